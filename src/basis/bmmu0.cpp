@@ -291,7 +291,8 @@ void mu0_of_section(Report& rp, const Clauses& k, const bool& fibre_limit, const
     rp.result({" x=fy(As-A\"s)/(α1×Fc×b\"f)=", F(x, 12, 2), ">h\"f,需重新计算"});
     rp.book(R"($x>h^,_f$,\ 需重新计算\\[9pt])");
     x = (fy * (As - As_p) - dflange) / (alpha1 * fc * b);
-    rp.result({" x=[Fy×As-f\"y×A\"s-α1×Fc0(b\"f-b)h\"f]/(α1×Fc0×b)=", Ffit(x, 8, 2), "mm"});
+    // (the depth worked out again, named as the second pass it is)
+    rp.result({" 重新计算x=[Fy×As-f\"y×A\"s-α1×Fc0(b\"f-b)h\"f]/(α1×Fc0×b)=", Ffit(x, 8, 2), "mm"});
     write_x_web(rp, fy, As, As_p, alpha1, fc, b_fp, b, h_fp, x);
     const float x8 = 0.8f * xb;
     if (fibre_limit && x > x8) {

@@ -183,6 +183,7 @@ void column_shear(Report& rp, Case k, int a, int b, int h, int d, int s, int n, 
       break;
     case Case::Appraisal:
       Vn = tension ? -0.16f * Nabs : 0.056f * Nused;
+      // (lambda_1 as held to 1..3 above, the name the numbers substitute)
       formula = R"($V_{cal}=\frac{1}{\gamma_{Ra}})"
                 R"([\frac{0.16}{\lambda_1+1.5}f_cbh_0+f_{yv}\frac{A_{sv}}{s}h_0)";
       numbers = R"(\indent$=\frac{1}{)" + g + R"(}[\frac{0.16}{)" + F(lam, 4, 2) +

@@ -64,8 +64,9 @@ void WRITEFB(Report& rp, const int& kind, int& importance, float& Ef, float& eps
     ff = important ? s.ff_important : s.ff_ordinary;
     eps_f = important ? s.eps_important : s.eps_ordinary;
     const std::string fibre = "纤维品种" + std::to_string(kind) + ":" + s.name;
-    rp.book({"\\hspace{4em}\\=\\ ", fibre, ",\\ 设计值$f_f=", F(ff, 5, 0), "MPa$",
-             (important ? "(重要构件)" : "(一般构件)"), "\\\\"});
+    // (the member's importance before the value: f_f stands alone after it)
+    rp.book({"\\hspace{4em}\\=\\ ", fibre, (important ? "(重要构件)" : "(一般构件)"), ",\\ 设计值$f_f=",
+             F(ff, 5, 0), "MPa$\\\\"});
     rp.result({" ", fibre, (important ? ", 重要构件" : ", 一般构件"), ", 设计值Ff=", F(ff, 5, 0),
                "MPa"});
   } else {

@@ -35,6 +35,8 @@ float DEFVSCALE(Report& rp, const int& b, const int& hw) {
   return static_limit_coefficient(r);
 }
 
+int beam_stirrup_diameter(int h, int n, int d) { return h > 800 && n > 0 && d < 8 ? 8 : d; }
+
 void WUGBMVC(Report& rp, const int& b, const int& h, const int& t, const int& grade,
              const int& stirrup_grade, const int& a_s, int& d, const int& n,
              const int& load_case, const int& kdz, const int& kgb, const int& bent_grade,
@@ -112,9 +114,9 @@ void existing_beam_shear(Report& rp, bool v103, int b, int h, int t, int grade, 
   const std::string vname = v103 ? "[V1]" : "[V]";
 
   // 1. A beam deeper than 800 mm needs stirrups of at least 8 mm.
-  if (h > 800 && n > 0 && d < 8) {
+  if (const int least = beam_stirrup_diameter(h, n, d); least != d) {
     rp.result(" 错误！梁截面高大于800 mm,箍筋直径不得小于 8 mm！程序改设为8mm了。");
-    d = 8;
+    d = least;
   }
   const float Asv = n * FASGJ(rp, d);
 

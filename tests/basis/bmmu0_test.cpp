@@ -253,7 +253,7 @@ TEST_F(Bmmu0, TSectionIntoTheWeb) {
   EXPECT_EQ(b[8], R"(\indent$+1.000\times14.3\times(  600- 250)\times 100.0\times( 560-0.5\times 100.0)=      650.02kN\bullet m$\\[9pt])");
   ASSERT_EQ(r.size(), 4u);
   EXPECT_EQ(r[0], " x=fy(As-A\"s)/(α1×Fc×b\"f)=      164.77>h\"f,需重新计算");
-  EXPECT_EQ(r[1], " x=[Fy×As-f\"y×A\"s-α1×Fc0(b\"f-b)h\"f]/(α1×Fc0×b)=  255.45mm");
+  EXPECT_EQ(r[1], " 重新计算x=[Fy×As-f\"y×A\"s-α1×Fc0(b\"f-b)h\"f]/(α1×Fc0×b)=  255.45mm");
   EXPECT_EQ(r[2], " x≤ξb×h0=0.518× 560= 289.9mm");
   EXPECT_EQ(r[3], " Mu0=α1Fcbx(h0-0.5x)+α1Fc(b\"f-b)h\"f(h0-0.5h\"f)=      650.02kN·m");
 }

@@ -136,7 +136,7 @@ const std::vector<Case>& cases() {
       {"psiv_506", 506,
        "choose 1035 6\nchoose 1036 2\nchoose 1054 1\nchoose 1074 1\nchoose 1052 1\nchoose 1037 1\nchoose 1039 1\ncheck 1060 0\ncheck 1034 0\nchoose 1040 3\ncheck 1070 0\nset 1057 273\nset 1089 631\nset 1042 37\nset 1119 0\nset 1086 2\nset 1007 319.544\nset 1015 129.65\nset 1059 0\n",
        nullptr,
-       {R"($\psi_v=1-\frac{V_i-0.7f_tbh_0}{V-0.7f_tbh_0}=1-\frac{ 129.65- 116.24}{ 319.54- 116.24}= 0.934$\\[9pt])",
+       {R"($\psi_v=1-\frac{V_i-0.7f_{t0}bh_0}{V-0.7f_{t0}bh_0}=1-\frac{ 129.65- 116.24}{ 319.54- 116.24}= 0.934$\\[9pt])",
         R"($\frac{A_f}{s_f}=\frac{V_{bf}}{\eta \psi_v \sigma_{fvd}h_{fe}}=\frac{  112527.}{ 1.0\times0.934\times  714.3\times 534.6}=  0.315mm$\\[9pt])"}},
   // 510, the balance of forces: x = 105.34 to the places the difference
   // needs; Af = (1.00 x 16.5 x 388 x 105.34 - 624960)/2300 = (674386.7 -
@@ -158,8 +158,8 @@ const std::vector<Case>& cases() {
       {"R_521", 521,
        "choose 1035 6\nchoose 1037 1\nchoose 1039 1\nset 1042 0\nset 1057 493\nset 1089 29\nset 1119 5039\nset 1007 0.163\nset 1015 1979.11\n",
        "粘纤维降柱轴压比.OUT",
-       {" 几何参数R=r=  493/2=  246.5mm",
-        " 约束刚度参数：βj=Ef×Tf/(Fck×R)=  210000.×0.163/( 12.04× 246.5)=   11.534"}},
+       {" 几何参数R=h/2=  493/2=  246.5mm",
+        " 约束刚度参数：Tf=0.163mm, Fck= 12.04MPa, βj=Ef×Tf/(Fck×R)=  210000.×0.163/( 12.04× 246.5)=   11.534"}},
   // 1001: psi_N = 0.95 x 1.000 x 296647.5/308025.0 = 0.91491, printed to
   // four significant digits; Nct = 2.8 x 0.90 x 0.9149 x sqrt(30) x 185^1.5
   // = 2.3055 x 5.4772 x 2516.3 = 31775.5 N (31776 from the unrounded psi_N;

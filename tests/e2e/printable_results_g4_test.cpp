@@ -35,7 +35,7 @@ INSTANTIATE_TEST_SUITE_P(
         Case{.what = "501 M0k of 12346 kN m",
              .code = 501,
              .script = "set 1007 2000\nset 1059 0\nset 1017 12345.67\nset 1019 300",
-             .result = {" Fy=270.MPa, Mok=12345.67kN·m; M=   300.00kN·m"},
+             .result = {" Fy=270.MPa, F\"y=270.MPa, Fc0= 8.64MPa, α10=1.00, Mok=12345.67kN·m; M=   300.00kN·m"},
              .status = "ξ>0.85ξb,原截面(接近)超筋不能仅在受拉区粘纤维加固。",
              .book = {R"(\> 考虑二次受力,\ 作用在原截面上的弯矩标准值$ M_{0k}=12345.67kN\bullet m$\\)"}},
         // 501 in seismic design (class C: gamma_Ra 0.75), b 1000, h 6000
@@ -67,7 +67,7 @@ INSTANTIATE_TEST_SUITE_P(
                         " x<2a'=80mm; Mu=  1390.40kN·m"},
              .status = "x<2a'=80mm; Mu=1390.40kN·m",
              .book = {R"(\>纤维布宽：\ $B_f=  250mm$,\ 纤维截面积$A_f=B_ft_f=1250.00mm^2$\\)",
-                      R"($x=\frac{f_yA_s-f^,_yA^,_s+\sigma_{f,md}A_f}{\omega f_cb}=\frac{270.\times 1000.0-270.\times20000.0+1785.7\times1250.00}{ 1.000\times  8.64\times 250}<2a^,=80mm$\\[9pt])"},
+                      R"(重新计算$x=\frac{f_yA_s-f^,_yA^,_s+\sigma_{f,md}A_f}{\omega f_cb}=\frac{270.\times 1000.0-270.\times20000.0+1785.7\times1250.00}{ 1.000\times  8.64\times 250}<2a^,=80mm$\\[9pt])"},
              .absent = "-1341.6"},
         // 502, the defaults with As = 2082.6, A's = 76411.2 mm2 and a glass
         // sheet GFS1500 (ffd = 1500 / (1.40 x 1.25) = 857.1, Ef 75000, tf
@@ -86,7 +86,7 @@ INSTANTIATE_TEST_SUITE_P(
              .result = {" ={270.× 2082.6-270.×76411.2+ 857.1× 55.91}/{ 1.000×  8.64× 250}<2a\"=80mm",
                         " Mu=Fy×As×(h0-a\")+σf,md×Af×(hfe-a\")=   319.23kN·m"},
              .status = "x<2a'=80mm; Mu=319.23kN·m",
-             .book = {R"($x=\frac{f_yA_s-f^,_yA^,_s+\sigma_{f,md}A_f}{\omega f_cb}=\frac{270.\times 2082.6-270.\times76411.2+ 857.1\times 55.91}{ 1.000\times  8.64\times 250}<2a^,=80mm$\\[9pt])",
+             .book = {R"(重新计算$x=\frac{f_yA_s-f^,_yA^,_s+\sigma_{f,md}A_f}{\omega f_cb}=\frac{270.\times 2082.6-270.\times76411.2+ 857.1\times 55.91}{ 1.000\times  8.64\times 250}<2a^,=80mm$\\[9pt])",
                       R"(\indent$=270.\times 2082.6\times( 560-  40)+ 857.1\times 55.91\times( 600-  40)=         319.23kN\bullet m$\\[9pt])"},
              .absent = "-9268.9"},
         // 502, b 400, h 2000, As = 1000, A's = 20000 mm2, a sheet Bf = 1200
@@ -111,7 +111,7 @@ INSTANTIATE_TEST_SUITE_P(
         Case{.what = "502 Mi of 15000 kN m",
              .code = 502,
              .script = "set 1007 1000\nset 1059 0\nset 1017 15000\nset 1121 200",
-             .result = {" Fy=270.MPa, Mi= 15000.00kN·m; JBF=   200mm",
+             .result = {" Mi= 15000.00kN·m; JBF=   200mm",
                         " 原梁受弯承载力Mu0=   134.32kN·m"},
              .status = "M0k>0.5Mu0据GB50608-2020第5.2.7条不能用此法加固，须采用预应力方法加固",
              .book = {R"(\> 加固前作用在原截面上的弯矩标准值$ M_{i}=15000.00kN\bullet m$\\)"}},

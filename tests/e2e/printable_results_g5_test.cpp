@@ -273,7 +273,7 @@ INSTANTIATE_TEST_SUITE_P(
              .script = "set 1007 1\nset 1015 40000\nset 1059 1\nset 1043 0.3",
              .result = {" 错误！纤维板应变εfe,m1=319.993，超出输出范围，无法计算！"},
              .status = "错误！纤维板应变εfe,m1=319.993，超出输出范围，无法计算！",
-             .book = {R"($A=1,\ B=  -319.98871,\ C=       -1.45866,\ \sqrt{B^2-4C}=      319.99783$\\[9pt])",
+             .book = {R"($A^,=1,\ B^,=  -319.98871,\ C^,=       -1.45866,\ \sqrt{(B^,)^2-4C^,}=      319.99783$\\[9pt])",
                       R"(错误！纤维板应变$\varepsilon_{fe}$,m1=319.993，超出输出范围，无法计算！\\[9pt])"}},
         // 522, the seed with h 7979, a 999, h'f 2, lt 16339, a draw-in of 8,
         // Af 3493.94 mm2, tf 9.999 and Mk 35811.83 kN m:
@@ -320,10 +320,10 @@ INSTANTIATE_TEST_SUITE_P(
         Case{.what = "522 zone in the flange beyond 0.8 xi_b h0",
              .code = 522, .seed = true,
              .script = "set 1121 300\nset 1007 3500",
-             .result = {" x=fy(As-A\"s)/(α1×Fc×b\"f)= 110.14mm; 中和轴在翼缘内",
+             .result = {" x0=fy(As-A\"s)/(α1×Fc×b\"f)= 110.14mm; 中和轴在翼缘内",
                         " 按照《纤维增强复合材料工程应用技术标准》GB50608第5.2.3条，不宜进行抗弯加固。"},
              .status = "ξ>0.8ξb按照GB50608-2020第5.2.3条，不宜进行抗弯加固。",
-             .book = {R"($x>0.8\xi_bh_0=0.8\times0.518\times 260mm=  107.7mm$\\[9pt])"},
+             .book = {R"($x_0>0.8\xi_bh_0=0.8\times0.518\times 260mm=  107.7mm$\\[9pt])"},
              .absent = "Mu0"},
         // 601, seismic (class C), a beam 1000 x 9000, a 40 (h0 8960), C18
         // (fc 8.64), bars 270, As 60000, M0k 12000 and M 50000 kN m:

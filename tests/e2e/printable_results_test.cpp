@@ -74,7 +74,7 @@ INSTANTIATE_TEST_SUITE_P(
         Case{.what = "503 sigma_sq of 13303 N/mm2",
              .code = 503,
              .script = "set 1007 5000",
-             .result = {" 混凝土C25, Es= 200000.MPa, As= 800.0mm^2, 弯矩Mq=  5000.00kN·m",
+             .result = {" 混凝土C25, Es= 200000.MPa, As= 800.0mm^2, 弯矩Mq=  5000.00kN·m, Ftk=  1.78MPa, αcr=1.9",
                         " 错误！钢筋应力σsq=13303.5，超出输出范围，无法计算！"},
              .status = "错误！钢筋应力σsq=13303.5，超出输出范围，无法计算！"},
         // 1007: psi_N = psi_br psi_w psi_T = 5.4 x 5.2 x 1.00 = 28.08, beyond

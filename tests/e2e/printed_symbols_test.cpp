@@ -263,7 +263,7 @@ INSTANTIATE_TEST_SUITE_P(
                            "check 1103 0",
                  .result = {" Af=[Ne″-Fy0×As0×(h0-a″)]/[Ff×(h-a)]", " 大偏心受拉, 需纤维复合材截面积Af=    223.2mm^2"},
                  .book = {R"(\>纵向受拉钢筋截面积： \ $A_{s0}=  1256.0mm^2$\\)",
-                          R"(\hspace{2em}1、原钢筋抗拉、抗压强度$f_{y0}=f^,_{y0}=360.N/mm^2$\\)",
+                          R"(\hspace{2em}1、原钢筋抗拉、抗压强度$f_{y0}=360.N/mm^2,\ f^,_{y0}=360.N/mm^2$\\)",
                           R"($x=h[1-\sqrt{1-2\times\frac{N(e-a)+f_{y0}A_{s0}a-f^,_{y0}A^,_{s0}(h-a^,)}{\alpha_1f_{c0}bh^2}}]$\\[9pt])",
                           R"($A_f=\frac{Ne^,-f_{y0}A_{s0}(h_0-a^,)}{f_f(h-a)}$\\[9pt])"},
                  .absent = {"A_s=", "A_s(", "A_sa", "f_y=", "f_yA", "A^,_s(", "Fy×As", "F\"y×A\"s"}},

@@ -3308,36 +3308,12 @@ const Lines kNamesToMend = {
     {417, "λsc"},  // 30.34, then 0.31
     // 418
     {418, "λsc"},  // 25.48, then 0.26
-    // 501
-    {501, "x"},  // 126.5mm, then 173.3mm
-    // 502
-    {502, "A"},  // 7.014e+06, then 1
-    {502, "B"},  // 475306, then 0.0677654
-    {502, "C"},  // -4170.67, then -0.0005946
-    {502, "x"},  // 126.5mm, then 141.9mm
-    // 503
-    {503, "wmax"},  // 0.0105mm, then 0.0084mm
-    {503, "ρte"},  // 0.01004, then 0.01082
-    {503, "σsq"},  // 26.6N/mm^2, then 24.3N/mm^2
-    {503, "ψ"},  // 0.2, then -3.5315
-    // 504
-    {504, "Bs"},  // 8.748e+12N·mm^2, then 2.417e+14N·mm^2
-    {504, "θ"},  // 1.6, then 1.922
-    {504, "ρ"},  // 0.00023, then 0.00635
-    {504, "σsq"},  // 9.7N/mm^2, then 10.6N/mm^2
-    {504, "ψ"},  // 0.2, then -14.23
-    // 509
-    {509, "n"},  // -0.033, then 0.1
-    {509, "λ"},  // 3.261, then 3
     // 510
     {510, "M"},  // 422.85kN·m, then 464.52kN·m
-    {510, "Mm"},  // 584.92kN·m, then 467.94kN·m
     {510, "Mm0"},  // 435.38kN·m, then 422.85kN·m
     {510, "e"},  // 776.4mm, then 959.4mm
-    {510, "e\""},  // 1082mm, then 1736.7mm
     {510, "e0"},  // 477.9mm, then 525mm
     {510, "ei"},  // 546mm, then 681.9mm
-    {510, "n"},  // 0.228, then 0.183
     {510, "x"},  // 171.4mm, then 246mm
     {510, "ζc"},  // 1, then 1.835
     // 511
@@ -3349,34 +3325,9 @@ const Lines kNamesToMend = {
     {513, "A"},  // 2073.5, then 1
     {513, "B"},  // -3.21392e+06, then -1550
     {513, "C"},  // -9.03488e+07, then -43573.1
-    {513, "x"},  // 54mm, then 54.2mm
-    // 514
-    {514, "M"},  // 156.73kN·m, then 228.11kN·m
-    {514, "M2max"},  // 86.19kN·m, then 130.92kN·m
-    {514, "NR"},  // 3.0487e+06N, then 3.04839e+06N
-    {514, "e2max"},  // 28.73mm, then 43.64mm
-    {514, "sinπα"},  // 0.8596, then 0.909
-    {514, "α"},  // 0.6707, then 0.6369
-    {514, "πα"},  // 2.107, then 2.001
-    // 515
-    {515, "M"},  // 63.97kN·m, then 72.17kN·m
-    {515, "N0"},  // 3045.12kN, then 3130.87kN
-    {515, "e"},  // 251.3mm, then 254.1mm
-    {515, "e0"},  // 21.3mm, then 24.1mm
-    {515, "ei"},  // 41.3mm, then 44.1mm
-    {515, "x"},  // 431mm, then 440.2mm
-    {515, "ξ"},  // 1.14, then 1.127
-    {515, "ξb"},  // 0.518, then 0.681
-    // 518
-    {518, "x"},  // 116.4mm, then 160.9mm
     // 519
     {519, "a"},  // 40mm, then 2mm
-    // 520
-    {520, "x"},  // 6.29mm, then 7.3mm
     // 522
-    {522, "A"},  // 3.6e+07, then 1
-    {522, "B"},  // 570960, then 0.01586
-    {522, "C"},  // -16628.8, then -0.0004619
     {522, "Np"},  // 254700N, then 158904N
     {522, "a"},  // 40mm, then 2mm
     {522, "m1"},  // 0.00749, then 0.758
@@ -4206,149 +4157,25 @@ const Lines kSubstitutedToMend = {
     {418, "γm"},  // unstated, in γm×Wsc×Fsc
     {418, "γmWscfsc"},  // unstated, in γmWscfsc
     {418, "πD"},  // unstated, in πD^2/4
-    // 501
-    {501, "Afe"},  // unstated, in Afe/Km
-    {501, "F\"y"},  // unstated, in (Fy×As-F"y×A"s)/(α10×Fc0×b)
-    {501, "Fc0"},  // unstated, in (Fy×As-F"y×A"s)/(α10×Fc0×b)
-    {501, "Km"},  // unstated, in Afe/Km
-    {501, "a\""},  // unstated, in α10fc0bx(h0-0.5x)+f"yA"s(h0-a")
-    {501, "a\"s"},  // unstated, in fyAs(h0-a"s)
-    {501, "f\"yA\"s"},  // unstated, in (fyAs-f"yA"s)/(α10fc0b)
-    {501, "h0"},  // unstated, in α10fc0bx(h0-0.5x)+f"yA"s(h0-a")
-    {501, "km"},  // unstated, in Afe/km
-    {501, "α10"},  // unstated, in (Fy×As-F"y×A"s)/(α10×Fc0×b)
-    {501, "α10fc0b"},  // unstated, in (fyAs-f"yA"s)/(α10fc0b)
-    {501, "α10fc0bx"},  // unstated, in α10fc0bx(h0-0.5x)+f"yA"s(h0-a")
-    {501, "α1fc"},  // unstated, in α1fcbx(h0-0.5x)+α1fc(b"f-b)h"f(h0-0.5h"f)
-    {501, "α1fc0"},  // unstated, in (fyAs-f"yA"s-α1fc0(b"f-b)h"f)/(α1fc0b)
-    {501, "α1fc0b"},  // unstated, in (fyAs-f"yA"s-α1fc0(b"f-b)h"f)/(α1fc0b)
-    {501, "α1fc0b\"f"},  // unstated, in (fy(As-A"s))/(α1fc0b"f)
-    {501, "α1fc0b\"fh"},  // unstated, in h(1-√(1-2×(M+fyAsa-f"yA"s(h-a"))/(α1fc0b"fh^2)))
-    {501, "α1fc0bh"},  // unstated, in h[1-√(1-2×(M+fyAsa-f"yA"s(h-a"))/(α1fc0bh^2))]
-    {501, "α1fc0bx"},  // unstated, in (α1fc0bx-fy(As-A"s))/(ψfff)
-    {501, "α1fcbx"},  // unstated, in α1fcbx(h0-0.5x)+α1fc(b"f-b)h"f(h0-0.5h"f)
-    {501, "εcu"},  // unstated, in (0.8εcuh/x-εcu-εf0)/(εf)
-    {501, "εcuh"},  // unstated, in (0.8εcuh/x-εcu-εf0)/(εf)
-    {501, "εf"},  // unstated, in (0.8εcuh/x-εcu-εf0)/(εf)
-    {501, "εf0"},  // unstated, in (0.8εcuh/x-εcu-εf0)/(εf)
-    {501, "ψfff"},  // unstated, in (α1fc0bx-fy(As-A"s))/(ψfff)
-    // 502
-    {502, "AS"},  // unstated, in Mi/(η×AS×h0)
-    {502, "Ec"},  // unstated, in Es/Ec
-    {502, "Es"},  // unstated, in Es/Ec
-    {502, "F\"y"},  // unstated, in (Fy×As-F"y×A"s)/(α10×Fc0×b)
-    {502, "Fc0"},  // unstated, in (Fy×As-F"y×A"s)/(α10×Fc0×b)
-    {502, "Ffd"},  // unstated, in 200+Ffd×Tf/Ftv
-    {502, "Ftk"},  // unstated, in 1.1-0.65Ftk/{σsi×ρte}
-    {502, "Ftv"},  // unstated, in 200+Ffd×Tf/Ftv
-    {502, "Tf"},  // unstated, in 200+Ffd×Tf/Ftv
-    {502, "a\""},  // unstated, in α10fc0bx(h0-0.5x)+f"yA"s(h0-a")
-    {502, "f\"yA\"s"},  // unstated, in (fyAs-f"yA"s)/(α10fc0b)
-    {502, "ftk"},  // unstated, in 1.1-0.65(ftk)/(σsiρte)
-    {502, "h0"},  // unstated, in α10fc0bx(h0-0.5x)+f"yA"s(h0-a")
-    {502, "hfe"},  // unstated, in ωfcbx(h0-0.5x)+f"yA"s(h0-a")+σfmdAf(hfe-h0)
-    {502, "α10"},  // unstated, in (Fy×As-F"y×A"s)/(α10×Fc0×b)
-    {502, "α10fc0b"},  // unstated, in (fyAs-f"yA"s)/(α10fc0b)
-    {502, "α10fc0bx"},  // unstated, in α10fc0bx(h0-0.5x)+f"yA"s(h0-a")
-    {502, "γei"},  // unstated, in ((1.1/√(Eftf)-0.2/Ld)βwft)/(γei)
-    {502, "γfγe"},  // unstated, in (ffk)/(γfγe)
-    {502, "εcu"},  // unstated, in (0.8εcuh)/(εcu+εfem1+εi)
-    {502, "εcuh"},  // unstated, in (0.8εcuh)/(εcu+εfem1+εi)
-    {502, "ζEcbh0"},  // unstated, in (Mi)/(ζEcbh0^2)
-    {502, "η"},  // unstated, in Mi/(η×AS×h0)
-    {502, "ηAsh0"},  // unstated, in (Mi)/(ηAsh0)
-    {502, "ηEsAsh0"},  // unstated, in (ψMi)/(ηEsAsh0)
-    // 503
-    {503, "Af"},  // unstated, in (As+Af)/[0.5bh+(bf-b)hf]
-    {503, "Ftk"},  // unstated, in 1.1-0.65Ftk/(ρte×σsq)
-    {503, "deq"},  // unstated, in αcrψ(σsq)/(Es)(1.9cs+0.08(deq)/(ρte))
-    {503, "ftk"},  // unstated, in 1.1-0.65(ftk)/(ρteσsq)
-    {503, "h0"},  // unstated, in 1.08×(1+1.15×(a)/(h0))×(EfAf)/(EsAs)
-    {503, "h0As"},  // unstated, in (Mq)/(0.87h0As)
-    {503, "hf"},  // 135.7 substituted, stated 135mm, in (As)/(0.5bh+(bf-b)hf)
-    {503, "αcrψ"},  // unstated, in αcrψ(σsq)/(Es)(1.9cs+0.08(deq)/(ρte))
-    {503, "βf"},  // unstated, in Mq/[0.87h0(1+βf)As]
     // 504
     {504, "B"},  // unstated, in (5Mq1l0^2)/(48B)
     {504, "Bs"},  // unstated, in Bs/θ
-    {504, "EsAsh0"},  // unstated, in (EsAsh0^2)/(1.15ψ+0.2+(6αρ)/(1+3.5γ"f))
-    {504, "Mq1"},  // unstated, in Mq1/(0.87h0×As)
-    {504, "Mq1l0"},  // unstated, in (5Mq1l0^2)/(48B)
-    {504, "bh0"},  // unstated, in (As)/(bh0)
-    {504, "ftk"},  // unstated, in 1.1-0.65(ftk)/(ρteσsq)
-    {504, "h0"},  // unstated, in Mq1/(0.87h0×As)
-    {504, "h0As"},  // unstated, in (Mq1)/(0.87h0As)
-    {504, "h0Ase"},  // unstated, in (Mq2-Mq1)/(0.87h0Ase)
-    {504, "l0"},  // unstated, in (5(Mq2-Mq1)l0^2)/(48B)
-    {504, "αρ"},  // unstated, in (EsAsh0^2)/(1.15ψ+0.2+(6αρ)/(1+3.5γ"f))
-    {504, "γ\"f"},  // unstated, in (EsAsh0^2)/(1.15ψ+0.2+(6αρ)/(1+3.5γ"f))
     // 505 (its named lines are being mended elsewhere)
-    {505, "Asv"},  // unstated, in (Asv)/(bs)
-    {505, "Fc0"},  // unstated, in 0.25βc×Fc0×b×h0
-    {505, "bs"},  // unstated, in (Asv)/(bs)
-    {505, "ft0bh0"},  // unstated, in 0.7ft0bh0
-    {505, "ftbh0"},  // unstated, in 0.7ftbh0
-    {505, "fyvAsvh0"},  // unstated, in Vc+Vb+fyvAsvh0/s
-    {505, "s"},  // unstated, in Vc+Vb+fyvAsvh0/s
-    {505, "βc"},  // unstated, in 0.25βc×Fc0×b×h0
-    {505, "βc0fc0bh0"},  // unstated, in 0.25βc0fc0bh0
-    {505, "βcfcbh0"},  // unstated, in 0.25βcfcbh0
-    {505, "ψvbffhf"},  // unstated, in (Vbf)/(ψvbffhf)
-    // 506
-    {506, "Asv"},  // unstated, in (Asv)/(bs)
-    {506, "Fc0"},  // unstated, in 0.25βc×Fc0×b×h0
-    {506, "Hfe"},  // unstated, in Vbf/(η×ψv×σfvd×Hfe)
-    {506, "bs"},  // unstated, in (Asv)/(bs)
-    {506, "ft0bh0"},  // unstated, in 0.7ft0bh0
-    {506, "ftbh0"},  // unstated, in 0.7ftbh0
-    {506, "fyvAsvh0"},  // unstated, in Vc+Vb+fyvAsvh0/s
-    {506, "h0"},  // unstated, in hf-(h-0.9h0)
-    {506, "s"},  // unstated, in Vc+Vb+fyvAsvh0/s
-    {506, "t"},  // unstated, in h-t
-    {506, "βc"},  // unstated, in 0.25βc×Fc0×b×h0
-    {506, "βc0fc0bh0"},  // unstated, in 0.25βc0fc0bh0
-    {506, "βcfcbh0"},  // unstated, in 0.25βcfcbh0
-    {506, "γfγe"},  // unstated, in (ffk)/(γfγe)
-    {506, "η"},  // unstated, in Vbf/(η×ψv×σfvd×Hfe)
-    {506, "σfvd"},  // unstated, in Vbf/(η×ψv×σfvd×Hfe)
-    {506, "ψv"},  // unstated, in Vbf/(η×ψv×σfvd×Hfe)
     // 508
-    {508, "Ff"},  // 1150 substituted, stated 2300MPa, in Vcf/(ψvc×Ff×h)
-    {508, "Hn"},  // unstated, in (Hn)/(2h10)
     {508, "Vc"},  // unstated, in Vc+Vn+Vs
-    {508, "b1"},  // unstated, in 0.20βc×Fc×b1×h10/γRE
     {508, "fc"},  // unstated, in 0.25βc×fc×b×h10
-    {508, "ftb1h10"},  // unstated, in (1.75)/(λ1+1)ftb1h10+fyv(Asv)/(s)h10+0.07N
-    {508, "h10"},  // unstated, in (Hn)/(2h10)
-    {508, "s"},  // unstated, in (1.75)/(λ1+1)ftb1h10+fyv(Asv)/(s)h10+0.07N
-    {508, "βcfcb1h10"},  // unstated, in 0.20βcfcb1h10/γRE
-    {508, "βcfcbh10"},  // unstated, in 0.25βcfcbh10
-    {508, "γRE"},  // unstated, in 0.20βcfcb1h10/γRE
     {508, "γRa"},  // unstated, in (Vc+Vn+Vs)/γRa
     // 509
     {509, "Af"},  // unstated, in (Af)/(sf)ψvcffh
-    {509, "Hn"},  // unstated, in (Hn)/(2h10)
     {509, "Vc"},  // unstated, in Vc+Vn+Vs
     {509, "Vn"},  // unstated, in Vc+Vn+Vs
     {509, "Vs"},  // unstated, in Vc+Vn+Vs
-    {509, "b1"},  // unstated, in 0.20βc×Fc×b1×h10/γRE
     {509, "fc"},  // unstated, in 0.25βc×fc×b×h10
-    {509, "fcbh0"},  // unstated, in (1)/(γRa)[(0.16)/(λ+1.5)fcbh0+fyv(Asv)/(s)h0-...
-    {509, "ftb1h10"},  // unstated, in (1.75)/(λ1+1)ftb1h10+fyv(Asv)/(s)h10+0.07N
-    {509, "h0"},  // unstated, in 0.2βc×Fc×b×h0/γRa
-    {509, "h10"},  // unstated, in (Hn)/(2h10)
-    {509, "s"},  // unstated, in (1.75)/(λ1+1)ftb1h10+fyv(Asv)/(s)h10+0.07N
     {509, "sf"},  // unstated, in (Af)/(sf)ψvcffh
-    {509, "βcfcb1h10"},  // unstated, in 0.20βcfcb1h10/γRE
-    {509, "βcfcbh10"},  // unstated, in 0.25βcfcbh10
-    {509, "γRE"},  // unstated, in 0.20βcfcb1h10/γRE
     {509, "γRa"},  // unstated, in (Vc+Vn+Vs)/γRa
     // 510
     {510, "A\"s0"},  // unstated, in α1fc0bh0ξb+fy0(A"s0-As0)
     {510, "Mn"},  // unstated, in γRa×Mn
-    {510, "a\""},  // unstated, in h[1-√(1-2(N(e+a)-fy0As0(h0-a"))/(α1fc0bh^2))]
-    {510, "a\"s"},  // unstated, in (α1fc0bx(h0-0.5x)+f"y0A"s0(h0-a"s))/(N)
-    {510, "as"},  // unstated, in h-as
     {510, "e0"},  // unstated, in N×e0
     {510, "ei"},  // unstated, in ei+h/2-a
     {510, "f\"y0A\"s0"},  // unstated, in (N-f"y0A"s0+fy0As0)/(α1fc0b)
@@ -4356,27 +4183,16 @@ const Lines kSubstitutedToMend = {
     {510, "fcA"},  // unstated, in (N)/(fcA)
     {510, "fcAc"},  // unstated, in (N)/(fcAc)
     {510, "fcaA"},  // unstated, in (N)/(fcaA)
-    {510, "fcaAc"},  // unstated, in (N)/(fcaAc)
     {510, "fcaAc0"},  // unstated, in 0.9φ[fcaAc0+f"y0A"s0]
-    {510, "ff"},  // unstated, in (α1fc0bx-N)/(ff)
     {510, "lc"},  // unstated, in 1+(1)/(1300(Mm/N+ea)/h0)((lc)/(h))^2ζc
-    {510, "α1fc0b"},  // unstated, in (N-f"y0A"s0+fy0As0)/(α1fc0b)
-    {510, "α1fc0bh"},  // unstated, in h[1-√(1-2(N(e+a)-fy0As0(h0-a"))/(α1fc0bh^2))]
     {510, "α1fc0bh0ξb"},  // unstated, in α1fc0bh0ξb+fy0(A"s0-As0)
-    {510, "α1fc0bx"},  // unstated, in (α1fc0bx(h0-0.5x)+f"y0A"s0(h0-a"s))/(N)
     {510, "α1fc0ξbbh0"},  // unstated, in α1fc0ξbbh0
-    {510, "α1fcbh"},  // unstated, in h[1-√(1-2(N(e+a)-fy0As0(h0-a"))/(α1fcbh^2))]
-    {510, "α1fcbx"},  // unstated, in (α1fcbx-N)/(ff)
-    {510, "α1fcmb"},  // unstated, in (N-f"y0A"s0+fy0As0)/(α1fcmb)
     {510, "α1fcmbh0ξb"},  // unstated, in α1fcmbh0ξb+fy0(A"s0-As0)
-    {510, "α1fcmbx"},  // unstated, in (α1fcmbx(h0-0.5x)+f"y0A"s0(h0-a"s))/(N)
     {510, "α1fcξbbh0"},  // unstated, in α1fcξbbh0
     // 511
     {511, "Mm"},  // unstated, in 0.7+0.3(Mn)/(Mm)
     {511, "Mn"},  // unstated, in 0.7+0.3(Mn)/(Mm)
     {511, "a"},  // unstated, in ei+h/2-a
-    {511, "a\""},  // unstated, in -[ffAf(e+a)+f"y0A"s0(h0-a")]
-    {511, "as"},  // unstated, in ei+h/2-as
     {511, "b"},  // unstated, in α1×fc×b×x-Ff×Af
     {511, "ea"},  // unstated, in e0+ea
     {511, "ei"},  // unstated, in ei+h/2-a
@@ -4384,147 +4200,58 @@ const Lines kSubstitutedToMend = {
     {511, "fc"},  // unstated, in α1×fc×b×x-Ff×Af
     {511, "fcAc0"},  // unstated, in 0.9φ[fcAc0+f"y0A"s0]
     {511, "fcaAc0"},  // unstated, in 0.9φ[fcaAc0+f"y0A"s0]
-    {511, "ffAf"},  // unstated, in -[ffAf(e+a)+f"y0A"s0(h0-a")]
     {511, "h"},  // unstated, in ei+h/2-a
     {511, "h0"},  // unstated, in 0.2+2.7(ei)/(h0)
     {511, "lc"},  // unstated, in 1+(1)/(1300(e0+ea)/h0)((lc)/(h))^2ζc
     {511, "α1"},  // unstated, in α1×fc×b×x-Ff×Af
-    {511, "α1fcb"},  // unstated, in α1fcb/2
-    {511, "α1fcbx"},  // unstated, in α1fcbx-ffAf
     // 512
     {512, "M"},  // unstated, in γRa×M
-    {512, "a\""},  // unstated, in h[1-√(1-2×(N(e-a)+fy0As0a-f"y0A"s0(h-a"))/(α1...
-    {512, "a\"s"},  // unstated, in e0-h/2+a"s
-    {512, "f\"y0A\"s0"},  // unstated, in h[1-√(1-2×(N(e-a)+fy0As0a-f"y0A"s0(h-a"))/(α1...
-    {512, "ff"},  // unstated, in (Ne"-fy0As0(h0-a"))/(ff(h-a))
-    {512, "ffa"},  // unstated, in (Ne-α1fc0bx(h0-x/2)-f"y0A"s0(h0-a"))/(ffa)
     {512, "h0"},  // unstated, in (fy0As0(h0-a"s))/(e")
-    {512, "α1fc0bh"},  // unstated, in h[1-√(1-2×(N(e-a)+fy0As0a-f"y0A"s0(h-a"))/(α1...
-    {512, "α1fc0bx"},  // unstated, in (Ne-α1fc0bx(h0-x/2)-f"y0A"s0(h0-a"))/(ffa)
     // 513
     {513, "Nu"},  // unstated, in Nu/γRa
     {513, "a"},  // unstated, in e0-h/2+a
-    {513, "a\""},  // unstated, in fy0As0e+ffAf(e-a)-f"y0A"s0(h0-a"+e)
-    {513, "f\"y0A\"s0"},  // unstated, in fy0As0e+ffAf(e-a)-f"y0A"s0(h0-a"+e)
-    {513, "f\"y0A\"s0e\""},  // unstated, in (fy0As0(e"-h0+a")+ffAf(e"-h+a")-f"y0A"s0e")/(...
-    {513, "ffAf"},  // unstated, in fy0As0e+ffAf(e-a)-f"y0A"s0(h0-a"+e)
     {513, "h"},  // unstated, in e0-h/2+a
     {513, "h0"},  // unstated, in -α1fcb(e+h0)
-    {513, "α1fcb"},  // unstated, in α1fcb/2
-    {513, "α1fcbe\""},  // unstated, in (fy0As0(e"-h0+a")+ffAf(e"-h+a")-f"y0A"s0e")/(...
-    {513, "α1fcbx"},  // unstated, in fy0As0+ffAf-α1fcbx-f"y0A"s0
     // 514
-    {514, "Fck"},  // unstated, in Ef×Tf/(Fck×R)
-    {514, "Ffk"},  // unstated, in 0.5Ffk/Ef
     {514, "Mmax"},  // unstated, in Mmax/N
-    {514, "Tf"},  // unstated, in Ef×Tf/(Fck×R)
     {514, "e1"},  // unstated, in (fc[5+15(e2-e1)/h])/(fcc(1+30εruk))
     {514, "ea"},  // unstated, in (emax-ea)/η
     {514, "ei"},  // unstated, in 1+(1.25εccu+0.0017)/(8.3ei)h0((l0)/(h))^2ζ1ζ2
     {514, "emax"},  // 76.04 substituted, stated 52.24mm, in (emax-ea)/η
     {514, "f\"yA\"s"},  // unstated, in 0.9φ(fccA+f"yA"s)
     {514, "fcAc"},  // unstated, in (0.5fcAc)/(N)
-    {514, "fckR"},  // unstated, in (Eftf)/(fckR)
     {514, "fy1As1rs1"},  // unstated, in (2)/(3)α1fc1A1r1(sin^3πα)/(π)+fy1As1rs1(sinπα...
     {514, "fyAsrs"},  // unstated, in (2)/(3)α1fcAr(sin^3πα)/(π)+fyAsrs(sinπαc+sinπ...
     {514, "h"},  // unstated, in max((h)/(30), 20)
     {514, "h0"},  // unstated, in 1+(1)/(1300(e2+ea)/h0)((lc)/(h))^2ζc
     {514, "ksεβj"},  // unstated, in 0.0033+0.6ksεβj^0.8εru^1.45
     {514, "l0"},  // unstated, in (1.15+30εru)-(0.01+6εru)l0/h
-    {514, "r"},  // unstated, in r
     {514, "sinπαt"},  // unstated, in (2)/(3)α1fc1A1r1(sin^3πα)/(π)+fy1As1rs1(sinπα...
     {514, "α1fc1A1r1"},  // unstated, in (2)/(3)α1fc1A1r1(sin^3πα)/(π)+fy1As1rs1(sinπα...
     {514, "α1fcAr"},  // unstated, in (2)/(3)α1fcAr(sin^3πα)/(π)+fyAsrs(sinπαc+sinπ...
-    {514, "γfγe"},  // unstated, in (εruk)/(γfγe)
-    {514, "πD"},  // unstated, in 0.25πD^2
     {514, "πD1"},  // unstated, in 0.25πD1^2
     {514, "φ"},  // unstated, in 0.9φ(fccA+f"yA"s)
     // 515
-    {515, "A\"s"},  // unstated, in α1fcbh0ξb+fy(A"s-As)
     {515, "Esεccu"},  // unstated, in (β1)/(1.0+(fy)/(Esεccu))
-    {515, "Fck"},  // unstated, in Ef×Tf/(Fck×R)
-    {515, "Ffk"},  // unstated, in 0.5Ffk/Ef
-    {515, "Ne0"},  // unstated, in Ne0
-    {515, "Tf"},  // unstated, in Ef×Tf/(Fck×R)
-    {515, "a\"s"},  // unstated, in (α1fcbx(h0-0.5x)+f"yA"s(h0-a"s))/(N)
-    {515, "as"},  // unstated, in h-as
-    {515, "f\"yA\"s"},  // unstated, in ((N-f"yA"s-(0.8)/(ξb-0.8)fyAs)/(α1fcbh0-(1)/(...
     {515, "fccAc0"},  // unstated, in 0.9φ[fccAc0+f"yA"s]
-    {515, "fckR"},  // unstated, in (Eftf)/(fckR)
     {515, "rcs"},  // unstated, in (1.25(rc)/(b)+(rc)/(h)+0.33)((b)/(h))^0.4(1+2...
-    {515, "α1fcbh0"},  // unstated, in ((N-f"yA"s-(0.8)/(ξb-0.8)fyAs)/(α1fcbh0-(1)/(...
     {515, "α1fcbh0ξb"},  // unstated, in α1fcbh0ξb+fy(A"s-As)
-    {515, "α1fcbx"},  // unstated, in (α1fcbx(h0-0.5x)+f"yA"s(h0-a"s))/(N)
-    {515, "γfγe"},  // unstated, in (εruk)/(γfγe)
-    // 516
-    {516, "Acors"},  // unstated, in ((nly+mlx)d^2π)/(4Acors)
-    {516, "mlx"},  // unstated, in ((nly+mlx)d^2π)/(4Acors)
-    {516, "nly"},  // unstated, in ((nly+mlx)d^2π)/(4Acors)
-    // 517
-    {517, "Acors"},  // unstated, in ((nly+mlx)d^2π)/(4Acors)
-    {517, "mlx"},  // unstated, in ((nly+mlx)d^2π)/(4Acors)
-    {517, "nly"},  // unstated, in ((nly+mlx)d^2π)/(4Acors)
-    // 518
-    {518, "F\"y"},  // unstated, in (Fy×As-F"y×A"s)/(α10×Fc0×b)
-    {518, "Fc0"},  // unstated, in (Fy×As-F"y×A"s)/(α10×Fc0×b)
-    {518, "a\""},  // unstated, in α10fc0bx(h0-0.5x)+f"yA"s(h0-a")
-    {518, "f\"yA\"s"},  // unstated, in (fyAs-f"yA"s)/(α10fc0b)
-    {518, "ff"},  // unstated, in (α1fc0bx-fy(As-A"s))/(ff)
-    {518, "h0"},  // unstated, in α10fc0bx(h0-0.5x)+f"yA"s(h0-a")
-    {518, "α10"},  // unstated, in (Fy×As-F"y×A"s)/(α10×Fc0×b)
-    {518, "α10fc0b"},  // unstated, in (fyAs-f"yA"s)/(α10fc0b)
-    {518, "α10fc0bx"},  // unstated, in α10fc0bx(h0-0.5x)+f"yA"s(h0-a")
-    {518, "α1fc0bh"},  // unstated, in h(1-√(1-2×(M+fyAsa-f"yA"s(h-a"))/(α1fc0bh^2)))
-    {518, "α1fc0bx"},  // unstated, in (α1fc0bx-fy(As-A"s))/(ff)
     // 519
-    {519, "Af"},  // unstated, in (As+Af×Ef/Es)/(0.5b×h)
     {519, "B"},  // unstated, in (5Mkl^2)/(48B)
     {519, "Bs"},  // unstated, in Mk×Bs/[Mq(θ-1)+Mk]
-    {519, "Ec"},  // unstated, in Es/Ec
     {519, "EcI"},  // unstated, in (0.85EcI)/(κcr+(1-κcr)ω)
-    {519, "Ef"},  // unstated, in (As+Af×Ef/Es)/(0.5b×h)
-    {519, "Es"},  // unstated, in (As+Af×Ef/Es)/(0.5b×h)
     {519, "I"},  // unstated, in I/yd
     {519, "Mcr"},  // unstated, in Mcr/Mk
     {519, "MkBs"},  // unstated, in (MkBs)/(Mq(θ-1)+Mk)
     {519, "Mq"},  // unstated, in (MkBs)/(Mq(θ-1)+Mk)
     {519, "W"},  // unstated, in (NpI)/(A)+(NpIyd-MG1k)/(W)
-    {519, "as"},  // unstated, in yd-as
-    {519, "bh0"},  // unstated, in (AfEf/Es+As)/(bh0)
     {519, "cs"},  // unstated, in 1.5ψ(σsk)/(Es)(1.9cs+0.08(deq)/(ρte))
-    {519, "fcu"},  // unstated, in (55+300σpcI/fcu)/(1+15ρ)
-    {519, "ffk"},  // unstated, in 0.55ffk
-    {519, "h0"},  // unstated, in [0.87-0.12(1-γ"f)((h0)/(e))^2]h0
     {519, "l"},  // 3200 substituted, stated 4000mm, in (q)/(l)Ef
-    {519, "q"},  // unstated, in (q)/(l)Ef
-    {519, "rσcon"},  // unstated, in rσcon
-    {519, "γf"},  // unstated, in (1.0+(0.21)/(αEρ))(1+0.45γf)-0.7
-    {519, "γm"},  // unstated, in (0.7+120/h)γm
     {519, "θ"},  // unstated, in (MkBs)/(Mq(θ-1)+Mk)
     // 520
-    {520, "Afe"},  // unstated, in Afe/Km
-    {520, "Km"},  // unstated, in Afe/Km
-    {520, "a\""},  // unstated, in α1fc0b"fx(h0-x/2)+f"yA"s(h0-a")
-    {520, "f\"yA\"s"},  // unstated, in α1fc0b"fx(h0-x/2)+f"yA"s(h0-a")
-    {520, "h0"},  // unstated, in α1fc0b"fx(h0-x/2)+f"yA"s(h0-a")
-    {520, "km"},  // unstated, in Afe/km
     {520, "nbR"},  // unstated, in b"f-nbR
-    {520, "α1fc0b\"f"},  // unstated, in (fy(As-A"s))/(α1fc0b"f)
-    {520, "α1fc0b\"fh"},  // unstated, in h(1-√(1-2×(M+fyAsa-f"yA"s(h-a"))/(α1fc0b"fh^2)))
-    {520, "α1fc0b\"fx"},  // unstated, in α1fc0b"fx(h0-x/2)+f"yA"s(h0-a")
-    {520, "εcu"},  // unstated, in (0.8εcuh/x-εcu-εf0)/(εf)
-    {520, "εcuh"},  // unstated, in (0.8εcuh/x-εcu-εf0)/(εf)
-    {520, "εf"},  // unstated, in (0.8εcuh/x-εcu-εf0)/(εf)
-    {520, "εf0"},  // unstated, in (0.8εcuh/x-εcu-εf0)/(εf)
-    {520, "ψfff"},  // unstated, in (α1fc0b"fx-fy(As-A"s))/(ψfff)
     // 521
-    {521, "Fck"},  // unstated, in Ef×Tf/(Fck×R)
-    {521, "Ffk"},  // unstated, in 0.5Ffk/Ef
-    {521, "Tf"},  // unstated, in Ef×Tf/(Fck×R)
     {521, "fccAc"},  // unstated, in (N)/(fccAc)
-    {521, "fckR"},  // unstated, in (Eftf)/(fckR)
-    {521, "r"},  // unstated, in r
-    {521, "γfγe"},  // unstated, in (εruk)/(γfγe)
     // 522
     {522, "A1c1"},  // unstated, in (A1c1+A2c2+A3c3+A4c4)/(An)
     {522, "A1y1"},  // unstated, in I1+I2+A1y1^2+A2y2^2+A3y3^2+A4y4^2
@@ -4541,8 +4268,6 @@ const Lines kSubstitutedToMend = {
     {522, "EcI0"},  // unstated, in (0.85EcI0)/(κ+(1-κ)ω)
     {522, "Ef"},  // unstated, in (As+Af×Ef/Es)/(0.5b×h)
     {522, "Es"},  // unstated, in (As+Af×Ef/Es)/(0.5b×h)
-    {522, "Ffd"},  // unstated, in 200+Ffd×Tf/Ftv
-    {522, "Ftv"},  // unstated, in 200+Ffd×Tf/Ftv
     {522, "I0"},  // unstated, in (Np)/(A0)+((Npepn-MG1k)y0)/(I0)
     {522, "I2"},  // unstated, in I1+I2+A1y1^2+A2y2^2+A3y3^2+A4y4^2
     {522, "In"},  // unstated, in (Np)/(An)+((Npyn-MG1k)yn)/(In)
@@ -4550,28 +4275,14 @@ const Lines kSubstitutedToMend = {
     {522, "MkBs"},  // unstated, in (MkBs)/(Mq(θ-1)+Mk)
     {522, "N0e0"},  // unstated, in (Mi-N0e0)/(I0)ysn-(N0)/(A0)
     {522, "Npepny0"},  // unstated, in (Np)/(An)+(Npepny0)/(In)
-    {522, "Tf"},  // unstated, in 200+Ffd×Tf/Ftv
     {522, "W0"},  // unstated, in (σpc+γftk)W0
     {522, "a"},  // 40 substituted, stated 2mm, in yn-a
-    {522, "a\""},  // unstated, in α1fc0b"fx(h0-x/2)+f"yA"s(h0-a")
-    {522, "bh0"},  // unstated, in (h"f(b"f-b))/(bh0)
     {522, "cs"},  // unstated, in 1.5ψ(σsk)/(Es)(1.9cs+0.08(deq)/(ρte))(1)/(1+β)
-    {522, "f\"yA\"s"},  // unstated, in α1fc0b"fx(h0-x/2)+f"yA"s(h0-a")
-    {522, "ft"},  // unstated, in 0.4ft
-    {522, "h0"},  // unstated, in α1fc0b"fx(h0-x/2)+f"yA"s(h0-a")
-    {522, "hfe"},  // unstated, in ωfcb"fx(h0-x/2)+f"yA"s(h0-a")+σfmdAf(hfe-h0)
     {522, "l"},  // 5000 substituted, stated 6000mm, in (a)/(l)Ef
     {522, "y0"},  // unstated, in In+y0^2Af
-    {522, "α1fc0b\"f"},  // unstated, in (fy(As-A"s))/(α1fc0b"f)
-    {522, "α1fc0b\"fx"},  // unstated, in α1fc0b"fx(h0-x/2)+f"yA"s(h0-a")
     {522, "αEAs"},  // unstated, in (AfEf/Es+As)/(Ac+αEAs)
     {522, "αcf"},  // unstated, in αcf(σfp0Afl^2)/(4EcI0)e
-    {522, "βwft"},  // unstated, in ((1.1/√(Eftf)-0.2/Ld)βwft)/(γei)
-    {522, "γei"},  // unstated, in ((1.1/√(Eftf)-0.2/Ld)βwft)/(γei)
     {522, "γf"},  // unstated, in [1+0.21/(αEsρ)](1+0.45γf)-0.7
-    {522, "γfγe"},  // unstated, in (ffk)/(γfγe)
-    {522, "εcu"},  // unstated, in (0.8εcuh)/(εcu+εfem1+εi)
-    {522, "εcuh"},  // unstated, in (0.8εcuh)/(εcu+εfem1+εi)
     {522, "εfepm1"},  // unstated, in 0.5+0.5(ffd/Ef)/(εfepm1)
     {522, "εi"},  // unstated, in A(0.0033+εi)+fy(As-A"s)
     {522, "θ"},  // unstated, in (MkBs)/(Mq(θ-1)+Mk)

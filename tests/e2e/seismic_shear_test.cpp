@@ -119,10 +119,10 @@ INSTANTIATE_TEST_SUITE_P(
              .script = "set 1086 500\nset 1089 500\nset 1042 40\nchoose 1035 14\nchoose 1039 3\n"
                        "choose 1036 2\nchoose 1051 1\nset 1057 2\nchoose 1037 12\nset 1059 1120\n"
                        "set 1007 2145\nset 1015 600",
-             .result = {" 查GB50367-2013表10.5.2，按λ=1.22, n=0.600线性插值得ψvc=0.465",
+             .result = {" 查GB50367-2013表10.5.2，按λ1=1.22, n=0.600线性插值得ψvc=0.465",
                         " Af/sf=Vcf/(ψvc×Ff×h)=    202879./(0.465×1150.× 500)=          0.759mm"},
              .status = "碳纤维承担剪力Vcf=202.88kN, 碳纤维布用量Af/sf=0.759mm",
-             .book = {R"(查GB50367-2013表10.5.2，按$\lambda=1.22,\ n=0.600$线性插值得$\psi_{vc}=0.465$\\[9pt])"}},
+             .book = {R"(查GB50367-2013表10.5.2，按$\lambda_1=1.22,\ n=0.600$线性插值得$\psi_{vc}=0.465$\\[9pt])"}},
         // 113 for V = 450 kN: the jacket carries 0.85 x (450 - 151.63) = 253.61 kN;
         // N = 1200 kN is beyond 0.3 fc1 A0 = 0.3 x 11.9 x 400 x 400 = 571.2 kN
         // of the existing column, so the increment dN counts nothing (it

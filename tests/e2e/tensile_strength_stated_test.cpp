@@ -379,7 +379,7 @@ const Case kCases[] = {
          "check 1069 0\n"
          "press 1113\n"
          "",
-     R"(\hspace{3.5em}原混凝土抗拉强度$f_{t0}=f_t=1.27N/mm^2$\\)"},
+     R"(\hspace{3.5em}原混凝土抗拉强度$f_{t0}=1.27N/mm^2$\\)"},
     {"Type603.StaticGeneralLoadRing", 603, "L603",
      "date 2025 1 19\n"
          "open 603\n"

@@ -99,7 +99,7 @@ TEST(Type501, StaticRectangularDesign) {
       " x=   160.4mm",
       " ξ≤0.85ξb=0.4400, 满足要求。",
       " ψf=(0.8×0.0033×H/X-0.0033-εf0)/εf=      0.939",
-      " =[1.00×14.3× 250× 160.41-360.×( 1256.0-    0.0)]/( 0.9392× 1600.)=    80.7mm^2",
+      " Afe=[1.00×14.3× 250× 160.41-360.×( 1256.0-    0.0)]/( 0.9392× 1600.)=    80.7mm^2",
       " Af=Afe/Km=  80.72/1.000=  80.7mm^2",
       " 碳纤维布总宽度为：B=  80.7/ 0.111+0.5=   728.mm",
   });
@@ -155,7 +155,7 @@ TEST(Type501, StaticTeeSecondClassWithInitialStrainAndTwoLayers) {
   const std::string result = s.file(kResult);
   expect_in_order(result, {
       " x=    84.8mm",
-      " x>h\"f, 属于第二类T形截面, 重算x=    94.5mm",
+      " x>h\"f, 属于第二类T形截面, 重新计算x=    94.5mm",
       " εf0=αf×M0k/(Es×As×H0)=0.00052563",
       " 取ψf=1.0",
       " Afe=[α1Fc(b\"f-b)h\"f+α1Fc×b×x-Fy(As-A\"s)]/(ψf×Ff)",
@@ -297,7 +297,7 @@ TEST(Type501, CompressionBarsGovern) {
   expect_in_order(result, {
       " x=    21.3mm",
       " x=  21.3mm<2a\"=80mm, 受压钢筋未达屈服，按GB50010-2010第6.2.14条对受压钢筋合力点取矩",
-      " ψf按x=2a\"=80mm计算",
+      " 计算ψf时取x=2a\"=80mm",
       " 取ψf=1.0",
       " Afe=[M-fy0×As0×(h0-a\")]/[ψsp×fsp×(h-a\")]=   50.1mm^2",
   });
@@ -369,9 +369,9 @@ TEST(Type501, HandCheckedBranches) {
     cases.push_back({"seismic C class, C60 T beyond the flange", x,
                      {" 原梁抗震受弯承载力 Mu0E=Mu0/γRa=  240.60/0.75=  320.80kN·m",
                       " 弯矩提高系数：{(M-Mu0E)/Mu0E}×100%={(      420.00-   320.80)/   320.80}×100%=   30.9%",
-                      " x=    52.8mm", " x>h\"f, 属于第二类T形截面, 重算x=    57.0mm",
+                      " x=    52.8mm", " x>h\"f, 属于第二类T形截面, 重新计算x=    57.0mm",
                       " ξ≤0.85ξb=0.4243, 满足要求。",
-                      " =[0.98×27.5×( 500- 200)×  50+0.98×27.5× 200×  57.00-360.×( 1520.0-    0.0)]/( 1.0000× 2000.)=    82.2mm^2",
+                      " Afe=[0.98×27.5×( 500- 200)×  50+0.98×27.5× 200×  57.00-360.×( 1520.0-    0.0)]/( 1.0000× 2000.)=    82.2mm^2",
                       " 碳纤维布总宽度为：B=  82.2/ 0.111+0.5=   741.mm"},
                      "Afe=82.2mm^2,应粘贴面积:82.2mm^2,纤维布总宽=741.mm",
                      {R"($-0.98\times27.5\times( 500- 200)\times  50\times(    500.0-  50/2)= 144869248.0$\\[9pt])"}});
@@ -399,7 +399,7 @@ TEST(Type501, HandCheckedBranches) {
                       " 弯矩提高系数：{(M-Mu0E)/Mu0E}×100%={(      200.00-   162.02)/   162.02}×100%=   23.4%",
                       " x=    17.2mm",
                       " x=  17.2mm<2a\"=70mm, 受压钢筋未达屈服，按GB50010-2010第6.2.14条对受压钢筋合力点取矩",
-                      " ψf按x=2a\"=70mm计算", " εf0=αf×M0k/(Es×As×H0)=0.00042194",
+                      " 计算ψf时取x=2a\"=70mm", " εf0=αf×M0k/(Es×As×H0)=0.00042194",
                       " Afe=[γRa×M-fy0×As0×(h0-a\")]/[ψsp×fsp×(h-a\")]=   38.3mm^2"},
                      "x=17.2<2a'=70mm,Afe=38.3mm^2,应粘贴面积:38.3mm^2,纤维布总宽=230.mm",
                      {R"(\hspace{4em}\=\ 抗震设计,\ B类建筑,\ 后续使用所限40年,\ $\gamma_{Ra}=\gamma_{RE}=0.75$\\)",
@@ -502,4 +502,44 @@ TEST(Type501, ZoneBeyondTheLimitBelowTwiceCoverIsRefused) {
   EXPECT_EQ(s.book("L501", 501).find("对受压钢筋合力点取矩"), std::string::npos);
   EXPECT_EQ(r.statuses().back(), "ξ>0.85ξb,原截面(接近)超筋不能仅在受拉区粘纤维加固。");
   expect_typesets(s, "L501");
+}
+
+// Every symbol the existing beam's capacity and the sheet's area substitute
+// is stated before, under the name the formula uses, and the existing
+// section's depth is x0, the strengthened one's x. The beam of
+// StaticRectangularDesign on an ordinary member (ff 2300, eps_f 0.01):
+//   alpha_1 = alpha_10 = 1.00 (C30), eps_cu = 0.0033, h0 = 600 - 40 = 560
+//   x0 = 360 x 1256 / (1 x 14.3 x 250) = 126.5 mm (a' = 0 substituted)
+//   x = 600 [1 - sqrt(1 - 2 x 298086400 / (14.3 x 250 x 600^2))] = 160.4 mm
+//   no moment at strengthening: eps_f0 = 0
+//   psi_f = (0.8 x 0.0033 x 600 / 160.41 - 0.0033) / 0.010 = 0.657
+//   Afe = (14.3 x 250 x 160.41 - 452160) / (0.6575 x 2300) = 121306 / 1512.2 = 80.22
+//   one layer: k_m = 1.000, Af = 80.2
+TEST(Type501, EverySubstitutedSymbolIsStated) {
+  Session s;
+  Beam x;
+  x.important = false;
+  Outcome r = calculate(s, x);
+  ASSERT_EQ(r.status, 0) << r.trace;
+  expect_in_order(s.file(kResult), {
+      " 纤维品种1:碳纤维高强I级3400, 一般构件, 设计值Ff=2300.MPa",
+      " Fy=360.MPa, F\"y=360.MPa, Fc0=14.3MPa, α10=1.00, Mok=   0.00kN·m; M=   280.00kN·m",
+      " x0=(Fy×As-F\"y×A\"s)/(α10×Fc0×b)=[ 360.×(  1256.0-     0.0)]/(1×14.3× 250)=  126.5mm",
+      " x=   160.4mm",
+      " 单层纤维布, Km=1.000",
+      " Af=Afe/Km=  80.22/1.000=  80.2mm^2",
+  });
+  expect_in_order(s.book("L501", 501), {
+      R"(\>受压钢筋合力点至砼近边距离：\ $a^,=  0mm$\\)",
+      R"(\hspace{4em}\=\ 纤维品种1:碳纤维高强I级3400(一般构件),\ 设计值$f_f=2300.MPa$\\)",
+      R"(\hspace{2em}1、原钢筋抗拉、抗压强度$f_y=360.N/mm^2,\ f^,_y=360.N/mm^2$\\)",
+      R"(\hspace{2em}2、原混凝土轴心抗压强度$f_{c0}=14.3N/mm^2$\\)",
+      R"(\hspace{2em}3、系数$\alpha_1=1.00,\ \alpha_{10}=1.00,\ \epsilon_{cu}=0.0033$\\)",
+      R"(\hspace{2em}4、纤维复合材拉应变设计值$\epsilon_f=0.010$\\)",
+      R"(\hspace{2em}5、截面有效高度$h_0=h-a= 600- 40= 560mm$\\)",
+      R"($x_0=\frac{f_yA_s-f^,_yA^,_s}{\alpha_{10}f_{c0}b}=\frac{ 360.\times(  1256.0-     0.0)}{1\times14.3\times 250}=  126.5mm$\\[9pt])",
+      R"($M_{u0}=\alpha_{10}f_{c0}bx_0(h_0-0.5x_0)+f^,_yA^,_s(h_0-a^,)$\\[9pt])",
+      R"(不考虑二次受力,\ $\epsilon_{f0}=0$\\[9pt])",
+      R"(单层纤维布,\ $k_m=1.000$\\[9pt])",
+  });
 }

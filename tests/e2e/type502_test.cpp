@@ -70,13 +70,13 @@ TEST(Type502, StaticRectangularBeam) {
   const std::string result = s.file(kResult);
   expect_in_order(result, {
       " 粘纤维布梁正截面受弯承载力复核",
-      " Fy=360.MPa, Mi=     0.00kN·m; JBF=   200mm",
-      " b= 250mm, h=  600mm, a= 40mm, a\"=  0mm, As=      1256.0mm^2, A\"s=         0.0mm^2",
+      " Mi=     0.00kN·m; JBF=   200mm",
+      " b= 250mm, h=  600mm, a= 40mm, a\"=  0mm, As=      1256.0mm^2, A\"s=         0.0mm^2, h0= 560mm",
       " 预先计算, Ld0=200+Ffd×Tf/Ftv=200+ 1785.71×0.167/0.572=    721mm",
       " 原梁受弯承载力Mu0=   224.62kN·m",
       " M0k<0.2Mu0不考虑二次受力",
       " 初始弯矩小于未加固截面受弯承载力的20%，不计二次受力影响。",
-      " 解方程A=1; B=  0.0677654; C=     -0.0005946; Sq=      0.0834903",
+      " 解方程A\"=1; B\"=  0.0677654; C\"=     -0.0005946; Sq=      0.0834903",
       " εfe,m1=  0.00786, x=    141.9mm",
       " βw=√[(2.25-Bf/b)/(1.25+Bf/b)]=   0.841",
       " εfe,m2=  0.00676",
@@ -84,7 +84,7 @@ TEST(Type502, StaticRectangularBeam) {
       " εf,md=min{Ffd/Ef, εfe,m1, εfe,m2}=  0.00676",
       " σf,md=Ef×εf,md=  210000.×  0.00676= 1420.4N/mm^2",
       " ω=0.5+0.5×εf,md/εfe,m1=0.930",
-      " x={Fy×As-F\"y×A\"s+σf,md×Af}/{ω×Fc×b}",
+      " 重新计算x={Fy×As-F\"y×A\"s+σf,md×Af}/{ω×Fc×b}",
       " Mu=ω×Fc×b×x×(h0-0.5x)+F\"y×A\"s×(h0-a\")+σf,md×Af×(hfe-h0)=   244.14kN·m",
       " x=  150.2mm; Mu=   244.14kN·m",
   });
@@ -146,7 +146,7 @@ TEST(Type502, SeismicTeeWithInitialStrain) {
       " βw=√[(2.25-Bf/b)/(1.25+Bf/b)]=   0.522",
       " εfe,m2<0.5εfe,m1取εfe,m2=0.5εfe,m1=  0.00715",
       " ω=0.5+0.5×εf,md/εfe,m1=0.750",
-      " x={Fy×As-F\"y×A\"s+σf,md×Af}/{ω×Fc×b\"f}",
+      " 重新计算x={Fy×As-F\"y×A\"s+σf,md×Af}/{ω×Fc×b\"f}",
       " 求出的x>h\"f, 不符合假定，重求",
       " Mu=ω×Fc×b×x×(h0-x/2)+ω×Fc×(b\"f-b)×h\"f×(h0-h\"f/2)+F\"y×A\"s×(h0-a\")+σf,md×Af×(hfe-h0)",
       " =   255.04kN·m",
@@ -310,4 +310,38 @@ TEST(Type502, TeeWebZoneMomentKeepsItsUnitAndHeldBondStrengthIsSaid) {
     });
     expect_typesets(s);
   }
+}
+
+// Every symbol the formulas substitute is stated before, under the name
+// they use; the existing depth is x0, the normalised coefficients B', C'.
+// The beam of StaticRectangularBeam with Mi = 80 kN*m:
+//   x0 = 360 x 1256 / (1 x 14.3 x 250) = 126.5 (alpha_1 = 1.00, one concrete f_c)
+//   h0 = 600 - 40 = 560, h_fe = h = 600; eta = 0.87, f_tk = 2.01, Ec = 30000
+//   sigma_si = 80e6 / (0.87 x 1256 x 560) = 130.74
+//   eps_i = 0.00038 (A = 7014000, B = 477937.6, C = -4001.0):
+//   B' = B / A = 0.0681405, C' = C / A = -0.0005704
+//   gamma_ei = 1.0 indoors; Ld0 = 200 + 1785.71 x 0.167 / 0.572 = 721
+TEST(Type502, EverySubstitutedSymbolIsStated) {
+  Session s;
+  Outcome r = calculate(s, "set 1017 80\n");
+  ASSERT_EQ(r.status, 0) << r.trace;
+  expect_in_order(s.file(kResult), {
+      " Fy=360.MPa, F\"y=360.MPa, Fc=14.3MPa, Ftk=2.01MPa, Es=  200000.MPa, Ec=   30000.MPa, α1=1.00, η=0.87",
+      " Mi=    80.00kN·m; JBF=   200mm",
+      " b= 250mm, h=  600mm, a= 40mm, a\"=  0mm, As=      1256.0mm^2, A\"s=         0.0mm^2, h0= 560mm",
+      " 预先计算, Ffd= 1785.71MPa, Tf=0.167mm, Ftv=0.572MPa",
+      " x0=(Fy×As-F\"y×A\"s)/(α1×Fc×b)=[ 360.×(  1256.0-     0.0)]/(1×14.3× 250)=  126.5mm",
+      " σsi=Mi/(η×As×h0)=  80.00×10^6/(0.87× 1256.0× 560)= 130.74N/mm^2",
+      " 解方程A\"=1; B\"=  0.0681405; C\"=     -0.0005704; Sq=      0.0832158",
+  });
+  expect_in_order(s.book("L502", 502), {
+      R"(\>受压钢筋合力点至砼近边距离：\ $a^,=  0mm$\\)",
+      R"(\hspace{2em}1、原钢筋抗拉、抗压强度$f_y=360.N/mm^2,\ f^,_y=360.N/mm^2$\\)",
+      R"(\hspace{3.5em}抗拉强度标准值$f_{tk}=2.01N/mm^2$,\ 弹性模量$E_c=   30000.N/mm^2$\\)",
+      R"(\hspace{3.5em}纤维材料分项系数$\gamma_f= 1.40,\ \gamma_e= 1.00$\\)",
+      R"(\hspace{2em}4、系数$\alpha_1=1.00,\ \epsilon_{cu}=0.0033,\ \eta=0.87$,\ 截面有效高度$h_0=h-a= 600- 40= 560mm$,\ $h_{fe}=h= 600mm$\\)",
+      R"($x_0=\frac{f_yA_s-f^,_yA^,_s}{\alpha_1f_cb}=\frac{ 360.\times(  1256.0-     0.0)}{1\times14.3\times 250}=  126.5mm$\\[9pt])",
+      R"($A^,=1,\ B^,=   0.0681405,\ C^,=     -0.0005704,\ \sqrt{(B^,)^2-4C^,}=      0.0832158$\\[9pt])",
+      R"(环境影响系数$\gamma_{ei}=  1.0$,\ $\epsilon_{fe,m2}=\frac{(1.1/\sqrt{E_ft_f}-0.2/L_d)\beta_wf_t}{\gamma_{ei}}$\\[9pt])",
+  });
 }

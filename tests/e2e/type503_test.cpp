@@ -52,9 +52,9 @@ TEST(Type503, InvertedTeeWithCarbonSheet) {
   ASSERT_EQ(r.status, 0) << r.trace;
   EXPECT_TRUE(r.boxes.empty()) << r.trace;
   expect_in_order(s.file(kResult), {
-      " b= 250.; h= 600; bf= 400; hf=150.0; a=60; ho= 540.; c= 25mm",
+      " b= 250.; h= 600; bf= 400; hf=150.0; a=60; h0= 540.; c= 25mm",
       " 粘纤维复材加固梁受弯裂缝宽度计算",
-      " 混凝土C30, Es= 200000.MPa, As=1256.0mm^2, 弯矩Mq=   150.00kN·m",
+      " 混凝土C30, Es= 200000.MPa, As=1256.0mm^2, 弯矩Mq=   150.00kN·m, Ftk=  2.01MPa, αcr=1.9",
       " ρte=As/[0.5bh+(bf-b)hf]= 1256.0/[0.5× 250× 600+( 400- 250)×150.0]=0.01288",
       " As= 1256.0mm^2; deq= 20.00mm; ρte=   0.0129",
       " σsq=Mq/(0.87h0×As)=   150.00×10^6/(0.87× 540× 1256.0)=254.2N/mm^2",
@@ -97,7 +97,7 @@ TEST(Type503, LightBeamWithGlassSheet) {
   ASSERT_EQ(r.status, 0) << r.trace;
   EXPECT_TRUE(r.boxes.empty()) << r.trace;
   expect_in_order(s.file(kResult), {
-      " b= 200.; h= 500; bf=   0; hf=  0.0; a=40; ho= 460.; c= 15mm",
+      " b= 200.; h= 500; bf=   0; hf=  0.0; a=40; h0= 460.; c= 15mm",
       " cs=15mm<20mm, 取cs=20mm",  // the held cover is said before the formula takes it
       " 取ρte=0.01",
       " =1.9×   0.6347× 248.6×(1.9× 20+0.08×16.00/0.01000)/200000.=   0.2488mm",
@@ -163,4 +163,32 @@ TEST(Type503, ThicknessWithoutFlangeWidth) {
       " ρte=As/[0.5bh+(bf-b)hf]=  402.0/[0.5× 200× 500+(   0- 200)×  0.0]=0.00804",
   });
   expect_typesets(s);
+}
+
+// Every symbol the crack-width lines substitute is stated before, under the
+// name they use, and the strengthened section's pass is named as one. The
+// inverted T of InvertedTeeWithCarbonSheet (hf 150.0 as the calculation
+// takes it):
+//   h0 = 600 - 60 = 540, f_tk = 2.01 (C30), alpha_cr = 1.9, d_eq = 20.0
+//   Af = 250 x 0.334 = 83.50; beta_f = 0.085 stated before sigma_sq substitutes it
+TEST(Type503, EverySubstitutedSymbolIsStated) {
+  Session s;
+  Outcome r = calculate(s,
+                        "set 1029 L503\nset 1059 250\nset 1089 600\nset 1086 400\nset 1019 150\n"
+                        "set 1057 60\nset 1042 25\nset 1015 20\nset 1017 1256\nchoose 1035 3\n"
+                        "choose 1036 2\nset 1007 150\nchoose 1037 1\nset 1021 0.334\nset 1119 250\n");
+  ASSERT_EQ(r.status, 0) << r.trace;
+  expect_in_order(s.file(kResult), {
+      " b= 250.; h= 600; bf= 400; hf=150.0; a=60; h0= 540.; c= 25mm",
+      " 混凝土C30, Es= 200000.MPa, As=1256.0mm^2, 弯矩Mq=   150.00kN·m, Ftk=  2.01MPa, αcr=1.9",
+      " 梁截面（加固后）裂缝宽度重新计算：",
+      " Af=   83.50mm^2",
+      " As= 1256.0mm^2; deq= 20.00mm",
+      " βf= 0.085",
+  });
+  expect_in_order(s.book("L503", 503), {
+      R"(\>截面受拉翼缘高度：\ $h_f= 150.0mm$\\)",
+      R"($h_0=h-a= 600- 60= 540mm,\ f_{tk}=  2.01N/mm^2,\ \alpha_{cr}=1.9,\ d_{eq}= 20.0mm$\\[9pt])",
+      R"(梁截面（加固后）裂缝宽度重新计算：\\[9pt])",
+  });
 }

@@ -60,7 +60,7 @@ TEST(Type504, TeeWithCompressionFlange) {
   ASSERT_EQ(r.boxes.size(), 0u) << r.trace;
   expect_in_order(s.file(kResult), {
       " b= 250; h=  600; bf=   0; hf=  0.0; b\"f= 600; h\"f=100.0mm",
-      " Lo=   6000mm; C30; ho=  540mm; As= 1256.0; A\"s=  226.0mm^2",
+      " Lo=   6000mm; C30; h0=  540mm; As= 1256.0; A\"s=  226.0mm^2",
       " Ftk= 2.01MPa; Ec=  30000.; Es= 200000.MPa",
       " 粘纤维复材加固梁挠度计算",
       " 梁加固前挠度计算",
@@ -187,4 +187,32 @@ TEST(Type504, FlangeRatioAboveTenPrintsInFull) {
   EXPECT_NE(book.find(R"(\frac{6\times6.67\times0.0155}{1+3.5\times12.159}})"), std::string::npos);
   EXPECT_EQ(book.find("*"), std::string::npos);
   expect_typesets(s);
+}
+
+// Every symbol the stiffness and deflection lines substitute is stated
+// before, under the name they use, and the strengthened section's pass is
+// named as one. The T beam of TeeWithCompressionFlange:
+//   h0 = 600 - 60 = 540, l0 = 6000, f_tk = 2.01, Ec = 30000,
+//   alpha = 200000 / 30000 = 6.67; gamma'f = 350 x 100 / (250 x 540) = 0.259
+//   strengthened Bs substitutes A_se = 1343.7, the area it is worked with
+TEST(Type504, EverySubstitutedSymbolIsStated) {
+  Session s;
+  Outcome r = calculate(s,
+                        "set 1029 L504\nset 1059 250\nset 1089 600\nset 1086 0\nset 1019 0\n"
+                        "set 1090 600\nset 1023 100\nset 1057 6000\nset 1042 60\nset 1015 1256\n"
+                        "set 1017 226\nchoose 1035 3\nchoose 1036 2\nset 1007 80\nset 1043 150\n"
+                        "choose 1037 1\nset 1021 0.334\nset 1119 250\n");
+  ASSERT_EQ(r.status, 0) << r.trace;
+  expect_in_order(s.file(kResult), {
+      " Lo=   6000mm; C30; h0=  540mm; As= 1256.0; A\"s=  226.0mm^2",
+      " Mq1=   80.00kN·m; Mq2=  150.00kN·m",
+      " 梁加固后挠度重新计算",
+  });
+  expect_in_order(s.book("L504", 504), {
+      R"($h_0=h-a=  600-  60=  540mm,\ l_0=  6000mm,\ f_{tk}= 2.01N/mm^2$\\[9pt])",
+      R"($E_c=  30000.N/mm^2,\ \alpha=E_s/E_c= 200000./  30000.=6.67$\\[9pt])",
+      R"($\gamma^,_f=\frac{(b^,_f-b)h^,_f}{bh_0}=  0.259$\\[9pt])",
+      R"(梁加固后挠度重新计算\\[9pt])",
+      R"(短期刚度$B_s=\frac{E_sA_{se}h^2_0}{1.15\psi+0.2+\frac{6\alpha\rho}{1+3.5\gamma^,_f}}=\frac{200000.\times1343.7\times 540^2}{1.15\times0.442+0.2+\frac{6\times6.67\times0.0100}{1+3.5\times0.259}}=      85.415\times10^{12}N\bullet mm^2$\\[9pt])",
+  });
 }

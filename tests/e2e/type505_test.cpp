@@ -13,6 +13,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "e2e/e2e_support.h"
 
@@ -59,10 +60,10 @@ TEST(Type505, StaticDesign) {
   const std::string result = s.file(kResult505);
   expect_in_order(result, {
       " b= 250; h=  600; a= 40; hf=    0; 箍筋直径= 8 mm",
-      " 原有砼C25; Fc= 11.9; 箍筋Fyv0=  270.MPa;剪力设计值V=   350.00 kN",
+      " 原有砼C25; Fc= 11.9; Fc0= 11.9; βc=1.00; 箍筋Fyv0=  270.MPa;剪力设计值V=   350.00 kN",
       " 重要结构, 纤维品种编号= 1",
       " Vbf=V-Vb0=   350.00-   276.57=    73.43kN",
-      " 查GB50367-2013表10.3.3得ψvb=0.88, Ff= 896.N/mm^2",
+      " 查GB50367-2013表10.3.3得ψvb=0.88, 取Ff= 896.N/mm^2, hf=  600mm",
       " Af/Sf=Vbf/(ψvb×Ff×hf)=   73433./(0.88× 896.× 600)=0.155mm",
       " 剪力满足剪压比要求！V≤[V]=       416.5kN; Af/Sf=  0.155 mm",
   });
@@ -87,7 +88,7 @@ TEST(Type506, StaticDesign) {
   ASSERT_EQ(r.status, 0) << r.trace;
   ASSERT_EQ(r.boxes.size(), 0u) << r.trace;
   expect_in_order(s.file(kResult506), {
-      " 原有砼C25; Fc= 11.9; 箍筋Fyv0=  270.MPa;剪力设计值V=   350.00 kN; 初始剪力标准值Vi=   100.00 kN",
+      " 原有砼C25; Fc= 11.9; Fc0= 11.9; βc=1.00; 箍筋Fyv0=  270.MPa;剪力设计值V=   350.00 kN; 初始剪力标准值Vi=   100.00 kN",
       " Vbf=V-Vb0=   350.00-   276.57=    73.43kN",
       " Af/Sf=Vbf/(η×ψv×σfvd×Hfe)=   73433./(1.00×1.00×  714.3×504.0)= 0.204mm",
       " 剪力满足剪压比要求！V≤[V]=       416.5kN; Af/Sf=  0.204 mm",
@@ -97,7 +98,7 @@ TEST(Type506, StaticDesign) {
       R"(\indent《纤维增强复合材料工程应用技术标准》GB50608-2020②\\)",
       R"(\>封闭包裹或有可靠锚固的U形箍\\)",
       R"($h_f>h/2,\ \eta=1.0$\\[9pt])",
-      R"($0.7f_tbh_0= 124.46kN,\ V_i\leq 0.7f_tbh_0$,\ 不计二次受力影响。$\psi_v=1.00$\\[9pt])",
+      R"($0.7f_{t0}bh_0= 124.46kN,\ V_i\leq 0.7f_{t0}bh_0$,\ 不计二次受力影响。$\psi_v=1.00$\\[9pt])",
   });
   expect_typesets(s, 506);
 }
@@ -137,7 +138,7 @@ TEST(Type506, SecondaryLoadOnTee) {
       " Af/Sf=Vbf/(η×ψv×σfvd×Hfe)=   73433./(1.00×0.887×  714.3×404.0)= 0.287mm",
   });
   expect_in_order(s.book("L505", 506), {
-      R"($\psi_v=1-\frac{V_i-0.7f_tbh_0}{V-0.7f_tbh_0}=1-\frac{ 150.00- 124.46}{ 350.00- 124.46}= 0.887$\\[9pt])",
+      R"($\psi_v=1-\frac{V_i-0.7f_{t0}bh_0}{V-0.7f_{t0}bh_0}=1-\frac{ 150.00- 124.46}{ 350.00- 124.46}= 0.887$\\[9pt])",
   });
   expect_typesets(s, 506);
 }
@@ -217,9 +218,9 @@ TEST(Type506, InterpolatedLimitCoefficientTakenAsPrinted) {
       " 剪力满足剪压比要求！V≤[V]=      1121.7kN; Af/Sf=  0.479 mm",
   });
   expect_in_order(s.book("L505", 506), {
-      R"($0.2417\beta_cf_{c0}bh_0=0.2417\times1.00\times11.9\times 300\times1300=     1121.73kN$\\[9pt])",
+      R"($0.2417\beta_{c0}f_{c0}bh_0=0.2417\times1.00\times11.9\times 300\times1300=     1121.73kN$\\[9pt])",
       R"($[V]=0.2417\beta_{c0}f_{c0}bh_0=0.2417\times1.00\times11.9\times 300\times1300=     1121.73kN$\\[9pt])",
-      R"($[V]=0.2417\beta_cf_cbh_0=0.2417\times1.00\times11.9\times 300\times1300.=     1121.73kN$\\[9pt])",
+      R"($[V]=0.2417\beta_{c0}f_{c0}bh_0=0.2417\times1.00\times11.9\times 300\times1300.=     1121.73kN$\\[9pt])",
   });
   expect_typesets(s, 506);
 }
@@ -249,7 +250,7 @@ TEST(Type505, BeamWithoutStirrupsAddsTheSheetToItsPrintedCapacity) {
   expect_in_order(s.book("L505", 505), {
       R"(原梁无箍筋,\ 混凝土受剪承载力参照GB50010-2010第6.3.3条计入截面高度影响系数$\beta_h$\\[9pt])",
       R"($\beta_h=(\frac{800}{h_0})^{1/4}=(\frac{800}{1460})^{1/4}=0.860$\\[9pt])",
-      R"($V_c=0.7\beta_hf_tbh_0=0.7\times0.860\times1.27\times 250\times1460.=      279.18kN$\\[9pt])",
+      R"($V_c=0.7\beta_hf_{t0}bh_0=0.7\times0.860\times1.27\times 250\times1460.=      279.18kN$\\[9pt])",
       R"($V_{bf}=V-V_{b0}=   300.00-   279.18=    20.82kN$\\[9pt])",
   });
   expect_typesets(s, 505);
@@ -277,4 +278,61 @@ TEST(Type505, SeismicResultLineGivesTheStirrupShareVcsAdds) {
       " Vcs=Vc+Fyv×Asv×h0/(0.85s)=       98.92+270.×  100.6× 560/(0.85× 200)=      188.40kN",
   });
   expect_typesets(s, 505);
+}
+
+// Every symbol the shear lines substitute is stated before, under the names
+// the lines use, in 505 and 506 alike: the beam's one concrete f_c0 = 11.9,
+// f_t0 = 1.27, beta_c0 = 1.00 (C25), h0 = 600 - 40 = 560, s = 100,
+// A_sv = 2 x 50.3 = 100.6; in 506 gamma_f = 1.40 before f_fd = 2500 /
+// (1.40 x 1.00) = 1785.7, and the result states eta = 1.00, psi_v = 1.00,
+// sigma_fvd = min(0.4 x 1785.7, 0.006 x 210000 / 1.4) = 714.3 and
+// Hfe = 600 - (600 - 0.9 x 560) = 504.0 before Af/Sf substitutes them; in
+// 505 f_f held at 0.56 x 1600 = 896 and h_f = 600 - 0 = 600.
+TEST(Type505, EverySubstitutedSymbolIsStated) {
+  struct Case {
+    int code;
+    const char* change;
+    const char* result;
+    std::vector<std::string> result_lines, book_lines;
+  };
+  const Case cases[] = {
+      {505, "choose 1039 1\nradio 1110\nchoose 1052 2\ncheck 1103 0\ncheck 1069 0\n", kResult505,
+       {" Asv= 2×  50.3=  100.6mm^2", " 查GB50367-2013表10.3.3得ψvb=0.88, 取Ff= 896.N/mm^2, hf=  600mm"},
+       {R"(查GB50367-2013表10.3.3得：$\psi_{vb}=0.88$,\ 取$f_f=0.56\times1600.= 896.N/mm^2$\\[9pt])",
+        R"($h_f=h-h^,_f=  600-   0=  600mm$\\[9pt])"}},
+      {506, "choose 1037 1\nchoose 1039 1\nchoose 1052 1\ncheck 1034 0\nset 1015 100\n", kResult506,
+       {" Asv= 2×  50.3=  100.6mm^2", " η=1.00, ψv=1.00, σfvd=  714.3MPa, Hfe=504.0mm"},
+       {R"(\hspace{2em}3、纤维材料分项系数$\gamma_f=1.40$,\ 纤维抗拉强度设计值$f_{fd}=\frac{f_{fk}}{\gamma_f\gamma_e}=\frac{    2500.}{ 1.40\times 1.00}= 1785.7N/mm^2$\\)"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.code);
+    Session s;
+    Outcome r = calculate(s, c.code, c.change);
+    ASSERT_EQ(r.status, 0) << r.trace;
+    expect_in_order(s.file(c.result), c.result_lines);
+    std::vector<std::string> book = {
+        R"(\>原箍筋间距：\ $s=100mm$\\)",
+        R"(\hspace{2em}2、原混凝土抗压强度$f_{c0}=11.9N/mm^2$\\)",
+        R"(\hspace{3.5em}原混凝土抗拉强度$f_{t0}=1.27N/mm^2$\\)",
+        R"(\hspace{3.5em}系数$\beta_{c0}=1.00$,\ 截面有效高度$h_0=h-a= 600- 40= 560mm$\\)",
+        R"($A_{sv}= 2\times  50.3=  100.6mm^2$\\[9pt])",
+    };
+    if (c.code == 506) book.insert(book.begin() + 4, c.book_lines.begin(), c.book_lines.end());
+    else book.insert(book.end(), c.book_lines.begin(), c.book_lines.end());
+    expect_in_order(s.book("L505", c.code), book);
+  }
+}
+
+// A beam deeper than 800 mm with 6 mm stirrups takes them at 8 mm
+// (GB50010-2010 9.2.9): the stirrups' area stated before the ratio is the
+// one the ratio substitutes, 2 x 50.3 = 100.6 (not 2 x 28.3 = 56.6):
+//   rho_sv = 100.6 / (250 x 100) = 0.402 %.
+TEST(Type505, DeepBeamStatesTheStirrupAreaItTakes) {
+  Session s;
+  Outcome r = calculate(s, 505, "set 1089 900\nchoose 1054 1\nchoose 1039 1\nradio 1110\nchoose 1052 2\ncheck 1103 0\ncheck 1069 0\n");
+  ASSERT_EQ(r.status, 0) << r.trace;
+  expect_in_order(s.book("L505", 505), {
+      R"($A_{sv}= 2\times  50.3=  100.6mm^2$\\[9pt])",
+      R"(配箍率$\rho_{sv}=\frac{A_{sv}}{bs}=\frac{    100.6}{ 250\times 100}=  0.402\%$\\[9pt])",
+  });
 }

@@ -79,7 +79,7 @@ TEST(Type508, StaticDesignGivesTheFibreAmount) {
       " Vu0取[V1]和计算值Vcal的较小者，即Vu0=   275.06kN",
       " 3、碳纤维布承担剪力",
       " Vcf=V-Vu0=   400.00-   275.06=   124.94kN",
-      " 查GB50367-2013表10.5.2，按λ=3.00, n=0.175线性插值得ψvc=0.909",
+      " 查GB50367-2013表10.5.2，按λ1=3.00, n=0.175线性插值得ψvc=0.909",
       " Af/sf=Vcf/(ψvc×Ff×h)=    124940./(0.909×1150.× 500)=          0.239mm",
   });
   EXPECT_EQ(r.statuses().back(), "碳纤维承担剪力Vcf=124.94kN, 碳纤维布用量Af/sf=0.239mm");
@@ -87,16 +87,16 @@ TEST(Type508, StaticDesignGivesTheFibreAmount) {
       R"({粘纤维复合材法加固柱受剪承载力设计                                    }\\)",
       R"(\hspace{4em}\=\ 截面宽度：\ $b= 400mm$\\)",
       R"(\>原箍筋直径= 8mm\\)",
-      R"(\>柱净高：\ 3000mm\\)",  // the font has no 浄 (U+6D44)
+      R"(\>柱净高：\ $H_n=3000mm$\\)",  // the font has no 浄 (U+6D44)
       R"(2、加固信息\\)",
       R"(\hspace{4em}剪力：\ $V=   400.00kN$\\)",
       R"(\hspace{2em}1、原箍筋抗拉强度$f_{yv}=270.N/mm^2$\\)",
-      R"(\hspace{2em}2、原混凝土抗压强度$f_{c0}=14.3N/mm^2$\\)",
+      R"(\hspace{2em}2、原混凝土抗压强度$f_c=14.3N/mm^2$\\)",
       R"($h_0= 500- 40=  460mm,\ A_{sv}= 2\times  50.3= 100.6mm^2$\\[9pt])",
       R"($V_{cf}=V-V_{u0}=   400.00-   275.06=   124.94kN$\\[9pt])",
       R"(4、碳纤维布用量\\[9pt])",
-      R"(查GB50367-2013表10.5.2，按$\lambda=3.00,\ n=0.175$线性插值得$\psi_{vc}=0.909$\\[9pt])",
-      R"($f_f=0.5\times2300.=1150.N/mm^2$\\[9pt])",
+      R"(查GB50367-2013表10.5.2，按$\lambda_1=3.00,\ n=0.175$线性插值得$\psi_{vc}=0.909$\\[9pt])",
+      R"(取$f_f=0.5\times2300.=1150.N/mm^2$\\[9pt])",
       R"($\frac{A_f}{s_f}=\frac{V_{cf}}{\psi_{vc}f_f h}=\frac{    124940.}{0.909\times1150.\times 500}=          0.239mm$\\[9pt])",
       R"(\end{document})",
   });
@@ -192,8 +192,8 @@ TEST(Type509, StaticCheckAddsTheFibre) {
   expect_in_order(s.book("Z1", 509), {
       R"({粘纤维复合材法加固柱受剪承载力复核                                    }\\)",
       R"(\>纤维量：\ $A_f/s_f=     0.20mm$\\)",
-      R"(查GB50367-2013表10.5.2，按$\lambda=3.00,\ n=0.175$线性插值得$\psi_{vc}=0.909$\\[9pt])",
-      R"($f_f=0.5\times2300.=1150.N/mm^2$\\[9pt])",
+      R"(查GB50367-2013表10.5.2，按$\lambda_1=3.00,\ n=0.175$线性插值得$\psi_{vc}=0.909$\\[9pt])",
+      R"(取$f_f=0.5\times2300.=1150.N/mm^2$\\[9pt])",
       R"(碳纤维布承担剪力$V_{cf}=\frac{A_f}{s_f}\psi_{vc}f_f h= 0.200\times0.909\times1150.\times 500=   104.52kN$\\[9pt])",
       R"($V_u=V_{u0}+V_{cf}=   275.06+   104.52=     379.58kN$\\[9pt])",
   });
@@ -230,7 +230,7 @@ TEST(Type509, TensionCheckOfAClassBBuildingHeldToTheSectionLimit) {
   EXPECT_EQ(r.statuses().back(), "碳纤维加固梁的受剪承载力Vu=649.41 kN");
   expect_in_order(s.book("Z1", 509), {
       R"(\hspace{4em}轴向拉力：\ $N=   100.00kN$\\)",
-      R"(\hspace{2em}2、原混凝土抗压强度$f_{c0}=15.0N/mm^2$\\)",
+      R"(\hspace{2em}2、原混凝土抗压强度$f_c=15.0N/mm^2$\\)",
       R"(受剪承载力应不大于剪压比限值,\ 取$V_u=[V_{1E}]=   649.41kN$\\[9pt])",
   });
   expect_typesets(s, 509);
@@ -285,11 +285,11 @@ TEST(Type508, RatioBelowTheTablesFirstColumnIsHeldUnderItsOwnName) {
   ASSERT_EQ(r.status, 0) << r.trace;
   expect_in_order(s.file(kDesign), {
       " 轴压比n= 0.017 柱截面x,y方向尺寸=  400.mm;  500.mm; a= 40mm",
-      " 查GB50367-2013表10.5.2，按λ=3.00, n=0.017<0.1, 取n=0.100线性插值得ψvc=0.950",
+      " 查GB50367-2013表10.5.2，按λ1=3.00, n=0.017<0.1, 取n=0.100线性插值得ψvc=0.950",
   });
   EXPECT_EQ(r.statuses().back(), "碳纤维承担剪力Vcf=156.44kN, 碳纤维布用量Af/sf=0.286mm");
   expect_in_order(s.book("Z1", 508), {
-      R"(查GB50367-2013表10.5.2，按$\lambda=3.00,\ n=0.017<0.1$,\ 取$n=0.100$线性插值得$\psi_{vc}=0.950$\\[9pt])",
+      R"(查GB50367-2013表10.5.2，按$\lambda_1=3.00,\ n=0.017<0.1$,\ 取$n=0.100$线性插值得$\psi_{vc}=0.950$\\[9pt])",
   });
   int checked = 0;
   std::vector<qov::e2e::LineFault> faults = qov::e2e::book_name_faults(s.book("Z1", 508), checked);
@@ -297,4 +297,42 @@ TEST(Type508, RatioBelowTheTablesFirstColumnIsHeldUnderItsOwnName) {
   for (const qov::e2e::LineFault& f : faults) EXPECT_NE(f.label, "n") << f.what;
   EXPECT_GT(checked, 0);
   expect_typesets(s, 508);
+}
+
+// Every symbol the column's capacity substitutes is stated before it, under
+// the name its formulas use, in the static design (508) and check (509) and
+// the seismic design of a class C building (gamma_RE = 0.85): the column of
+// the cases above, h0 = h10 = 500 - 40 = 460, b1 = b = 400, beta_c = 1.00
+// (C30), s = 100, Hn = 3000; half the sheet's strength held as f_f = 0.5 x
+// 2300 = 1150 (509 checks Af/sf = 0.3 mm).
+TEST(Type508, EverySubstitutedSymbolIsStated) {
+  struct Case {
+    int code;
+    bool seismic;
+    const char* factors_book;
+    const char* factors_result;
+  };
+  const Case cases[] = {
+      {508, false, R"($b_1=b= 400mm,\ h_{10}=h_0=  460mm,\ \beta_c=1.00$\\[9pt])", " h0=  460mm, h10=  460mm, b1= 400mm"},
+      {509, false, R"($b_1=b= 400mm,\ h_{10}=h_0=  460mm,\ \beta_c=1.00$\\[9pt])", " h0=  460mm, h10=  460mm, b1= 400mm"},
+      {508, true, R"($b_1=b= 400mm,\ h_{10}=h_0=  460mm,\ \beta_c=1.00,\ \gamma_{RE}=0.85$\\[9pt])",
+       " h0=  460mm, h10=  460mm, b1= 400mm, γRE=0.85"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.code);
+    Session s;
+    Column x;
+    x.seismic = c.seismic;
+    if (c.code == 509) x.load = 0.3;
+    Outcome r = calculate(s, c.code, x);
+    ASSERT_EQ(r.status, 0) << r.trace;
+    expect_in_order(s.file(c.code == 508 ? kDesign : kCheck), {c.factors_result});
+    expect_in_order(s.book("Z1", c.code), {
+        R"(\>原箍筋间距：\ $s=100mm$\\)",
+        R"(\>柱净高：\ $H_n=3000mm$\\)",
+        R"(\hspace{2em}2、原混凝土抗压强度$f_c=14.3N/mm^2$\\)",
+        c.factors_book,
+        R"(取$f_f=0.5\times2300.=1150.N/mm^2$\\[9pt])",
+    });
+  }
 }

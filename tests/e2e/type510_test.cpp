@@ -407,3 +407,18 @@ TEST(Type511, SeismicRatioNamedApartFromTheOwnDeflectionRatio) {
   auto tex = s.typeset("Z511", 511);
   EXPECT_TRUE(tex.ok) << tex.message;
 }
+
+// Every symbol the existing and strengthened column's lines substitute is
+// stated before, under the name they use: the column of
+// LargeEccentricityDesign (C30: alpha_1 = 1.00; HRB400 fy0 = f'y0 = 360;
+// a = a' = 40, stated as a_s, a'_s and a' as the formulas name them).
+TEST(Type510, EverySubstitutedSymbolIsStated) {
+  Session s;
+  Outcome r = calculate(s, Column{});
+  ASSERT_EQ(r.status, 0) << r.trace;
+  expect_in_order(s.book("Z510", 510), {
+      R"(\hspace{2em}1、原钢筋抗拉、抗压强度$f_{y0}=360.N/mm^2,\ f^,_{y0}=360.N/mm^2$\\)",
+      R"(\hspace{2em}3、系数$\alpha_1=1.00$,\ 钢筋合力点至砼近边距离$a_s= 40mm,\ a^,_s= 40mm,\ a^,= 40mm$\\)",
+      R"(六、计算\\)",
+  });
+}

@@ -62,19 +62,20 @@ TEST(Type515, ArcFaces) {
   ASSERT_EQ(r.status, 0) << r.trace;
   ASSERT_TRUE(r.boxes.empty()) << r.trace;
   EXPECT_EQ(s.file(kResult),
-            " 碳纤维布高强型:CFS2500, 抗拉强度标准值Ff=2500.MPa, Ef=210000.MPa\n"
+            " 碳纤维布高强型:CFS2500, 抗拉强度标准值Ffk=2500.MPa, Ef=210000.MPa\n"
             " 非抗震设计\n"
             " 轴向压力N=  3000.00kN\n"
             " 柱截面宽b=  400mm; 截面高h=  500mm\n"
             " Nb=  1362.0 kN\n"
             " 按大偏心受压算得ξ= 1.140>ξb= 0.518, 小偏心受压, 远侧钢筋应力按GB50010-2010式(6.2.8-3)\n"
             " x=  431.01mm; e=  251.32mm; e0=   21.32mm; M=       63.97 kN-m\n"
+            " 重新计算加固后柱受弯承载力\n"
             " 柱长细比, Lo/h=  3000/  400.=  7.50\n"
             " εru,k=0.5Ffk/Ef=0.5× 2500./  210000.= 0.005952\n"
             " 允许的柱长细比, [Lo/h]=12.5-375×εru,k=12.5-375× 0.005952= 10.27\n"
             " L0/h≤[L0/h], 柱长细比≤允许的柱长细比, 可以用此法加固！\n"
             " 几何参数R=0.5√(B×B+H×H)=  320.2mm\n"
-            " 约束刚度参数：βj=Ef×Tf/(Fck×R)=  210000.×0.334/( 20.1× 320.2)=   10.900\n"
+            " 约束刚度参数：Tf=0.334mm, Fck= 20.1MPa, βj=Ef×Tf/(Fck×R)=  210000.×0.334/( 20.1× 320.2)=   10.900\n"
             " εru=εru,k/(γf×γe)= 0.005952/(1.4×1.0)= 0.004252\n"
             " 应力截面形状系数：Ksσ=  0.836\n"
             " 复材约束混凝土的轴心抗压强度设计值\n"
@@ -141,7 +142,7 @@ TEST(Type515, RoundedCornersSeismic) {
       " 以上述作用按非抗震公式计算。",
       " x=  360.35mm; e=  303.32mm; e0=   73.32mm; M=      175.98 kN-m",
       " 抗震设计, 按γRE·M≤Mu(GB50011-2010 5.4.2): MuE=Mu/γRE=   175.98/0.8000=   219.97kN·m",
-      " 约束刚度参数：βj=Ef×Tf/(Fck×R)=  210000.×1.000/( 20.1× 320.2)=   32.633",
+      " 约束刚度参数：Tf=1.000mm, Fck= 20.1MPa, βj=Ef×Tf/(Fck×R)=  210000.×1.000/( 20.1× 320.2)=   32.633",
       " 应力截面形状系数：Ksσ=  0.536",
       " 应变截面形状系数：Ksε=  0.655",
       " x=  349.44mm; e=  333.03mm; e0=  103.03mm; M=      247.27 kN-m",
@@ -226,7 +227,7 @@ TEST(Type515, GlassTakesTheEnvironmentFactorOfEveryFibreType) {
     ASSERT_EQ(r.status, 0) << r.trace;
     ASSERT_TRUE(r.boxes.empty()) << r.trace;
     expect_in_order(s.file(kResult), {
-        " 玻璃纤维布:GFS1500, 抗拉强度标准值Ff=1500.MPa",
+        " 玻璃纤维布:GFS1500, 抗拉强度标准值Ffk=1500.MPa",
         " x=  416.13mm; e=  263.19mm; e0=   33.19mm; M=       99.58 kN-m",
         " εru,k=0.7Ffk/Ef=0.7× 1500./   75000.= 0.014000",
         e.strain,
@@ -309,4 +310,27 @@ TEST(Type515, ForceAboveTheSquashLoadCarriesNoMoment) {
       R"($N>N_0=\alpha_1f_cbh+f^,_y(A_s+A^,_s)=     3580.00kN$,\ 截面不能承受此轴力,\ 取$M=0$\\[9pt])",
   });
   expect_typesets(s);
+}
+
+// The strengthened column is named as the second pass it is (alpha_1, xi_b,
+// x, e and e0 worked out again with the confined concrete), after the
+// coefficients state alpha_1 = 1.00 (C30), f'_y = 360 and a_s = a'_s = 40 of
+// the existing section: the column of ArcFaces, whose existing section gives
+// x = 431.01, the strengthened 440.16 (alpha_1 = 1.17 - 0.2 x 15.081 / 14.3 =
+// 0.959).
+TEST(Type515, StrengthenedColumnIsASecondPass) {
+  Session s;
+  Outcome r = calculate(s, "choose 1040 2\nchoose 1039 1\n");
+  ASSERT_EQ(r.status, 0) << r.trace;
+  expect_in_order(s.file(kResult), {
+      " x=  431.01mm; e=  251.32mm; e0=   21.32mm; M=       63.97 kN-m",
+      " 重新计算加固后柱受弯承载力",
+      " x=  440.16mm; e=  254.06mm; e0=   24.06mm; M=       72.17 kN-m",
+  });
+  expect_in_order(s.book("Z515", 515), {
+      R"(\hspace{2em}2、纵筋抗拉、抗压强度设计值$f_{y}=360.N/mm^2,\ f^,_y=360.N/mm^2$\\)",
+      R"(\hspace{2em}3、系数$\alpha_1=1.00$,\ $a_s= 40mm,\ a^,_s= 40mm$\\)",
+      R"(重新计算加固后柱受弯承载力\\[9pt])",
+      R"($\alpha_1=1.17-0.2\times f_{cc}/f_c=1.17-0.2\times15.081/ 14.3=0.959;\ \beta_1=0.9$\\[9pt])",
+  });
 }

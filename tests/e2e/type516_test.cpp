@@ -61,7 +61,7 @@ TEST(Type516, Rectangle) {
   });
   EXPECT_EQ(r.statuses().back(), "碳纤维带中心的间距sf≤ 410.mm");
   expect_in_order(s.book("Z516", 516), {
-      R"(\>原箍筋肢数：b边\  3肢;\ h边 3肢\\)",
+      R"(\>原箍筋肢数：b边\ $n= 3$肢;\ h边\ $m= 3$肢\\)",
       R"(\>倒角半径：\   50mm\\)",
       R"($h/b=  500/ 400= 1.25\leq 1.5$\\[9pt])",
       // (3 x 448 + 3 x 348) x 8^2 x 3.1416 / (4 x 149600 x 100) = 0.8024 %
@@ -121,7 +121,7 @@ TEST(Type517, RoundedCorners) {
   ASSERT_EQ(r.status, 0) << r.trace;
   ASSERT_TRUE(r.boxes.empty()) << r.trace;
   expect_in_order(s.file(kResult517), {
-      " 碳纤维布高强型:CFS3000, 抗拉强度标准值Ff=3000.MPa",
+      " 碳纤维布高强型:CFS3000, 抗拉强度标准值Ffk=3000.MPa",
       " 抗震设计",
       " 轴压比≤0.5",
       " =(3×   348.+3×   348.)× 8.0^2×π/(4×     115600.×100)=  0.9079%",

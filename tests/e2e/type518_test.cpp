@@ -56,7 +56,7 @@ TEST(Type518, StaticRectangularPlateArea) {
   const std::string result = s.file(kResult);
   expect_in_order(result, {
       " PFRP梁正截面设计",
-      " 纤维品种1:碳纤维条形板高强I级2400, 设计值Ff=1150.MPa(重要构件)",
+      " 纤维品种1:碳纤维条形板高强I级2400(重要构件), 设计值Ff=1150.MPa",
       " x=   160.4mm",
       " ξ≤0.85ξb=0.4400, 满足要求。",
       " Af=[α1×Fc×b×x-Fy×(As-A\"s)]/Ff",
@@ -210,7 +210,7 @@ TEST(Type518, HandCheckedBranches) {
                       " =[ 150.00×10^6-300.×  942.0×( 465-  35)]/[1600.×( 500-  35)]=   38.28mm^2"},
                      "Afe=[γRa×M-fy0×As0×(h0-a\")]/[fsp×(h-a\")]=38.3mm^2",
                      {R"(\hspace{4em}\=\ 抗震设计,\ B类建筑,\ 后续使用所限40年,\ $\gamma_{Ra}=\gamma_{RE}=0.75$\\)",
-                      R"(\hspace{2em}2、原混凝土抗压强度$f_{c}=f_{cm}=13.5N/mm^2$\\)"}});
+                      R"(\hspace{2em}2、原混凝土抗压强度$f_{c0}=f_{cm}=13.5N/mm^2$\\)"}});
   }
   {
     // Compression zone too deep: 250 x 500, a 40, C30, HRB400 As 2281, M 380.
@@ -295,4 +295,31 @@ TEST(Type518, HandCheckedBranches) {
     auto tex = s.typeset("P518", 518);
     EXPECT_TRUE(tex.ok) << tex.message;
   }
+}
+
+// Every symbol the existing capacity and the strengthened depth substitute
+// is stated before, under the name the formula uses; the existing depth is
+// x0. The beam of StaticRectangularPlateArea (C30, HRB400 As 1256, M 280):
+//   f_y = f'_y = 360, f_c0 = 14.3, alpha_1 = 1.00 (C30), h0 = 600 - 40 = 560
+//   x0 = 360 x 1256 / (1 x 14.3 x 250) = 452160 / 3575 = 126.5 mm
+//   Mu0 = 1.00 x 14.3 x 250 x 126.48 x (560 - 63.24) = 224.62 kN*m
+TEST(Type518, EverySubstitutedSymbolIsStated) {
+  Session s;
+  Outcome r = calculate(s, Beam{});
+  ASSERT_EQ(r.status, 0) << r.trace;
+  expect_in_order(s.file(kResult), {
+      " Fy=360.MPa, F\"y=360.MPa, Fc=14.3MPa, α1=1.00; M=   280.00kN·m",
+      " x0=(Fy×As-F\"y×A\"s)/(α1×Fc×b)=[ 360.×(  1256.0-     0.0)]/(1×14.3× 250)=  126.5mm",
+      " =1.00×14.3× 250×   126.48×( 560-0.5× 126.48)+ 360.×      0.0×( 560-  0)=      224.62kN·m",
+  });
+  expect_in_order(s.book("P518", 518), {
+      R"(\>受压钢筋合力点至砼近边距离：\ $a^,=  0mm$\\)",
+      R"(\hspace{4em}\=\ 纤维品种1:碳纤维条形板高强I级2400(重要构件),\ 设计值$f_f=1150.MPa$\\)",
+      R"(\hspace{2em}1、原钢筋抗拉、抗压强度$f_y=360.N/mm^2,\ f^,_y=360.N/mm^2$\\)",
+      R"(\hspace{2em}2、原混凝土抗压强度$f_{c0}=14.3N/mm^2$\\)",
+      R"(\hspace{2em}3、系数$\alpha_1=1.00$\\)",
+      R"(\hspace{2em}4、截面有效高度$h_0=h-a= 600- 40= 560mm$\\)",
+      R"($x_0=\frac{f_yA_s-f^,_yA^,_s}{\alpha_1f_{c0}b}=\frac{ 360.\times(  1256.0-     0.0)}{1\times14.3\times 250}=  126.5mm$\\[9pt])",
+      R"($M_{u0}=\alpha_1f_{c0}bx_0(h_0-0.5x_0)+f^,_yA^,_s(h_0-a^,)$\\[9pt])",
+  });
 }

@@ -83,7 +83,7 @@ TEST(Type519, CrackedRectangle) {
   const std::string result = s.file(kResult);
   expect_in_order(result, {
       " PFRP梁裂缝和挠度",
-      " 纤维品种1:碳纤维条形板高强I级2400, 设计值Ff=1600.MPa(一般构件)",
+      " 纤维品种1:碳纤维条形板高强I级2400(一般构件), 设计值Ff=1600.MPa",
       " Fy=360.MPa; Mk=   150.00,MG1k=    10.00kN·m",
       " 非抗震设计",
       " b= 200mm, h=  500mm, a= 40mm, a\"=  0mm, As=       942.0mm^2, A\"s=         0.0mm^2",
@@ -120,7 +120,7 @@ TEST(Type519, CrackedRectangle) {
       R"($\rho_{te}=\frac{A_s+A_fE_f/E_s}{0.5bh}=\frac{  942.0+  100.0\times160000./ 200000.}{0.5\times 200\times 500}=0.02044$\\[9pt])",
       R"($\psi=1.1-0.65\frac{f_{tk}}{\rho_{te}\sigma_{sk}}=1.1-0.65\times\frac{2.01}{0.02044\times335.728}=   0.9096$\\[9pt])",
       R"($\rho=\frac{A_s+A_fE_f/E_s}{bh_0}=\frac{  942.0+  100.0\times160000./ 200000.}{ 200\times 460}=0.01111,\ \alpha_E=E_s/E_c= 200000./  30000.=  6.667$\\[9pt])",
-      R"($\omega=(1.0+\frac{0.21}{\alpha_E\rho})(1+0.45\gamma_f)-0.7=(1.0+\frac{0.21}{  6.667\times0.01111})(1+0.45\times0)-0.7=  3.136,\ \gamma_f=0$\\[9pt])",
+      R"($\gamma_f=0,\ \omega=(1.0+\frac{0.21}{\alpha_E\rho})(1+0.45\gamma_f)-0.7=(1.0+\frac{0.21}{  6.667\times0.01111})(1+0.45\times0)-0.7=  3.136$\\[9pt])",
       R"($\kappa_{cr}=M_{cr}/M_k=      42.509/ 150.00=  0.283$\\[9pt])",
       R"($B_s=\frac{0.85E_cI}{\kappa_{cr}+(1-\kappa_{cr})\omega}=\frac{0.85\times  30000.\times   2.0833\times10^9}{  0.283+(1-  0.283)\times  3.136}= 20.99\times10^{12}N\bullet mm^2$\\[9pt])",
       R"(未输入准永久组合弯矩,\ 偏于安全取$M_q=M_k$\\[5pt])",
@@ -166,13 +166,13 @@ TEST(Type519, HandCheckedBranches) {
     x.bf = 600, x.hf = 100, x.slip = 9, x.flat = false, x.plate = 2, x.important = true, x.Mk = 35.0;
     cases.push_back({"T section without cracks, wave anchor",
                      x,
-                     {" 纤维品种2:碳纤维条形板高强II级2000, 设计值Ff=1000.MPa(重要构件)",
+                     {" 纤维品种2:碳纤维条形板高强II级2000(重要构件), 设计值Ff=1000.MPa",
                       " 长期刚度B=Mk×Bs/[Mq(θ-1)+Mk]= 41.559×10^12N·mm^2",
                       " 加固后简支梁挠度f=5Mk×Lo×Lo/(48B)=    3.158mm=Lo/   1899.8",
                       " 梁不开裂,简支梁跨中挠度f=  3.16mm"},
                      "梁不开裂,简支梁跨中挠度f=3.16mm",
                      {R"(\>构件类型: 重要构件\\)", R"(\>锚具类型: 波形锚具\\)",
-                      R"($\sigma_{l1}=\frac{q}{l}E_f=\frac{1}{  4800}\times  140000.=   29.2MPa$\\[9pt])",
+                      R"($q=1mm,\ \sigma_{l1}=\frac{q}{l}E_f=\frac{1}{  4800}\times  140000.=   29.2MPa$\\[9pt])",
                       R"(梁不开裂\\[5pt])", R"($\kappa_{cr}=M_{cr}/M_k=      45.991/  35.00=  1.314$\\[9pt])",
                       R"($B_s=0.85E_cI=0.85\times  30000.\times   3.2595\times10^9= 83.12\times10^{12}N\bullet mm^2$\\[9pt])"}});
   }
@@ -266,7 +266,7 @@ TEST(Type519, LongTermStiffnessWithMqTakenAsMk) {
   EXPECT_EQ(r.statuses().back(), "梁裂缝Wmax=0.222mm,简支梁挠度f=25.29mm");
   expect_in_order(s.book("P519", 519), {
       R"($h<400mm$,\ 计算$\gamma$时取$h=400mm$\\[9pt])",
-      R"($\gamma=(0.7+120/h)\gamma_m=(0.7+120/ 400)\times1.55= 1.55$\\[9pt])",
+      R"($\gamma_m=1.55,\ \gamma=(0.7+120/h)\gamma_m=(0.7+120/ 400)\times1.55= 1.55$\\[9pt])",
       R"($B_s=\frac{0.85E_cI}{\kappa_{cr}+(1-\kappa_{cr})\omega}=\frac{0.85\times  30000.\times   0.8932\times10^9}{  0.298+(1-  0.298)\times  2.766}= 10.17\times10^{12}N\bullet mm^2$\\[9pt])",
       R"(未输入准永久组合弯矩,\ 偏于安全取$M_q=M_k$\\[5pt])",
       R"($B=\frac{M_kB_s}{M_q(\theta -1)+M_k}=\frac{  70.00\times 10.170\times10^{12}}{  70.00\times(2-1)+  70.00}=  5.085\times10^{12}N\bullet mm^2$\\[9pt])",
@@ -321,4 +321,30 @@ TEST(Type519, TensionAtThePlateTakenAsZeroInTheCreepLoss) {
   });
   auto tex = s.typeset("P519", 519);
   EXPECT_TRUE(tex.ok) << tex.message;
+}
+
+// Every symbol the losses and the stiffness substitute is stated before,
+// under the name they use. The beam of CrackedRectangle (C30: fcu 30,
+// Ec 30000; HRB400 fy = f'y = 360; carbon plate I ffk 2400):
+//   a_s = 40, h0 = 500 - 40 = 460; sigma_con = 0.6 x 2400 = 1440
+//   relaxation r = 0.022: sigma_l2 = 0.022 x 1440 = 31.68
+//   gamma_m = 1.55 (rectangle), gamma_f = 0 stated before omega substitutes them
+TEST(Type519, EverySubstitutedSymbolIsStated) {
+  Session s;
+  Outcome r = calculate(s, Beam{});
+  ASSERT_EQ(r.status, 0) << r.trace;
+  const std::vector<std::string> book = lines_of(s.book("P519", 519));
+  auto has = [&](const std::string& text) {
+    for (const std::string& l : book)
+      if (l.find(text) != std::string::npos) return true;
+    return false;
+  };
+  for (const char* text :
+       {R"(\hspace{2em}1、原钢筋抗拉、抗压强度$f_y=360.N/mm^2,\ f^,_y=360.N/mm^2$\\)",
+        R"(\hspace{3.5em}混凝土立方体抗压强度$f_{cu}=30N/mm^2,\ E_c=  30000.N/mm^2,\ f_{fk}= 2400.MPa$\\)",
+        R"(\hspace{2em}3、纵筋合力点至砼近边距离$a_s= 40mm$,\ 截面有效高度$h_0=h-a_s= 500- 40= 460mm$\\)",
+        R"(预应力碳纤维复合板的松弛损失$r=0.022,\ \sigma_{l2}=r\sigma_{con}=0.022\times 1440.0=  31.68MPa$\\[9pt])",
+        R"($\gamma_m=1.55,\ \gamma=(0.7+120/h)\gamma_m=(0.7+120/ 500)\times1.55= 1.46$\\[9pt])",
+        R"($\gamma_f=0,\ \omega=)"})
+    EXPECT_TRUE(has(text)) << text;
 }

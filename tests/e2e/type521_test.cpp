@@ -45,7 +45,7 @@ TEST(Type521, Circle) {
   ASSERT_EQ(r.status, 0) << r.trace;
   ASSERT_TRUE(r.boxes.empty()) << r.trace;
   EXPECT_EQ(s.file(kResult),
-            " 碳纤维布高强型:CFS2500, 抗拉强度标准值Ff=2500.MPa, Ef=210000.MPa\n"
+            " 碳纤维布高强型:CFS2500, 抗拉强度标准值Ffk=2500.MPa, Ef=210000.MPa\n"
             " 抗震设计\n"
             " 轴向压力N=  3000.00kN\n"
             " 柱截面宽b=    0mm; 截面高h=  500mm\n"
@@ -53,8 +53,8 @@ TEST(Type521, Circle) {
             " εru,k=0.5Ffk/Ef=0.5× 2500./  210000.= 0.005952\n"
             " 允许的柱长细比, [Lo/h]=12.5-375×εru,k=12.5-375× 0.005952= 10.27\n"
             " L0/h≤[L0/h], 柱长细比≤允许的柱长细比, 可以用此法加固！\n"
-            " 几何参数R=r=  500/2=  250.mm\n"
-            " 约束刚度参数：βj=Ef×Tf/(Fck×R)=  210000.×0.167/( 20.1× 250.)=    6.979\n"
+            " 几何参数R=h/2=  500/2=  250.mm\n"
+            " 约束刚度参数：Tf=0.167mm, Fck= 20.1MPa, βj=Ef×Tf/(Fck×R)=  210000.×0.167/( 20.1× 250.)=    6.979\n"
             " εru=εru,k/(γf×γe)= 0.005952/(1.4×1.0)= 0.004252\n"
             " 复材约束混凝土的轴心抗压强度设计值\n"
             " Fcc=14.3+3.5×  210000.× 0.167×( 1.000-6.5/ 6.979)× 0.004252/ 250.=14.4433MPa\n"
@@ -96,7 +96,7 @@ TEST(Type521, Rectangle) {
       " 柱长细比, Lo/h=  3600/  400.=  9.00",
       " 允许的柱长细比, [Lo/h]=12.5-375×εru,k=12.5-375× 0.007143=  9.82",
       " 几何参数R=0.5√(B×B+H×H)=  282.8mm",
-      " 约束刚度参数：βj=Ef×Tf/(Fck×R)=  210000.×0.334/( 20.1× 282.8)=   12.337",
+      " 约束刚度参数：Tf=0.334mm, Fck= 20.1MPa, βj=Ef×Tf/(Fck×R)=  210000.×0.334/( 20.1× 282.8)=   12.337",
       " εru=εru,k/(γf×γe)= 0.007143/(1.4×1.1)= 0.004638",
       " 应力截面形状系数：Ksσ=  0.865",
       " Fcc=14.3+3.5×  210000.× 0.334×( 0.865-6.5/12.337)× 0.004638/ 282.8=15.6623MPa",
@@ -174,5 +174,31 @@ TEST(Type521, GlassOutdoorsDivisor) {
   ASSERT_EQ(r.status, 0) << r.trace;
   expect_in_order(s.book("Z521", 521), {
       R"($\epsilon_{ru}=\frac{\epsilon_{ru,k}}{\gamma_f \gamma_e}=\frac{ 0.021875}{1.4\times1.4}= 0.011161$\\[9pt])",
+  });
+}
+
+// Every symbol the wrap's lines substitute is stated before, under the name
+// they use: the circle of Circle (D 500, C30: fck 20.1; CFS2500, t_f 0.167,
+// carbon indoors gamma_e = 1.0):
+//   R = D / 2 = 500 / 2 = 250 (in the result file h / 2, the h it states)
+//   beta_j = 210000 x 0.167 / (20.1 x 250) = 6.979, after f_ck = 20.1
+//   eps_ru = 0.005952 / (1.4 x 1.0) = 0.004252, after gamma_f = 1.4 and gamma_e = 1.0
+TEST(Type521, EverySubstitutedSymbolIsStated) {
+  Session s;
+  Outcome r = calculate(s, "set 1042 0\nset 1057 500\nset 1119 5000\nchoose 1037 1\nchoose 1039 1\n"
+                           "set 1007 0.167\nset 1015 3000\n");
+  ASSERT_EQ(r.status, 0) << r.trace;
+  expect_in_order(s.file(kResult), {
+      " 碳纤维布高强型:CFS2500, 抗拉强度标准值Ffk=2500.MPa, Ef=210000.MPa",
+      " εru,k=0.5Ffk/Ef=0.5× 2500./  210000.= 0.005952",
+      " 几何参数R=h/2=  500/2=  250.mm",
+      " 约束刚度参数：Tf=0.167mm, Fck= 20.1MPa, βj=Ef×Tf/(Fck×R)=  210000.×0.167/( 20.1× 250.)=    6.979",
+  });
+  expect_in_order(s.book("Z521", 521), {
+      R"(\hspace{4em}\=\ 截面直径：\ $D=h= 500mm$\\)",
+      R"(几何参数$R=D/2=  500/2=  250.mm$\\[9pt])",
+      R"( 约束刚度参数：$f_{ck}= 20.1N/mm^2$,\ $\beta_j=\frac{E_ft_f}{f_{ck}R}=\frac{  210000.\times0.167}{ 20.1\times 250.}=    6.979$\\[9pt])",
+      R"(约束混凝土柱中纤维布环向极限应变设计值$\epsilon_{ru}$,\ $\gamma_f=1.4,\ \gamma_e=1.0$\\[9pt])",
+      R"($\epsilon_{ru}=\frac{\epsilon_{ru,k}}{\gamma_f \gamma_e}=\frac{ 0.005952}{1.4\times1.0}= 0.004252$\\[9pt])",
   });
 }

@@ -499,3 +499,27 @@ TEST(Type522, FirstLossStressTakesThePlatesLeverAndThePrestrainItsStress) {
   EXPECT_EQ(book.find(R"(\sigma_{p0})"), std::string::npos);
   expect_in_order(s.file(kResult), {" Ai= 0.210000 0.000000 0.011129 0.002278; An=  0.22341m^2"});
 }
+
+// Every symbol the existing beam's and the plate's lines substitute is
+// stated before, under the name they use: the beam of RectangleWithinXiB
+// (C30: alpha_1 = 1.00, f_t = 1.43; HRB400 f_y = f'_y = 360; a = 40, a' = 0;
+// the plate's gamma_f = 1.25 and gamma_e = 1.00 indoors):
+//   h0 = 600 - 40 = 560, h_fe = h = 600
+//   x0 = 360 x (1256 - 0) / (1 x 14.3 x 250) = 126.5, the existing depth
+TEST(Type522, EverySubstitutedSymbolIsStated) {
+  Session s;
+  Outcome r = calculate(s, Beam{});
+  ASSERT_EQ(r.status, 0) << r.trace;
+  const std::vector<std::string> book = lines_of(s.book("P522", 522));
+  auto has = [&](const std::string& text) {
+    for (const std::string& l : book)
+      if (l.find(text) != std::string::npos) return true;
+    return false;
+  };
+  for (const char* text : {R"(\hspace{4em}纤维板材料分项系数$\gamma_f= 1.25,\ \gamma_e= 1.00$\\)",
+                           R"(\hspace{2em}1、原钢筋抗拉、抗压强度$f_y=360.N/mm^2,\ f^,_y=360.N/mm^2$\\)",
+                           R"(\hspace{3.5em}抗拉强度$f_t=1.43N/mm^2$\\)",
+                           R"(\hspace{2em}3、系数$\alpha_1=1.00,\ \epsilon_{cu}=0.0033$,\ $h_0=h-a= 600- 40= 560mm,\ h_{fe}=h= 600mm,\ a^,=  0mm$\\)",
+                           R"($x_0=\frac{f_yA_s-f^,_yA^,_s}{\alpha_1f_cb}=\frac{ 360.\times(  1256.0-     0.0)}{1\times14.3\times 250}=  126.5mm$\\[9pt])"})
+    EXPECT_TRUE(has(text)) << text;
+}

@@ -58,8 +58,9 @@ void echo_existing_column(Report& rp, const ColumnDuctilityInput& in) {
   if (circle)
     rp.book({R"(\>原箍筋肢数：两方向各\ )", I(in.NB, 2), R"(肢\\)"});
   else
-    rp.book({R"(\>原箍筋肢数：b边\ )", I(in.NB, 2), R"(肢;\ h边)", I(in.NH, 2), R"(肢\\)"});
-  rp.book({R"(\>原箍筋间距：\ )", I(in.JS, 3), R"(mm\\)"});
+    rp.book({R"(\>原箍筋肢数：b边\ $n=)", I(in.NB, 2), R"($肢;\ h边\ $m=)", I(in.NH, 2), R"($肢\\)"});
+  // (n, m and s as the volume ratio of the hoops substitutes them)
+  rp.book({R"(\>原箍筋间距：\ $s=)", I(in.JS, 3), R"(mm$\\)"});
   rp.book({R"(\>箍筋强度等级：  \ )", basis::bar_grade_name(in.ISS), R"(\\)"});
   rp.book(R"(\end{tabbing})");
 }

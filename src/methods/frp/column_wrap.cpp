@@ -34,10 +34,11 @@ void WRITEXW50608(Report& rp, const int& kind, std::string& designation, float& 
     else
       rp.book({head, R"(,\ 抗拉强度标准值$f_{fk}=)", F(ffk, 5, 0), R"(MPa$\\)"});
     if (kind == 1)
-      rp.result({" ", p->wrap_name, p->designation, ", 抗拉强度标准值Ff=", F(ffk, 5, 0), "MPa, Ef=",
+      // (the characteristic value under the name the wrap's strain substitutes)
+      rp.result({" ", p->wrap_name, p->designation, ", 抗拉强度标准值Ffk=", F(ffk, 5, 0), "MPa, Ef=",
                  F(Ef, 7, 0), "MPa"});
     else
-      rp.result({" ", p->wrap_name, p->designation, ", 抗拉强度标准值Ff=", F(ffk, 5, 0), "MPa"});
+      rp.result({" ", p->wrap_name, p->designation, ", 抗拉强度标准值Ffk=", F(ffk, 5, 0), "MPa"});
   } else {
     rp.book({R"(\hspace{4em}\=\ 纤维品种编号JSS=)", I(kind, 5), R"(有错！\\)"});
     rp.result({" 纤维品种编号JSS=", I(kind, 5), "有错！"});

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "basis/concrete_factors.h"
 #include "basis/materials.h"
 #include "basis/fibre_wire_rope.h"
 #include "basis/output_limits.h"
@@ -72,12 +73,18 @@ void eccentric_frp_loads(Report& rp, const EccentricFrpInput& in) {
 void eccentric_frp_coefficients(Report& rp, const EccentricFrpInput& in, float fy, float fc, bool fc0_named,
                                 bool older) {
   rp.book(R"(五、计算系数\\)");
-  rp.book({R"(\hspace{2em}1、原钢筋抗拉、抗压强度$f_{y0}=f^,_{y0}=)", F(fy, 4, 0), R"(N/mm^2$\\)"});
+  rp.book({R"(\hspace{2em}1、原钢筋抗拉、抗压强度$f_{y0}=)", F(fy, 4, 0), R"(N/mm^2,\ f^,_{y0}=)", F(fy, 4, 0),
+           R"(N/mm^2$\\)"});
   // (the older code's fcm is the flexural compressive strength: its own name)
   rp.book({older       ? R"(\hspace{2em}2、原混凝土弯曲抗压强度$f_{cm}=)"
            : fc0_named ? R"(\hspace{2em}2、原混凝土抗压强度$f_{c0}=)"
                        : R"(\hspace{2em}2、原混凝土抗压强度$f_{c}=)",
            basis::Fstr(fc, 4, 1), R"(N/mm^2$\\)"});
+  // GB50010-2010 6.2.6: alpha_1 of the grade; the bars' distances under
+  // every name the formulas give them (a_s, a'_s, a' of the symmetric
+  // column's bars, its input's a and a').
+  rp.book({R"(\hspace{2em}3、系数$\alpha_1=)", F(basis::alpha_1(in.IC0), 4, 2), R"($,\ 钢筋合力点至砼近边距离$a_s=)", I(in.IA, 3),
+           R"(mm,\ a^,_s=)", I(in.IA, 3), R"(mm,\ a^,=)", I(in.IA, 3), R"(mm$\\)"});
   rp.book(R"(六、计算\\)");
   rp.result({" 既有混凝土C", I(in.IC0, 2), older ? "; Fcm=" + basis::Fstr(fc, 4, 1) : std::string(), "; Fy0=",
              F(fy, 4, 0), "MPa; Lo=", I(in.LH0, 7), "mm"});

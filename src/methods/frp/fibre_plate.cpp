@@ -29,9 +29,10 @@ void WRITEFP(Report& rp, const int& kind, const int& importance, float& Ef, floa
     eps_f = important ? p.eps_important : 0.01f;
     const std::string no = std::to_string(kind);
     const char* member = important ? "(重要构件)" : "(一般构件)";
-    rp.book({R"(\hspace{4em}\=\ 纤维品种)", no, ":", p.name, R"(,\ 设计值$f_f=)", F(ff, 5, 0), "MPa$",
-             member, R"(\\)"});
-    rp.result({" 纤维品种", no, ":", p.name, ", 设计值Ff=", F(ff, 5, 0), "MPa", member});
+    // (the member's importance before the value: f_f stands alone after it)
+    rp.book({R"(\hspace{4em}\=\ 纤维品种)", no, ":", p.name, member, R"(,\ 设计值$f_f=)", F(ff, 5, 0),
+             R"(MPa$\\)"});
+    rp.result({" 纤维品种", no, ":", p.name, member, ", 设计值Ff=", F(ff, 5, 0), "MPa"});
   } else {
     rp.book({R"(\hspace{4em}\=\ 纤维品种编号JSS=)", I(kind, 5), R"(有错！\\)"});
     rp.result({" 纤维品种编号JSS=", I(kind, 5), "有错！"});

@@ -1,5 +1,6 @@
 #include "methods/frp/head5012.h"
 
+#include "basis/concrete_factors.h"
 #include "basis/fibre_wire_rope.h"
 #include "basis/materials.h"
 #include "basis/output_limits.h"
@@ -66,7 +67,9 @@ void HEAD5012(Report& rp, const int& CODE, const std::string& NAME, FrpBookInput
   rp.book({R"(\>截面高度：  \ $h=)", I(in.h, 4), R"(mm$\\)"});
   if (fibre608) {
     rp.book({R"(\>截面受拉翼缘宽度：\ $b_f=)", I(in.bf1, 4), R"(mm$\\)"});
-    rp.book({R"(\>截面受拉翼缘高度：\ $h_f=)", I(in.hf1, 4), R"(mm$\\)"});
+    // (the height the calculation substitutes, to its tenth where it has one)
+    rp.book({R"(\>截面受拉翼缘高度：\ $h_f=)", in.hf1_mm >= 0.0f ? basis::Ffit(in.hf1_mm, 6, 1) : line({I(in.hf1, 4)}),
+             R"(mm$\\)"});
     if (CODE == 504) {
       rp.book({R"(\>截面受压翼缘宽度：\ $b^,_f=)", I(in.bf2, 4), R"(mm$\\)"});
       rp.book({R"(\>截面受压翼缘高度：\ $h^,_f=)", I(in.hf2, 4), R"(mm$\\)"});
@@ -76,7 +79,8 @@ void HEAD5012(Report& rp, const int& CODE, const std::string& NAME, FrpBookInput
     rp.book({R"(\>截面受压翼缘高度：\ $h^,_f=)", I(in.hf1, 4), R"(mm$\\)"});
   }
   rp.book({R"(\>受拉钢筋合力点至砼近边距离：\ $a=)", I(in.a, 3), R"(mm$\\)"});
-  if (in.Asp > 0.01f) rp.book({R"(\>受压钢筋合力点至砼近边距离：\ $a^,=)", I(in.ap, 3), R"(mm$\\)"});
+  // (501's existing capacity substitutes a' even without compression bars)
+  if (in.Asp > 0.01f || CODE == 501) rp.book({R"(\>受压钢筋合力点至砼近边距离：\ $a^,=)", I(in.ap, 3), R"(mm$\\)"});
   if (in.rows == 1) rp.book(R"(\>受拉钢筋排数：\ 1排\\)");
   if (in.rows == 2) rp.book(R"(\>受拉钢筋排数：\ 2排\\)");
   rp.book({R"(\>混凝土强度等级：\ C)", I(in.concrete, 2), R"(\\)"});
@@ -116,8 +120,12 @@ void HEAD5012(Report& rp, const int& CODE, const std::string& NAME, FrpBookInput
     out.Es = basis::GETES(in.bar_grade);
     fy = basis::GETFY(in.bar_grade);
   }
+  // (the compression bars' strength and the concrete's under the names the
+  // existing beam's depth substitutes)
   if (CODE == 501)
-    rp.result({" Fy=", F(fy, 4, 0), "MPa, Mok=", basis::Ffit(in.M1, 7, 2), "kN·m; M=", F(in.M2, 9, 2), "kN·m"});
+    rp.result({" Fy=", F(fy, 4, 0), "MPa, F\"y=", F(fy, 4, 0), "MPa, Fc0=", basis::Fstr(fc, 4, 1), "MPa, α10=",
+               F(basis::alpha_1(in.concrete), 4, 2), ", Mok=",
+               basis::Ffit(in.M1, 7, 2), "kN·m; M=", F(in.M2, 9, 2), "kN·m"});
 
   // 10. Loads and seismic design.
   rp.book(R"(3、荷载和地震设防信息\\)");
@@ -155,14 +163,33 @@ void HEAD5012(Report& rp, const int& CODE, const std::string& NAME, FrpBookInput
   if (fibre608) {
     rp.book({R"(\hspace{2em}1、钢筋弹性模量$E_s=)", F(out.Es, 9, 0), R"(N/mm^2$\\)"});
   } else {
-    rp.book({R"(\hspace{2em}1、原钢筋抗拉、抗压强度$f_y=f^,_y=)", F(fy, 4, 0), R"(N/mm^2$\\)"});
+    // (each strength under its own name, as the formulas substitute them)
+    rp.book({R"(\hspace{2em}1、原钢筋抗拉、抗压强度$f_y=)", F(fy, 4, 0), R"(N/mm^2,\ f^,_y=)", F(fy, 4, 0),
+             R"(N/mm^2$\\)"});
     rp.book({R"(\hspace{3.5em}钢筋弹性模量$E_s=)", F(out.Es, 9, 0), R"(N/mm^2$\\)"});
   }
   if (older)
     rp.book({R"(\hspace{2em}2、原混凝土弯曲抗压强度$f_{cm}=)", basis::Fstr(fc, 4, 1), R"(N/mm^2$\\)"});
   else
     rp.book({R"(\hspace{2em}2、原混凝土轴心抗压强度$f_{c0}=)", basis::Fstr(fc, 4, 1), R"(N/mm^2$\\)"});
+  if (CODE == 501) write_sheet_flexure_factors(rp, 3, in.concrete, out.eps, in.h, in.a);
   rp.book(R"(六、计算\\)");
+}
+
+void write_sheet_flexure_factors(Report& rp, int item, int grade, float eps_f, int h, int a, bool strains) {
+  // GB50010-2010 6.2.6: alpha_1 of the grade, the existing concrete's
+  // alpha_10 the same; 6.2.1-5: eps_cu = 0.0033 of a grade up to C50, as the
+  // strain factor of GB50367-2013 (10.2.3-3) takes it.
+  const float a1 = basis::alpha_1(grade);
+  if (!strains) {
+    rp.book({R"(\hspace{2em})", I(item, 1), R"(、系数$\alpha_1=)", F(a1, 4, 2), R"($\\)"});
+  } else {
+    rp.book({R"(\hspace{2em})", I(item, 1), R"(、系数$\alpha_1=)", F(a1, 4, 2), R"(,\ \alpha_{10}=)", F(a1, 4, 2),
+             R"(,\ \epsilon_{cu}=0.0033$\\)"});
+    rp.book({R"(\hspace{2em})", I(++item, 1), R"(、纤维复合材拉应变设计值$\epsilon_f=)", F(eps_f, 5, 3), R"($\\)"});
+  }
+  rp.book({R"(\hspace{2em})", I(item + 1, 1), R"(、截面有效高度$h_0=h-a=)", I(h, 4), "-", I(a, 3), "=", I(h - a, 4),
+           R"(mm$\\)"});
 }
 
 }  // namespace qov::frp

@@ -14,6 +14,7 @@ struct FrpBookInput {
   int a = 0, ap = 0;       // a, a'
   int b = 0, h = 0;        // web width, height
   int bf1 = 0, hf1 = 0;    // first flange: compression (501, 601) or tension (503, 504)
+  float hf1_mm = -1.0f;    // 503: the tension flange's height as the calculation takes it (mm)
   int bf2 = 0, hf2 = 0;    // compression flange of 504
   int cs = 0;              // 503: cover of the outermost tension bar
   int concrete = 0;        // cube grade (C..)
@@ -42,5 +43,12 @@ struct FrpMaterials {
 
 void HEAD5012(Report& rp, const int& CODE, const std::string& NAME, FrpBookInput in,
               FrpMaterials& out);
+
+// The coefficients "五、计算系数" of a beam bonded with a fibre sheet on its
+// tension face (501, 520) adds after the strengths, numbered from `item`:
+// alpha_1 and alpha_10 of the grade, eps_cu, the sheet's design strain
+// eps_f (`strains`: the strain factor psi_f substitutes them) and h0 = h - a
+// (mm), under the names its formulas substitute.
+void write_sheet_flexure_factors(Report& rp, int item, int grade, float eps_f, int h, int a, bool strains = true);
 
 }  // namespace qov::frp

@@ -42,17 +42,18 @@ void QOV503(Report& rp, const std::string& NAME, const BeamServiceInput& in) {
 
   // 1. Input, head and coefficients.
   rp.result({" b=", F(fl(b), 5, 0), "; h=", I(h, 4), "; bf=", I(bf, 4), "; hf=", F(hf, 5, 1), "; a=",
-             basis::Ifit(a, 2), "; ho=", F(fl(h0), 5, 0), "; c=", I(cs, 3), "mm"});
-  FrpBookInput book{.a = a, .b = b, .h = h, .bf1 = bf, .hf1 = static_cast<int>(hf), .cs = cs,
+             basis::Ifit(a, 2), "; h0=", F(fl(h0), 5, 0), "; c=", I(cs, 3), "mm"});
+  FrpBookInput book{.a = a, .b = b, .h = h, .bf1 = bf, .hf1 = static_cast<int>(hf), .hf1_mm = hf, .cs = cs,
                     .concrete = in.ICS, .kind = in.ISS, .rows = 1, .building_class = 3,
                     .As = As, .M1 = Mq, .Bf = fl(in.JBF), .tf = tf};
   FrpMaterials mat;
   mat.Es = Es;
   HEAD5012(rp, 503, NAME, book, mat);
   const float Ef = mat.Ef;
-  rp.result({" 混凝土C", I(in.ICS, 2), ", Es=", F(Es, 8, 0), "MPa, As=", basis::Ffit(As, 6, 1), "mm^2, 弯矩Mq=",
-             F(Mq, 9, 2), "kN·m"});
   const float ftk = basis::GETFTK(rp, fl(in.ICS));
+  // (f_tk and alpha_cr stated before the lines substitute them)
+  rp.result({" 混凝土C", I(in.ICS, 2), ", Es=", F(Es, 8, 0), "MPa, As=", basis::Ffit(As, 6, 1), "mm^2, 弯矩Mq=",
+             F(Mq, 9, 2), "kN·m, Ftk=", basis::Fstr(ftk, 6, 2), "MPa, αcr=1.9"});
   // The cover in the crack-width formula is held to 20 .. 65 mm
   // (GB50010-2010 7.1.2): a held cover is said, then taken.
   const int csu = std::clamp(cs, 20, 65);
@@ -65,6 +66,9 @@ void QOV503(Report& rp, const std::string& NAME, const BeamServiceInput& in) {
 
   // Before strengthening.
   rp.book(R"(原梁截面（未加固前）裂缝宽度计算：\\[9pt])");
+  // GB50010-2010 7.1.2: alpha_cr = 1.9 of a flexural member; h0 = h - a.
+  rp.book({"$h_0=h-a=", I(h, 4), "-", I(a, 3), "=", I(h0, 4), R"(mm,\ f_{tk}=)", basis::Fstr(ftk, 6, 2),
+           R"(N/mm^2,\ \alpha_{cr}=1.9,\ d_{eq}=)", F(deq, 5, 1), R"(mm$\\[9pt])"});
   // 2. Reinforcement ratio of the effective tension area, at least 0.01.
   float rte = As / Ate;
   rp.book({R"($\rho_{te}=\frac{A_s}{0.5bh+(b_f-b)h_f}=\frac{)", F(As, 7, 1), R"(}{0.5\times)", I(b, 4),
@@ -74,8 +78,11 @@ void QOV503(Report& rp, const std::string& NAME, const BeamServiceInput& in) {
              "-", I(b, 4), ")×", F(hft, 5, 1), "]=", basis::Ffit(rte, 7, 5)});
   rte = basis::clamp_effective_ratio(rp, rte, {.result = " 取ρte=0.01"});
   const float rte0 = rte;
-  auto bars_line = [&] {
-    rp.result({" As=", F(As, 7, 1), "mm^2; deq=", F(deq, 6, 2), "mm; ρte=", F(rte0, 9, 4)});
+  // (the strengthened section's line names no ratio: its rho_te is worked
+  // out after it, and the one of the existing section is not its)
+  auto bars_line = [&](bool ratio = true) {
+    if (ratio) rp.result({" As=", F(As, 7, 1), "mm^2; deq=", F(deq, 6, 2), "mm; ρte=", F(rte0, 9, 4)});
+    else rp.result({" As=", F(As, 7, 1), "mm^2; deq=", F(deq, 6, 2), "mm"});
   };
   // 3. Steel stress.
   float ssq = Mq * 1.0e6f / (0.87f * fl(h0) * As);
@@ -103,11 +110,15 @@ void QOV503(Report& rp, const std::string& NAME, const BeamServiceInput& in) {
              basis::Ffit(rte, 7, 5), ")/", F(Es, 7, 0), "=", F(w0, 9, 4), "mm"});
 
   // After strengthening.
-  rp.book(R"(梁截面（加固后）裂缝宽度计算：\\[9pt])");
+  // (the strengthened section works sigma_sq, rho_te, psi and w_max out
+  // again: a second pass of the same names)
+  rp.book(R"(梁截面（加固后）裂缝宽度重新计算：\\[9pt])");
+  rp.result(" 梁截面（加固后）裂缝宽度重新计算：");
   // 6. Sheet area.
   float Af = fl(in.JBF) * tf;
   rp.book({R"($A_f=B_ft_f=)", I(in.JBF, 5), R"(\times)", F(tf, 7, 3), "=", F(Af, 8, 2), R"(mm^2,\ E_f=)",
            F(Ef, 9, 0), R"(MPa$\\[9pt])"});
+  rp.result({" Af=", F(Af, 8, 2), "mm^2"});
   // 7. Relief of the bar stress by the sheet.
   const float bef = 1.08f * (1.0f + 1.15f * fl(a) / fl(h0)) * Ef * Af / (Es * As);
   if (!basis::prints(bef, 6, 3)) return stop(rp, basis::beyond_output("βf", bef));
@@ -121,7 +132,8 @@ void QOV503(Report& rp, const std::string& NAME, const BeamServiceInput& in) {
   rp.book({R"($\sigma_{sq}=\frac{M_q}{0.87h_0(1+\beta_f)A_s}=)", R"(\frac{)", F(Mq, 8, 2),
            R"(\times10^6}{0.87\times)", I(h0, 4), R"(\times(1+)", F(bef, 6, 3), R"()\times)", F(As, 7, 1),
            "}=", F(ssq, 7, 1), R"(N/mm^2$\\[9pt])"});
-  bars_line();
+  bars_line(false);
+  rp.result({" βf=", F(bef, 6, 3)});
   rp.result({" σsq=Mq/[0.87h0(1+βf)As]=", F(Mq, 9, 2), "×10^6/[0.87×", I(h0, 4), "×(1+", F(bef, 6, 3),
              ")×", F(As, 7, 1), "]=", F(ssq, 5, 1), "N/mm^2"});
   // 9. A sheet less stiff than 210000 N/mm2 counts with its area and

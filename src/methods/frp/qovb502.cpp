@@ -2,8 +2,10 @@
 
 #include <algorithm>
 
+#include "basis/bar_names.h"
 #include "basis/bmmu0.h"
 #include "basis/bmmu0ab.h"
+#include "basis/concrete_factors.h"
 #include "basis/flexure_lines.h"
 #include "basis/kernel_lines.h"
 #include "basis/materials.h"
@@ -32,18 +34,19 @@ float fl(int v) { return static_cast<float>(v); }
 const char* const kNotToStrengthen = "ξ>0.8ξb按照GB50608-2020第5.2.3条，不宜进行抗弯加固。";
 const char* const kNoRoot = "标准二次方程根号下小于0, 可能截面尺寸过小！";
 
-// The formulas of the depth x by section and design (GB50608-2020 5.2.4).
+// The formulas of the depth x by section and design (GB50608-2020 5.2.4),
+// the second pass of x after the one of the strains (5.2.5).
 struct XFormula {
   const char* book;
   const char* result;
 };
 const XFormula kX[2] = {
     // rectangular
-    {R"($x=\frac{f_yA_s-f^,_yA^,_s+\sigma_{f,md}A_f}{\omega f_cb}=\frac{)",
-     " x={Fy×As-F\"y×A\"s+σf,md×Af}/{ω×Fc×b}"},
+    {R"(重新计算$x=\frac{f_yA_s-f^,_yA^,_s+\sigma_{f,md}A_f}{\omega f_cb}=\frac{)",
+     " 重新计算x={Fy×As-F\"y×A\"s+σf,md×Af}/{ω×Fc×b}"},
     // T
-    {R"($x=\frac{f_yA_s-f^,_yA^,_s+\sigma_{f,md}A_f}{\omega f_cb^,_f}=\frac{)",
-     " x={Fy×As-F\"y×A\"s+σf,md×Af}/{ω×Fc×b\"f}"},
+    {R"(重新计算$x=\frac{f_yA_s-f^,_yA^,_s+\sigma_{f,md}A_f}{\omega f_cb^,_f}=\frac{)",
+     " 重新计算x={Fy×As-F\"y×A\"s+σf,md×Af}/{ω×Fc×b\"f}"},
 };
 
 // The capacity formulas: the compression zone in the web or flange (full),
@@ -103,7 +106,8 @@ void HEAD502(Report& rp, const int& CODE, const std::string& NAME, const Beam608
     rp.book({R"(\>截面受压翼缘高度：\ $h^,_f=)", I(in.IHF, 4), R"(mm$\\)"});
   }
   rp.book({R"(\>受拉钢筋合力点至砼近边距离：\ $a=)", I(in.IA, 3), R"(mm$\\)"});
-  if (in.ASB > 0.01f) rp.book({R"(\>受压钢筋合力点至砼近边距离：\ $a^,=)", I(in.IAB, 3), R"(mm$\\)"});
+  // (the capacities substitute a' even without compression bars)
+  rp.book({R"(\>受压钢筋合力点至砼近边距离：\ $a^,=)", I(in.IAB, 3), R"(mm$\\)"});
   rp.book({R"(\>混凝土强度等级：\ C)", I(in.ICS, 2), R"(\\)"});
   rp.book({R"(\>钢筋强度等级：  \ )", basis::bar_grade_name(in.IS0), R"(\\)"});
   rp.book({R"(\>受拉钢筋截面积：\ $A_s=)", F(in.AS, 7, 1), R"(mm^2$\\)"});
@@ -137,7 +141,12 @@ void HEAD502(Report& rp, const int& CODE, const std::string& NAME, const Beam608
   const float fc = older ? GETFCMA(rp, grade) : GETFC(rp, grade);
   const float ft = GETFT(rp, grade);
   const float Es = GETES(in.IS0), fy = GETFY(in.IS0);
-  rp.result({" Fy=", F(fy, 4, 0), "MPa, Mi=", Ffit(in.XMK, 9, 2), "kN·m; JBF=", I(in.JBF, 6), "mm"});
+  const float ftk = GETFTK(rp, grade), Ec = GETEC(rp, grade), a1 = basis::alpha_1(in.ICS);
+  // (every strength and modulus the result's formulas substitute, under
+  // their names there)
+  rp.result({" Fy=", F(fy, 4, 0), "MPa, F\"y=", F(fy, 4, 0), "MPa, Fc=", basis::Fstr(fc, 4, 1), "MPa, Ftk=",
+             basis::Fstr(ftk, 4, 2), "MPa, Es=", F(Es, 9, 0), "MPa, Ec=", F(Ec, 9, 0), "MPa, α1=", F(a1, 4, 2), ", η=0.87"});
+  rp.result({" Mi=", Ffit(in.XMK, 9, 2), "kN·m; JBF=", I(in.JBF, 6), "mm"});
 
   // 5. Loads, seismic design and environment.
   rp.book(R"(3、荷载和地震设防信息\\)");
@@ -154,24 +163,37 @@ void HEAD502(Report& rp, const int& CODE, const std::string& NAME, const Beam608
   rp.book(R"(\end{tabbing})");
   const float ge = GETGAME(in.ISS, in.IHJ);
   rp.result({" b=", I(b, 4), "mm, h=", I(h, 5), "mm, a=", I(in.IA, 3), "mm, a\"=", I(in.IAB, 3),
-             "mm, As=", F(in.AS, 12, 1), "mm^2, A\"s=", F(in.ASB, 12, 1), "mm^2"});
+             "mm, As=", F(in.AS, 12, 1), "mm^2, A\"s=", F(in.ASB, 12, 1), "mm^2, h0=", I(h - in.IA, 4), "mm"});
 
   // 6.-7. Coefficients and the design strength of the sheet.
   rp.book(R"(五、计算系数\\)");
-  rp.book({R"(\hspace{2em}1、原钢筋抗拉、抗压强度$f_y=f^,_y=)", F(fy, 4, 0),
-           R"(N/mm^2$,\ 钢筋弹性模量$E_s=)", F(Es, 9, 0), R"(N/mm^2$\\)"});
+  rp.book({R"(\hspace{2em}1、原钢筋抗拉、抗压强度$f_y=)", F(fy, 4, 0), R"(N/mm^2,\ f^,_y=)", F(fy, 4, 0),
+           R"(N/mm^2$\\)"});
+  rp.book({R"(\hspace{3.5em}钢筋弹性模量$E_s=)", F(Es, 9, 0), R"(N/mm^2$\\)"});
   if (older)
     rp.book({R"(\hspace{2em}2、原混凝土弯曲抗压强度$f_{cm}=)", basis::Fstr(fc, 4, 1), R"(N/mm^2$\\)"});
   else
     rp.book({R"(\hspace{2em}2、原混凝土轴心抗压强度$f_{c}=)", basis::Fstr(fc, 4, 1), R"(N/mm^2$,\ 抗拉强度$f_t=)",
              basis::Fstr(ft, 4, 2), R"(N/mm^2$\\)"});
+  // (the tensile strength's characteristic value and the modulus the
+  // initial strain substitutes)
+  rp.book({R"(\hspace{3.5em}抗拉强度标准值$f_{tk}=)", basis::Fstr(ftk, 4, 2), R"(N/mm^2$,\ 弹性模量$E_c=)",
+           F(Ec, 9, 0), R"(N/mm^2$\\)"});
   sheet.ffd = ffk / (1.4f * ge);
+  // GB50608-2020: the partial factor of the sheet 1.4 and its
+  // environment factor, stated before the design strength divides by them.
+  rp.book({R"(\hspace{3.5em}纤维材料分项系数$\gamma_f=)", F(1.4f, 5, 2), R"(,\ \gamma_e=)", F(ge, 5, 2), R"($\\)"});
   rp.book({R"(\hspace{2em}3、纤维抗拉强度设计值$f_{fd}=\frac{f_{fk}}{\gamma_f\gamma_e})", R"(=\frac{)",
            F(ffk, 9, 0), "}{", F(1.4f, 5, 2), R"(\times)", F(ge, 5, 2), "}=", F(sheet.ffd, 7, 1),
            R"(N/mm^2$\\)"});
 
   // 8. Reference extension length (reported; the calculation uses Ld).
   reference_bond_length(rp, ft, sheet.ffd, tf);
+  // GB50010-2010 6.2.6 alpha_1, 6.2.1-5 eps_cu of the grade; eta = 0.87 the
+  // lever-arm factor of the bars' stress under Mi; h0 = h - a and
+  // the sheet's centroid h_fe at the soffit, h (mm).
+  rp.book({R"(\hspace{2em}4、系数$\alpha_1=)", F(a1, 4, 2), R"(,\ \epsilon_{cu}=0.0033,\ \eta=0.87$,\ 截面有效高度$h_0=h-a=)", I(h, 4),
+           "-", I(in.IA, 3), "=", I(h - in.IA, 4), R"(mm$,\ $h_{fe}=h=)", I(h, 4), R"(mm$\\)"});
   rp.book(R"(六、计算\\)");
 }
 
@@ -191,13 +213,23 @@ void QOVB502(Report& rp, const int& CODE, const std::string& NAME, const Beam608
   const float xib = CKMAX(grade, in.IS0);
   const float Es = GETES(in.IS0), fy = GETFY(in.IS0);
 
-  // B. The existing beam.
+  // B. The existing beam: its depth x0 beside the strengthened x, its
+  // concrete and stress block the f_c and alpha_1 the head states (one
+  // concrete), the compression bars at a'.
+  static const basis::SymbolNames kExisting{{{"x", "x_0"},
+                                             {"bx", "bx_0"},
+                                             {"b^,_fx", "b^,_fx_0"},
+                                             {"\\alpha_{10}", "\\alpha_1"},
+                                             {"f_{c0}", "f_c"},
+                                             {"a^,_s", "a^,"}},
+                                            {{"x", "x0"}, {"α10", "α1"}, {"Fc0", "Fc"}}};
   rp.book(R"(1、计算原梁受弯承载力\\[9pt])");
   float x0 = 0, Mu0 = 0, gra = 1.0f;
   int web = 0, over = 0, gb608 = 0;
   if (!seismic || in.LABC >= 3) {
     if (seismic) DEFMGRA(rp, in.KDZ, in.LABC, 0, gra);
-    BMMU0(rp, true, a, ap, b, h, bf, 0, fl(hf), in.ICS, in.IS0, web, over, gb608, As, Asp, fc, x0,
+    basis::NamedReport existing(rp, basis::BarNames::plain, &kExisting);
+    BMMU0(existing, true, a, ap, b, h, bf, 0, fl(hf), in.ICS, in.IS0, web, over, gb608, As, Asp, fc, x0,
           Mu0);
     if (gb608 == 1 || gb608 == 2) {
       if (!seismic) rp.result(std::string(" ") + kNotToStrengthen);

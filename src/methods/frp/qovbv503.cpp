@@ -1,5 +1,6 @@
 #include "methods/frp/qovbv503.h"
 
+#include "basis/bar_names.h"
 #include "basis/strength_lines.h"
 #include "basis/bars.h"
 #include "basis/bmvb0.h"
@@ -67,7 +68,10 @@ void QOVBV503(Report& rp, const StripShearType& type, const std::string& NAME,
   else
     rp.result({" b=", I(b, 4), "; h=", I(h, 5), "; a=", I(a, 3), "; hf=", I(t, 5), "; 箍筋直径=",
                I(in.IDG, 2), " mm"});
-  const std::string loads = line({" 原有砼C", I(in.IC0, 2), "; Fc=", basis::Fstr(fc, 5, 1), "; 箍筋Fyv0=", F(fyv, 6, 0),
+  // (the concrete also as Fc0 and beta_c, the names the section limit's
+  // line substitutes)
+  const std::string loads = line({" 原有砼C", I(in.IC0, 2), "; Fc=", basis::Fstr(fc, 5, 1), "; Fc0=", basis::Fstr(fc, 5, 1),
+                                  "; βc=", F(bc, 4, 2), "; 箍筋Fyv0=", F(fyv, 6, 0),
                                   "MPa;剪力设计值V=", F(V, 9, 2), " kN"});
   rp.result(gb608 ? loads + "; 初始剪力标准值Vi=" + Fw(VI, 9, 2) + " kN" : loads);
 
@@ -92,7 +96,7 @@ void QOVBV503(Report& rp, const StripShearType& type, const std::string& NAME,
   rp.book({R"(\>箍筋强度等级：  \ )", basis::bar_grade_name(in.IS0), R"(\\)"});
   rp.book({R"(\>原箍筋直径=)", diameter(in.IDG), R"(mm\\)"});
   rp.book({R"(\>原箍筋肢数：\ )", I(n, 2), R"(\\)"});
-  rp.book({R"(\>原箍筋间距：\ )", I(s, 3), R"(mm\\)"});
+  rp.book({R"(\>原箍筋间距：\ $s=)", I(s, 3), R"(mm$\\)"});
   rp.book(R"(\end{tabbing})");
 
   // 4. The fibre.
@@ -140,11 +144,14 @@ void QOVBV503(Report& rp, const StripShearType& type, const std::string& NAME,
   rp.book(R"(五、计算系数\\)");
   rp.book({R"(\hspace{2em}1、原箍筋抗拉强度$f_{yv}=)", F(fyv, 4, 0), R"(N/mm^2$\\)"});
   rp.book({R"(\hspace{2em}2、原混凝土抗压强度$f_{c0}=)", basis::Fstr(fc, 4, 1), R"(N/mm^2$\\)"});
-  rp.book(basis::tensile_strength_line(R"(\hspace{3.5em}原混凝土抗拉强度)", "f_{t0}=f_t", ft, older));
+  rp.book(basis::tensile_strength_line(R"(\hspace{3.5em}原混凝土抗拉强度)", "f_{t0}", ft, older));
+  // GB50010-2010 6.3.1: beta_c of the existing concrete; h0 = h - a (mm).
+  rp.book({R"(\hspace{3.5em}系数$\beta_{c0}=)", F(bc, 4, 2), R"($,\ 截面有效高度$h_0=h-a=)", I(h, 4), "-", I(a, 3), "=",
+           I(h0, 4), R"(mm$\\)"});
   const float gf = 1.4f;
   const float ffd = ffk / (gf * ge);
   if (gb608)
-    rp.book({R"(\hspace{2em}3、纤维抗拉强度设计值$f_{fd}=\frac{f_{fk}}{\gamma_f\gamma_e})", R"(=\frac{)",
+    rp.book({R"(\hspace{2em}3、纤维材料分项系数$\gamma_f=)", F(gf, 4, 2), R"($,\ 纤维抗拉强度设计值$f_{fd}=\frac{f_{fk}}{\gamma_f\gamma_e})", R"(=\frac{)",
              F(ffk, 9, 0), "}{", F(gf, 5, 2), R"(\times)", F(ge, 5, 2), "}=", F(ffd, 7, 1),
              R"(N/mm^2$\\)"});
 
@@ -154,6 +161,18 @@ void QOVBV503(Report& rp, const StripShearType& type, const std::string& NAME,
   int d = in.IDG;
   const int no_grade = 0, bent_d = 6, no_bars = 0, angle = 45;
   const float Asv1 = FASGJ(rp, in.IDG);
+  // (the stirrups' area the ratio and the capacities substitute)
+  // (the area of the stirrups the beam's shear takes, at the least diameter
+  // of a deep beam where it raises them)
+  const float Asv1_taken = older ? Asv1 : FASGJ(rp, basis::beam_stirrup_diameter(h, n, in.IDG));
+  rp.book({R"($A_{sv}=)", I(n, 2), R"(\times)", F(Asv1_taken, 6, 1), "=", F(fl(n) * Asv1_taken, 7, 1),
+           R"(mm^2$\\[9pt])"});
+  rp.result({" Asv=", I(n, 2), "×", F(Asv1_taken, 6, 1), "=", F(fl(n) * Asv1_taken, 7, 1), "mm^2"});
+  // The existing beam's kernels under this book's names of its one concrete
+  // (f_c0, f_t0, beta_c0) and of its width b.
+  static const basis::SymbolNames kExisting{
+      {{"\\beta_c", "\\beta_{c0}"}, {"f_c", "f_{c0}"}, {"f_t", "f_{t0}"}, {"b_1", "b"}}, {}};
+  basis::NamedReport existing(rp, basis::BarNames::plain, &kExisting);
   float Vu0 = 0;
   // A- and B-class buildings: the one capacity of the appraisal's forms
   // (GB50023-2009 E.0.3), which the strengthening below adds to.
@@ -161,7 +180,7 @@ void QOVBV503(Report& rp, const StripShearType& type, const std::string& NAME,
   if (older)
     Vu0 = appraisal_beam_capacity(rp, in.JIZONG, s, n, in.KGB, in.LDIS, Asv1, b, fl(h0), fc, fyv, gra, Vb0, Vlim0);
   else
-    WUGBMVC(rp, b, h, t, in.IC0, in.IS0, a, d, n, in.JIZONG, in.KDZ, in.KGB, no_grade, bent_d, no_bars,
+    WUGBMVC(existing, b, h, t, in.IC0, in.IS0, a, d, n, in.JIZONG, in.KDZ, in.KGB, no_grade, bent_d, no_bars,
             angle, in.LDIS, s, 1000.0f * V, Vu0);
   if (V <= Vu0 / 1000.0f) {
     const std::string values = Fw(Vu0 / 1000.0f, 12, 2) + "kN≥V=" + Fw(V, 9, 2);
@@ -201,7 +220,7 @@ void QOVBV503(Report& rp, const StripShearType& type, const std::string& NAME,
     const float coef = seismic_beam_limit_coefficient(in.KGB == 1);
     Vlim = seismic_shear_limit(coef, bcl, fcl, fl(b), fl(h0), gra);
     rp.result({in.KGB == 1 ? " L/h＞2.5; [V]=" : " L/h≤2.5; [V]=", F(Vlim / 1000.0f, 9, 1), " kN"});
-    rp.book({"$[V]=", basis::lines::limit_coefficient_text(coef), R"(\beta_cf_cbh_0/\gamma_{Ra}=)", basis::lines::limit_coefficient_text(coef), R"(\times)", F(bcl, 4, 2),
+    rp.book({"$[V]=", basis::lines::limit_coefficient_text(coef), R"(\beta_{c0}f_{c0}bh_0/\gamma_{Ra}=)", basis::lines::limit_coefficient_text(coef), R"(\times)", F(bcl, 4, 2),
              R"(\times)", basis::Fstr(fcl, 4, 1), R"(\times)", I(b, 4), R"(\times)", I(h0, 4), "/", F(gra, 6, 4), "=",
              F(Vlim / 1000.0f, 9, 2), R"(kN$\\[9pt])"});
     if (Vlim < VN) {
@@ -214,11 +233,11 @@ void QOVBV503(Report& rp, const StripShearType& type, const std::string& NAME,
   // 10. Shear capacity of the existing beam; its section limit replaces [V].
   rp.book(R"(2、确定加固前梁的抗剪承载力\\[9pt])");
   if (!seismic)
-    BMVB0(rp, in.JIZONG, s, n, in.LDIS, t, Asv1, b, fl(h0), grade, fyv, Vb0, Vlim);
+    BMVB0(existing, in.JIZONG, s, n, in.LDIS, t, Asv1, b, fl(h0), grade, fyv, Vb0, Vlim);
   else if (older)
     write_existing_beam_share_kept(rp, Vb0);  // and [V] as section 1 worked it
   else
-    BMVB0E(rp, in.JIZONG, s, n, in.KGB, in.LDIS, Asv1, b, fl(h0), grade, fyv, Vb0, Vlim);
+    BMVB0E(existing, in.JIZONG, s, n, in.KGB, in.LDIS, Asv1, b, fl(h0), grade, fyv, Vb0, Vlim);
 
   // 11. Strengthening needed?
   if (VN <= Vb0) {
@@ -275,10 +294,13 @@ void QOVBV503(Report& rp, const StripShearType& type, const std::string& NAME,
       return;
     }
     Afs = Vbf / (psi * ffp * fl(hf));
+    // (the reduced strength held in place of the sheet's f_f; the strips'
+    // height h_f stated before the area substitutes it)
     rp.book({R"(查GB50367-2013表10.3.3得：$\psi_{vb}=)", F(psi, 4, 2), "$",
-             in.KKJ == 1 ? R"(,\ $f_f=0.28\times)" : R"(,\ $f_f=0.56\times)", F(ff, 5, 0), "=", F(ffp, 5, 0),
+             in.KKJ == 1 ? R"(,\ 取$f_f=0.28\times)" : R"(,\ 取$f_f=0.56\times)", F(ff, 5, 0), "=", F(ffp, 5, 0),
              R"(N/mm^2$\\[9pt])"});
-    rp.result({" 查GB50367-2013表10.3.3得ψvb=", F(psi, 4, 2), ", Ff=", F(ffp, 5, 0), "N/mm^2"});
+    rp.book({R"($h_f=h-h^,_f=)", I(h, 5), "-", I(t, 4), "=", I(hf, 5), R"(mm$\\[9pt])"});
+    rp.result({" 查GB50367-2013表10.3.3得ψvb=", F(psi, 4, 2), ", 取Ff=", F(ffp, 5, 0), "N/mm^2, hf=", I(hf, 5), "mm"});
     rp.result({" Af/Sf=Vbf/(ψvb×Ff×hf)=", F(Vbf, 9, 0), "/(", F(psi, 4, 2), "×", F(ffp, 5, 0), "×", I(hf, 4),
                ")=", basis::Ffit(Afs, 5, 3), "mm"});
     rp.book({R"($\frac{A_f}{s_f}=\frac{V_{bf}}{\psi_{vb}f_fh_f}=$)", R"($\frac{)", F(Vbf, 9, 0), "}{",
@@ -295,7 +317,7 @@ void QOVBV503(Report& rp, const StripShearType& type, const std::string& NAME,
     rp.book({R"(复材片材有效拉应力设计值$\sigma_{fvd}=min(0.4f_{fd},\frac{0.006E_f}{\gamma_f\gamma_e})=)",
              F(sfvd, 6, 1), R"(N/mm^2$\\[9pt])"});
     const int hf = h - t;
-    rp.book({R"($h_f=h-t=)", I(h, 5), "-", I(t, 4), "=", F(fl(hf), 7, 0), R"(mm$\\[9pt])"});
+    rp.book({R"($h_f=h-h^,_f=)", I(h, 5), "-", I(t, 4), "=", F(fl(hf), 7, 0), R"(mm$\\[9pt])"});
     float eta = 1.0f;
     if (2 * static_cast<long long>(hf) <= h) {
       eta = 0.7f;
@@ -323,12 +345,12 @@ void QOVBV503(Report& rp, const StripShearType& type, const std::string& NAME,
     if (in.IGM == 1) {
       const float V07 = 0.7f * ft * bh0 / 1000.0f;  // kN
       if (VI <= V07) {
-        rp.book({R"($0.7f_tbh_0=)", basis::Ffit(V07, 7, 2), R"(kN,\ V_i\leq 0.7f_tbh_0$,\ )",
+        rp.book({R"($0.7f_{t0}bh_0=)", basis::Ffit(V07, 7, 2), R"(kN,\ V_i\leq 0.7f_{t0}bh_0$,\ )",
                  R"(不计二次受力影响。$\psi_v=1.00$\\[9pt])"});
       } else {
         psiv = 1.0f - (VI - V07) / (V - V07);
-        rp.book({R"(考虑二次受力影响,\ $0.7f_tbh_0=)", F(V07, 7, 2), R"(kN$\\[9pt])"});
-        rp.book({R"($\psi_v=1-\frac{V_i-0.7f_tbh_0}{V-0.7f_tbh_0}=1-\frac{)", F(VI, 7, 2), "-", F(V07, 7, 2),
+        rp.book({R"(考虑二次受力影响,\ $0.7f_{t0}bh_0=)", F(V07, 7, 2), R"(kN$\\[9pt])"});
+        rp.book({R"($\psi_v=1-\frac{V_i-0.7f_{t0}bh_0}{V-0.7f_{t0}bh_0}=1-\frac{)", F(VI, 7, 2), "-", F(V07, 7, 2),
                  "}{", F(V, 7, 2), "-", F(V07, 7, 2), "}=", basis::Fplaces(psiv, 5, 2, psiv_places()),
                  R"($\\[9pt])"});
       }
@@ -336,6 +358,9 @@ void QOVBV503(Report& rp, const StripShearType& type, const std::string& NAME,
     Afs = Vbf / (eta * psiv * sfvd * hfe);
     // (eta, 0.7 or 1.0, held by the places of either file)
     const int dpsi = psiv_places();
+    // (what the result's formula substitutes, stated before it)
+    rp.result({" η=", F(eta, 4, 2), ", ψv=", basis::Fplaces(psiv, 4, 2, dpsi), ", σfvd=", F(sfvd, 7, 1), "MPa, Hfe=",
+               basis::Ffit(hfe, 5, 1), "mm"});
     rp.result({" Af/Sf=Vbf/(η×ψv×σfvd×Hfe)=", F(Vbf, 9, 0), "/(", F(eta, 4, 2), "×", basis::Fplaces(psiv, 4, 2, dpsi),
                "×", F(sfvd, 7, 1), "×", basis::Ffit(hfe, 5, 1), ")=", basis::Ffit(Afs, 6, 3), "mm"});
     rp.book({R"($\frac{A_f}{s_f}=\frac{V_{bf}}{\eta \psi_v \sigma_{fvd}h_{fe}}=\frac{)", F(Vbf, 9, 0), "}{",

@@ -46,8 +46,9 @@ float book_input(Report& rp, const HoopShearType& type, const HoopShearInput& in
   else
     rp.book({R"(\>原箍筋直径=)", I(in.IDG, 2), R"(mm\\)"});
   rp.book({R"(\>原箍筋肢数：\ )", I(in.JZS, 2), R"(\\)"});
-  rp.book({R"(\>原箍筋间距：\ )", I(in.JS, 3), R"(mm\\)"});
-  rp.book({R"(\>柱净高：\ )", I(in.LH0, 4), R"(mm\\)"});  // 净: the book fonts have no 浄
+  // (s and H_n under the names the capacity substitutes)
+  rp.book({R"(\>原箍筋间距：\ $s=)", I(in.JS, 3), R"(mm$\\)"});
+  rp.book({R"(\>柱净高：\ $H_n=)", I(in.LH0, 4), R"(mm$\\)"});  // 净: the book fonts have no 浄
   rp.book(R"(\end{tabbing})");
 
   rp.book(R"(2、加固信息\\)");
@@ -106,7 +107,8 @@ void QOVCV506(Report& rp, const HoopShearType& type, const std::string& NAME, co
   const float fyv = GETFYV(in.JSS);
   rp.book(R"(五、计算系数\\)");
   rp.book({R"(\hspace{2em}1、原箍筋抗拉强度$f_{yv}=)", F(fyv, 4, 0), R"(N/mm^2$\\)"});
-  rp.book({R"(\hspace{2em}2、原混凝土抗压强度$f_{c0}=)", basis::Fstr(fc, 4, 1), R"(N/mm^2$\\)"});
+  // (the column's one concrete under the name its formulas substitute)
+  rp.book({R"(\hspace{2em}2、原混凝土抗压强度$f_c=)", basis::Fstr(fc, 4, 1), R"(N/mm^2$\\)"});
   // The column's own capacity takes f_t in static and seismic design; the
   // appraisal of an A- or B-class building takes fc alone.
   if (!older) rp.book(basis::tensile_strength_line(R"(\hspace{3.5em}原混凝土抗拉强度)", "f_t", ft, false));
@@ -128,10 +130,17 @@ void QOVCV506(Report& rp, const HoopShearType& type, const std::string& NAME, co
   rp.result({" b=", I(b, 5), "mm, h=", I(h, 5), "mm, a=", I(a, 3), "mm, Hn=", I(in.LH0, 6), "mm"});
   rp.result({" C", I(in.ICS, 2), "; Fc=", basis::Fstr(fc, 5, 1), "; Ft=", basis::Fstr(ft, 5, 2), "MPa; βc=", F(bc, 5, 2), "; Fyv=",
              F(fyv, 4, 0), "MPa"});
+  rp.result({" h0=", I(h0, 5), "mm, h10=", I(h0, 5), "mm, b1=", I(b, 4),
+             in.KDZ == 1 && !older ? std::string("mm, γRE=0.85") : older ? line({"mm, γRa=", F(gra, 6, 4)}) : std::string("mm")});
   rp.result({" 轴压比n=", F(n, 6, 3), " 柱截面x,y方向尺寸=", F(fb, 6, 0), "mm;", F(fh, 6, 0), "mm; a=", I(a, 3),
              "mm"});
   rp.book({"$h_0=", I(h, 4), "-", I(a, 3), "=", I(h0, 5), R"(mm,\ A_{sv}=)", I(in.JZS, 2), R"(\times)",
            F(Asv1, 6, 1), "=", F(Asv, 6, 1), R"(mm^2$\\[9pt])"});
+  // The section as the column kernel names it (b_1, h_10 of the shear
+  // direction), beta_c (GB50010-2010 6.3.1) and, in seismic design,
+  // gamma_RE = 0.85 (11.1.6), stated before its lines substitute them.
+  rp.book({"$b_1=b=", I(b, 4), R"(mm,\ h_{10}=h_0=)", I(h0, 5), R"(mm,\ \beta_c=)", F(bc, 4, 2),
+           in.KDZ == 1 && !older ? R"(,\ \gamma_{RE}=0.85$\\[9pt])" : R"($\\[9pt])"});
 
   // 6. Section limit and capacity of the existing column: static design,
   // seismic appraisal of an A- or B-class building (older-code fc), seismic
@@ -190,10 +199,12 @@ void QOVCV506(Report& rp, const HoopShearType& type, const std::string& NAME, co
         n_tex = std::string(R"(,\ n=)") + beyond + R"($,\ 取$n=)" + ratio;
         n_text = ", n=" + beyond + ", 取n=" + ratio;
       }
-      rp.book({R"(查GB50367-2013表10.5.2，按$\lambda=)", lam, n_tex, R"($线性插值得$\psi_{vc}=)",
+      rp.book({R"(查GB50367-2013表10.5.2，按$\lambda_1=)", lam, n_tex, R"($线性插值得$\psi_{vc}=)",
                F(psi, 5, 3), R"($\\[9pt])"});
-      rp.result({" 查GB50367-2013表10.5.2，按λ=", lam, n_text, "线性插值得ψvc=", F(psi, 5, 3)});
-      rp.book({R"($f_f=0.5\times)", F(ff, 5, 0), "=", F(ff2, 5, 0), R"(N/mm^2$\\[9pt])"});
+      rp.result({" 查GB50367-2013表10.5.2，按λ1=", lam, n_text, "线性插值得ψvc=", F(psi, 5, 3)});
+      // (half the design strength held in place of the one stated)
+      rp.book({R"(取$f_f=0.5\times)", F(ff, 5, 0), "=", F(ff2, 5, 0), R"(N/mm^2$\\[9pt])"});
+      rp.result({" 取Ff=0.5×", F(ff, 5, 0), "=", F(ff2, 5, 0), "MPa"});
     };
 
     if (!check) {

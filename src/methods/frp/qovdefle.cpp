@@ -26,12 +26,15 @@ float stiffness_psi(Report& rp, float ftk, float rte, float ssq) {
 
 // Bs = Es As h0^2 / (1.15 psi + 0.2 + 6 alpha_E rho / (1 + 3.5 gamma'_f)); an
 // equivalent area As of 10000 mm2 and more (bars and sheet) in full.
-float short_term(Report& rp, float Es, float As, int h0, float psi, float aE, float rho, float gf) {
+// `area` names the tension area the caller substitutes: A_s of the existing
+// bars, A_se of the bars and the sheet.
+float short_term(Report& rp, float Es, float As, int h0, float psi, float aE, float rho, float gf,
+                 const char* area = "A_s") {
   const float den = 1.15f * psi + 0.2f + 6.0f * aE * rho / (1.0f + 3.5f * gf);
   const float Bs = Es * As * fl(h0) * fl(h0) / den;
   rp.result({" 短期刚度分母=", F(den, 11, 4)});
   rp.result({" 短期刚度Bs=", E(Bs, 11, 4), "N·mm^2"});
-  rp.book({R"(短期刚度$B_s=\frac{E_sA_sh^2_0}{1.15\psi+0.2+\frac{6\alpha\rho})", R"({1+3.5\gamma^,_f}}=\frac{)",
+  rp.book({R"(短期刚度$B_s=\frac{E_s)", area, R"(h^2_0}{1.15\psi+0.2+\frac{6\alpha\rho})", R"({1+3.5\gamma^,_f}}=\frac{)",
            F(Es, 7, 0), R"(\times)", basis::Ffit(As, 6, 1), R"(\times)", I(h0, 4), R"(^2}{1.15\times)", F(psi, 5, 3),
            R"(+0.2+\frac{6\times)", basis::Ffit(aE, 4, 2), R"(\times)", F(rho, 6, 4), R"(}{1+3.5\times)",
            basis::Ffit(gf, 5, 3),
@@ -102,6 +105,8 @@ BeamStiffness DEFLEXW(Report& rp, int b, int h, int a, int fcu, float As, float 
       rp.book(R"($h^,_f/h_0>0.2$,\ 取$h^,_f=0.2h_0$\\[9pt])");
       s.gf = 0.2f * over / fl(b);
     }
+    // (gamma'_f stated under its name before the stiffness substitutes it)
+    rp.book({R"($\gamma^,_f=\frac{(b^,_f-b)h^,_f}{bh_0}=)", F(s.gf, 7, 3), R"($\\[9pt])"});
     rp.result({" 有受压翼缘截面γ\"f=", F(s.gf, 7, 3)});
   } else {
     s.gf = 0.0f;
@@ -122,9 +127,11 @@ void QOVDEFLE(Report& rp, const std::string& NAME, const BeamServiceInput& in) {
   // 1. Input.
   rp.result({" b=", I(b, 4), "; h=", I(h, 5), "; bf=", I(bf, 4), "; hf=", F(hf, 5, 1), "; b\"f=", I(bfc, 4),
              "; h\"f=", F(hfc, 5, 1), "mm"});
-  rp.result({" Lo=", I(l0, 7), "mm; C", I(fcu, 2), "; ho=", I(h0, 5), "mm; As=", F(As, 7, 1), "; A\"s=",
+  rp.result({" Lo=", I(l0, 7), "mm; C", I(fcu, 2), "; h0=", I(h0, 5), "mm; As=", F(As, 7, 1), "; A\"s=",
              F(Asp, 7, 1), "mm^2"});
   rp.result({" Ftk=", basis::Fstr(ftk, 5, 2), "MPa; Ec=", F(Ec, 8, 0), "; Es=", F(Es, 8, 0), "MPa"});
+  // (the moments the stresses substitute, under their names)
+  rp.result({" Mq1=", F(Mq1, 8, 2), "kN·m; Mq2=", F(Mq2, 8, 2), "kN·m"});
 
   // 2. Head, input and coefficients.
   FrpBookInput book{.a = a, .b = b, .h = h, .bf1 = bf, .hf1 = static_cast<int>(hf), .bf2 = bfc,
@@ -159,6 +166,11 @@ void QOVDEFLE(Report& rp, const std::string& NAME, const BeamServiceInput& in) {
   // 3.-6. The existing beam under Mq1.
   rp.book(R"(梁加固前挠度计算\\[9pt])");
   rp.result(" 梁加固前挠度计算");
+  // (what the stiffness and the deflection substitute: h0 = h - a, l0, f_tk
+  // and alpha = Es / Ec of GB50010-2010 7.2.3)
+  rp.book({"$h_0=h-a=", I(h, 5), "-", I(a, 4), "=", I(h0, 5), R"(mm,\ l_0=)", I(l0, 6), R"(mm,\ f_{tk}=)",
+           basis::Fstr(ftk, 5, 2), R"(N/mm^2$\\[9pt])"});
+  rp.book({R"($E_c=)", F(Ec, 8, 0), R"(N/mm^2,\ \alpha=E_s/E_c=)", F(Es, 8, 0), "/", F(Ec, 8, 0), "=", basis::Ffit(Es / Ec, 4, 2), R"($\\[9pt])"});
   const BeamStiffness s = DEFLEXW(rp, b, h, a, fcu, As, Asp, bf, hf, bfc, hfc, Es, Mq1);
   float theta = long_term(rp, s.rho, s.rhop, inverted_t);
   float B = s.Bs / theta;
@@ -174,7 +186,10 @@ void QOVDEFLE(Report& rp, const std::string& NAME, const BeamServiceInput& in) {
   rp.result({" 加固前简支梁跨中挠度F1=5Mq×Lo×Lo/(48B)=", F(f1, 7, 2), "mm; F1=Lo/", basis::Ffit(fl(l0) / f1, 9, 1)});
 
   // 7. The strengthened beam under Mq2 - Mq1: the sheet as steel.
-  rp.book(R"(梁加固后挠度计算\\[9pt])");
+  // (the strengthened section's rho, sigma_sq, psi, Bs and theta are worked
+  // out again: a second pass of the same names)
+  rp.book(R"(梁加固后挠度重新计算\\[9pt])");
+  rp.result(" 梁加固后挠度重新计算");
   const float Af = fl(in.JBF) * tf;
   const float Ase = As + Ef / Es * Af;
   rp.book({R"(换算受拉钢筋截面面积：$A_{se}=A_s+\frac{E_f}{E_s}A_f=)", F(As, 7, 1), R"(+\frac{)", F(Ef, 9, 0),
@@ -199,7 +214,7 @@ void QOVDEFLE(Report& rp, const std::string& NAME, const BeamServiceInput& in) {
            R"(N/mm^2$\\[9pt])"});
   rp.result({" σsq=(Mq2-Mq1)/(0.87h0×Ase)=", F(ssq, 5, 1), "N/mm^2"});
   const float psi = stiffness_psi(rp, ftk, rte, ssq);
-  const float Bs = short_term(rp, Es, Ase, h0, psi, s.aE, rho, s.gf);
+  const float Bs = short_term(rp, Es, Ase, h0, psi, s.aE, rho, s.gf, "A_{se}");
   theta = long_term(rp, rho, rhop, inverted_t);
   B = Bs / theta;
   rp.book({R"(加固后长期刚度$B=B_s/\theta=)", F(B / 1.0e12f, 11, 3), R"(\times10^{12}N\bullet mm^2$\\[9pt])"});

@@ -4,6 +4,7 @@
 
 #include <cmath>
 
+#include "basis/bar_names.h"
 #include "basis/bmmu0.h"
 #include "basis/bmmu0ab.h"
 #include "basis/book_text.h"
@@ -85,7 +86,8 @@ void SlabHead(Report& rp, const int& CODE, const std::string& NAME, const BeamFl
   rp.book({R"(\>截面圆孔下部高度：  \ $h_2=)", I(in.IH2, 4), R"(mm$\\)"});
   rp.book({R"(\>圆孔直径：  \ $D=h-h_1-h_2=)", I(eq.D, 4), R"(mm$\\)"});
   rp.book({R"(\>受拉钢筋合力点至砼近边距离：\ $a=)", I(in.IA, 3), R"(mm$\\)"});
-  if (in.ASB > 0.01f) rp.book({R"(\>受压钢筋合力点至砼近边距离：\ $a^,=)", I(in.IAB, 3), R"(mm$\\)"});
+  // (the existing capacity substitutes a' even without compression bars)
+  rp.book({R"(\>受压钢筋合力点至砼近边距离：\ $a^,=)", I(in.IAB, 3), R"(mm$\\)"});
   rp.book({R"(\>混凝土强度等级：\ C)", I(in.ICS, 2), R"(\\)"});
   rp.book({R"(\>钢筋强度等级：  \ )", basis::bar_grade_name(in.IS0), R"(\\)"});
   rp.book({R"(\>受拉钢筋截面积：\ $A_s=)", F(in.AS, 7, 1), R"(mm^2$\\)"});
@@ -112,7 +114,9 @@ void SlabHead(Report& rp, const int& CODE, const std::string& NAME, const BeamFl
 
   rp.book(R"(五、计算系数\\)");
   rp.book({R"(\hspace{2em}1、混凝土抗压强度$f_{c0}=)", basis::Fstr(fc0, 4, 1), R"(N/mm^2$\\)"});
-  rp.book({R"(\hspace{2em}2、钢筋抗拉、抗压强度$f_{y}=f^,_{y}=)", F(fy0, 4, 0), R"(N/mm^2$\\)"});
+  rp.book({R"(\hspace{2em}2、钢筋抗拉、抗压强度$f_{y}=)", F(fy0, 4, 0), R"(N/mm^2,\ f^,_{y}=)", F(fy0, 4, 0),
+           R"(N/mm^2$\\)"});
+  write_sheet_flexure_factors(rp, 3, in.ICS, mat.eps, in.IH, in.IA);
   rp.book(R"(六、计算\\)");
 }
 
@@ -216,7 +220,12 @@ void WireRopeArea(Report& rp, const BeamFlexureInput& in, float fc0, float fy0, 
 }  // namespace
 
 float CALKM(Report& rp, const int& NF, const float& Ef, const float& TF) {
-  if (NF <= 1) return 1.0f;
+  if (NF <= 1) {
+    // (one layer: k_m stated under the name the area divides by)
+    rp.book(R"(单层纤维布,\ $k_m=1.000$\\[9pt])");
+    rp.result(" 单层纤维布, Km=1.000");
+    return 1.0f;
+  }
   float km = 1.16f - static_cast<float>(NF) * Ef * TF / 308000.0f;
   rp.book({R"($k_m=1.16-\frac{n_fE_ft_f}{308000}=1.16-\frac{)", I(NF, 2), R"(\times)", F(Ef, 9, 0),
            R"(\times)", F(TF, 6, 3), "}{308000}=", F(km, 5, 3), R"($\\[9pt])"});
@@ -294,8 +303,15 @@ void QOVFBBM(Report& rp, TensionLayer layer, const int& CODE, const std::string&
     CIRCHOLE(rp, a, ap, bf, h, in.NK, eq.bR, eq.b, eq.hf, eq.hR);
   }
 
-  // 5. Capacity of the existing beam and the increase ratio. Under a
-  // wire-rope mesh the book states first what the capacity's lines
+  // 5. Capacity of the existing beam and the increase ratio. Its depth is
+  // the existing section's x0 (the strengthened section's x comes later),
+  // its concrete f_c0 and the compression bars at a', as the head states them.
+  // (a wire-rope mesh's book keeps the writer's names)
+  static const basis::SymbolNames kExisting{
+      {{"x", "x_0"}, {"bx", "bx_0"}, {"b^,_fx", "b^,_fx_0"}, {"f_c", "f_{c0}"}, {"a^,_s", "a^,"}}, {{"x", "x0"}}};
+  static const basis::SymbolNames kWriters{};
+  const basis::SymbolNames* const existing_names = rope ? &kWriters : &kExisting;
+  // Under a wire-rope mesh the book states first what the capacity's lines
   // substitute (GB50010-2010 6.2.10), under the names they use.
   if (rope) {
     const float xib0 = CKMAX(grade, in.IS0);
@@ -310,7 +326,8 @@ void QOVFBBM(Report& rp, TensionLayer layer, const int& CODE, const std::string&
   float x0 = 0, Mu = 0;  // N*mm
   float gra = 1.0f;
   if (!seismic) {
-    BMMU0(rp, false, a, ap, b, h, bf, 0, static_cast<float>(hf), in.ICS, in.IS0, web_flag,
+    basis::NamedReport existing(rp, basis::BarNames::plain, existing_names);
+    BMMU0(existing, false, a, ap, b, h, bf, 0, static_cast<float>(hf), in.ICS, in.IS0, web_flag,
           over_flag, flag608, As, Asp, fc0, x0, Mu);
   } else {
     DEFMGRA(rp, in.KDZ, in.LABC, 0, gra);
@@ -319,7 +336,8 @@ void QOVFBBM(Report& rp, TensionLayer layer, const int& CODE, const std::string&
       rp.result({" 原梁抗震受弯承载力 Mu0E=Mu0/γRa=", basis::Ffit(Mu / 1.0e6f, 8, 2), "kN·m"});
     } else {
       float Mu0 = 0;
-      BMMU0(rp, false, a, ap, b, h, bf, 0, static_cast<float>(hf), in.ICS, in.IS0, web_flag,
+      basis::NamedReport existing(rp, basis::BarNames::plain, existing_names);
+      BMMU0(existing, false, a, ap, b, h, bf, 0, static_cast<float>(hf), in.ICS, in.IS0, web_flag,
             over_flag, flag608, As, Asp, fc0, x0, Mu0);
       Mu = Mu0 / 0.75f;
       rp.book({R"(原梁抗震受弯承载力$M_{u0E}=M_{u0}/\gamma_{Ra}=)", basis::Ffit(Mu0 / 1.0e6f, 8, 2), "/0.75=",
@@ -444,12 +462,13 @@ void QOVFBBM(Report& rp, TensionLayer layer, const int& CODE, const std::string&
         return;
       }
       x = static_cast<float>(h) * q / (1.0f + std::sqrt(under));
-      rp.book({R"($x=h(1-\sqrt{1-2\times\frac{F}{\alpha_1)", fc_name, R"(bh^2}})$\\[9pt])"});
+      // (the depth worked out again: a second pass of x)
+      rp.book({R"(重新计算$x=h(1-\sqrt{1-2\times\frac{F}{\alpha_1)", fc_name, R"(bh^2}})$\\[9pt])"});
       rp.book({"$=", I(h, 4), R"(\times[1-\sqrt{1-2\times\frac{)", F(Fm, 12, 1), "}{", F(a1, 4, 2),
                R"(\times)", basis::Fstr(fc0, 4, 1), R"(\times)", I(b, 4), R"(\times)", I(h, 4),
                x < 0.0f ? "^2}}]" + bound_book : "^2}}]=" + Fw(x, 8, 1) + "mm", R"($\\[9pt])"});
-      rp.result(x < 0.0f ? " x>h\"f, 属于第二类T形截面, 重算x" + bound
-                         : " x>h\"f, 属于第二类T形截面, 重算x=" + Fw(x, 8, 1) + "mm");
+      rp.result(x < 0.0f ? " x>h\"f, 属于第二类T形截面, 重新计算x" + bound
+                         : " x>h\"f, 属于第二类T形截面, 重新计算x=" + Fw(x, 8, 1) + "mm");
     }
   }
 
@@ -490,8 +509,9 @@ void QOVFBBM(Report& rp, TensionLayer layer, const int& CODE, const std::string&
   // for; the relative depth is that of the zone found.
   if (bars_govern) {
     flexure::write_below_twice_cover(rp, x_found, ap);
-    rp.book({R"($\psi_f$按$x=2a^,=)", Ifit(2 * ap, 1), R"(mm$计算\\[9pt])"});
-    rp.result({" ψf按x=2a\"=", Ifit(2 * ap, 1), "mm计算"});
+    // (x held at 2a' for the strain factor: a value taken, not worked out)
+    rp.book({R"(计算$\psi_f$时取$x=2a^,=)", Ifit(2 * ap, 1), R"(mm$\\[9pt])"});
+    rp.result({" 计算ψf时取x=2a\"=", Ifit(2 * ap, 1), "mm"});
     x = 2.0f * static_cast<float>(ap);
   }
 
@@ -535,6 +555,7 @@ void QOVFBBM(Report& rp, TensionLayer layer, const int& CODE, const std::string&
   }
 
   // 13. Strain factor psi_f (10.2.3-3) and the effective area Afe.
+  if (M0k <= 0.01f) rp.book(R"(不考虑二次受力,\ $\epsilon_{f0}=0$\\[9pt])");
   float psi = strain_factor(h, x, ef0, eps_f);
   rp.book({R"($\psi_f=\frac{0.8\epsilon_{cu}h/x-\epsilon_{cu}-\epsilon_{f0}}{\epsilon_f}=\frac{0.8\times0.0033\times)",
            I(h, 4), "/(", F(x, 7, 2), ")-0.0033-", F(ef0, 7, 5), "}{", F(eps_f, 5, 3), "}=",
@@ -600,7 +621,7 @@ void QOVFBBM(Report& rp, TensionLayer layer, const int& CODE, const std::string&
                F(Asp, 7, 1), ")}{", F(psi, 7, 4), R"(\times)", F(ff, 6, 0), "}=", F(Afe, 8, 1),
                R"(mm^2$\\[9pt])"});
       rp.result(older ? " Afe=(α1Fcm×b×x-Fy×(As-A\"s))/(ψf×Ff)" : " Afe=(α1Fc×b×x-Fy×(As-A\"s))/(ψf×Ff)");
-      rp.result({" =[", F(a1, 4, 2), "×", basis::Fstr(fc0, 4, 1), "×", I(b, 4), "×", x_text(b), "-",
+      rp.result({" Afe=[", F(a1, 4, 2), "×", basis::Fstr(fc0, 4, 1), "×", I(b, 4), "×", x_text(b), "-",
                  F(fy0, 4, 0), "×(", F(As, 7, 1), "-", F(Asp, 7, 1), ")]/(", F(psi, 7, 4), "×",
                  F(ff, 6, 0), ")=", F(Afe, 8, 1), "mm^2"});
     } else if (!second_class) {
@@ -611,7 +632,7 @@ void QOVFBBM(Report& rp, TensionLayer layer, const int& CODE, const std::string&
                F(Asp, 7, 1), ")}{", F(psi, 7, 4), R"(\times)", F(ff, 6, 0), "}=", F(Afe, 8, 1),
                R"(mm^2$\\[9pt])"});
       rp.result(" Afe=(α1Fc×b\"f×x-Fy×(As-A\"s))/(ψf×Ff)");
-      rp.result({" =[", F(a1, 4, 2), "×", basis::Fstr(fc0, 4, 1), "×", I(bf, 4), "×", x_text(bf), "-",
+      rp.result({" Afe=[", F(a1, 4, 2), "×", basis::Fstr(fc0, 4, 1), "×", I(bf, 4), "×", x_text(bf), "-",
                  F(fy0, 4, 0), "×(", F(As, 7, 1), "-", F(Asp, 7, 1), ")]/(", F(psi, 7, 4), "×",
                  F(ff, 6, 0), ")=", F(Afe, 8, 1), "mm^2"});
     } else {
@@ -626,7 +647,7 @@ void QOVFBBM(Report& rp, TensionLayer layer, const int& CODE, const std::string&
                R"(}$\\[9pt])"});
       rp.book({"$=", F(Afe, 9, 1), R"(mm^2$\\[9pt])"});
       rp.result(" Afe=[α1Fc(b\"f-b)h\"f+α1Fc×b×x-Fy(As-A\"s)]/(ψf×Ff)");
-      rp.result({" =[", F(a1, 4, 2), "×", basis::Fstr(fc0, 4, 1), "×(", I(bf, 4), "-", I(b, 4), ")×", I(hf, 4),
+      rp.result({" Afe=[", F(a1, 4, 2), "×", basis::Fstr(fc0, 4, 1), "×(", I(bf, 4), "-", I(b, 4), ")×", I(hf, 4),
                  "+", F(a1, 4, 2), "×", basis::Fstr(fc0, 4, 1), "×", I(b, 4), "×", x_text(b), "-",
                  F(fy0, 4, 0), "×(", F(As, 7, 1), "-", F(Asp, 7, 1), ")]/(", F(psi, 7, 4), "×",
                  F(ff, 6, 0), ")=", F(Afe, 8, 1), "mm^2"});

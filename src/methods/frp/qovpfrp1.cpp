@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "basis/bar_names.h"
 #include "basis/bmmu0.h"
 #include "basis/bmmu0ab.h"
 #include "basis/concrete_factors.h"
@@ -16,6 +17,7 @@
 #include "book/texfigpc.h"
 #include "methods/frp/fibre_plate.h"
 #include "methods/frp/finish_book.h"
+#include "methods/frp/head5012.h"
 #include "platform/acomp.h"
 #include "platform/line.h"
 #include "platform/text.h"
@@ -63,7 +65,8 @@ void QOVPFRP1(Report& rp, const int& CODE, const std::string& NAME, BeamFlexureI
   // 2. Input.
   basis::book_tee_section(rp, b, h, bf, hf);
   rp.book({R"(\>受拉钢筋合力点至砼近边距离：\ $a=)", I(a, 3), R"(mm$\\)"});
-  if (Asp > 0.01f) rp.book({R"(\>受压钢筋合力点至砼近边距离：\ $a^,=)", I(ap, 3), R"(mm$\\)"});
+  // (the existing capacity substitutes a' even without compression bars)
+  rp.book({R"(\>受压钢筋合力点至砼近边距离：\ $a^,=)", I(ap, 3), R"(mm$\\)"});
   rp.book({R"(\>混凝土强度等级：\ C)", I(in.ICS, 2), R"(\\)"});
   rp.book({R"(\>钢筋强度等级：  \ )", basis::bar_grade_name(in.IS0), R"(\\)"});
   rp.book({R"(\>受拉钢筋截面积：\ $A_s=)", F(As, 7, 1), R"(mm^2$\\)"});
@@ -74,7 +77,10 @@ void QOVPFRP1(Report& rp, const int& CODE, const std::string& NAME, BeamFlexureI
   float Ef = 0, eps_f = 0, ffu = 0, ff = 0;
   WRITEFP(rp, in.ISS, in.KZY, Ef, eps_f, ffu, ff);
   rp.book(R"(\end{tabbing})");
-  rp.result({" Fy=", F(fy, 4, 0), "MPa; M=", F(M, 9, 2), "kN·m"});
+  // (the strengths and the stress block factor under the names the result's
+  // formulas substitute: one concrete, f_c)
+  rp.result({" Fy=", F(fy, 4, 0), "MPa, F\"y=", F(fy, 4, 0), "MPa, Fc=", basis::Fstr(fc, 4, 1), "MPa, α1=",
+             F(basis::alpha_1(in.ICS), 4, 2), "; M=", F(M, 9, 2), "kN·m"});
 
   // 3. Loads and seismic design.
   rp.book(R"(3、荷载和地震设防信息\\)");
@@ -90,10 +96,13 @@ void QOVPFRP1(Report& rp, const int& CODE, const std::string& NAME, BeamFlexureI
 
   // 4. Coefficients.
   rp.book(R"(五、计算系数\\)");
-  rp.book({R"(\hspace{2em}1、原钢筋抗拉、抗压强度$f_y=f^,_y=)", F(fy, 4, 0), R"(N/mm^2$\\)"});
+  rp.book({R"(\hspace{2em}1、原钢筋抗拉、抗压强度$f_y=)", F(fy, 4, 0), R"(N/mm^2,\ f^,_y=)", F(fy, 4, 0),
+           R"(N/mm^2$\\)"});
   rp.book({R"(\hspace{3.5em}钢筋弹性模量$E_s=)", F(Es, 9, 0), R"(N/mm^2$\\)"});
-  rp.book({older ? R"(\hspace{2em}2、原混凝土抗压强度$f_{c}=f_{cm}=)" : R"(\hspace{2em}2、原混凝土抗压强度$f_{c}=)",
+  // (the existing concrete under the name the depth formulas substitute)
+  rp.book({older ? R"(\hspace{2em}2、原混凝土抗压强度$f_{c0}=f_{cm}=)" : R"(\hspace{2em}2、原混凝土抗压强度$f_{c0}=)",
            basis::Fstr(fc, 4, 1), R"(N/mm^2$\\)"});
+  write_sheet_flexure_factors(rp, 3, in.ICS, eps_f, h, a, false);
 
   if (!(ff > 0.0f)) {
     rp.book(R"(纤维板品种有错，不能计算！\\[9pt])");
@@ -110,7 +119,18 @@ void QOVPFRP1(Report& rp, const int& CODE, const std::string& NAME, BeamFlexureI
   if (older) {
     BMMU0AB(rp, in.LABC, a, ap, b, h, bf, hf, in.ICS, in.IS0, over_flag, As, Asp, x0, Mr);
   } else {
-    BMMU0(rp, false, a, ap, b, h, bf, 0, static_cast<float>(hf), in.ICS, in.IS0, web_flag,
+    // The existing section's depth x0 beside the strengthened x, its
+    // concrete f_c0 and stress block alpha_1 as the head states them, the
+    // compression bars at a'; in the result file Fc and alpha_1.
+    static const basis::SymbolNames kExisting{{{"x", "x_0"},
+                                               {"bx", "bx_0"},
+                                               {"b^,_fx", "b^,_fx_0"},
+                                               {"\\alpha_{10}", "\\alpha_1"},
+                                               {"f_c", "f_{c0}"},
+                                               {"a^,_s", "a^,"}},
+                                              {{"x", "x0"}, {"α10", "α1"}, {"Fc0", "Fc"}}};
+    basis::NamedReport existing(rp, basis::BarNames::plain, &kExisting);
+    BMMU0(existing, false, a, ap, b, h, bf, 0, static_cast<float>(hf), in.ICS, in.IS0, web_flag,
           over_flag, flag608, As, Asp, fc, x0, Mr);
     if (seismic) {
       const float Mu0 = Mr;

@@ -128,9 +128,17 @@ void QOVPFRP2(Report& rp, const int& CODE, const std::string& NAME, const Prestr
 
   // 5. Coefficients.
   rp.book(R"(五、计算系数\\)");
-  rp.book({R"(\hspace{2em}1、原钢筋抗拉、抗压强度$f_y=f^,_y=)", F(fy, 4, 0), R"(N/mm^2$\\)"});
+  rp.book({R"(\hspace{2em}1、原钢筋抗拉、抗压强度$f_y=)", F(fy, 4, 0), R"(N/mm^2,\ f^,_y=)", F(fy, 4, 0),
+           R"(N/mm^2$\\)"});
   rp.book({R"(\hspace{3.5em}钢筋弹性模量$E_s=)", F(Es, 9, 0), R"(N/mm^2$\\)"});
   rp.book({R"(\hspace{2em}2、原混凝土抗压强度$f_{c}=)", basis::Fstr(fc, 4, 1), R"(N/mm^2$\\)"});
+  // (what the losses, the stresses and the stiffness substitute: the cube
+  // strength, E_c, the plate's f_fk; the bars' a_s and h0 = h - a_s: this
+  // book's a is also the anchorage's slip)
+  rp.book({R"(\hspace{3.5em}混凝土立方体抗压强度$f_{cu}=)", I(in.ICS, 2), R"(N/mm^2,\ E_c=)", F(Ec, 8, 0), R"(N/mm^2,\ f_{fk}=)",
+           F(ffk, 6, 0), R"(MPa$\\)"});
+  rp.book({R"(\hspace{2em}3、纵筋合力点至砼近边距离$a_s=)", I(a, 3), R"(mm$,\ 截面有效高度$h_0=h-a_s=)", I(h, 4), "-",
+           I(a, 3), "=", I(h0, 4), R"(mm$\\)"});
 
   // A plate kind outside the table has no modulus and no strength.
   if (!(Ef > 0.0f)) {
@@ -159,11 +167,11 @@ void QOVPFRP2(Report& rp, const int& CODE, const std::string& NAME, const Prestr
     rp.book({R"($\sigma_{l1}=\frac{a}{l}E_f=\frac{)", I(in.IAA, 3), "}{", I(lt, 6), R"(}\times)", F(Ef, 9, 0),
              "=", F(sl1, 7, 1), R"(MPa$\\[9pt])"});
   } else {
-    rp.book({R"($\sigma_{l1}=\frac{q}{l}E_f=\frac{1}{)", I(lt, 6), R"(}\times)", F(Ef, 9, 0), "=",
+    rp.book({R"($q=1mm,\ \sigma_{l1}=\frac{q}{l}E_f=\frac{1}{)", I(lt, 6), R"(}\times)", F(Ef, 9, 0), "=",
              F(sl1, 7, 1), R"(MPa$\\[9pt])"});
   }
   const float sl2 = 0.022f * scon;
-  rp.book({R"(预应力碳纤维复合板的松弛损失$\sigma_{l2}=)"
+  rp.book({R"(预应力碳纤维复合板的松弛损失$r=0.022,\ \sigma_{l2}=)"
            R"(r\sigma_{con}=0.022\times)",
            F(scon, 7, 1), "=", F(sl2, 7, 2), R"(MPa$\\[9pt])"});
   const float slI = sl1 + sl2;
@@ -328,6 +336,7 @@ void QOVPFRP2(Report& rp, const int& CODE, const std::string& NAME, const Prestr
       rp.book({R"($\rho_{te}=\frac{A_s+A_fE_f/E_s}{0.5bh}=\frac{)", F(As, 7, 1), "+", F(Af, 7, 1), R"(\times)",
                F(Ef, 7, 0), "/", F(Es, 8, 0), R"(}{0.5\times)", I(b, 4), R"(\times)", I(h, 4), "}=", F(rte, 7, 5),
                R"($\\[9pt])"});
+      rp.result({" Af=", F(Af, 7, 1), "mm^2, Ef=", F(Ef, 9, 0), "MPa, Es=", F(Es, 9, 0), "MPa"});
       rp.result({" ρte=(As+Af×Ef/Es)/(0.5b×h)=(", F(As, 7, 1), "+", F(Af, 7, 1), "×", F(Ef, 9, 0), "/",
                  F(Es, 9, 0), ")/(0.5×", I(b, 4), "×", I(h, 4), ")=", F(rte, 7, 4)});
       rte = basis::clamp_effective_ratio(rp, rte, {.book = kEffectiveRatioBook5pt});
@@ -361,7 +370,7 @@ void QOVPFRP2(Report& rp, const int& CODE, const std::string& NAME, const Prestr
   rp.book(R"(据GB50010-2010式(7.2.4)\\[5pt])");
   const int hg = plasticity_height(rp, h);
   const float gamma = (0.7f + 120.0f / fl(hg)) * gamma_m;
-  rp.book({R"($\gamma=(0.7+120/h)\gamma_m=(0.7+120/)", I(hg, 4), R"()\times)", F(gamma_m, 4, 2), "=",
+  rp.book({R"($\gamma_m=)", F(gamma_m, 4, 2), R"(,\ \gamma=(0.7+120/h)\gamma_m=(0.7+120/)", I(hg, 4), R"()\times)", F(gamma_m, 4, 2), "=",
            F(gamma, 5, 2), R"($\\[9pt])"});
   rp.book(R"(据GB50367-2013式(11.2.9-5)\\[5pt])");
   const float Mcr = (spc + gamma * ftk) * W;
@@ -374,8 +383,9 @@ void QOVPFRP2(Report& rp, const int& CODE, const std::string& NAME, const Prestr
            F(Ec, 8, 0), "=", F(aE, 7, 3), R"($\\[9pt])"});
   rp.book(R"(据GB50367-2013式(11.2.9-4)\\[5pt])");
   const float omega = (1.0f + 0.21f / (aE * rho)) * (1.0f + 0.45f * 0.0f) - 0.7f;
-  rp.book({R"($\omega=(1.0+\frac{0.21}{\alpha_E\rho})(1+0.45\gamma_f)-0.7=(1.0+\frac{0.21}{)", F(aE, 7, 3),
-           R"(\times)", Ffit(rho, 7, 5), R"(})(1+0.45\times0)-0.7=)", Ffit(omega, 7, 3), R"(,\ \gamma_f=0$\\[9pt])"});
+  // (gamma_f = 0 stated before the formula substitutes it)
+  rp.book({R"($\gamma_f=0,\ \omega=(1.0+\frac{0.21}{\alpha_E\rho})(1+0.45\gamma_f)-0.7=(1.0+\frac{0.21}{)", F(aE, 7, 3),
+           R"(\times)", Ffit(rho, 7, 5), R"(})(1+0.45\times0)-0.7=)", Ffit(omega, 7, 3), R"($\\[9pt])"});
   // Without a moment there is no deflection to check.
   if (!(Mk > 0.0f)) return stop(rp, "错误！弯矩标准组合值Mk应大于0，无法计算挠度！");
   float kcr = Mcr / (Mk * 1.0e6f);

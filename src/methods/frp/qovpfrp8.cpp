@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include "basis/concrete_factors.h"
+#include "basis/bar_names.h"
 #include "basis/bmmu0.h"
 #include "basis/crack_width.h"
 #include "basis/flexure_lines.h"
@@ -72,6 +74,8 @@ void input_block(Report& rp, const PrestressedPlateInput& in, Beam& m, float gam
   if (in.KEY == 1) rp.book(R"(\hspace{4em}\=\ 环境条件：\ 室内环境\\)");
   if (in.KEY == 2) rp.book(R"(\hspace{4em}\=\ 环境条件：\ 一般室外环境\\)");
   if (in.KEY == 3) rp.book(R"(\hspace{4em}\=\ 环境条件：\ 海洋环境、侵蚀性环境\\)");
+  // (the factors stated before the design strength divides by them)
+  rp.book({R"(\hspace{4em}纤维板材料分项系数$\gamma_f=)", F(kGammaF, 5, 2), R"(,\ \gamma_e=)", F(gamma_e, 5, 2), R"($\\)"});
   rp.book({R"(\hspace{4em}纤维板抗拉强度设计值$f_{fd}=\frac{f_{fk}}{\gamma_f\gamma_e})"
            R"(=\frac{)",
            F(kFfk, 9, 0), "}{", F(kGammaF, 5, 2), R"(\times)", F(gamma_e, 5, 2), "}=", F(m.ffd, 7, 1),
@@ -92,10 +96,18 @@ void input_block(Report& rp, const PrestressedPlateInput& in, Beam& m, float gam
   plate_beam_section_line(rp, in);
 
   rp.book(R"(五、计算系数\\)");
-  rp.book({R"(\hspace{2em}1、原钢筋抗拉、抗压强度$f_y=f^,_y=)", F(m.fy, 4, 0), R"(N/mm^2$\\)"});
+  rp.book({R"(\hspace{2em}1、原钢筋抗拉、抗压强度$f_y=)", F(m.fy, 4, 0), R"(N/mm^2,\ f^,_y=)", F(m.fy, 4, 0),
+           R"(N/mm^2$\\)"});
   rp.book({R"(\hspace{3.5em}钢筋弹性模量$E_s=)", F(m.Es, 9, 0), R"(N/mm^2$\\)"});
   rp.book({R"(\hspace{2em}2、原混凝土抗压强度$f_{c}=)", basis::Fstr(m.fc, 4, 1), R"(N/mm^2$,\ )", R"(弹性模量$E_c=)",
            F(m.Ec, 9, 0), R"(MPa$\\)"});
+  // GB50010-2010 6.2.6 alpha_1, 6.2.1-5 eps_cu; h0 = h - a, the plate's
+  // centroid h_fe at the soffit, the compression bars at a' (mm), the
+  // tensile strength f_t the bond length substitutes.
+  rp.book({R"(\hspace{3.5em}抗拉强度$f_t=)", basis::Fstr(m.ft, 4, 2), R"(N/mm^2$\\)"});
+  rp.book({R"(\hspace{2em}3、系数$\alpha_1=)", F(basis::alpha_1(in.ICS), 4, 2), R"(,\ \epsilon_{cu}=0.0033$,\ $h_0=h-a=)",
+           I(m.h, 4), "-", I(m.a, 3), "=", I(m.h - m.a, 4), R"(mm,\ h_{fe}=h=)", I(m.h, 4), R"(mm,\ a^,=)", I(m.ap, 3),
+           R"(mm$\\)"});
 }
 
 // An edge stress of the concrete under the prestress and the self-weight
@@ -688,8 +700,20 @@ void QOVPFRP8(Report& rp, const int& CODE, const std::string& NAME, const Prestr
   rp.book(R"(A、计算原梁受弯承载力\\[9pt])");
   int web = 0, over = 0, gb608 = 0;
   float x0 = 0, Mu0 = 0;
-  BMMU0(rp, true, m.a, m.ap, m.b, m.h, m.bf, 0, fl(m.hf), in.ICS, in.IS0, web, over, gb608, m.As, m.Asp, m.fc,
-        x0, Mu0);
+  {
+    // The existing section's depth x0 beside the strengthened x; its one
+    // concrete f_c and alpha_1 as the head states them, the bars at a'.
+    static const basis::SymbolNames kExisting{{{"x", "x_0"},
+                                               {"bx", "bx_0"},
+                                               {"b^,_fx", "b^,_fx_0"},
+                                               {"\\alpha_{10}", "\\alpha_1"},
+                                               {"f_{c0}", "f_c"},
+                                               {"a^,_s", "a^,"}},
+                                              {{"x", "x0"}, {"α10", "α1"}, {"Fc0", "Fc"}}};
+    basis::NamedReport existing(rp, basis::BarNames::plain, &kExisting);
+    BMMU0(existing, true, m.a, m.ap, m.b, m.h, m.bf, 0, fl(m.hf), in.ICS, in.IS0, web, over, gb608, m.As, m.Asp,
+          m.fc, x0, Mu0);
+  }
   // A compression zone beyond xi_b h0 (the kernel limits x and reports an
   // over-reinforced beam) lies beyond 0.8 xi_b h0 as well.
   if (gb608 == 1 || gb608 == 2 || over == 1) {

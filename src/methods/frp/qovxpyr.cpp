@@ -39,7 +39,9 @@ void echo_input(Report& rp, const WrappedRectangleInput& in, float fc, float fy,
   rp.book({R"(\hspace{4em}\=\ 截面尺寸：\ $b=)", I(in.IB, 4), R"(mm,\ h=)", I(in.IH, 4),
            R"(mm$, \ 纵筋中心至截面近边距离$a=)", I(in.IA, 3), R"(mm$\\)"});
   rp.book({R"(\>柱计算长度：\ $l_c=)", I(in.LO, 6), R"(mm$,\ 混凝土强度等级：\ C)", I(in.ICS, 2), R"(\\)"});
-  rp.book({R"(\>纵筋强度等级：  \ )", I(in.ISS, 3), R"(MPa,\ 纵筋截面积$A_s=A^,_s=)", F(in.AS, 9, 1), R"(mm^2$\\)"});
+  // (each area and distance under the names the formulas substitute)
+  rp.book({R"(\>纵筋强度等级：  \ )", I(in.ISS, 3), R"(MPa,\ 纵筋截面积$A_s=)", F(in.AS, 9, 1), R"(mm^2,\ A^,_s=)",
+           F(in.AS, 9, 1), R"(mm^2$\\)"});
   rp.book(R"(\end{tabbing})");
   rp.book(R"(2、加固信息\\)");
   rp.book(R"(\begin{tabbing})");
@@ -59,7 +61,12 @@ void echo_input(Report& rp, const WrappedRectangleInput& in, float fc, float fy,
   rp.book(R"(\end{tabbing})");
   rp.book(R"(五、计算系数\\)");
   rp.book({R"(\hspace{2em}1、混凝土抗压强度设计值$f_c=)", basis::Fstr(fc, 4, 1), R"(N/mm^2$\\)"});
-  rp.book({R"(\hspace{2em}2、纵筋抗拉强度设计值$f_{y}=)", F(fy, 4, 0), R"(N/mm^2$\\)"});
+  rp.book({R"(\hspace{2em}2、纵筋抗拉、抗压强度设计值$f_{y}=)", F(fy, 4, 0), R"(N/mm^2,\ f^,_y=)", F(fy, 4, 0),
+           R"(N/mm^2$\\)"});
+  // GB50010-2010 6.2.6 alpha_1 of the grade; the bars' distance a of the
+  // input as the formulas name it, a_s and a'_s.
+  rp.book({R"(\hspace{2em}3、系数$\alpha_1=)", F(basis::alpha_1(in.ICS), 4, 2), R"($,\ $a_s=)", I(in.IA, 3),
+           R"(mm,\ a^,_s=)", I(in.IA, 3), R"(mm$\\)"});
   rp.book(R"(六、计算\\)");
 }
 
@@ -349,7 +356,10 @@ void QOVXPYR(Report& rp, const std::string& NAME, WrappedRectangleInput& in) {
   }
 
   // 10. The slenderness the sheet allows, on the shorter side.
-  rp.book(R"(计算加固后柱受弯承载力\\[9pt])");
+  // (the strengthened column works alpha_1, e0, ei, e, x and xi out again
+  // with the confined concrete: a second pass of the same names)
+  rp.book(R"(重新计算加固后柱受弯承载力\\[9pt])");
+  rp.result(" 重新计算加固后柱受弯承载力");
   rp.book(R"(①柱长细比检验\\[9pt])");
   float epsk = 0;
   std::string reason;

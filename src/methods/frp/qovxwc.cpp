@@ -53,6 +53,8 @@ void echo_input(Report& rp, const WrappedCircleInput& in, float fc, float fy, fl
   rp.result(in.KDZ > 0 ? " 抗震设计" : " 非抗震设计");
   rp.book({R"(\>轴向压力$N=)", F(in.ZL, 9, 2), R"(kN$,\ 柱端弯矩$M_m=)", F(in.XM, 9, 2), R"(kN\bullet m$\\)"});
   rp.result({" 轴向压力N=", F(in.ZL, 9, 2), "kN, 柱端弯矩Mm=", F(in.XM, 9, 2), "kN·m"});
+  // (the diameter the section's area and radius substitute)
+  rp.result({" 截面直径D=", I(in.IH, 5), "mm"});
   rp.book(R"(\end{tabbing})");
   rp.book(R"(五、计算系数\\)");
   rp.book({R"(\hspace{2em}1、混凝土抗压强度设计值$f_c=)", basis::Fstr(fc, 4, 1), R"(N/mm^2$\\)"});
@@ -258,7 +260,10 @@ void QOVXWC(Report& rp, const std::string& NAME, WrappedCircleInput& in) {
   }
 
   // 7. The slenderness the sheet allows.
-  rp.book(R"(加固计算：\\[9pt])");
+  // (the wrapped column works alpha, N_R, M, e_2max and M_2max out again
+  // with the confined concrete: a second pass of the same names)
+  rp.book(R"(加固计算（加固后重新计算）：\\[9pt])");
+  rp.result(" 加固计算（加固后重新计算）：");
   rp.book(R"(1、柱长细比检验\\[9pt])");
   float epsk = 0;
   std::string reason;
@@ -270,8 +275,8 @@ void QOVXWC(Report& rp, const std::string& NAME, WrappedCircleInput& in) {
   // 8. The confined strength fcc (k_s_sigma = 1 for a circle).
   rp.book(R"(2、计算复材约束混凝土的轴心抗压强度设计值\\)");
   const float R = fD / 2.0f;
-  rp.book({"几何参数$R=r=", I(D, 5), "/2=", radius_text(R, 6), R"(mm$\\[9pt])"});
-  rp.result({" 几何参数R=r=", I(D, 5), "/2=", radius_text(R, 6), "mm"});
+  rp.book({"几何参数$R=D/2=", I(D, 5), "/2=", radius_text(R, 6), R"(mm$\\[9pt])"});
+  rp.result({" 几何参数R=D/2=", I(D, 5), "/2=", radius_text(R, 6), "mm"});
   const float betaj = confinement_stiffness(rp, Ef, in.TF, fck, R);
   const float eps = design_rupture_strain(rp, in.JXW, in.JHJ, epsk);
   rp.book(R"(应力截面形状系数：$k_{s\sigma }=1.0$\\[9pt])");

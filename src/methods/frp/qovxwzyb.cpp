@@ -88,8 +88,8 @@ void QOVXWZYB(Report& rp, const std::string& NAME, const AxialRatioInput& in) {
   float R = 0;
   if (circle) {
     R = static_cast<float>(h) / 2.0f;
-    rp.book({"几何参数$R=r=", I(h, 5), "/2=", radius_text(R, 6), R"(mm$\\[9pt])"});
-    rp.result({" 几何参数R=r=", I(h, 5), "/2=", radius_text(R, 6), "mm"});
+    rp.book({"几何参数$R=D/2=", I(h, 5), "/2=", radius_text(R, 6), R"(mm$\\[9pt])"});
+    rp.result({" 几何参数R=h/2=", I(h, 5), "/2=", radius_text(R, 6), "mm"});
   } else {
     const float fb = static_cast<float>(b), fh = static_cast<float>(h);
     R = 0.5f * std::sqrt(fb * fb + fh * fh);

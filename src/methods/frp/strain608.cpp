@@ -46,7 +46,7 @@ void no_root(Report& rp, int& flag, float& x, float& eps) {
 // radicand not above 0, as a rounded radicand or strain sum would be.
 void solve(Report& rp, int h, float A, float B, float C, float P, float eps_i, int& flag, float& x,
            float& eps) {
-  rp.book(R"(化为标准二次方程$A\epsilon^2_{fe,m1}+B\epsilon_{fe,m1}+C=0$\\[9pt])");
+  rp.book(R"(化为标准二次方程$A^,\epsilon^2_{fe,m1}+B^,\epsilon_{fe,m1}+C^,=0$\\[9pt])");
   if (!(A > 0.0f) || !(P > 0.0f)) {
     no_root(rp, flag, x, eps);
     return;
@@ -70,10 +70,12 @@ void solve(Report& rp, int h, float A, float B, float C, float P, float eps_i, i
   // (four significant digits at least: a C of -0.0000104 at seven decimals
   // keeps three, and 4C decides the root)
   auto digits = [](float v, int w) { return basis::Ffactor(v, w, std::fabs(v) < 1.0f ? 7 : 5); };
-  rp.book({R"($A=1,\ B=)", digits(b1, 12), R"(,\ C=)", digits(c1, 15), R"(,\ \sqrt{B^2-4C}=)", digits(sq, 15),
-           R"($\\[9pt])"});
-  rp.result({" 解方程A=1; B=", digits(b1, 11), "; C=", digits(c1, 15), "; Sq=", digits(sq, 15)});
-  rp.book({R"($\epsilon_{fe,m1}=\frac{-B+\sqrt{B^2-4C}}{2}=\frac{-()", digits(b1, 11), R"()+\sqrt{()",
+  // (the normalised coefficients under names of their own, A' = 1, B' =
+  // B / A, C' = C / A: A, B and C keep the values worked out above)
+  rp.book({R"($A^,=1,\ B^,=)", digits(b1, 12), R"(,\ C^,=)", digits(c1, 15), R"(,\ \sqrt{(B^,)^2-4C^,}=)",
+           digits(sq, 15), R"($\\[9pt])"});
+  rp.result({" 解方程A\"=1; B\"=", digits(b1, 11), "; C\"=", digits(c1, 15), "; Sq=", digits(sq, 15)});
+  rp.book({R"($\epsilon_{fe,m1}=\frac{-B^,+\sqrt{(B^,)^2-4C^,}}{2}=\frac{-()", digits(b1, 11), R"()+\sqrt{()",
            digits(b1, 11), R"()^2-4\times()", digits(c1, 11), ")}}{2}=", basis::Ffactor(e, 9, 5), R"($\\[9pt])"});
   eps = e;
   x = 0.8f * kEpsCu * fl(h) / sum;
@@ -104,11 +106,11 @@ void CALEPSI(Report& rp, const int& a, const int& b, const int& b_fp, const int&
     return;
   }
 
-  // 1. Steel stress under Mi, eta = 0.87.
+  // 1. Steel stress under Mi, eta = 0.87 (the caller states it).
   const float ssi = Mi * 1.0e6f / (0.87f * As * fl(h0));
   rp.book({R"($\sigma_{si}=\frac{M_i}{\eta A_sh_0}=\frac{)", basis::Ffit(Mi, 7, 2), R"(\times10^6}{0.87\times)",
            F(As, 7, 1), R"(\times)", I(h0, 4), "}=", F(ssi, 7, 2), R"(N/mm^2$\\[9pt])"});
-  rp.result({" σsi=Mi/(η×AS×h0)=", basis::Ffit(Mi, 7, 2), "×10^6/(0.87×", F(As, 7, 1), "×", I(h0, 4), ")=",
+  rp.result({" σsi=Mi/(η×As×h0)=", basis::Ffit(Mi, 7, 2), "×10^6/(0.87×", F(As, 7, 1), "×", I(h0, 4), ")=",
              F(ssi, 7, 2), "N/mm^2"});
 
   // 2. Effective tension area.
@@ -223,7 +225,9 @@ void CALEPSM2(Report& rp, const int& b, const int& environment, const int& Ld, c
 
   // 3. Debonding strain.
   const float Eftf = Ef * tf;
-  rp.book(R"($\epsilon_{fe,m2}=\frac{(1.1/\sqrt{E_ft_f}-0.2/L_d)\beta_wf_t}{\gamma_{ei}}$\\[9pt])");
+  // (gamma_ei stated before the formula divides by it)
+  rp.book({R"(环境影响系数$\gamma_{ei}=)", F(gei, 5, 1),
+           R"($,\ $\epsilon_{fe,m2}=\frac{(1.1/\sqrt{E_ft_f}-0.2/L_d)\beta_wf_t}{\gamma_{ei}}$\\[9pt])"});
   if (Ld <= 0 || !(Eftf > 0.0f)) {
     eps_fem2 = 0.0f;
     rp.book({R"($E_ft_f=)", F(Eftf, 9, 1), R"(,\ L_d=)", I(Ld, 5),
@@ -312,6 +316,8 @@ int reference_bond_length(Report& rp, float ft, float ffd, float tf) {
   const int Ld0 = 200 + static_cast<int>(q < 2.0e9f ? q : 2.0e9f);
   rp.book({R"($L_{d0}=200+f_{fd}t_f/f_{tv}=200+)", basis::Ffit(ffd, 8, 2), R"(\times)", F(tf, 5, 3), "/", used, "=",
            I(Ld0, 7), R"(mm$\\[9pt])"});
+  // (the result file states what its formula substitutes)
+  rp.result({" 预先计算, Ffd=", basis::Ffit(ffd, 8, 2), "MPa, Tf=", F(tf, 5, 3), "mm, Ftv=", used, "MPa"});
   rp.result({" 预先计算, Ld0=200+Ffd×Tf/Ftv=200+", basis::Ffit(ffd, 8, 2), "×", F(tf, 5, 3), "/", used, "=", I(Ld0, 7),
              "mm"});
   return Ld0;

@@ -55,9 +55,10 @@ std::string radius_text(float R, int w) {
 
 float confinement_stiffness(Report& rp, float Ef, float tf, float fck, float R) {
   const float betaj = Ef * tf / (fck * R);
-  rp.book({R"( 约束刚度参数：$\beta_j=\frac{E_ft_f}{f_{ck}R}=\frac{)", F(Ef, 9, 0), R"(\times)", F(tf, 5, 3), "}{",
+  // (f_ck, and in the result file t_f, stated before the formula substitutes them)
+  rp.book({R"( 约束刚度参数：$f_{ck}=)", basis::Fstr(fck, 5, 1), R"(N/mm^2$,\ $\beta_j=\frac{E_ft_f}{f_{ck}R}=\frac{)", F(Ef, 9, 0), R"(\times)", F(tf, 5, 3), "}{",
            basis::Fstr(fck, 5, 1), R"(\times)", radius_text(R, 5), "}=", F(betaj, 9, 3), R"($\\[9pt])"});
-  rp.result({" 约束刚度参数：βj=Ef×Tf/(Fck×R)=", F(Ef, 9, 0), "×", F(tf, 5, 3), "/(", basis::Fstr(fck, 5, 1), "×", radius_text(R, 5),
+  rp.result({" 约束刚度参数：Tf=", F(tf, 5, 3), "mm, Fck=", basis::Fstr(fck, 5, 1), "MPa, βj=Ef×Tf/(Fck×R)=", F(Ef, 9, 0), "×", F(tf, 5, 3), "/(", basis::Fstr(fck, 5, 1), "×", radius_text(R, 5),
              ")=", F(betaj, 9, 3)});
   return betaj;
 }
@@ -77,7 +78,8 @@ float design_rupture_strain(Report& rp, int kind, int environment, float epsk) {
                               : ge == 1.4f  ? R"(1.4\times1.4)"
                                             : std::string(R"(1.4\times)") + factor;
   const float eps = epsk / (1.4f * ge);
-  rp.book(R"(约束混凝土柱中纤维布环向极限应变设计值$\epsilon_{ru}$\\[9pt])");
+  // (gamma_f and gamma_e stated before the strain divides by them)
+  rp.book({R"(约束混凝土柱中纤维布环向极限应变设计值$\epsilon_{ru}$,\ $\gamma_f=1.4,\ \gamma_e=)", factor, R"($\\[9pt])"});
   rp.book({R"($\epsilon_{ru}=\frac{\epsilon_{ru,k}}{\gamma_f \gamma_e}=\frac{)", F(epsk, 9, 6), "}{", printed,
            "}=", F(eps, 9, 6), R"($\\[9pt])"});
   rp.result({" εru=εru,k/(γf×γe)=", F(epsk, 9, 6), "/(1.4×", factor, ")=", F(eps, 9, 6)});

@@ -26,7 +26,7 @@ TEST(QOVXWZYB, AramidAndBasaltSheetsStop) {
     ASSERT_FALSE(result.empty()) << kind;
     ASSERT_FALSE(rp.book_records().empty()) << kind;
     EXPECT_EQ(result.back(), " 芳纶布、玄武岩纤维布不适用此法！") << kind;
-    EXPECT_FALSE(has(result, " 几何参数R=r=  500/2=  250.mm")) << kind;
+    EXPECT_FALSE(has(result, " 几何参数R=h/2=  500/2=  250.mm")) << kind;
     EXPECT_EQ(rp.last_status(), "芳纶布、玄武岩纤维布不适用此法！") << kind;
     EXPECT_TRUE(has(rp.book_records(), R"(芳纶布、玄武岩纤维布不适用此法！\\[9pt])")) << kind;
     EXPECT_EQ(rp.book_records().back(), R"(\end{document})") << kind;

@@ -64,7 +64,7 @@ TEST(InitialStrain, RectangularSectionLineByLine) {
       R"($\epsilon_i=\frac{h}{h_0}(\epsilon_{ci}+\epsilon_{si})-\epsilon_{ci}=\frac{ 600}{ 560}\times(  0.00040+  0.00051)-  0.00040=0.00057$\\[9pt])",
   }));
   EXPECT_EQ(rp.result_records(), (Lines{
-      " σsi=Mi/(η×AS×h0)= 100.00×10^6/(0.87× 1256.0× 560)= 163.42N/mm^2",
+      " σsi=Mi/(η×As×h0)= 100.00×10^6/(0.87× 1256.0× 560)= 163.42N/mm^2",
       " Ate=0.5bh=0.5× 250× 600=   75000.mm^2",
       " ρte=As/Ate= 1256.0/   75000.=  0.01675",
       " ψ=1.1-0.65Ftk/{σsi×ρte}=1.1-0.65×2.01/{163.419×0.0167467}=   0.6226",
@@ -213,7 +213,7 @@ TEST(DebondingStrain, IndoorLineByLine) {
   EXPECT_NEAR(eps, 0.0067636f, 2e-7f);
   EXPECT_EQ(rp.book_records(), (Lines{
       R"($\beta_w=\sqrt{\frac{2.25-B_f/b}{1.25+B_f/b}}=\sqrt{\frac{2.25-200.00/ 250}{1.25+200.00/ 250}}=   0.841$\\[9pt])",
-      R"($\epsilon_{fe,m2}=\frac{(1.1/\sqrt{E_ft_f}-0.2/L_d)\beta_wf_t}{\gamma_{ei}}$\\[9pt])",
+      R"(环境影响系数$\gamma_{ei}=  1.0$,\ $\epsilon_{fe,m2}=\frac{(1.1/\sqrt{E_ft_f}-0.2/L_d)\beta_wf_t}{\gamma_{ei}}$\\[9pt])",
       R"($=\frac{(1.1/\sqrt{  210000.\times0.167}-0.2/  800)\times 0.841\times 1.43}{  1.0}=  0.00676$\\[9pt])",
   }));
   EXPECT_EQ(rp.result_records(), (Lines{
@@ -259,7 +259,7 @@ struct DebondEdge {
 
 TEST(DebondingStrain, WideSheetShortLengthAndNoSheet) {
   const std::string formula =
-      R"($\epsilon_{fe,m2}=\frac{(1.1/\sqrt{E_ft_f}-0.2/L_d)\beta_wf_t}{\gamma_{ei}}$\\[9pt])";
+      R"(环境影响系数$\gamma_{ei}=  1.0$,\ $\epsilon_{fe,m2}=\frac{(1.1/\sqrt{E_ft_f}-0.2/L_d)\beta_wf_t}{\gamma_{ei}}$\\[9pt])";
   const DebondEdge cases[] = {
       // Bf/b = 450/200 = 2.25: beta_w = sqrt(0/3.5) = 0, eps = 0.
       {"Bf = 2.25 b", 200, 800, 450, 0.167f,
@@ -332,13 +332,13 @@ TEST(CrushingStrain, RectangleLineByLine) {
       R"($B=A(0.0033+\epsilon_i)+f_y(A_s-A^,_s)=    8767500.\times(0.0033+ 0.00057)+360.\times( 1256.0-    0.0)=   486090.22$\\[9pt])",
       R"($C=f_y(A_s-A^,_s)(0.0033+\epsilon_i)-0.8\times0.0033f_cbh$\\[9pt])",
       R"($=360.\times( 1256.0-    0.0)\times(0.0033+ 0.00057)-0.8\times0.0033\times14.3\times 250\times 600=    -3912.94$\\[9pt])",
-      R"(化为标准二次方程$A\epsilon^2_{fe,m1}+B\epsilon_{fe,m1}+C=0$\\[9pt])",
-      R"($A=1,\ B=   0.0554423,\ C=     -0.0004463,\ \sqrt{B^2-4C}=      0.0697069$\\[9pt])",
-      R"($\epsilon_{fe,m1}=\frac{-B+\sqrt{B^2-4C}}{2}=\frac{-(  0.0554423)+\sqrt{(  0.0554423)^2-4\times( -0.0004463)}}{2}=  0.007132$\\[9pt])",
+      R"(化为标准二次方程$A^,\epsilon^2_{fe,m1}+B^,\epsilon_{fe,m1}+C^,=0$\\[9pt])",
+      R"($A^,=1,\ B^,=   0.0554423,\ C^,=     -0.0004463,\ \sqrt{(B^,)^2-4C^,}=      0.0697069$\\[9pt])",
+      R"($\epsilon_{fe,m1}=\frac{-B^,+\sqrt{(B^,)^2-4C^,}}{2}=\frac{-(  0.0554423)+\sqrt{(  0.0554423)^2-4\times( -0.0004463)}}{2}=  0.007132$\\[9pt])",
       R"($x=\frac{0.8\epsilon_{cu}h}{\epsilon_{cu}+\epsilon_{fe,m1}+\epsilon_i}$$=\frac{0.8\times0.0033\times 600}{0.0033+  0.00713+  0.00057}=   143.97mm$\\[9pt])",
   }));
   EXPECT_EQ(rp.result_records(), (Lines{
-      " 解方程A=1; B=  0.0554423; C=     -0.0004463; Sq=      0.0697069",
+      " 解方程A\"=1; B\"=  0.0554423; C\"=     -0.0004463; Sq=      0.0697069",
       " εfe,m1=  0.00713, x=    144.0mm",
   }));
 }
@@ -368,7 +368,7 @@ TEST(CrushingStrain, FlangeWidthAtFullStiffness) {
   EXPECT_EQ(b[2], R"($C=f_y(A_s-A^,_s)(0.0033+\epsilon_i)-0.8\times0.0033f_cb^,_fh$\\[9pt])");
   EXPECT_EQ(b[3], R"($=360.\times(  942.0-  226.0)\times(0.0033+ 0.0000)-0.8\times0.0033\times14.3\times 600\times 500=   -10474.99$\\[9pt])");
   EXPECT_EQ(rp.result_records(), (Lines{
-      " 解方程A=1; B=  0.0400494; C=     -0.0014934; Sq=      0.0870501",
+      " 解方程A\"=1; B\"=  0.0400494; C\"=     -0.0014934; Sq=      0.0870501",
       " εfe,m1=  0.02350, x=     49.3mm",
   }));
 }
@@ -396,13 +396,13 @@ TEST(CrushingStrain, WebAndFlangeOverhangLineByLine) {
       R"($=    7014000.\times(0.0033+ 0.00030)+360.\times( 2945.0-    0.0)-14.3\times( 600- 200)\times100=   513450.41$\\[9pt])",
       R"($C=[f_y(A_s-A^,_s)-f_c(b^,_f-b)h^,_f](0.0033+\epsilon_i)-0.8\times0.0033f_cbh$\\[9pt])",
       R"($=[360.\times( 2945.0-    0.0)-14.3\times( 600- 200)\times100]\times(0.0033+ 0.0003)-0.8\times14.3\times 200\times 500\times0.0033=    -2017.68$\\[9pt])",
-      R"(化为标准二次方程$A\epsilon^2_{fe,m1}+B\epsilon_{fe,m1}+C=0$\\[9pt])",
-      R"($A=1,\ B=   0.0732036,\ C=     -0.0002877,\ \sqrt{B^2-4C}=      0.0806811$\\[9pt])",
-      R"($\epsilon_{fe,m1}=\frac{-B+\sqrt{B^2-4C}}{2}=\frac{-(  0.0732036)+\sqrt{(  0.0732036)^2-4\times( -0.0002877)}}{2}=  0.003739$\\[9pt])",
+      R"(化为标准二次方程$A^,\epsilon^2_{fe,m1}+B^,\epsilon_{fe,m1}+C^,=0$\\[9pt])",
+      R"($A^,=1,\ B^,=   0.0732036,\ C^,=     -0.0002877,\ \sqrt{(B^,)^2-4C^,}=      0.0806811$\\[9pt])",
+      R"($\epsilon_{fe,m1}=\frac{-B^,+\sqrt{(B^,)^2-4C^,}}{2}=\frac{-(  0.0732036)+\sqrt{(  0.0732036)^2-4\times( -0.0002877)}}{2}=  0.003739$\\[9pt])",
       R"($x=\frac{0.8\epsilon_{cu}h}{\epsilon_{cu}+\epsilon_{fe,m1}+\epsilon_i}$$=\frac{0.8\times0.0033\times 500}{0.0033+  0.00374+  0.00030}=   179.87mm$\\[9pt])",
   }));
   EXPECT_EQ(rp.result_records(), (Lines{
-      " 解方程A=1; B=  0.0732036; C=     -0.0002877; Sq=      0.0806811",
+      " 解方程A\"=1; B\"=  0.0732036; C\"=     -0.0002877; Sq=      0.0806811",
       " εfe,m1=  0.00374, x=    179.9mm",
   }));
 }
@@ -452,7 +452,7 @@ TEST(CrushingStrain, NoSolutionFlagsAndClears) {
     EXPECT_EQ(eps, 0.0f);
     const Lines& b = rp.book_records();
     ASSERT_GE(b.size(), 2u);
-    EXPECT_EQ(b[b.size() - 2], R"(化为标准二次方程$A\epsilon^2_{fe,m1}+B\epsilon_{fe,m1}+C=0$\\[9pt])");
+    EXPECT_EQ(b[b.size() - 2], R"(化为标准二次方程$A^,\epsilon^2_{fe,m1}+B^,\epsilon_{fe,m1}+C^,=0$\\[9pt])");
     EXPECT_EQ(b.back(), R"(标准二次方程根号下小于0,\ 可能截面尺寸过小！\\[9pt])");
     EXPECT_EQ(rp.result_records(), Lines{" 标准二次方程根号下小于0, 可能截面尺寸过小！"});
     EXPECT_FALSE(has_nan(rp));
