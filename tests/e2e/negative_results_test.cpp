@@ -152,10 +152,10 @@ INSTANTIATE_TEST_SUITE_P(
              .code = 522,
              .seed = true,
              .script = "set 1057 590",
-             .result = {" x=fy(As-A\"s)/(α1×Fc×b\"f)=  39.52mm; 中和轴在翼缘内",
+             .result = {" x0=fy(As-A\"s)/(α1×Fc×b\"f)=  39.52mm; 中和轴在翼缘内",
                         " 按照《纤维增强复合材料工程应用技术标准》GB50608第5.2.3条，不宜进行抗弯加固。"},
              .status = "ξ>0.8ξb按照GB50608-2020第5.2.3条，不宜进行抗弯加固。",
-             .book = {R"($x>0.8\xi_bh_0=0.8\times0.518\times  10mm=    4.1mm$\\[9pt])"},
+             .book = {R"($x_0>0.8\xi_bh_0=0.8\times0.518\times  10mm=    4.1mm$\\[9pt])"},
              .absent = "Mu0"},
         // 416 (seed: slab h 180, b'f 1200, holes converted to an I section,
         // C30 fc 14.3, bars 270 with Es 210000) with a = 177 (h0 = 3) and
