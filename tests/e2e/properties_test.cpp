@@ -3256,14 +3256,9 @@ const Lines kNamesToMend = {
     // 402
     {402, "Nu"},  // 2485.62kN, then 3836.79kN
     // 403 (its named lines are being mended elsewhere)
-    {403, "M2"},  // 642kN·m, then 513.6kN·m
     {403, "Mm0"},  // 224.36kN·m, then 196.5kN·m
     {403, "ei"},  // 1170mm, then 1216.4mm
-    {403, "n"},  // 0.289, then 0.231
     {403, "ζc"},  // 1, then 4.396
-    // 404
-    {404, "ei"},  // 391.2mm, then 460.3mm
-    {404, "n"},  // 0.289, then 0.231
     // 405
     {405, "Asp"},  // 1091.54mm^2, then 1144.8mm^2
     {405, "x"},  // 104.7mm, then 166mm
@@ -3283,7 +3278,6 @@ const Lines kNamesToMend = {
     {409, "M"},  // 341.22kN·m, then 320kN·m
     {409, "e"},  // 640.9mm, then 678.3mm
     {409, "e0"},  // 436.4mm, then 473.8mm
-    {409, "n"},  // 0.28, then 0.224
     {409, "x"},  // 118.7mm, then 132.3mm
     // 410
     {410, "Asp"},  // 1346.6mm^2, then 1412.3mm^2
@@ -4149,8 +4143,6 @@ const Lines kSubstitutedToMend = {
     // 404
     {404, "Eaεcu"},  // unstated, in ((0.8h0)/(x)-1)Eaεcu
     {404, "Es0εcu"},  // unstated, in ((0.8h01)/(x)-1)Es0εcu
-    {404, "Mm"},  // unstated, in 0.7+0.3(Mn)/(Mm)
-    {404, "Mn"},  // unstated, in 0.7+0.3(Mn)/(Mm)
     {404, "a\""},  // unstated, in ei-h/2+a"
     {404, "ea"},  // unstated, in e0+ea
     {404, "f\"y0A\"s0"},  // unstated, in 0.9φ[ψscfc0Ac0+f"y0A"s0+αaf"aA"a]
@@ -4162,49 +4154,13 @@ const Lines kSubstitutedToMend = {
     {404, "αafaAa"},  // unstated, in fy0As0(h01-a")+αafaAa(h0-a")
     {404, "ψscfc0Ac0"},  // unstated, in 0.9φ[ψscfc0Ac0+f"y0A"s0+αaf"aA"a]
     // 405
-    {405, "A\"s0"},  // unstated, in (Fy0×As0-F"y0×A"s0)/(α10×Fc0×b)
-    {405, "As0"},  // unstated, in (Fy0×As0-F"y0×A"s0)/(α10×Fc0×b)
-    {405, "F\"y0"},  // unstated, in (Fy0×As0-F"y0×A"s0)/(α10×Fc0×b)
-    {405, "Fc0"},  // unstated, in (Fy0×As0-F"y0×A"s0)/(α10×Fc0×b)
-    {405, "Fy0"},  // unstated, in (Fy0×As0-F"y0×A"s0)/(α10×Fc0×b)
-    {405, "a\""},  // unstated, in α10fc0bx(h0-0.5x)+f"y0A"s0(h0-a")
     {405, "a\"s"},  // unstated, in fy0As0(h0-a"s)
-    {405, "f\"spA\"sp"},  // unstated, in (α1fc0bx-fy0As0+f"y0A"s0+f"spA"sp)/(ψspfsp)
-    {405, "f\"spA\"spa\""},  // unstated, in (M-fy0As0(h01-a")-f"spA"spa")/(ψspfsp(h-aa-a"))
-    {405, "f\"y0A\"s0"},  // unstated, in (fy0As0-f"y0A"s0)/(α10fc0b)
-    {405, "h0"},  // unstated, in α10fc0bx(h0-0.5x)+f"y0A"s0(h0-a")
-    {405, "h01"},  // unstated, in (M-fy0As0(h01-a")-f"spA"spa")/(ψspfsp(h-aa-a"))
-    {405, "α10"},  // unstated, in (Fy0×As0-F"y0×A"s0)/(α10×Fc0×b)
-    {405, "α10fc0b"},  // unstated, in (fy0As0-f"y0A"s0)/(α10fc0b)
-    {405, "α10fc0bx"},  // unstated, in α10fc0bx(h0-0.5x)+f"y0A"s0(h0-a")
-    {405, "α1fc0bx"},  // unstated, in (α1fc0bx-fy0As0+f"y0A"s0+f"spA"sp)/(ψspfsp)
     {405, "γRa"},  // unstated, in Mu0/γRa
-    {405, "ψspfsp"},  // unstated, in (α1fc0bx-fy0As0+f"y0A"s0+f"spA"sp)/(ψspfsp)
     // 406
-    {406, "A\"s0"},  // unstated, in (Fy0×As0-F"y0×A"s0)/(α10×Fc0×b)
-    {406, "As0"},  // unstated, in (Fy0×As0-F"y0×A"s0)/(α10×Fc0×b)
-    {406, "Esp"},  // unstated, in (0.8εcuh/x0-εcu-εsp0)/(fsp/Esp)
-    {406, "F\"y0"},  // unstated, in (Fy0×As0-F"y0×A"s0)/(α10×Fc0×b)
-    {406, "Fc0"},  // unstated, in (Fy0×As0-F"y0×A"s0)/(α10×Fc0×b)
-    {406, "Fsp"},  // unstated, in (0.8×0.0033×h/x0-0.0033-εsp0)/(Fsp/Esp)
-    {406, "Fy0"},  // unstated, in (Fy0×As0-F"y0×A"s0)/(α10×Fc0×b)
     {406, "Mu"},  // unstated, in Mu/γRa
-    {406, "a\""},  // unstated, in α10fc0bx(h0-0.5x)+f"y0A"s0(h0-a")
     {406, "a\"s"},  // unstated, in fy0As0(h0-a"s)
-    {406, "f\"spA\"spa\""},  // unstated, in fy0As0(h01-a")+ψspfspAsp(h-aa-a")+f"spA"spa"
-    {406, "f\"spA\"sph"},  // unstated, in α1fc0bx(h-x/2)+f"y0A"s0(h-a")+f"spA"sph-fy0As0a
-    {406, "f\"y0A\"s0"},  // unstated, in (fy0As0-f"y0A"s0)/(α10fc0b)
-    {406, "fsp"},  // unstated, in (0.8εcuh/x0-εcu-εsp0)/(fsp/Esp)
-    {406, "h0"},  // unstated, in α10fc0bx(h0-0.5x)+f"y0A"s0(h0-a")
-    {406, "h01"},  // unstated, in fy0As0(h01-a")+ψspfspAsp(h-aa-a")+f"spA"spa"
     {406, "x"},  // 100.1 substituted, stated 97.5mm, in (x)/(h0)
-    {406, "α10"},  // unstated, in (Fy0×As0-F"y0×A"s0)/(α10×Fc0×b)
-    {406, "α10fc0b"},  // unstated, in (fy0As0-f"y0A"s0)/(α10fc0b)
-    {406, "α10fc0bx"},  // unstated, in α10fc0bx(h0-0.5x)+f"y0A"s0(h0-a")
-    {406, "α1fc0bx"},  // unstated, in α1fc0bx(h-x/2)+f"y0A"s0(h-a")+f"spA"sph-fy0As0a
     {406, "γRa"},  // unstated, in Mu0/γRa
-    {406, "εcu"},  // unstated, in (0.8εcuh/x0-εcu-εsp0)/(fsp/Esp)
-    {406, "εcuh"},  // unstated, in (0.8εcuh/x0-εcu-εsp0)/(fsp/Esp)
     // 407
     {407, "Asp"},  // unstated, in (2×t×w)/((Asp)/(ssp))
     {407, "Asv"},  // unstated, in (Asv)/(bs)
@@ -4249,19 +4205,12 @@ const Lines kSubstitutedToMend = {
     {409, "Mm"},  // unstated, in γRa×Mm
     {409, "Mn"},  // unstated, in γRa×Mn
     {409, "N"},  // unstated, in γRa×N
-    {409, "a"},  // unstated, in h[1-√(1-2(N(e+a)-f"y0A"s0(h-a")+fy0As0a)/(α1f...
-    {409, "a\""},  // unstated, in h[1-√(1-2(N(e+a)-f"y0A"s0(h-a")+fy0As0a)/(α1f...
     {409, "a\"s"},  // unstated, in (α1fc0bx(h0-0.5x)+f"y0A"s0(h0-a"s))/(N)
     {409, "e0"},  // unstated, in N×e0
     {409, "f\"y0A\"s0"},  // unstated, in (N-f"y0A"s0+fy0As0)/(α1fc0b)
     {409, "fc0Ac0"},  // unstated, in 0.9φ[fc0Ac0+f"y0A"s0]
     {409, "fcA"},  // unstated, in (N)/(fcA)
-    {409, "fcAc"},  // unstated, in (N)/(fcAc)
-    {409, "fsp"},  // unstated, in (Ne-α1fc0bx(h0-x/2)-fy0A"s0(h0-a"))/(fsp(h-h0))
-    {409, "fy0A\"s0"},  // unstated, in (Ne-α1fc0bx(h0-x/2)-fy0A"s0(h0-a"))/(fsp(h-h0))
-    {409, "fy0As0a"},  // unstated, in h[1-√(1-2(N(e+a)-f"y0A"s0(h-a")+fy0As0a)/(α1f...
     {409, "α1fc0b"},  // unstated, in (N-f"y0A"s0+fy0As0)/(α1fc0b)
-    {409, "α1fc0bh"},  // unstated, in h[1-√(1-2(N(e+a)-f"y0A"s0(h-a")+fy0As0a)/(α1f...
     {409, "α1fc0bh0ξb"},  // unstated, in α1fc0bh0ξb+fy0(A"s0-As0)
     {409, "α1fc0bx"},  // unstated, in (α1fc0bx(h0-0.5x)+f"y0A"s0(h0-a"s))/(N)
     // 410
@@ -4302,26 +4251,7 @@ const Lines kSubstitutedToMend = {
     {412, "γRE"},  // unstated, in 0.20βcfcb1h10/γRE
     {412, "γRa"},  // unstated, in (Vc+Vn+Vs)/γRa
     // 413
-    {413, "A\"s0"},  // unstated, in (Fy0×As0-F"y0×A"s0)/(α10×Fc0×b)
-    {413, "As0"},  // unstated, in (Fy0×As0-F"y0×A"s0)/(α10×Fc0×b)
-    {413, "Esp"},  // unstated, in (0.8εcu(h-aa)/x-εcu-εsp0)/(fsp/Esp)
-    {413, "F\"y0"},  // unstated, in (Fy0×As0-F"y0×A"s0)/(α10×Fc0×b)
-    {413, "Fc0"},  // unstated, in (Fy0×As0-F"y0×A"s0)/(α10×Fc0×b)
-    {413, "Fsp"},  // unstated, in (0.8×0.0033×(h-aa)/x0-0.0033-εsp0)/(Fsp/Esp)
-    {413, "Fy0"},  // unstated, in (Fy0×As0-F"y0×A"s0)/(α10×Fc0×b)
-    {413, "a\""},  // unstated, in α10fc0bx(h0-0.5x)+f"y0A"s0(h0-a")
-    {413, "f\"spA\"sp"},  // unstated, in (ψspfspAsp+fy0As0-f"y0A"s0-f"spA"sp)/(α1fc0b)
-    {413, "f\"spA\"sph"},  // unstated, in α1fc0bx(h-x/2)+f"y0A"s0(h-a")+f"spA"sph-fy0As...
-    {413, "f\"y0A\"s0"},  // unstated, in (fy0As0-f"y0A"s0)/(α10fc0b)
-    {413, "fsp"},  // unstated, in (0.8εcu(h-aa)/x-εcu-εsp0)/(fsp/Esp)
-    {413, "h0"},  // unstated, in α10fc0bx(h0-0.5x)+f"y0A"s0(h0-a")
-    {413, "α10"},  // unstated, in (Fy0×As0-F"y0×A"s0)/(α10×Fc0×b)
-    {413, "α10fc0b"},  // unstated, in (fy0As0-f"y0A"s0)/(α10fc0b)
-    {413, "α10fc0bx"},  // unstated, in α10fc0bx(h0-0.5x)+f"y0A"s0(h0-a")
-    {413, "α1fc0b"},  // unstated, in (ψspfspAsp+fy0As0-f"y0A"s0-f"spA"sp)/(α1fc0b)
-    {413, "α1fc0bx"},  // unstated, in α1fc0bx(h-x/2)+f"y0A"s0(h-a")+f"spA"sph-fy0As...
     {413, "γRa"},  // unstated, in Mu/γRa
-    {413, "εcu"},  // unstated, in (0.8εcu(h-aa)/x-εcu-εsp0)/(fsp/Esp)
     {413, "ξbh0"},  // 557 substituted, stated 320.8mm, in 0.85ξbh0
     {413, "ψspfspAsp"},  // unstated, in (ψspfspAsp+fy0As0-f"y0A"s0-f"spA"sp)/(α1fc0b)
     {413, "ψspfspAspaa"},  // unstated, in α1fc0bx(h-x/2)+f"y0A"s0(h-a")+f"spA"sph-fy0As...
@@ -4356,19 +4286,9 @@ const Lines kSubstitutedToMend = {
     {415, "βcfcbh0"},  // unstated, in 0.25βcfcbh0
     {415, "βpfypAp"},  // unstated, in (1)/(2)βpfypAp
     // 416
-    {416, "Esp"},  // unstated, in (0.8εcuh/x-εcu-εsp0)/(fsp/Esp)
-    {416, "Fsp"},  // unstated, in (0.8×0.0033×h/x-0.0033-εsp0)/(Fsp/Esp)
     {416, "a\""},  // unstated, in α1fc0b"fx(h0-x/2)+f"y0A"s0(h0-a")
     {416, "f\"spA\"sp"},  // unstated, in (α1fc0b"fx-fy0As0+f"y0A"s0+f"spA"sp)/(ψspfsp)
-    {416, "f\"y0A\"s0"},  // unstated, in α1fc0b"fx(h0-x/2)+f"y0A"s0(h0-a")
-    {416, "fsp"},  // unstated, in (0.8εcuh/x-εcu-εsp0)/(fsp/Esp)
-    {416, "h0"},  // unstated, in α1fc0b"fx(h0-x/2)+f"y0A"s0(h0-a")
     {416, "nbR"},  // unstated, in b"f-nbR
-    {416, "α1fc0b\"f"},  // unstated, in (fy0(As0-A"s0))/(α1fc0b"f)
-    {416, "α1fc0b\"fx"},  // unstated, in α1fc0b"fx(h0-x/2)+f"y0A"s0(h0-a")
-    {416, "εcu"},  // unstated, in (0.8εcuh/x-εcu-εsp0)/(fsp/Esp)
-    {416, "εcuh"},  // unstated, in (0.8εcuh/x-εcu-εsp0)/(fsp/Esp)
-    {416, "ψspfsp"},  // unstated, in (α1fc0b"fx-fy0As0+f"y0A"s0+f"spA"sp)/(ψspfsp)
     // 417
     {417, "D"},  // unstated, in 0.25D
     {417, "Fa"},  // unstated, in 0.133Fa/213+0.918

@@ -60,14 +60,16 @@ void QOV0405(Report& rp, const int& CODE, const std::string& NAME, const Beam110
   rp.book(R"(\end{tabbing})");
   // The strength of the steel on the tension face by its shape: angles
   // where their centroid is given, else a plate.
-  book_coefficients(rp, m, M0k, angles ? R"(角钢强度设计值$f_{sp}=f^,_{sp})" : R"(钢板强度设计值$f_{sp}=f^,_{sp})", BarNames::existing0,
+  book_coefficients(rp, m, M0k, angles ? "角钢强度设计值" : "钢板强度设计值", BarNames::existing0,
                     older);
   rp.book(R"(六、计算\\)");
   result_dimensions(rp, sec);
+  result_coefficients(rp, m, sec, older);
 
   auto run = [&]() -> std::string {
     // 1. The existing beam (GB50010-2010 6.2.10, 6.2.11).
     rp.book(R"(1、计算原梁受弯承载力\\[9pt])");
+    book_existing_depth(rp, h, a);
     int web = 0, over = 0, gb608 = 0;
     float x0 = 0, Mu0 = 0;
     const float hf_real = static_cast<float>(hf);
@@ -135,12 +137,12 @@ void QOV0405(Report& rp, const int& CODE, const std::string& NAME, const Beam110
 
     // 3. Depth of the compression zone from the moment equation about the
     // tension steel, GB50367-2013 (9.2.3-1): a plate on the soffit (arm h)
-    // or angles a_a above it (arm h0 = h - a_a).
+    // or angles a_a above it (arm h_a = h - a_a; h_0 is the existing bars').
     rp.book(R"(由《混凝土结构加固设计规范》GB50367-2013式(9.2.3-1)\\[5pt])");
     const int hd = angles ? h - aa : h;
     const int bc = tee ? bf : b;
-    if (angles) rp.book({R"($h_0=h-a_a=)", I(h, 4), "-", I(aa, 3), "=", I(hd, 4), R"(mm$\\[9pt])"});
-    const char* H = angles ? "h_0" : "h";
+    if (angles) rp.book({R"($h_a=h-a_a=)", I(h, 4), "-", I(aa, 3), "=", I(hd, 4), R"(mm$\\[9pt])"});
+    const char* H = angles ? "h_a" : "h";
     const std::string bx = tee ? std::string("b^,_fx(") + H + "-0.5x)" : std::string("bx(") + H + "-x/2)";
     const std::string tail = std::string(R"(+f^,_{y0}A^,_{s0}()") + H + R"(-a^,)+)" +
                              "f^,_{sp}A^,_{sp}" + H +

@@ -63,13 +63,15 @@ void QOVB416(Report& rp, const int& CODE, const std::string& NAME, const Slab155
   rp.book({R"(\>加固前原作用弯矩标准值:\ $M_{0k}=)", F(M0k, 9, 2), R"(kN\bullet m$\\)"});
   rp.book({R"(\>加固后弯矩设计值:\ $ M=)", F(M, 9, 2), R"(kN\bullet m$\\)"});
   rp.book(R"(\end{tabbing})");
-  book_coefficients(rp, m, M0k, R"(钢板强度设计值$f_{sp}=f^,_{sp})", BarNames::existing0);
+  result_coefficients(rp, m, ExistingSection{b, h, bf, hf, a, ap, 1, in.fcu, in.bar, As0, As0p}, false);
+  book_coefficients(rp, m, M0k, "钢板强度设计值", BarNames::existing0);
 
   auto run = [&]() -> std::string {
     rp.book(R"(六、计算\\)");
     rp.book(R"(0、将圆孔空心板换算成工字形截面\\[9pt])");
     CIRCHOLE(rp, a, ap, bf, h, in.n, eq.bR, eq.b, eq.hf, eq.hR);
     rp.book(R"(1、计算原梁受弯承载力\\[9pt])");
+    book_existing_depth(rp, h, a);
     int web = 0, over = 0, gb608 = 0;
     float x_e = 0, Mu0 = 0;
     BMMU0(rp, false, a, ap, b, h, bf, 0, eq.hf, in.fcu, in.bar, web, over, gb608, As0, As0p, fc, x_e, Mu0, BarNames::existing0_fc0);
