@@ -3269,7 +3269,6 @@ const Lines kNamesToMend = {
     // 407
     {407, "Vc"},  // 109.18kN, then 92.8kN
     {407, "Vs"},  // 88.66kN, then 75.36kN
-    {407, "s"},  // 201mm, then 239mm
     // 408
     {408, "Vc"},  // 109.18kN, then 92.8kN
     {408, "Vs"},  // 88.66kN, then 75.36kN
@@ -4163,43 +4162,9 @@ const Lines kSubstitutedToMend = {
     {406, "γRa"},  // unstated, in Mu0/γRa
     // 407
     {407, "Asp"},  // unstated, in (2×t×w)/((Asp)/(ssp))
-    {407, "Asv"},  // unstated, in (Asv)/(bs)
-    {407, "Fc0"},  // unstated, in 0.25βc×Fc0×b×h0
     {407, "Ssp"},  // unstated, in (2t×w×Ssp)/Asp
-    {407, "fcbh0"},  // unstated, in 0.2fcbh0/γRa
-    {407, "fspψvbhsp"},  // unstated, in (Vbsp)/(fspψvbhsp)
-    {407, "ft0bh0"},  // unstated, in 0.7ft0bh0
-    {407, "ftbh0"},  // unstated, in 0.7ftbh0
-    {407, "fyvAsvh0"},  // unstated, in Vc+Vb+fyvAsvh0/s
-    {407, "h0"},  // unstated, in (1)/(γRa)(0.056fcbh0+1.2fyv(Asv)/(s)h0)
     {407, "ssp"},  // unstated, in (2×t×w)/((Asp)/(ssp))
-    {407, "t"},  // unstated, in (2t×w×Ssp)/Asp
-    {407, "w"},  // unstated, in (2×t×w)/((Asp)/(ssp))
-    {407, "βc"},  // unstated, in 0.25βc×Fc0×b×h0
-    {407, "βcfcbh0"},  // unstated, in 0.25βcfcbh0
-    {407, "γRE"},  // unstated, in 0.85γRE
-    {407, "γRa"},  // unstated, in (Vc+Fyv×Asv×h0/s)/γRa
     // 408
-    {408, "Aa"},  // unstated, in ψvbfsp(Aa)/(sa)hsp
-    {408, "Asv"},  // unstated, in (Asv)/(bs)
-    {408, "Fc0"},  // unstated, in 0.25βc×Fc0×b×h0
-    {408, "Hsp"},  // unstated, in ψvb×Fsp×Hsp×Aa/Sa
-    {408, "Sa"},  // unstated, in ψvb×Fsp×Hsp×Aa/Sa
-    {408, "Vb"},  // unstated, in Vc+Vb+fyvAsvh0/s
-    {408, "Vb0"},  // unstated, in Vb0+Va/γRa
-    {408, "fcbh0"},  // unstated, in 0.2fcbh0/γRa
-    {408, "fsp"},  // unstated, in ψvb0.8fsp(Aa)/(sa)hsp
-    {408, "ft0bh0"},  // unstated, in 0.7ft0bh0
-    {408, "ftbh0"},  // unstated, in 0.7ftbh0
-    {408, "fyvAsvh0"},  // unstated, in Vc+Vb+fyvAsvh0/s
-    {408, "h0"},  // unstated, in (1)/(γRa)(0.056fcbh0+1.2fyv(Asv)/(s)h0)
-    {408, "βc"},  // unstated, in 0.25βc×Fc0×b×h0
-    {408, "βcfcbh0"},  // unstated, in 0.25βcfcbh0
-    {408, "γRE"},  // unstated, in 0.85γRE
-    {408, "γRa"},  // unstated, in (Vc+Fyv×Asv×h0/s)/γRa
-    {408, "ψvb"},  // unstated, in ψvb×Fsp×Hsp×Aa/Sa
-    {408, "ψvb0"},  // unstated, in ψvb0.8fsp(Aa)/(sa)hsp
-    {408, "ψvbfsp"},  // unstated, in ψvbfsp(Aa)/(sa)hsp
     // 409 (its named lines are being mended elsewhere)
     {409, "A\"s0"},  // unstated, in α1fc0bh0ξb+fy0(A"s0-As0)
     {409, "Mm"},  // unstated, in γRa×Mm
@@ -5179,7 +5144,6 @@ const Lines kSubstitutedToMend = {
     {204, "fyAs"},  // the same
     {305, "Lσ\"p"},  // the same
     {403, "ξb"},  // unstated before the depth formula of the existing column
-    {407, "Ft0"},  // as 104
     {511, "Nu"},  // the capacity without the own deflection, in 6.2.3's ratio n = Nu/(fc b h), unstated before it
     {512, "α1fc0bξbh0"},  // a run of subscripts the reader takes whole
     {701, "lxd"},  // the same (l_x, d)
@@ -5199,13 +5163,11 @@ const Lines kSubstitutedToMend = {
     {116, "Ac"},  // unstated, in N/(Fca×Ac)
     {403, "β1"},  // unstated, in ξb+(N-α1fc0bh01ξb)/((Ne-0.43α1fc0bh01^2)/((β1-ξb)(h01-a"s0))+α1fc0bh01)
     {116, "Fca"},  // unstated, in N/(Fca×Ac)
-    {407, "Vb"},  // unstated, in Vc+Vb+Fyv×Asv×h0/s
     {701, "c"},  // unstated, in π(D-2c+d)
     {403, "α1fc0bh01"},  // unstated, in ((γRaN-f"y0A"s0-(0.8)/(ξb-0.8)fy0As0)/(α1fc0bh01-(1)/(ξb-0.8)fy0As0))h01
     {104, "λ"},  // unstated, in 1.75×Ft0×b×h0/(λ+1)
     {116, "γRE"},  // unstated, in 0.85γRE
     {204, "e\""},  // unstated, in (fyAs(h0-a"s))/(e")
-    {407, "λ"},  // unstated, in 1.75×Ft0×b×h0/(λ+1)
     {701, "D"},  // unstated, in π(D-2c+d)
 };
 
