@@ -4187,34 +4187,11 @@ const Lines kSubstitutedToMend = {
     {410, "α1fc0bx"},  // unstated, in (N-fy0As0+α1fc0bx+f"y0A"s0)/(fsp)
     // 411
     {411, "Aa"},  // unstated, in (2×t×w)/((Aa)/(sa))
-    {411, "Fay"},  // unstated, in Va/(0.9×Fay×h)
     {411, "Vc"},  // unstated, in Vc+Vn+Vs
-    {411, "b1"},  // unstated, in 0.20βc×Fc×b1×h10/γRE
-    {411, "fayh"},  // unstated, in (Va)/(0.9fayh)
-    {411, "fc"},  // unstated, in 0.25βc×fc×b×h10
-    {411, "ftb1h10"},  // unstated, in (1.75)/(λ1+1)ftb1h10+fyv(Asv)/(s)h10+0.07N
-    {411, "h10"},  // unstated, in (Hn)/(2h10)
-    {411, "t"},  // unstated, in 2×t×w/{Aa/sa}
-    {411, "w"},  // unstated, in 2×t×w/{Aa/sa}
-    {411, "βcfcb1h10"},  // unstated, in 0.20βcfcb1h10/γRE
-    {411, "βcfcbh10"},  // unstated, in 0.25βcfcbh10
-    {411, "γRE"},  // unstated, in 0.20βcfcb1h10/γRE
-    {411, "γRa"},  // unstated, in (Vc+Vn+Vs)/γRa
     // 412
-    {412, "Aa"},  // unstated, in 0.9fay(Aa)/(sa)h
-    {412, "Fay"},  // unstated, in 0.9Fay×h×Aa/sa
     {412, "Vc"},  // unstated, in Vc+Vn+Vs
     {412, "Vn"},  // unstated, in Vc+Vn+Vs
     {412, "Vs"},  // unstated, in Vc+Vn+Vs
-    {412, "b1"},  // unstated, in 0.20βc×Fc×b1×h10/γRE
-    {412, "fay"},  // unstated, in 0.9fay(Aa)/(sa)h
-    {412, "fc"},  // unstated, in 0.25βc×fc×b×h10
-    {412, "ftb1h10"},  // unstated, in (1.75)/(λ1+1)ftb1h10+fyv(Asv)/(s)h10+0.07N
-    {412, "h10"},  // unstated, in (Hn)/(2h10)
-    {412, "βcfcb1h10"},  // unstated, in 0.20βcfcb1h10/γRE
-    {412, "βcfcbh10"},  // unstated, in 0.25βcfcbh10
-    {412, "γRE"},  // unstated, in 0.20βcfcb1h10/γRE
-    {412, "γRa"},  // unstated, in (Vc+Vn+Vs)/γRa
     // 413
     {413, "γRa"},  // unstated, in Mu/γRa
     {413, "ξbh0"},  // 557 substituted, stated 320.8mm, in 0.85ξbh0
