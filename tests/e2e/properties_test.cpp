@@ -4115,40 +4115,25 @@ const Lines kSubstitutedToMend = {
     {307, "α1fc0bξbh0"},  // unstated, in α1fc0bξbh0
     {307, "β2f\"pyA\"p"},  // unstated, in 0.9φ[fc0Ac0+f"y0A"s0+β2f"pyA"p]
     {307, "φ1β3f\"py"},  // unstated, in φ1β3f"py
-    // 401
-    {401, "f\"y0A\"s0"},  // unstated, in 0.9φ(fc0Ac0+f"y0A"s0)
     // 402
-    {402, "f\"y0A\"s0"},  // unstated, in 0.9φ(fc0Ac0+f"y0A"s0)
     // 403 (its named lines are being mended elsewhere)
     {403, "A\"s0"},  // unstated, in α1fc0bh01ξb+fy0(A"s0-As0)
     {403, "a\"a"},  // unstated, in (Ne-α1fc0bx(h0-x/2)-f"y0A"s0(h0-a"s0)+fy0As0(...
-    {403, "a\"s0"},  // unstated, in (α1fc0bxu(h01-0.5xu)+f"y0A"s0(h01-a"s0))/(N)
     {403, "e0"},  // unstated, in e0+ea
     {403, "e0u"},  // unstated, in N×e0u
-    {403, "f\"y0A\"s0"},  // unstated, in (N-f"y0A"s0+fy0As0)/(α1fc0b)
     {403, "fc0A"},  // unstated, in (N)/(fc0A)
     {403, "fc0Ac0"},  // unstated, in 0.9φ[fc0Ac0+f"y0A"s0]
     {403, "fcAc"},  // unstated, in (N)/(fcAc)
     {403, "h0"},  // unstated, in 1+(1)/(1300(Mm/N+ea)/h0)((lc)/(h))^2ζc
-    {403, "α1fc0b"},  // unstated, in (N-f"y0A"s0+fy0As0)/(α1fc0b)
-    {403, "α1fc0bh01ξb"},  // unstated, in α1fc0bh01ξb+fy0(A"s0-As0)
-    {403, "α1fc0bx"},  // unstated, in (Ne-α1fc0bx(h0-x/2)-f"y0A"s0(h0-a"s0)+fy0As0(...
-    {403, "α1fc0bxu"},  // unstated, in (α1fc0bxu(h01-0.5xu)+f"y0A"s0(h01-a"s0))/(N)
-    {403, "α1fc0ξbbh01"},  // unstated, in α1fc0ξbbh01
     {403, "αaf\"a"},  // unstated, in (Ne-α1fc0bx(h0-x/2)-f"y0A"s0(h0-a"s0)+fy0As0(...
     {403, "αaf\"aA\"a"},  // unstated, in 0.9φ[ψscfc0Ac0+f"y0A"s0+αaf"aA"a]
     {403, "αafa"},  // unstated, in (Ne"-fy0As0(h01-a"s0))/(αafa(h0-a"s0))
     {403, "ψscfc0Ac0"},  // unstated, in 0.9φ[ψscfc0Ac0+f"y0A"s0+αaf"aA"a]
     // 404
-    {404, "Eaεcu"},  // unstated, in ((0.8h0)/(x)-1)Eaεcu
-    {404, "Es0εcu"},  // unstated, in ((0.8h01)/(x)-1)Es0εcu
-    {404, "a\""},  // unstated, in ei-h/2+a"
     {404, "ea"},  // unstated, in e0+ea
-    {404, "f\"y0A\"s0"},  // unstated, in 0.9φ[ψscfc0Ac0+f"y0A"s0+αaf"aA"a]
     {404, "fcA"},  // unstated, in (N)/(fcA)
     {404, "fcAc"},  // unstated, in (N)/(fcAc)
     {404, "h01"},  // unstated, in ((0.8h01)/(x)-1)Es0εcu
-    {404, "α1fc0b"},  // unstated, in (N)/(α1fc0b)
     {404, "αaf\"aA\"a"},  // unstated, in 0.9φ[ψscfc0Ac0+f"y0A"s0+αaf"aA"a]
     {404, "αafaAa"},  // unstated, in fy0As0(h01-a")+αafaAa(h0-a")
     {404, "ψscfc0Ac0"},  // unstated, in 0.9φ[ψscfc0Ac0+f"y0A"s0+αaf"aA"a]
@@ -4166,25 +4151,12 @@ const Lines kSubstitutedToMend = {
     {407, "ssp"},  // unstated, in (2×t×w)/((Asp)/(ssp))
     // 408
     // 409 (its named lines are being mended elsewhere)
-    {409, "A\"s0"},  // unstated, in α1fc0bh0ξb+fy0(A"s0-As0)
     {409, "Mm"},  // unstated, in γRa×Mm
     {409, "Mn"},  // unstated, in γRa×Mn
     {409, "N"},  // unstated, in γRa×N
-    {409, "a\"s"},  // unstated, in (α1fc0bx(h0-0.5x)+f"y0A"s0(h0-a"s))/(N)
     {409, "e0"},  // unstated, in N×e0
-    {409, "f\"y0A\"s0"},  // unstated, in (N-f"y0A"s0+fy0As0)/(α1fc0b)
     {409, "fc0Ac0"},  // unstated, in 0.9φ[fc0Ac0+f"y0A"s0]
     {409, "fcA"},  // unstated, in (N)/(fcA)
-    {409, "α1fc0b"},  // unstated, in (N-f"y0A"s0+fy0As0)/(α1fc0b)
-    {409, "α1fc0bh0ξb"},  // unstated, in α1fc0bh0ξb+fy0(A"s0-As0)
-    {409, "α1fc0bx"},  // unstated, in (α1fc0bx(h0-0.5x)+f"y0A"s0(h0-a"s))/(N)
-    // 410
-    {410, "a"},  // unstated, in e0-h/2+a
-    {410, "a\""},  // unstated, in (Ne"-fy0As0(h0-a"))/(fsp(h-a))
-    {410, "a\"s"},  // unstated, in e0-h/2+a"s
-    {410, "f\"y0A\"s0"},  // unstated, in (N-fy0As0+α1fc0bx+f"y0A"s0)/(fsp)
-    {410, "h0"},  // unstated, in (fy0As0(h0-a"s))/(e")
-    {410, "α1fc0bx"},  // unstated, in (N-fy0As0+α1fc0bx+f"y0A"s0)/(fsp)
     // 411
     {411, "Aa"},  // unstated, in (2×t×w)/((Aa)/(sa))
     {411, "Vc"},  // unstated, in Vc+Vn+Vs
@@ -5120,7 +5092,6 @@ const Lines kSubstitutedToMend = {
     {116, "fcaA"},  // the same (f_ca and A, each stated)
     {204, "fyAs"},  // the same
     {305, "Lσ\"p"},  // the same
-    {403, "ξb"},  // unstated before the depth formula of the existing column
     {511, "Nu"},  // the capacity without the own deflection, in 6.2.3's ratio n = Nu/(fc b h), unstated before it
     {512, "α1fc0bξbh0"},  // a run of subscripts the reader takes whole
     {701, "lxd"},  // the same (l_x, d)
@@ -5135,13 +5106,9 @@ const Lines kSubstitutedToMend = {
     {403, "As0"},  // unstated, in As0/Ac0
     {403, "ψscfc0"},  // unstated, in 0.9φ[ψscfc0(Ac0-A"s0)+f"y0A"s0+αaf"aA"a]
     {403, "Ac0"},  // unstated, in A"s0/Ac0
-    {403, "Es0εcu"},  // unstated, in ((0.8h01)/(x)-1)Es0εcu
-    {403, "Eaεcu"},  // unstated, in ((0.8h0)/(x)-1)Eaεcu
     {116, "Ac"},  // unstated, in N/(Fca×Ac)
-    {403, "β1"},  // unstated, in ξb+(N-α1fc0bh01ξb)/((Ne-0.43α1fc0bh01^2)/((β1-ξb)(h01-a"s0))+α1fc0bh01)
     {116, "Fca"},  // unstated, in N/(Fca×Ac)
     {701, "c"},  // unstated, in π(D-2c+d)
-    {403, "α1fc0bh01"},  // unstated, in ((γRaN-f"y0A"s0-(0.8)/(ξb-0.8)fy0As0)/(α1fc0bh01-(1)/(ξb-0.8)fy0As0))h01
     {104, "λ"},  // unstated, in 1.75×Ft0×b×h0/(λ+1)
     {116, "γRE"},  // unstated, in 0.85γRE
     {204, "e\""},  // unstated, in (fyAs(h0-a"s))/(e")
