@@ -3294,10 +3294,6 @@ const Lines kNamesToMend = {
     // 416
     {416, "Asp"},  // 82.17mm^2, then 86.2mm^2
     {416, "x"},  // 6.29mm, then 7.3mm
-    // 417
-    {417, "λsc"},  // 30.34, then 0.31
-    // 418
-    {418, "λsc"},  // 25.48, then 0.26
     // 501
     {501, "x"},  // 126.5mm, then 173.3mm
     // 502
@@ -4203,39 +4199,9 @@ const Lines kSubstitutedToMend = {
     {416, "a\""},  // unstated, in α1fc0b"fx(h0-x/2)+f"y0A"s0(h0-a")
     {416, "f\"spA\"sp"},  // unstated, in (α1fc0b"fx-fy0As0+f"y0A"s0+f"spA"sp)/(ψspfsp)
     {416, "nbR"},  // unstated, in b"f-nbR
-    // 417
-    {417, "D"},  // unstated, in 0.25D
-    {417, "Fa"},  // unstated, in 0.133Fa/213+0.918
-    {417, "Fak"},  // unstated, in 0.01λsc(0.001Fak+0.781)
-    {417, "Fc1"},  // unstated, in {Fc1×Ac1+Fc2×Ac2}/{Ac1+Ac2}
-    {417, "Fc2"},  // unstated, in {Fc1×Ac1+Fc2×Ac2}/{Ac1+Ac2}
-    {417, "Fcw"},  // unstated, in -0.24Fcw/14.4+0.104
-    {417, "L0"},  // unstated, in L0/i
-    {417, "fa"},  // unstated, in 0.133fa/213+0.918
-    {417, "fak"},  // unstated, in 0.01λsc(0.001fak+0.781)
-    {417, "t"},  // unstated, in π(D+2t)^2/4-A
-    {417, "αFa"},  // unstated, in αFa/Fcw
-    {417, "πD"},  // unstated, in πD^2/4
     // 418
-    {418, "D"},  // unstated, in 0.25D
-    {418, "Ea"},  // unstated, in (0.192fak/235+0.488)Ea/(0.67fak)
-    {418, "Fa"},  // unstated, in 0.133Fa/213+0.918
-    {418, "Fak"},  // unstated, in 0.01λsc(0.001Fak+0.781)
-    {418, "Fc1"},  // unstated, in {Fc1×Ac1+Fc2×Ac2}/{Ac1+Ac2}
-    {418, "Fc2"},  // unstated, in {Fc1×Ac1+Fc2×Ac2}/{Ac1+Ac2}
-    {418, "Fcw"},  // unstated, in -0.24Fcw/14.4+0.104
-    {418, "L0"},  // unstated, in L0/i
-    {418, "Mm"},  // unstated, in 0.6+0.4×Mn/Mm
-    {418, "Mn"},  // unstated, in 0.6+0.4×Mn/Mm
-    {418, "fa"},  // unstated, in 0.133fa/213+0.918
-    {418, "fak"},  // unstated, in 0.01λsc(0.001fak+0.781)
     {418, "fc1A"},  // unstated, in N/(fc1A)
-    {418, "kE"},  // unstated, in 1.3kE×Fsc
-    {418, "t"},  // unstated, in π(D+2t)^2/4-A
-    {418, "αFa"},  // unstated, in αFa/Fcw
-    {418, "γm"},  // unstated, in γm×Wsc×Fsc
     {418, "γmWscfsc"},  // unstated, in γmWscfsc
-    {418, "πD"},  // unstated, in πD^2/4
     // 501
     {501, "Afe"},  // unstated, in Afe/Km
     {501, "F\"y"},  // unstated, in (Fy×As-F"y×A"s)/(α10×Fc0×b)
