@@ -4166,33 +4166,13 @@ const Lines kSubstitutedToMend = {
     {413, "ψspfspAsp"},  // unstated, in (ψspfspAsp+fy0As0-f"y0A"s0-f"spA"sp)/(α1fc0b)
     {413, "ψspfspAspaa"},  // unstated, in α1fc0bx(h-x/2)+f"y0A"s0(h-a")+f"spA"sph-fy0As...
     // 414
-    {414, "A\"s"},  // unstated, in (Fy×As-F"y×A"s)/(α10×Fc0×b)
-    {414, "As"},  // unstated, in (Fy×As-F"y×A"s)/(α10×Fc0×b)
     {414, "D"},  // unstated, in fyp(tphp^2)/(π^2D)
-    {414, "F\"y"},  // unstated, in (Fy×As-F"y×A"s)/(α10×Fc0×b)
-    {414, "Fc0"},  // unstated, in (Fy×As-F"y×A"s)/(α10×Fc0×b)
-    {414, "Fy"},  // unstated, in (Fy×As-F"y×A"s)/(α10×Fc0×b)
     {414, "Sb"},  // unstated, in (2fysAsv)/((h-2c)Sv)+(nbfybAsb)/((h-2c)Sb)
     {414, "Sv"},  // unstated, in (2fysAsv)/((h-2c)Sv)+(nbfybAsb)/((h-2c)Sb)
-    {414, "a\""},  // unstated, in α10fc0bx(h0-0.5x)+f"yA"s(h0-a")
-    {414, "f\"yA\"s"},  // unstated, in (fyAs-f"yA"s)/(α10fc0b)
-    {414, "fc"},  // unstated, in 1+3.7((p)/(fc))^0.86
-    {414, "α10"},  // unstated, in (Fy×As-F"y×A"s)/(α10×Fc0×b)
-    {414, "α10fc0b"},  // unstated, in (fyAs-f"yA"s)/(α10fc0b)
-    {414, "α10fc0bx"},  // unstated, in α10fc0bx(h0-0.5x)+f"yA"s(h0-a")
-    {414, "α1βfcb"},  // unstated, in (fyAs-f"yA"s-2fypAss+2tpfyp(hp+2a"p))/(α1βfcb...
-    {414, "α1βfcbx"},  // unstated, in (1)/(2)α1βfcbx^2+f"yA"s(x-a"s)+fyAs(h-x-as)+2...
     {414, "γb"},  // unstated, in γb(fyptphp)/(Rby)
     // 415
-    {415, "Asv"},  // unstated, in Vc+Fyv×Asv×h0/s
-    {415, "Ec"},  // unstated, in Es/Ec
-    {415, "Es"},  // unstated, in Es/Ec
-    {415, "Fyv"},  // unstated, in Vc+Fyv×Asv×h0/s
     {415, "a"},  // unstated, in (a)/(h0)
-    {415, "f\"yA\"s"},  // unstated, in (Pc-f"yA"s)/(bx-A"s+tp(x-a"p)/2)
-    {415, "fc"},  // unstated, in √(0.0089+0.097(σc)/(fc)-0.104((σc)/(fc))^2)
     {415, "fyvAsvh0"},  // unstated, in Vc+fyvAsvh0/s
-    {415, "s"},  // unstated, in Vc+Fyv×Asv×h0/s
     {415, "βcfcbh0"},  // unstated, in 0.25βcfcbh0
     {415, "βpfypAp"},  // unstated, in (1)/(2)βpfypAp
     // 416
