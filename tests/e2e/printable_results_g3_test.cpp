@@ -392,11 +392,11 @@ INSTANTIATE_TEST_SUITE_P(
              .code = 416,
              .script = "set 1042 170",
              // (the existing concrete Fc0, as the existing beam's other lines name it)
-             .result = {" x=fy0(As0-A\"s0)/(α1×Fc0×b\"f)=   6.29mm; 中和轴在翼缘内",
-                        " x>ξb×h0=0.576×  10=   5.8mm,取x=   5.8mm",
+             .result = {" x0=fy0(As0-A\"s0)/(α1×Fc0×b\"f)=   6.29mm; 中和轴在翼缘内",
+                        " x0>ξb×h0=0.576×  10=   5.8mm,取x0=   5.8mm",
                         " =1.00×14.3×1200×     5.76×(  10-0.5×   5.76)+ 270.×      0.0×(  10-  0)=        0.70kN·m"},
              .status = "弯矩提高系数2741.9%>40%, 不符合粘钢板加固梁条件！",
-             .book = {R"($x>\xi_bh_0=0.576\times  10=   5.8mm$,\ 取$x=\xi_bh_0=   5.8mm$\\[9pt])"}},
+             .book = {R"($x_0>\xi_bh_0=0.576\times  10=   5.8mm$,\ 取$x_0=\xi_bh_0=   5.8mm$\\[9pt])"}},
         // 418, the defaults (D1 300, C20: fc 9.6) with lc = 20000, N =
         // 0.03 kN and Mm = Mn = 1 kN m: Ac = 0.25 x pi x 300^2 = 70686 mm2,
         //   zeta_c = 0.5 x 9.6 x 70686 / 30 = 11309.76 (> 1: 1).

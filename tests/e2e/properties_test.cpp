@@ -3261,7 +3261,6 @@ const Lines kNamesToMend = {
     {403, "ζc"},  // 1, then 4.396
     // 405
     {405, "Asp"},  // 1091.54mm^2, then 1144.8mm^2
-    {405, "x"},  // 104.7mm, then 166mm
     // 406
     {406, "Mu"},  // 366.15kN·m, then 488.2kN·m
     {406, "x"},  // 104.7mm, then 166mm
@@ -3287,13 +3286,11 @@ const Lines kNamesToMend = {
     {413, "ψsp"},  // 1, then 2.336
     // 414
     {414, "sb"},  // 300mm, then 194.6mm
-    {414, "x"},  // 90.1mm, then 93.8mm
     // 415
     {415, "σc"},  // 21.39MPa, then 21.22MPa
     {415, "τc"},  // 0.656MPa, then 0.624MPa
     // 416
     {416, "Asp"},  // 82.17mm^2, then 86.2mm^2
-    {416, "x"},  // 6.29mm, then 7.3mm
     // 501
     {501, "x"},  // 126.5mm, then 173.3mm
     // 502
@@ -4133,14 +4130,8 @@ const Lines kSubstitutedToMend = {
     {404, "αaf\"aA\"a"},  // unstated, in 0.9φ[ψscfc0Ac0+f"y0A"s0+αaf"aA"a]
     {404, "αafaAa"},  // unstated, in fy0As0(h01-a")+αafaAa(h0-a")
     {404, "ψscfc0Ac0"},  // unstated, in 0.9φ[ψscfc0Ac0+f"y0A"s0+αaf"aA"a]
-    // 405
-    {405, "a\"s"},  // unstated, in fy0As0(h0-a"s)
-    {405, "γRa"},  // unstated, in Mu0/γRa
     // 406
-    {406, "Mu"},  // unstated, in Mu/γRa
-    {406, "a\"s"},  // unstated, in fy0As0(h0-a"s)
     {406, "x"},  // 100.1 substituted, stated 97.5mm, in (x)/(h0)
-    {406, "γRa"},  // unstated, in Mu0/γRa
     // 407
     {407, "Asp"},  // unstated, in (2×t×w)/((Asp)/(ssp))
     {407, "Ssp"},  // unstated, in (2t×w×Ssp)/Asp
@@ -4161,7 +4152,6 @@ const Lines kSubstitutedToMend = {
     {412, "Vn"},  // unstated, in Vc+Vn+Vs
     {412, "Vs"},  // unstated, in Vc+Vn+Vs
     // 413
-    {413, "γRa"},  // unstated, in Mu/γRa
     {413, "ξbh0"},  // 557 substituted, stated 320.8mm, in 0.85ξbh0
     {413, "ψspfspAsp"},  // unstated, in (ψspfspAsp+fy0As0-f"y0A"s0-f"spA"sp)/(α1fc0b)
     {413, "ψspfspAspaa"},  // unstated, in α1fc0bx(h-x/2)+f"y0A"s0(h-a")+f"spA"sph-fy0As...
@@ -4176,8 +4166,6 @@ const Lines kSubstitutedToMend = {
     {415, "βcfcbh0"},  // unstated, in 0.25βcfcbh0
     {415, "βpfypAp"},  // unstated, in (1)/(2)βpfypAp
     // 416
-    {416, "a\""},  // unstated, in α1fc0b"fx(h0-x/2)+f"y0A"s0(h0-a")
-    {416, "f\"spA\"sp"},  // unstated, in (α1fc0b"fx-fy0As0+f"y0A"s0+f"spA"sp)/(ψspfsp)
     {416, "nbR"},  // unstated, in b"f-nbR
     // 418
     {418, "fc1A"},  // unstated, in N/(fc1A)

@@ -102,7 +102,7 @@ TEST(Type405, SeismicClassBTakesFcmInEveryLine) {
   ASSERT_EQ(r.status, 0) << r.trace;
   const std::string result = s.file(kResult);
   expect_in_order(result, {
-      " Mu0=α1×Fcm×b×x(h0-x/2)+Fy0×A\"s0×(h0-a\")",
+      " Mu0=α1×Fcm×b×x0(h0-x0/2)+Fy0×A\"s0×(h0-a\")",
       " A=  2062.5, B=  -2475000.0, C=    321211200., x=   148.0mm",
       " Asp=(α1×Fcm×b×x-fy0×As0+f\"y0×A\"s0+f\"sp×A\"sp)/(ψsp×Fsp)",
   });
@@ -324,8 +324,9 @@ TEST(Type405, BondedSteelFlexureStatesWhatItsFormulasSubstitute) {
         R"(\hspace{2em}5、钢材弹性模量$E_{sp}=206000N/mm^2$,\ 混凝土极限压应变$\epsilon_{cu}=0.0033$\\)",
         std::string(R"(原梁截面有效高度$h_0=h-a=)") + row.depth + R"(mm$,\ $h_{01}=h_0=)" +
             std::string(row.depth).substr(std::string(row.depth).rfind('=') + 1) + R"(mm$\\[9pt])",
-        row.code == 416 ? R"($M_{u0}=\alpha_1f_{c0}b^,_fx(h_0-x/2)+f^,_{y0}A^,_{s0}(h_0-a^,)$\\[9pt])"
-                        : R"($M_{u0}=\alpha_{10}f_{c0}bx(h_0-0.5x)+f^,_{y0}A^,_{s0}(h_0-a^,)$\\[9pt])",
+        row.code == 416 ? R"($M_{u0}=\alpha_1f_{c0}b^,_fx_0(h_0-x_0/2)+f^,_{y0}A^,_{s0}(h_0-a^,)$\\[9pt])"
+                        : row.code == 405 ? R"($M_{u0}=\alpha_{10}f_{c0}bx_0(h_0-0.5x_0)+f^,_{y0}A^,_{s0}(h_0-a^,)$\\[9pt])"
+                                          : R"($M_{u0}=\alpha_{10}f_{c0}bx(h_0-0.5x)+f^,_{y0}A^,_{s0}(h_0-a^,)$\\[9pt])",
     });
     const char* file = row.code == 405 ? kResult
                        : row.code == 406 ? "粘钢板受弯梁复核.OUT"
@@ -334,7 +335,8 @@ TEST(Type405, BondedSteelFlexureStatesWhatItsFormulasSubstitute) {
     expect_in_order(s.file(file), {
         " α1=1.00; α10=1.00; Fc0=14.3; Fy0=" + fy + "; F\"y0=" + fy + "MPa; As0=" + row.as0 + "; A\"s0=    0.0mm^2",
         " Fsp=215.; F\"sp=215.; Esp=206000MPa; εcu=0.0033",
-        row.code == 416 ? " Mu0=α1×Fc0×b\"f×x×(h0-0.5x)+F\"y0×A\"s0×(h0-a\")" : " Mu0=α1×Fc0×b×x(h0-x/2)+Fy0×A\"s0×(h0-a\")",
+        row.code == 416 ? " Mu0=α1×Fc0×b\"f×x0×(h0-0.5x0)+F\"y0×A\"s0×(h0-a\")"
+        : row.code == 405 ? " Mu0=α1×Fc0×b×x0(h0-x0/2)+Fy0×A\"s0×(h0-a\")" : " Mu0=α1×Fc0×b×x(h0-x/2)+Fy0×A\"s0×(h0-a\")",
     });
   }
 }

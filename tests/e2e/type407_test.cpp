@@ -71,7 +71,7 @@ TEST(Type407, StaticDesignGivesTheStripSpacing) {
       " b=   250.; h=   600.; h0=  560.0mm;箍筋 2肢,直径= 8 mm; Asv1= 50.3 mm^2",
       " C30; α1=1.000; Fc= 14.3; 箍筋Fyv=  270.; 钢板Fsp=  215.MPa; s= 200 mm",
       " Vb0=Vc+Fyv×Asv×h0/s=      140.14+270.× 100.6× 560./ 200=      216.19kN",
-      " Asp/Ssp=(V-Vb0)/(Fsp×ψvb×Hsp)",
+      " Asp/Ssp=Vbsp/(Fsp×ψvb×Hsp)",
       " =   83806./(215.× 0.92× 500)=       0.847mm",
       " 扁钢间距Sa=(2t×wsp×Ssp)/Asp=(2× 4× 60)/    0.847= 566.4mm",
       " sa>smax=250mm(GB50010-2010表9.2.9构造要求, h= 600mm, V>0.7ftbh0=   140.14kN), 取sa= 250.0mm",
@@ -312,7 +312,7 @@ TEST(Type407, SeismicDesignTakesGammaRa) {
   Outcome r = calculate(s, 407, x);
   ASSERT_EQ(r.status, 0) << r.trace;
   expect_in_order(s.file("粘钢板梁受剪设计.OUT"), {
-      " Asp/Ssp=γRa×(V-Vb0)/(0.8Fsp×ψvb×Hsp)",
+      " Asp/Ssp=Vbsp/(0.8Fsp×ψvb×Hsp)",
       " =   94862./(0.8×215.× 0.92× 500)=       1.199mm",
       " 扁钢间距Sa=(2t×wsp×Ssp)/Asp=(2× 4× 60)/    1.199= 400.3mm",
       " sa>smax=250mm(GB50010-2010表9.2.9构造要求, h= 600mm, V>0.7ftbh0=   140.14kN), 取sa= 250.0mm",
@@ -622,7 +622,7 @@ TEST(Type407, ShearLinesStateWhatTheySubstitute) {
         R"($V_{cs}=V_c+V_b+f_{yv}A_{sv}h_0/s$\\[9pt])",
     });
     expect_in_order(s.file("粘钢板梁受剪设计.OUT"), {
-        " h0= 560.mm; Asv=  100.6mm^2; t=  4mm; wsp=  60mm; Hsp=  500mm; ψvb= 0.92",
+        " V=   300.00kN; h0= 560.mm; Asv=  100.6mm^2; t=  4mm; wsp=  60mm; Hsp=  500mm; ψvb= 0.92",
         " βc=1.00; Fc0= 14.3; Ft0=1.43MPa; Asv=  100.6mm^2",
         " [V]=0.25βc×Fc0×b×h0=0.25×1.00×14.3× 250× 560=      500.50kN",
     });

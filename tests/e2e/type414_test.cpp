@@ -329,7 +329,7 @@ TEST(Type414, ExistingBeamsValuesAreStatedUnderTheirNames) {
   ASSERT_EQ(r.status, 0) << r.trace;
   expect_in_order(s.file(kOut), {
       " α10=1.00; Fc0=14.3; Fy=360.; F\"y=360.MPa; As=  942.0; A\"s=  226.0mm^2",
-      " x=(Fy×As-F\"y×A\"s)/(α10×Fc0×b)=[ 360.×(   942.0-   226.0)]/(1×14.3× 200)=   90.1mm",
+      " x0=(Fy×As-F\"y×A\"s)/(α10×Fc0×b)=[ 360.×(   942.0-   226.0)]/(1×14.3× 200)=   90.1mm",
   });
   expect_in_order(s.book("L1", 414), {
       R"(\hspace{2em}1、混凝土抗压强度$f_{c0}=14.3MPa$,\ $f_c=14.3MPa$,\ $\alpha_1=1.00$,\ $\alpha_{10}=1.00$\\)",

@@ -40,7 +40,7 @@ void book_existing_section(Report& rp, const ExistingSection& s) {
   rp.book({R"(\>受拉钢筋合力点至砼近边距离：\ $a=)", I(s.a, 3), R"(mm$\\)"});
   // (a' stated with or without compression bars: the capacity's lever h0 - a'
   // names it either way)
-  rp.book({R"(\>受压钢筋合力点至砼近边距离：\ $a^,=)", I(s.ap, 3), R"(mm$\\)"});
+  rp.book({R"(\>受压钢筋合力点至砼近边距离：\ $a^,=)", I(s.ap, 3), R"(mm$,\ $a^,_s=)", I(s.ap, 3), R"(mm$\\)"});
   rp.book(s.rows == 1 ? R"(\>受拉钢筋排数：\ 1排\\)" : R"(\>受拉钢筋排数：\ 2排\\)");
   rp.book({R"(\>混凝土强度等级：\ C)", I(s.fcu, 2), R"(\\)"});
   rp.book({R"(\>钢筋强度等级：  \ )", basis::bar_grade_name(s.bar), R"(\\)"});
@@ -86,6 +86,12 @@ void book_coefficients(Report& rp, const Materials& m, float M0k, const char* st
 }
 
 int limit_depth(int h, int a) { return h - a; }
+
+const basis::SymbolNames& existing_depth_names() {
+  static const basis::SymbolNames names{{{"x", "x_0"}, {"bx", "bx_0"}, {"b^,_fx", "b^,_fx_0"}, {"0.5x", "0.5x_0"}},
+                                         {{"x", "x0"}, {"0.5x", "0.5x0"}, {"ξ", "ξ0"}}};
+  return names;
+}
 
 void book_existing_depth(Report& rp, int h, int a) {
   const int h0 = limit_depth(h, a);

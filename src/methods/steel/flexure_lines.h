@@ -55,6 +55,12 @@ void result_coefficients(Report& rp, const Materials& m, const ExistingSection& 
 void book_coefficients(Report& rp, const Materials& m, float M0k, const char* steel_words, basis::BarNames names,
                        bool older = false, bool secondary = true, bool say_older = true);
 
+// The names the existing section's capacity (basis::BMMU0) gives its depth
+// and relative depth in a book whose x and xi are the strengthened
+// section's: x_0 and xi_0 (x0, ξ0 in the result file). For a NamedReport
+// over the caller's report.
+const basis::SymbolNames& existing_depth_names();
+
 // The depth x of the compression zone from A x^2 + B x + C = 0: the smaller
 // root, the larger when the smaller lies below 2a', the smaller again when
 // the larger exceeds h. False when the discriminant is not above 0.

@@ -65,6 +65,7 @@ void QOV0405(Report& rp, const int& CODE, const std::string& NAME, const Beam110
   rp.book(R"(六、计算\\)");
   result_dimensions(rp, sec);
   result_coefficients(rp, m, sec, older);
+  if (seismic) rp.result({" γRa=", F(gra, 6, 4)});  // (the factor the seismic lines divide by)
 
   auto run = [&]() -> std::string {
     // 1. The existing beam (GB50010-2010 6.2.10, 6.2.11).
@@ -73,8 +74,12 @@ void QOV0405(Report& rp, const int& CODE, const std::string& NAME, const Beam110
     int web = 0, over = 0, gb608 = 0;
     float x0 = 0, Mu0 = 0;
     const float hf_real = static_cast<float>(hf);
-    BMMU0(rp, false, a, ap, b, h, bf, 0, hf_real, in.fcu, in.bar, web, over, gb608, As0, As0p, fc0,
-          x0, Mu0, older ? BarNames::existing0_fcm : BarNames::existing0_fc0);
+    {
+      // (the existing depth x_0: x is the strengthened section's below)
+      NamedReport existing(rp, BarNames::plain, &existing_depth_names());
+      BMMU0(existing, false, a, ap, b, h, bf, 0, hf_real, in.fcu, in.bar, web, over, gb608, As0, As0p, fc0,
+            x0, Mu0, older ? BarNames::existing0_fcm : BarNames::existing0_fc0);
+    }
     const float Mu0k = Mu0 / 1.0e6f;
     if (M0k * 1.0e6f > Mu0) return moment_above_capacity(rp, M0k, Mu0);
     float available = Mu0;

@@ -62,6 +62,7 @@ void QOV0406(Report& rp, const int& CODE, const std::string& NAME, const Beam110
   rp.book(R"(六、计算\\)");
   result_dimensions(rp, sec);
   result_coefficients(rp, m, sec, older);
+  if (seismic) rp.result({" γRa=", F(gra, 6, 4)});  // (the factor the seismic lines divide by)
 
   auto run = [&]() -> std::string {
     // 1. The existing beam: GB50010-2010, or GB50023-2009 appendix E for A-
@@ -366,6 +367,7 @@ void QOV0406(Report& rp, const int& CODE, const std::string& NAME, const Beam110
     // existing beam's seismic capacity Mu0r below.
     if (seismic) {
       const float MuE = Mu / gra;
+      rp.result({" Mu=", Ffit(Mu / 1.0e6f, 9, 2), "kN·m"});  // (the capacity the seismic one divides)
       basis::write_seismic_moment_capacity(rp, gra, Mu / 1.0e6f, MuE / 1.0e6f);
       Mu = MuE;
     }

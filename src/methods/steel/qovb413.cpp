@@ -62,6 +62,7 @@ void QOVB413(Report& rp, const int& CODE, const std::string& NAME, const Beam110
   rp.book(R"(\begin{tabbing})");
   float gra = 1.0f;
   DEFMGRA(rp, in.seismic, in.labc, 1, gra);
+  if (seismic) rp.result({" γRa=", F(gra, 6, 4)});  // (the factor the seismic lines divide by)
   rp.book({R"(\>加固前原作用弯矩标准值:\ $M_{0k}=)", F(M0k, 7, 2), R"(kN\bullet m$\\)"});
   if (M0k < 0.1f) rp.book(R"(\hspace{2em}不考虑二次受力影响\\)");
   rp.book(R"(\end{tabbing})");

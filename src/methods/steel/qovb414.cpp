@@ -393,7 +393,11 @@ void QOVB414(Report& rp, const std::string& NAME, const SidePlateBeam& x) {
     rp.result(" 1、计算原梁受弯承载力");
     int web = 0, over = 0, gb608 = 0;
     float x0 = 0, Mu0 = 0;
-    BMMU0(rp, false, x.a, x.ap, x.b, x.h, 0, 0, 0.0f, x.fcu, x.bar, web, over, gb608, x.As, x.Asp, fc, x0, Mu0);
+    {
+      // (the existing depth x_0: x is the strengthened section's below)
+      NamedReport existing(rp, BarNames::plain, &existing_depth_names());
+      BMMU0(existing, false, x.a, x.ap, x.b, x.h, 0, 0, 0.0f, x.fcu, x.bar, web, over, gb608, x.As, x.Asp, fc, x0, Mu0);
+    }
 
     // 2. Bolts and plate buckling.
     if (std::string verdict = check_bolts(rp, x); !verdict.empty()) return verdict;

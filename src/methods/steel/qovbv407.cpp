@@ -133,7 +133,11 @@ std::string design(Report& rp, const HoopBeam& x, const Shares& v, float fsp, fl
     rp.book(R"($\frac{A_{sp}}{s_{sp}}=\frac{V_{b,sp}}{0.8f_{sp}\psi_{vb}h_{sp}}$)");
     rp.book({R"($=\frac{)", Ffit(Vbsp, 9, 0), R"(}{0.8\times)", F(fsp, 4, 0), R"(\times)", F(psi, 5, 2),
              R"(\times)", I(x.hsp, 4), "}=", Ffit(ratio, 9, 3), R"(mm$\\[9pt])"});
-    rp.result(" Asp/Ssp=γRa×(V-Vb0)/(0.8Fsp×ψvb×Hsp)");
+    // (the strips' share under its own name, as the book gives it: the
+    // ratio's numbers start from it)
+    rp.result({" Vb0=", Ffit(v.Vb0, 9, 0), "N; Vbsp=γRa×(V-Vb0)=", F(v.gra, 7, 4), "×(", F(V1000, 9, 0), "-", Ffit(v.Vb0, 9, 0), ")=",
+               Ffit(Vbsp, 9, 0), "N"});
+    rp.result(" Asp/Ssp=Vbsp/(0.8Fsp×ψvb×Hsp)");
     rp.result({" =", Ffit(Vbsp, 9, 0), "/(0.8×", F(fsp, 4, 0), "×", F(psi, 5, 2), "×", I(x.hsp, 4), ")=",
                Ffit(ratio, 12, 3), "mm"});
   } else {
@@ -144,7 +148,8 @@ std::string design(Report& rp, const HoopBeam& x, const Shares& v, float fsp, fl
     rp.book(R"($\frac{A_{sp}}{s_{sp}}=\frac{V_{b,sp}}{f_{sp}\psi_{vb}h_{sp}}$)");
     rp.book({R"($=\frac{)", Ffit(Vbsp, 9, 0), "}{", F(fsp, 4, 0), R"(\times)", F(psi, 5, 2), R"(\times)",
              I(x.hsp, 4), "}=", Ffit(ratio, 12, 3), R"(mm$\\[9pt])"});
-    rp.result(" Asp/Ssp=(V-Vb0)/(Fsp×ψvb×Hsp)");
+    rp.result({" Vb0=", Ffit(v.Vb0, 9, 0), "N; Vbsp=V-Vb0=", F(V1000, 15, 0), "-", Ffit(v.Vb0, 9, 0), "=", Ffit(Vbsp, 9, 0), "N"});
+    rp.result(" Asp/Ssp=Vbsp/(Fsp×ψvb×Hsp)");
     rp.result({" =", Ffit(Vbsp, 9, 0), "/(", F(fsp, 4, 0), "×", F(psi, 5, 2), "×", I(x.hsp, 4), ")=",
                Ffit(ratio, 12, 3), "mm"});
   }
@@ -302,7 +307,8 @@ void QOV0407(Report& rp, const HoopBeamType& type, const std::string& NAME, cons
   rp.book({R"(\hspace{2em}4、截面有效高度$h_0=)", Fw(h0, 5, 0),
            R"(mm$,\ 原箍筋截面面积$A_{sv}=)", F(Asv, 7, 1), R"(mm^2$)",
            older ? "" : line({R"(,\ $f_t=)", basis::Fstr(ft, 4, 2), "MPa$"}), R"(\\)"});
-  rp.result({" h0=", Fw(h0, 5, 0), "mm; Asv=", F(Asv, 7, 1), "mm^2; t=", I(x.t, 3), "mm; wsp=", I(x.w, 4),
+  rp.result({type.check ? std::string() : line({" V=", F(x.load, 9, 2), "kN;"}), " h0=", Fw(h0, 5, 0), "mm; Asv=",
+             F(Asv, 7, 1), "mm^2; t=", I(x.t, 3), "mm; wsp=", I(x.w, 4),
              "mm; Hsp=", I(x.hsp, 5), "mm; ψvb=", F(psi, 5, 2), v.seismic ? line({"; γRa=", F(v.gra, 6, 4)}) : std::string()});
 
   auto run = [&]() -> std::string {
