@@ -157,7 +157,7 @@ TEST(Type405, SeismicTeeWithAnglesAndCompressionBars) {
       " ψsp=(0.8×0.0033×(h-aa)/x-0.0033-εsp0)/(Fsp/Esp)=(0.8×0.0033× 670.0/   80.00-0.0033-0.00046231)/(305./ "
       "206000.)=  12.392",
       " ψsp>1, 取ψsp=1",
-      " Asp=[γRa×M-Fy0×As0×(h01-a\")-Fsp×A\"sp×a\"]/[ψsp×Fsp×(h-aa-a\")]=  134.1mm^2",
+      " Asp=[M-Fy0×As0×(h01-a\")-Fsp×A\"sp×a\"]/[ψsp×Fsp×(h-aa-a\")]=  134.1mm^2",
   });
   EXPECT_EQ(r.statuses().back(), "Mu0=424.2kN·m,提高  6.1%,受拉钢板或角钢Asp=134.1mm^2");
   expect_in_order(s.book("L1", 405), {

@@ -176,7 +176,7 @@ TEST(Type406, SeismicClassAUsesTheAppraisalCapacity) {
       R"(\hspace{4em}\=\ 抗震设计,\ A类建筑,\ 后续使用所限30年,\ $\gamma_{RE}=0.75$,\ $\gamma_{Ra}=0.85\gamma_{RE}=0.85\times0.75=0.6375$\\)",
       R"(抗震A类或B类建筑,\ 以下取$f_{c0}=f_{cm}=16.5N/mm^2$\\[9pt])",
       R"(\hspace{2em}1、混凝土弯曲抗压强度$f_{cm}=16.5N/mm^2$\\)",
-      R"(抗震设计时$M_{u0E}=\frac{M_{u0}}{0.85\gamma_{RE}}=\frac{M_{u0}}{0.6375}=\frac{  273.15}{0.6375}=  428.47kN\bullet m$\\[9pt])",
+      R"(抗震设计时$M_{u0E}=\frac{M_{u0}}{0.85\gamma_{RE}}=\frac{  273.15}{0.85\times0.75}=  428.47kN\bullet m$\\[9pt])",
       R"($\rho_{te}=\frac{A_{s0}}{0.5bh}=\frac{ 1473.0}{0.5\times 250\times 600}=0.019640$,\ 查GB50367-2013表9.2.9，得$\alpha_{sp}=1.1410$\\[9pt])",
       R"(\indent$=\frac{1.1410\times 150.00\times10^6}{ 200000.\times 1473.0\times 560}=  10.3742\times10^{-4}$\\[9pt])",
       R"(\indent$=\frac{0.8\times0.0033\times 600.0/  156.01-0.0033-  10.3742\times10^{-4}}{215./ 206000.}=  5.5723$\\[9pt])",

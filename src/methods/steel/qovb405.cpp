@@ -334,8 +334,9 @@ void QOV0405(Report& rp, const int& CODE, const std::string& NAME, const Beam110
       Asp = static_cast<float>(branches::area_about_compression_bars(
           M * 1.0e6, {{static_cast<double>(fy0) * As0, static_cast<double>(h - a)}, {-static_cast<double>(fsp) * Aspp, 0.0}},
           static_cast<double>(psi) * fsp, h - aa, ap));
-      rp.book(std::string(R"($A_{sp}=\frac{)") + (seismic ? R"(\gamma_{Ra}M)" : "M") +
-              R"(-f_{y0}A_{s0}(h_{01}-a^,)-f^,_{sp}A^,_{sp}a^,}{\psi_{sp}f_{sp}(h-a_a-a^,)}$\\[9pt])");
+      // (in seismic design M is already gamma_Ra M, as the book said above:
+      // the formula names M, whose number it substitutes)
+      rp.book(R"($A_{sp}=\frac{M-f_{y0}A_{s0}(h_{01}-a^,)-f^,_{sp}A^,_{sp}a^,}{\psi_{sp}f_{sp}(h-a_a-a^,)}$\\[9pt])");
       rp.book({R"(\indent$=\frac{)", Ffit(M, 7, 2), R"(\times10^6-)", F(fy0, 4, 0), R"(\times)",
                F(As0, 7, 1), R"(\times()", I(h - a, 4), "-", I(ap, 3), ")-", F(fsp, 6, 1),
                R"(\times)", F(Aspp, 7, 1), R"(\times)", I(ap, 3), "}{", F(psi, 7, 3), R"(\times)",
@@ -344,8 +345,7 @@ void QOV0405(Report& rp, const int& CODE, const std::string& NAME, const Beam110
                Ffit(fy0 * As0 * static_cast<float>(h - a - ap) / 1.0e6f, 7, 2), "-",
                Ffit(fsp * Aspp * static_cast<float>(ap) / 1.0e6f, 7, 2), R"(}{)", F(den / 1.0e6f, 9, 5),
                "}=", Ffit(Asp, 7, 2), R"(mm^2$\\[9pt])"});
-      const std::string gr = seismic ? "γRa×" : "";
-      rp.result({" Asp=[", gr, "M-Fy0×As0×(h01-a\")-Fsp×A\"sp×a\"]/[ψsp×Fsp×(h-aa-a\")]=",
+      rp.result({" Asp=[M-Fy0×As0×(h01-a\")-Fsp×A\"sp×a\"]/[ψsp×Fsp×(h-aa-a\")]=",
                  Ffit(Asp, 7, 1), "mm^2"});
     }
     // No tension steel needed by the equilibrium (the compression steel and
