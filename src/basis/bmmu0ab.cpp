@@ -271,8 +271,9 @@ void BMMU0AB(Report& caller, const int& building_class, const int& a_s, const in
   // building; a capacity of 10^5 kN m and more in full.
   if (building_class == 1) {
     const float g = gamma_ra_flexure(true);
-    rp.book({R"(抗震设计时$M_{u0E}=\frac{M_{u0}}{0.85\gamma_{RE}}=\frac{M_{u0}}{0.6375}=\frac{)",
-             Ffit(Mu / M6, 8, 2), "}{0.6375}=", Ffit(Mu / (M6 * g), 8, 2), R"(kN\bullet m$\\[9pt])"});
+    // (the numbers give gamma_RE = 0.75 its place: 0.85 x 0.75 = 0.6375)
+    rp.book({R"(抗震设计时$M_{u0E}=\frac{M_{u0}}{0.85\gamma_{RE}}=\frac{)", Ffit(Mu / M6, 8, 2), R"(}{0.85\times0.75}=)",
+             Ffit(Mu / (M6 * g), 8, 2), R"(kN\bullet m$\\[9pt])"});
     Mu = Mu / g;
   } else if (building_class == 2) {
     const float g = gamma_ra_flexure(false);

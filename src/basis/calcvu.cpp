@@ -77,10 +77,17 @@ void column_shear(Report& rp, Case k, int a, int b, int h, int d, int s, int n, 
   const std::string lambda_head = R"($\lambda_1=\frac{H_n}{2h_{10}}=\frac{)" + I(Hn, 6) +
                                   R"(}{2\times)" + I(h10, 4) + "}=" + Ffit(lambda1, 6, 2);
 
+  // What the limit and the capacity substitute, stated in the head of the
+  // limit: the width b_1 = b and the depth h_10 = h - a of the column's
+  // shear (GB50010-2010 6.3.12, 11.4.7), beta_c (6.3.1), and gamma_RE = 0.85
+  // of a column's shear in seismic design (GB50011-2010 table 5.4.2).
+  const std::string stated = line({R"(,\ $b_1=)", I(b, 4), R"(mm$,\ $h_{10}=h-a=)", I(h10, 4), R"(mm$,\ $\beta_c=)",
+                                   F(bc, 4, 2), "$", k == Case::Seismic ? R"(,\ $\gamma_{RE}=0.85$)" : ""});
+
   // 1, 2. Section limit.
   if (k == Case::Static) {
     rp.result(" 1、计算静载下柱斜截面受剪尺寸限制条件");
-    rp.book(R"(1、计算静载下柱斜截面受剪尺寸限制条件\\[9pt])");
+    rp.book({R"(1、计算静载下柱斜截面受剪尺寸限制条件)", stated, R"(\\[9pt])"});
     // GB50010-2010 6.3.1 in the band hw/b <= 4 that the records print (0.25).
     V1 = static_shear_limit(bc, fc, static_cast<float>(b), static_cast<float>(h10), 0.0f);
     lines::write_column_limit(rp,
@@ -90,7 +97,7 @@ void column_shear(Report& rp, Case k, int a, int b, int h, int d, int s, int n, 
     rp.status(" [Vy]=" + F(V1 / 1000.0f, 12, 1) + " kN");
   } else {
     rp.result(" 1、计算地震下柱斜截面受剪尺寸限制条件");
-    rp.book(R"(1、计算地震下柱斜截面受剪尺寸限制条件\\[9pt])");
+    rp.book({R"(1、计算地震下柱斜截面受剪尺寸限制条件)", stated, R"(\\[9pt])"});
     rp.book({lambda_head, R"($\\[9pt])"});
     // GB50010-2010 11.4.6 (C class) and GB50023-2009 (A and B class): 0.20
     // above lambda 2, 0.15 for a short column.

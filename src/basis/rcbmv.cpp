@@ -126,6 +126,12 @@ void existing_beam_shear(Report& rp, bool v103, int b, int h, int t, int grade, 
   rp.result({" C", I(grade, 2), "; α1=", F(alpha1, 5, 3), (v103 ? "; Fc0=" : "; Fc="), basis::Fstr(fc, 5, 1),
              "; 箍筋Fyv=", F(fyv, 6, 0), "MPa; s=", I(s, 4), " mm"});
 
+  // (what the formulas below substitute, each under the name they use:
+  // beta_c of GB50010-2010 6.3.1, the existing concrete's f_c0 and f_t0, the
+  // stirrups' A_sv = n A_sv1)
+  rp.result({" βc=", F(bc, 4, 2), "; Fc0=", basis::Fstr(fc, 5, 1), "; Ft0=", basis::Fstr(ft, 4, 2), "MPa; Asv=",
+             F(Asv, 7, 1), "mm^2", v103 ? "; h01=" + I(h0, 4) + "mm" : std::string()});
+
   // 4. Design situation.
   if (load_case == 1)
     rp.book({std::string(kdz == 0 ? "非抗震设计" : "抗震设计"), R"(,\ 集中力为主,$a=)", I(a, 5),
@@ -168,7 +174,8 @@ void existing_beam_shear(Report& rp, bool v103, int b, int h, int t, int grade, 
   }
 
   // 6. Section-size limit.
-  rp.book(R"(①剪压比允许的剪力\\[9pt])");
+  rp.book({R"(①剪压比允许的剪力,\ $\beta_c=)", F(bc, 4, 2), R"($,\ $f_{c0}=)", basis::Fstr(fc, 4, 1),
+           R"(N/mm^2$\\[9pt])"});
   const float P = bc * fc * b * fh0;
   float V;
   if (kdz == 0) {
@@ -287,7 +294,8 @@ void existing_beam_shear(Report& rp, bool v103, int b, int h, int t, int grade, 
     capacity = Vu;
   } else {
     // 9. Concrete, stirrups and bent-up bars.
-    rp.book(R"(②混凝土、箍筋、弯起筋承担的剪力\\[9pt])");
+    rp.book({R"(②混凝土、箍筋、弯起筋承担的剪力,\ $f_{t0}=)", basis::Fstr(ft, 4, 2), R"(N/mm^2$)",
+             bent_n > 0 ? "" : R"(,\ 无弯起筋,\ $V_b=0$)", R"(\\[9pt])"});
     float Vb = 0.0f;
     if (bent_n > 0) {
       // Bent-up bars, GB50010-2010 (6.3.5): 0.8 fy Asb sin(alpha).
@@ -336,7 +344,7 @@ void existing_beam_shear(Report& rp, bool v103, int b, int h, int t, int grade, 
         Vc = 1.75f * ft * b * fh0 / (lam + 1.0f);
         rp.book({R"($V_c=\frac{1.75}{\lambda+1.0}f_{t0})", bh0, R"(=\frac{1.75}{)", F(lam, 4, 2),
                  R"(+1}\times)", nb, "=", Ffit(Vc / 1000.0f, 7, 2), R"(kN$\\[9pt])"});
-        rp.result({" Vc=1.75×Ft0×b×", rh0, "/(λ+1)=1.75×", nr, "/(", F(lam, 4, 2), "+1)=",
+        rp.result({lam_text, "; Vc=1.75×Ft0×b×", rh0, "/(λ+1)=1.75×", nr, "/(", F(lam, 4, 2), "+1)=",
                    Ffit(Vc / 1000.0f, 9, 2), "kN"});
       } else {
         Vc = 1.05f * ft * b * fh0 / (gamma * (lam + 1.0f));
@@ -344,17 +352,17 @@ void existing_beam_shear(Report& rp, bool v103, int b, int h, int t, int grade, 
           rp.book({R"($V_c=\frac{1.05}{\gamma_{Ra}(\lambda+1.0)}f_{t0}bh_{01})"
                    R"(=\frac{1.05}{\gamma_{Ra}\times()",
                    F(lam, 4, 2), R"(+1)}\times)", nb, "=", Ffit(Vc / 1000.0f, 9, 2), R"(kN$\\[9pt])"});
-          rp.result({" Vc=1.05×Ft0×b×h01/[", g, "(λ+1)]=1.05×", nr, "/[", g, "(", F(lam, 4, 2),
+          rp.result({lam_text, "; Vc=1.05×Ft0×b×h01/[", g, "(λ+1)]=1.05×", nr, "/[", g, "(", F(lam, 4, 2),
                      "+1)]=", Ffit(Vc / 1000.0f, 9, 2), "kN"});
         } else {
           rp.book({R"($V_c=\frac{1.05}{0.85(\lambda+1.0)}f_{t0}bh_0)"
                    R"(=\frac{1.05}{0.85\times()",
                    F(lam, 4, 2), R"(+1)}\times)", nb, "=", Ffit(Vc / 1000.0f, 9, 2), R"(kN$\\[9pt])"});
-          rp.result({" Vc=1.05×Ft0×b×h0/[0.85(λ+1)]=1.05×", nr, "/[0.85(", F(lam, 4, 2),
+          rp.result({lam_text, "; Vc=1.05×Ft0×b×h0/[0.85(λ+1)]=1.05×", nr, "/[0.85(", F(lam, 4, 2),
                      "+1)]=", Ffit(Vc / 1000.0f, 9, 2), "kN"});
         }
       }
-      rp.result({lam_text, "; Vc=", Ffit(Vc / 1000.0f, 7, 1), "kN"});
+      rp.result({lam_text, "; Vc=", Ffit(Vc / 1000.0f, 7, 1), "kN; Vb=", Ffit(Vb / 1000.0f, 7, 2), "kN"});
     }
 
     float Vcs;

@@ -394,7 +394,7 @@ TEST_F(Bmmu0ab, ClassARectangleLinesShowTheMomentBeforeTheDivision) {
   EXPECT_EQ(b[4], R"($M_{u0}=\alpha_{10}f_{cm}bx(h_0-0.5x)+f^,_yA^,_s(h_0-a^,)$\\[9pt])");
   EXPECT_EQ(b[5], R"(\indent$=1\times16.5\times 250\times 91.35\times( 460-0.5\times  91.35)+ 300.\times      0.0\times( 460- 35)$\\[9pt])");
   EXPECT_EQ(b[6], R"(\indent$= 156.12kN\bullet m$\\[9pt])");
-  EXPECT_EQ(b[7], R"(抗震设计时$M_{u0E}=\frac{M_{u0}}{0.85\gamma_{RE}}=\frac{M_{u0}}{0.6375}=\frac{  156.12}{0.6375}=  244.89kN\bullet m$\\[9pt])");
+  EXPECT_EQ(b[7], R"(抗震设计时$M_{u0E}=\frac{M_{u0}}{0.85\gamma_{RE}}=\frac{  156.12}{0.85\times0.75}=  244.89kN\bullet m$\\[9pt])");
   ASSERT_EQ(r.size(), 4u);
   EXPECT_EQ(r[0], " αsmax= 0.399; ξb= 0.550");
   EXPECT_EQ(r[1], " x=  91.3 mm; ξ=0.199");

@@ -104,7 +104,7 @@ TEST_F(Calcvu, StaticLines) {
   run(kStatic, 2.0f, 500000.0f, V1, Vcal);
   const Lines b = b9(), r = r8();
   ASSERT_EQ(b.size(), 8u);
-  EXPECT_EQ(b[0], R"(1、计算静载下柱斜截面受剪尺寸限制条件\\[9pt])");
+  EXPECT_EQ(b[0], R"(1、计算静载下柱斜截面受剪尺寸限制条件,\ $b_1= 400mm$,\ $h_{10}=h-a= 460mm$,\ $\beta_c=1.00$\\[9pt])");
   EXPECT_EQ(b[1], R"($[V_1]=0.25\beta_cf_cbh_{10}=0.25\times1.00\times14.3\times 400\times 460=       657.8kN$\\[9pt])");
   EXPECT_EQ(b[2], R"(2、计算受剪承载力\\[9pt])");
   EXPECT_EQ(b[3], R"($\lambda_1=\frac{H_n}{2h_{10}}=\frac{  1840}{2\times 460}=  2.00$\\[9pt])");
@@ -165,7 +165,7 @@ TEST_F(Calcvu, SeismicLines) {
   run(kSeismic, 2.0f, 500000.0f, V1, Vcal);
   const Lines b = b9(), r = r8();
   ASSERT_EQ(b.size(), 9u);
-  EXPECT_EQ(b[0], R"(1、计算地震下柱斜截面受剪尺寸限制条件\\[9pt])");
+  EXPECT_EQ(b[0], R"(1、计算地震下柱斜截面受剪尺寸限制条件,\ $b_1= 400mm$,\ $h_{10}=h-a= 460mm$,\ $\beta_c=1.00$,\ $\gamma_{RE}=0.85$\\[9pt])");
   EXPECT_EQ(b[1], R"($\lambda_1=\frac{H_n}{2h_{10}}=\frac{  1840}{2\times 460}=  2.00$\\[9pt])");
   EXPECT_EQ(b[2], R"($[V_1]=0.15\beta_cf_cb_1h_{10}/\gamma_{RE}=0.15\times1.00\times14.3\times 400\times 460/0.85=    464.3kN$\\[9pt])");
   EXPECT_EQ(b[3], R"(2、确定加固前柱的受剪承载力\\[9pt])");

@@ -171,7 +171,7 @@ INSTANTIATE_TEST_SUITE_P(
              .code = 416,
              .seed = true,
              .script = "choose 1037 1\nset 1042 177\nset 1090 132",
-             .result = {" x>ξb×h0=0.576×   3=   1.7mm,取x=   1.7mm",
+             .result = {" x0>ξb×h0=0.576×   3=   1.7mm,取x0=   1.7mm",
                         " 弯矩提高系数31476.8%>40%, 不符合粘钢板加固梁条件！"},
              .status = "弯矩提高系数31476.8%>40%, 不符合粘钢板加固梁条件！",
              .absent = "Mu0<0"},

@@ -141,7 +141,7 @@ TEST(MinorLines, StateWhatTheySubstitute) {
   ASSERT_EQ(r.status, 0) << r.trace;
   expect_pieces_in_order(s.book("X406A", 406), {
       R"(加固前原作用弯矩标准值:\ $M_{0k}=    80.00kN\bullet m$)",
-      R"(抗震设计时$M_{u0E}=\frac{M_{u0}}{0.85\gamma_{RE}}=\frac{M_{u0}}{0.6375}=\frac{  235.12}{0.6375}=  368.82kN\bullet m$)"});
+      R"(抗震设计时$M_{u0E}=\frac{M_{u0}}{0.85\gamma_{RE}}=\frac{  235.12}{0.85\times0.75}=  368.82kN\bullet m$)"});
   expect_pieces_in_order(s.book("X1003B", 1003), {
       R"($V^a_e=\frac{V^a}{n(0.5+e_v/s_2)}=\frac{   19945.}{2\times 0.833}=   11967.N$)"});
   expect_pieces_in_order(s.book("X1002A", 1002), {

@@ -76,9 +76,9 @@ INSTANTIATE_TEST_SUITE_P(
         Case{.what = "407 strip spacing of 3.4 km",
              .code = 407,
              .script = "set 1015 153.29",
-             .result = {" 扁钢间距Sa=(2t×w×Ssp)/Asp=(2× 4× 40)/    0.000=3361779.2mm",
+             .result = {" 扁钢间距Sa=(2t×wsp×Ssp)/Asp=(2× 4× 40)/    0.000=3361779.2mm",
                         " sa>smax=250mm(GB50010-2010表9.2.9构造要求, h= 600mm, V>0.7ftbh0=   109.72kN), 取sa= 250.0mm",
-                        " Vcs=  153.3kN,扁钢间距s=   250.0mm,且满足剪压比要求"},
+                        " Vcs=  153.3kN,扁钢间距sa=   250.0mm,且满足剪压比要求"},
              .status = "Vcs=153.3kN,扁钢间距s=  250.0mm,且满足剪压比要求",
              .book = {R"($V_{b,sp}=V-V_{b0}=        153290.-  153279.=      11.N$\\[9pt])"}},
         // 409, b 400, C20 (fc 9.6), bars 270, with h = 625, As = A's =
@@ -392,11 +392,11 @@ INSTANTIATE_TEST_SUITE_P(
              .code = 416,
              .script = "set 1042 170",
              // (the existing concrete Fc0, as the existing beam's other lines name it)
-             .result = {" x=fy0(As0-A\"s0)/(α1×Fc0×b\"f)=   6.29mm; 中和轴在翼缘内",
-                        " x>ξb×h0=0.576×  10=   5.8mm,取x=   5.8mm",
+             .result = {" x0=fy0(As0-A\"s0)/(α1×Fc0×b\"f)=   6.29mm; 中和轴在翼缘内",
+                        " x0>ξb×h0=0.576×  10=   5.8mm,取x0=   5.8mm",
                         " =1.00×14.3×1200×     5.76×(  10-0.5×   5.76)+ 270.×      0.0×(  10-  0)=        0.70kN·m"},
              .status = "弯矩提高系数2741.9%>40%, 不符合粘钢板加固梁条件！",
-             .book = {R"($x>\xi_bh_0=0.576\times  10=   5.8mm$,\ 取$x=\xi_bh_0=   5.8mm$\\[9pt])"}},
+             .book = {R"($x_0>\xi_bh_0=0.576\times  10=   5.8mm$,\ 取$x_0=\xi_bh_0=   5.8mm$\\[9pt])"}},
         // 418, the defaults (D1 300, C20: fc 9.6) with lc = 20000, N =
         // 0.03 kN and Mm = Mn = 1 kN m: Ac = 0.25 x pi x 300^2 = 70686 mm2,
         //   zeta_c = 0.5 x 9.6 x 70686 / 30 = 11309.76 (> 1: 1).

@@ -193,7 +193,7 @@ INSTANTIATE_TEST_SUITE_P(
                  .script = "set 1086 600\nset 1089 600\nset 1057 40\nchoose 1035 18\nchoose 1036 4\nchoose 1037 2\n"
                            "choose 1039 73\nset 1042 5000\nset 1007 1964\nset 1015 3000\nset 1017 266.67\n"
                            "set 1019 0.75",
-                 .book = {R"(\hspace{2em}3、角钢强度设计值$f_a=f^,_a=295.N/mm^2$\ (Q355,\ $16<t\leq40$mm)\\)"},
+                 .book = {R"(\hspace{2em}3、角钢强度设计值$f_a=295.N/mm^2$,\ $f^,_a=295.N/mm^2$,\ (Q355,\ $16<t\leq40$mm)\\)"},
                  .absent = {"钢板强度设计值"}},
         // 1002, e_v = 0: psi_e,v = 1/[1 + 2 e_v/(3 c1)] = 1, its brackets
         // paired as GB50367-2013 (16.3.7-5) writes it.

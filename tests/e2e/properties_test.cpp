@@ -3259,17 +3259,11 @@ const Lines kNamesToMend = {
     // 402
     {402, "Nu"},  // 2485.62kN, then 3836.79kN
     // 403 (its named lines are being mended elsewhere)
-    {403, "M2"},  // 642kN·m, then 513.6kN·m
     {403, "Mm0"},  // 224.36kN·m, then 196.5kN·m
     {403, "ei"},  // 1170mm, then 1216.4mm
-    {403, "n"},  // 0.289, then 0.231
     {403, "ζc"},  // 1, then 4.396
-    // 404
-    {404, "ei"},  // 391.2mm, then 460.3mm
-    {404, "n"},  // 0.289, then 0.231
     // 405
     {405, "Asp"},  // 1091.54mm^2, then 1144.8mm^2
-    {405, "x"},  // 104.7mm, then 166mm
     // 406
     {406, "Mu"},  // 366.15kN·m, then 488.2kN·m
     {406, "x"},  // 104.7mm, then 166mm
@@ -3277,7 +3271,6 @@ const Lines kNamesToMend = {
     // 407
     {407, "Vc"},  // 109.18kN, then 92.8kN
     {407, "Vs"},  // 88.66kN, then 75.36kN
-    {407, "s"},  // 201mm, then 239mm
     // 408
     {408, "Vc"},  // 109.18kN, then 92.8kN
     {408, "Vs"},  // 88.66kN, then 75.36kN
@@ -3286,7 +3279,6 @@ const Lines kNamesToMend = {
     {409, "M"},  // 341.22kN·m, then 320kN·m
     {409, "e"},  // 640.9mm, then 678.3mm
     {409, "e0"},  // 436.4mm, then 473.8mm
-    {409, "n"},  // 0.28, then 0.224
     {409, "x"},  // 118.7mm, then 132.3mm
     // 410
     {410, "Asp"},  // 1346.6mm^2, then 1412.3mm^2
@@ -3297,17 +3289,11 @@ const Lines kNamesToMend = {
     {413, "ψsp"},  // 1, then 2.336
     // 414
     {414, "sb"},  // 300mm, then 194.6mm
-    {414, "x"},  // 90.1mm, then 93.8mm
     // 415
     {415, "σc"},  // 21.39MPa, then 21.22MPa
     {415, "τc"},  // 0.656MPa, then 0.624MPa
     // 416
     {416, "Asp"},  // 82.17mm^2, then 86.2mm^2
-    {416, "x"},  // 6.29mm, then 7.3mm
-    // 417
-    {417, "λsc"},  // 30.34, then 0.31
-    // 418
-    {418, "λsc"},  // 25.48, then 0.26
     // 510
     {510, "M"},  // 422.85kN·m, then 464.52kN·m
     {510, "Mm0"},  // 435.38kN·m, then 422.85kN·m
@@ -3877,286 +3863,68 @@ const Lines kSubstitutedToMend = {
     {307, "α1fc0bξbh0"},  // unstated, in α1fc0bξbh0
     {307, "β2f\"pyA\"p"},  // unstated, in 0.9φ[fc0Ac0+f"y0A"s0+β2f"pyA"p]
     {307, "φ1β3f\"py"},  // unstated, in φ1β3f"py
-    // 401
-    {401, "f\"y0A\"s0"},  // unstated, in 0.9φ(fc0Ac0+f"y0A"s0)
     // 402
-    {402, "f\"y0A\"s0"},  // unstated, in 0.9φ(fc0Ac0+f"y0A"s0)
     // 403 (its named lines are being mended elsewhere)
     {403, "A\"s0"},  // unstated, in α1fc0bh01ξb+fy0(A"s0-As0)
     {403, "a\"a"},  // unstated, in (Ne-α1fc0bx(h0-x/2)-f"y0A"s0(h0-a"s0)+fy0As0(...
-    {403, "a\"s0"},  // unstated, in (α1fc0bxu(h01-0.5xu)+f"y0A"s0(h01-a"s0))/(N)
     {403, "e0"},  // unstated, in e0+ea
     {403, "e0u"},  // unstated, in N×e0u
-    {403, "f\"y0A\"s0"},  // unstated, in (N-f"y0A"s0+fy0As0)/(α1fc0b)
     {403, "fc0A"},  // unstated, in (N)/(fc0A)
     {403, "fc0Ac0"},  // unstated, in 0.9φ[fc0Ac0+f"y0A"s0]
     {403, "fcAc"},  // unstated, in (N)/(fcAc)
     {403, "h0"},  // unstated, in 1+(1)/(1300(Mm/N+ea)/h0)((lc)/(h))^2ζc
-    {403, "α1fc0b"},  // unstated, in (N-f"y0A"s0+fy0As0)/(α1fc0b)
-    {403, "α1fc0bh01ξb"},  // unstated, in α1fc0bh01ξb+fy0(A"s0-As0)
-    {403, "α1fc0bx"},  // unstated, in (Ne-α1fc0bx(h0-x/2)-f"y0A"s0(h0-a"s0)+fy0As0(...
-    {403, "α1fc0bxu"},  // unstated, in (α1fc0bxu(h01-0.5xu)+f"y0A"s0(h01-a"s0))/(N)
-    {403, "α1fc0ξbbh01"},  // unstated, in α1fc0ξbbh01
     {403, "αaf\"a"},  // unstated, in (Ne-α1fc0bx(h0-x/2)-f"y0A"s0(h0-a"s0)+fy0As0(...
     {403, "αaf\"aA\"a"},  // unstated, in 0.9φ[ψscfc0Ac0+f"y0A"s0+αaf"aA"a]
     {403, "αafa"},  // unstated, in (Ne"-fy0As0(h01-a"s0))/(αafa(h0-a"s0))
     {403, "ψscfc0Ac0"},  // unstated, in 0.9φ[ψscfc0Ac0+f"y0A"s0+αaf"aA"a]
     // 404
-    {404, "Eaεcu"},  // unstated, in ((0.8h0)/(x)-1)Eaεcu
-    {404, "Es0εcu"},  // unstated, in ((0.8h01)/(x)-1)Es0εcu
-    {404, "Mm"},  // unstated, in 0.7+0.3(Mn)/(Mm)
-    {404, "Mn"},  // unstated, in 0.7+0.3(Mn)/(Mm)
-    {404, "a\""},  // unstated, in ei-h/2+a"
     {404, "ea"},  // unstated, in e0+ea
-    {404, "f\"y0A\"s0"},  // unstated, in 0.9φ[ψscfc0Ac0+f"y0A"s0+αaf"aA"a]
     {404, "fcA"},  // unstated, in (N)/(fcA)
     {404, "fcAc"},  // unstated, in (N)/(fcAc)
     {404, "h01"},  // unstated, in ((0.8h01)/(x)-1)Es0εcu
-    {404, "α1fc0b"},  // unstated, in (N)/(α1fc0b)
     {404, "αaf\"aA\"a"},  // unstated, in 0.9φ[ψscfc0Ac0+f"y0A"s0+αaf"aA"a]
     {404, "αafaAa"},  // unstated, in fy0As0(h01-a")+αafaAa(h0-a")
     {404, "ψscfc0Ac0"},  // unstated, in 0.9φ[ψscfc0Ac0+f"y0A"s0+αaf"aA"a]
-    // 405
-    {405, "A\"s0"},  // unstated, in (Fy0×As0-F"y0×A"s0)/(α10×Fc0×b)
-    {405, "As0"},  // unstated, in (Fy0×As0-F"y0×A"s0)/(α10×Fc0×b)
-    {405, "F\"y0"},  // unstated, in (Fy0×As0-F"y0×A"s0)/(α10×Fc0×b)
-    {405, "Fc0"},  // unstated, in (Fy0×As0-F"y0×A"s0)/(α10×Fc0×b)
-    {405, "Fy0"},  // unstated, in (Fy0×As0-F"y0×A"s0)/(α10×Fc0×b)
-    {405, "a\""},  // unstated, in α10fc0bx(h0-0.5x)+f"y0A"s0(h0-a")
-    {405, "a\"s"},  // unstated, in fy0As0(h0-a"s)
-    {405, "f\"spA\"sp"},  // unstated, in (α1fc0bx-fy0As0+f"y0A"s0+f"spA"sp)/(ψspfsp)
-    {405, "f\"spA\"spa\""},  // unstated, in (M-fy0As0(h01-a")-f"spA"spa")/(ψspfsp(h-aa-a"))
-    {405, "f\"y0A\"s0"},  // unstated, in (fy0As0-f"y0A"s0)/(α10fc0b)
-    {405, "h0"},  // unstated, in α10fc0bx(h0-0.5x)+f"y0A"s0(h0-a")
-    {405, "h01"},  // unstated, in (M-fy0As0(h01-a")-f"spA"spa")/(ψspfsp(h-aa-a"))
-    {405, "α10"},  // unstated, in (Fy0×As0-F"y0×A"s0)/(α10×Fc0×b)
-    {405, "α10fc0b"},  // unstated, in (fy0As0-f"y0A"s0)/(α10fc0b)
-    {405, "α10fc0bx"},  // unstated, in α10fc0bx(h0-0.5x)+f"y0A"s0(h0-a")
-    {405, "α1fc0bx"},  // unstated, in (α1fc0bx-fy0As0+f"y0A"s0+f"spA"sp)/(ψspfsp)
-    {405, "γRa"},  // unstated, in Mu0/γRa
-    {405, "ψspfsp"},  // unstated, in (α1fc0bx-fy0As0+f"y0A"s0+f"spA"sp)/(ψspfsp)
     // 406
-    {406, "A\"s0"},  // unstated, in (Fy0×As0-F"y0×A"s0)/(α10×Fc0×b)
-    {406, "As0"},  // unstated, in (Fy0×As0-F"y0×A"s0)/(α10×Fc0×b)
-    {406, "Esp"},  // unstated, in (0.8εcuh/x0-εcu-εsp0)/(fsp/Esp)
-    {406, "F\"y0"},  // unstated, in (Fy0×As0-F"y0×A"s0)/(α10×Fc0×b)
-    {406, "Fc0"},  // unstated, in (Fy0×As0-F"y0×A"s0)/(α10×Fc0×b)
-    {406, "Fsp"},  // unstated, in (0.8×0.0033×h/x0-0.0033-εsp0)/(Fsp/Esp)
-    {406, "Fy0"},  // unstated, in (Fy0×As0-F"y0×A"s0)/(α10×Fc0×b)
-    {406, "Mu"},  // unstated, in Mu/γRa
-    {406, "a\""},  // unstated, in α10fc0bx(h0-0.5x)+f"y0A"s0(h0-a")
-    {406, "a\"s"},  // unstated, in fy0As0(h0-a"s)
-    {406, "f\"spA\"spa\""},  // unstated, in fy0As0(h01-a")+ψspfspAsp(h-aa-a")+f"spA"spa"
-    {406, "f\"spA\"sph"},  // unstated, in α1fc0bx(h-x/2)+f"y0A"s0(h-a")+f"spA"sph-fy0As0a
-    {406, "f\"y0A\"s0"},  // unstated, in (fy0As0-f"y0A"s0)/(α10fc0b)
-    {406, "fsp"},  // unstated, in (0.8εcuh/x0-εcu-εsp0)/(fsp/Esp)
-    {406, "h0"},  // unstated, in α10fc0bx(h0-0.5x)+f"y0A"s0(h0-a")
-    {406, "h01"},  // unstated, in fy0As0(h01-a")+ψspfspAsp(h-aa-a")+f"spA"spa"
     {406, "x"},  // 100.1 substituted, stated 97.5mm, in (x)/(h0)
-    {406, "α10"},  // unstated, in (Fy0×As0-F"y0×A"s0)/(α10×Fc0×b)
-    {406, "α10fc0b"},  // unstated, in (fy0As0-f"y0A"s0)/(α10fc0b)
-    {406, "α10fc0bx"},  // unstated, in α10fc0bx(h0-0.5x)+f"y0A"s0(h0-a")
-    {406, "α1fc0bx"},  // unstated, in α1fc0bx(h-x/2)+f"y0A"s0(h-a")+f"spA"sph-fy0As0a
-    {406, "γRa"},  // unstated, in Mu0/γRa
-    {406, "εcu"},  // unstated, in (0.8εcuh/x0-εcu-εsp0)/(fsp/Esp)
-    {406, "εcuh"},  // unstated, in (0.8εcuh/x0-εcu-εsp0)/(fsp/Esp)
     // 407
     {407, "Asp"},  // unstated, in (2×t×w)/((Asp)/(ssp))
-    {407, "Asv"},  // unstated, in (Asv)/(bs)
-    {407, "Fc0"},  // unstated, in 0.25βc×Fc0×b×h0
     {407, "Ssp"},  // unstated, in (2t×w×Ssp)/Asp
-    {407, "fcbh0"},  // unstated, in 0.2fcbh0/γRa
-    {407, "fspψvbhsp"},  // unstated, in (Vbsp)/(fspψvbhsp)
-    {407, "ft0bh0"},  // unstated, in 0.7ft0bh0
-    {407, "ftbh0"},  // unstated, in 0.7ftbh0
-    {407, "fyvAsvh0"},  // unstated, in Vc+Vb+fyvAsvh0/s
-    {407, "h0"},  // unstated, in (1)/(γRa)(0.056fcbh0+1.2fyv(Asv)/(s)h0)
     {407, "ssp"},  // unstated, in (2×t×w)/((Asp)/(ssp))
-    {407, "t"},  // unstated, in (2t×w×Ssp)/Asp
-    {407, "w"},  // unstated, in (2×t×w)/((Asp)/(ssp))
-    {407, "βc"},  // unstated, in 0.25βc×Fc0×b×h0
-    {407, "βcfcbh0"},  // unstated, in 0.25βcfcbh0
-    {407, "γRE"},  // unstated, in 0.85γRE
-    {407, "γRa"},  // unstated, in (Vc+Fyv×Asv×h0/s)/γRa
     // 408
-    {408, "Aa"},  // unstated, in ψvbfsp(Aa)/(sa)hsp
-    {408, "Asv"},  // unstated, in (Asv)/(bs)
-    {408, "Fc0"},  // unstated, in 0.25βc×Fc0×b×h0
-    {408, "Hsp"},  // unstated, in ψvb×Fsp×Hsp×Aa/Sa
-    {408, "Sa"},  // unstated, in ψvb×Fsp×Hsp×Aa/Sa
-    {408, "Vb"},  // unstated, in Vc+Vb+fyvAsvh0/s
-    {408, "Vb0"},  // unstated, in Vb0+Va/γRa
-    {408, "fcbh0"},  // unstated, in 0.2fcbh0/γRa
-    {408, "fsp"},  // unstated, in ψvb0.8fsp(Aa)/(sa)hsp
-    {408, "ft0bh0"},  // unstated, in 0.7ft0bh0
-    {408, "ftbh0"},  // unstated, in 0.7ftbh0
-    {408, "fyvAsvh0"},  // unstated, in Vc+Vb+fyvAsvh0/s
-    {408, "h0"},  // unstated, in (1)/(γRa)(0.056fcbh0+1.2fyv(Asv)/(s)h0)
-    {408, "βc"},  // unstated, in 0.25βc×Fc0×b×h0
-    {408, "βcfcbh0"},  // unstated, in 0.25βcfcbh0
-    {408, "γRE"},  // unstated, in 0.85γRE
-    {408, "γRa"},  // unstated, in (Vc+Fyv×Asv×h0/s)/γRa
-    {408, "ψvb"},  // unstated, in ψvb×Fsp×Hsp×Aa/Sa
-    {408, "ψvb0"},  // unstated, in ψvb0.8fsp(Aa)/(sa)hsp
-    {408, "ψvbfsp"},  // unstated, in ψvbfsp(Aa)/(sa)hsp
     // 409 (its named lines are being mended elsewhere)
-    {409, "A\"s0"},  // unstated, in α1fc0bh0ξb+fy0(A"s0-As0)
     {409, "Mm"},  // unstated, in γRa×Mm
     {409, "Mn"},  // unstated, in γRa×Mn
     {409, "N"},  // unstated, in γRa×N
-    {409, "a"},  // unstated, in h[1-√(1-2(N(e+a)-f"y0A"s0(h-a")+fy0As0a)/(α1f...
-    {409, "a\""},  // unstated, in h[1-√(1-2(N(e+a)-f"y0A"s0(h-a")+fy0As0a)/(α1f...
-    {409, "a\"s"},  // unstated, in (α1fc0bx(h0-0.5x)+f"y0A"s0(h0-a"s))/(N)
     {409, "e0"},  // unstated, in N×e0
-    {409, "f\"y0A\"s0"},  // unstated, in (N-f"y0A"s0+fy0As0)/(α1fc0b)
     {409, "fc0Ac0"},  // unstated, in 0.9φ[fc0Ac0+f"y0A"s0]
     {409, "fcA"},  // unstated, in (N)/(fcA)
-    {409, "fcAc"},  // unstated, in (N)/(fcAc)
-    {409, "fsp"},  // unstated, in (Ne-α1fc0bx(h0-x/2)-fy0A"s0(h0-a"))/(fsp(h-h0))
-    {409, "fy0A\"s0"},  // unstated, in (Ne-α1fc0bx(h0-x/2)-fy0A"s0(h0-a"))/(fsp(h-h0))
-    {409, "fy0As0a"},  // unstated, in h[1-√(1-2(N(e+a)-f"y0A"s0(h-a")+fy0As0a)/(α1f...
-    {409, "α1fc0b"},  // unstated, in (N-f"y0A"s0+fy0As0)/(α1fc0b)
-    {409, "α1fc0bh"},  // unstated, in h[1-√(1-2(N(e+a)-f"y0A"s0(h-a")+fy0As0a)/(α1f...
-    {409, "α1fc0bh0ξb"},  // unstated, in α1fc0bh0ξb+fy0(A"s0-As0)
-    {409, "α1fc0bx"},  // unstated, in (α1fc0bx(h0-0.5x)+f"y0A"s0(h0-a"s))/(N)
-    // 410
-    {410, "a"},  // unstated, in e0-h/2+a
-    {410, "a\""},  // unstated, in (Ne"-fy0As0(h0-a"))/(fsp(h-a))
-    {410, "a\"s"},  // unstated, in e0-h/2+a"s
-    {410, "f\"y0A\"s0"},  // unstated, in (N-fy0As0+α1fc0bx+f"y0A"s0)/(fsp)
-    {410, "h0"},  // unstated, in (fy0As0(h0-a"s))/(e")
-    {410, "α1fc0bx"},  // unstated, in (N-fy0As0+α1fc0bx+f"y0A"s0)/(fsp)
     // 411
     {411, "Aa"},  // unstated, in (2×t×w)/((Aa)/(sa))
-    {411, "Fay"},  // unstated, in Va/(0.9×Fay×h)
     {411, "Vc"},  // unstated, in Vc+Vn+Vs
-    {411, "b1"},  // unstated, in 0.20βc×Fc×b1×h10/γRE
-    {411, "fayh"},  // unstated, in (Va)/(0.9fayh)
-    {411, "fc"},  // unstated, in 0.25βc×fc×b×h10
-    {411, "ftb1h10"},  // unstated, in (1.75)/(λ1+1)ftb1h10+fyv(Asv)/(s)h10+0.07N
-    {411, "h10"},  // unstated, in (Hn)/(2h10)
-    {411, "t"},  // unstated, in 2×t×w/{Aa/sa}
-    {411, "w"},  // unstated, in 2×t×w/{Aa/sa}
-    {411, "βcfcb1h10"},  // unstated, in 0.20βcfcb1h10/γRE
-    {411, "βcfcbh10"},  // unstated, in 0.25βcfcbh10
-    {411, "γRE"},  // unstated, in 0.20βcfcb1h10/γRE
-    {411, "γRa"},  // unstated, in (Vc+Vn+Vs)/γRa
     // 412
-    {412, "Aa"},  // unstated, in 0.9fay(Aa)/(sa)h
-    {412, "Fay"},  // unstated, in 0.9Fay×h×Aa/sa
     {412, "Vc"},  // unstated, in Vc+Vn+Vs
     {412, "Vn"},  // unstated, in Vc+Vn+Vs
     {412, "Vs"},  // unstated, in Vc+Vn+Vs
-    {412, "b1"},  // unstated, in 0.20βc×Fc×b1×h10/γRE
-    {412, "fay"},  // unstated, in 0.9fay(Aa)/(sa)h
-    {412, "fc"},  // unstated, in 0.25βc×fc×b×h10
-    {412, "ftb1h10"},  // unstated, in (1.75)/(λ1+1)ftb1h10+fyv(Asv)/(s)h10+0.07N
-    {412, "h10"},  // unstated, in (Hn)/(2h10)
-    {412, "βcfcb1h10"},  // unstated, in 0.20βcfcb1h10/γRE
-    {412, "βcfcbh10"},  // unstated, in 0.25βcfcbh10
-    {412, "γRE"},  // unstated, in 0.20βcfcb1h10/γRE
-    {412, "γRa"},  // unstated, in (Vc+Vn+Vs)/γRa
     // 413
-    {413, "A\"s0"},  // unstated, in (Fy0×As0-F"y0×A"s0)/(α10×Fc0×b)
-    {413, "As0"},  // unstated, in (Fy0×As0-F"y0×A"s0)/(α10×Fc0×b)
-    {413, "Esp"},  // unstated, in (0.8εcu(h-aa)/x-εcu-εsp0)/(fsp/Esp)
-    {413, "F\"y0"},  // unstated, in (Fy0×As0-F"y0×A"s0)/(α10×Fc0×b)
-    {413, "Fc0"},  // unstated, in (Fy0×As0-F"y0×A"s0)/(α10×Fc0×b)
-    {413, "Fsp"},  // unstated, in (0.8×0.0033×(h-aa)/x0-0.0033-εsp0)/(Fsp/Esp)
-    {413, "Fy0"},  // unstated, in (Fy0×As0-F"y0×A"s0)/(α10×Fc0×b)
-    {413, "a\""},  // unstated, in α10fc0bx(h0-0.5x)+f"y0A"s0(h0-a")
-    {413, "f\"spA\"sp"},  // unstated, in (ψspfspAsp+fy0As0-f"y0A"s0-f"spA"sp)/(α1fc0b)
-    {413, "f\"spA\"sph"},  // unstated, in α1fc0bx(h-x/2)+f"y0A"s0(h-a")+f"spA"sph-fy0As...
-    {413, "f\"y0A\"s0"},  // unstated, in (fy0As0-f"y0A"s0)/(α10fc0b)
-    {413, "fsp"},  // unstated, in (0.8εcu(h-aa)/x-εcu-εsp0)/(fsp/Esp)
-    {413, "h0"},  // unstated, in α10fc0bx(h0-0.5x)+f"y0A"s0(h0-a")
-    {413, "α10"},  // unstated, in (Fy0×As0-F"y0×A"s0)/(α10×Fc0×b)
-    {413, "α10fc0b"},  // unstated, in (fy0As0-f"y0A"s0)/(α10fc0b)
-    {413, "α10fc0bx"},  // unstated, in α10fc0bx(h0-0.5x)+f"y0A"s0(h0-a")
-    {413, "α1fc0b"},  // unstated, in (ψspfspAsp+fy0As0-f"y0A"s0-f"spA"sp)/(α1fc0b)
-    {413, "α1fc0bx"},  // unstated, in α1fc0bx(h-x/2)+f"y0A"s0(h-a")+f"spA"sph-fy0As...
-    {413, "γRa"},  // unstated, in Mu/γRa
-    {413, "εcu"},  // unstated, in (0.8εcu(h-aa)/x-εcu-εsp0)/(fsp/Esp)
     {413, "ξbh0"},  // 557 substituted, stated 320.8mm, in 0.85ξbh0
     {413, "ψspfspAsp"},  // unstated, in (ψspfspAsp+fy0As0-f"y0A"s0-f"spA"sp)/(α1fc0b)
     {413, "ψspfspAspaa"},  // unstated, in α1fc0bx(h-x/2)+f"y0A"s0(h-a")+f"spA"sph-fy0As...
     // 414
-    {414, "A\"s"},  // unstated, in (Fy×As-F"y×A"s)/(α10×Fc0×b)
-    {414, "As"},  // unstated, in (Fy×As-F"y×A"s)/(α10×Fc0×b)
     {414, "D"},  // unstated, in fyp(tphp^2)/(π^2D)
-    {414, "F\"y"},  // unstated, in (Fy×As-F"y×A"s)/(α10×Fc0×b)
-    {414, "Fc0"},  // unstated, in (Fy×As-F"y×A"s)/(α10×Fc0×b)
-    {414, "Fy"},  // unstated, in (Fy×As-F"y×A"s)/(α10×Fc0×b)
     {414, "Sb"},  // unstated, in (2fysAsv)/((h-2c)Sv)+(nbfybAsb)/((h-2c)Sb)
     {414, "Sv"},  // unstated, in (2fysAsv)/((h-2c)Sv)+(nbfybAsb)/((h-2c)Sb)
-    {414, "a\""},  // unstated, in α10fc0bx(h0-0.5x)+f"yA"s(h0-a")
-    {414, "f\"yA\"s"},  // unstated, in (fyAs-f"yA"s)/(α10fc0b)
-    {414, "fc"},  // unstated, in 1+3.7((p)/(fc))^0.86
-    {414, "α10"},  // unstated, in (Fy×As-F"y×A"s)/(α10×Fc0×b)
-    {414, "α10fc0b"},  // unstated, in (fyAs-f"yA"s)/(α10fc0b)
-    {414, "α10fc0bx"},  // unstated, in α10fc0bx(h0-0.5x)+f"yA"s(h0-a")
-    {414, "α1βfcb"},  // unstated, in (fyAs-f"yA"s-2fypAss+2tpfyp(hp+2a"p))/(α1βfcb...
-    {414, "α1βfcbx"},  // unstated, in (1)/(2)α1βfcbx^2+f"yA"s(x-a"s)+fyAs(h-x-as)+2...
     {414, "γb"},  // unstated, in γb(fyptphp)/(Rby)
     // 415
-    {415, "Asv"},  // unstated, in Vc+Fyv×Asv×h0/s
-    {415, "Ec"},  // unstated, in Es/Ec
-    {415, "Es"},  // unstated, in Es/Ec
-    {415, "Fyv"},  // unstated, in Vc+Fyv×Asv×h0/s
     {415, "a"},  // unstated, in (a)/(h0)
-    {415, "f\"yA\"s"},  // unstated, in (Pc-f"yA"s)/(bx-A"s+tp(x-a"p)/2)
-    {415, "fc"},  // unstated, in √(0.0089+0.097(σc)/(fc)-0.104((σc)/(fc))^2)
     {415, "fyvAsvh0"},  // unstated, in Vc+fyvAsvh0/s
-    {415, "s"},  // unstated, in Vc+Fyv×Asv×h0/s
     {415, "βcfcbh0"},  // unstated, in 0.25βcfcbh0
     {415, "βpfypAp"},  // unstated, in (1)/(2)βpfypAp
     // 416
-    {416, "Esp"},  // unstated, in (0.8εcuh/x-εcu-εsp0)/(fsp/Esp)
-    {416, "Fsp"},  // unstated, in (0.8×0.0033×h/x-0.0033-εsp0)/(Fsp/Esp)
-    {416, "a\""},  // unstated, in α1fc0b"fx(h0-x/2)+f"y0A"s0(h0-a")
-    {416, "f\"spA\"sp"},  // unstated, in (α1fc0b"fx-fy0As0+f"y0A"s0+f"spA"sp)/(ψspfsp)
-    {416, "f\"y0A\"s0"},  // unstated, in α1fc0b"fx(h0-x/2)+f"y0A"s0(h0-a")
-    {416, "fsp"},  // unstated, in (0.8εcuh/x-εcu-εsp0)/(fsp/Esp)
-    {416, "h0"},  // unstated, in α1fc0b"fx(h0-x/2)+f"y0A"s0(h0-a")
     {416, "nbR"},  // unstated, in b"f-nbR
-    {416, "α1fc0b\"f"},  // unstated, in (fy0(As0-A"s0))/(α1fc0b"f)
-    {416, "α1fc0b\"fx"},  // unstated, in α1fc0b"fx(h0-x/2)+f"y0A"s0(h0-a")
-    {416, "εcu"},  // unstated, in (0.8εcuh/x-εcu-εsp0)/(fsp/Esp)
-    {416, "εcuh"},  // unstated, in (0.8εcuh/x-εcu-εsp0)/(fsp/Esp)
-    {416, "ψspfsp"},  // unstated, in (α1fc0b"fx-fy0As0+f"y0A"s0+f"spA"sp)/(ψspfsp)
-    // 417
-    {417, "D"},  // unstated, in 0.25D
-    {417, "Fa"},  // unstated, in 0.133Fa/213+0.918
-    {417, "Fak"},  // unstated, in 0.01λsc(0.001Fak+0.781)
-    {417, "Fc1"},  // unstated, in {Fc1×Ac1+Fc2×Ac2}/{Ac1+Ac2}
-    {417, "Fc2"},  // unstated, in {Fc1×Ac1+Fc2×Ac2}/{Ac1+Ac2}
-    {417, "Fcw"},  // unstated, in -0.24Fcw/14.4+0.104
-    {417, "L0"},  // unstated, in L0/i
-    {417, "fa"},  // unstated, in 0.133fa/213+0.918
-    {417, "fak"},  // unstated, in 0.01λsc(0.001fak+0.781)
-    {417, "t"},  // unstated, in π(D+2t)^2/4-A
-    {417, "αFa"},  // unstated, in αFa/Fcw
-    {417, "πD"},  // unstated, in πD^2/4
     // 418
-    {418, "D"},  // unstated, in 0.25D
-    {418, "Ea"},  // unstated, in (0.192fak/235+0.488)Ea/(0.67fak)
-    {418, "Fa"},  // unstated, in 0.133Fa/213+0.918
-    {418, "Fak"},  // unstated, in 0.01λsc(0.001Fak+0.781)
-    {418, "Fc1"},  // unstated, in {Fc1×Ac1+Fc2×Ac2}/{Ac1+Ac2}
-    {418, "Fc2"},  // unstated, in {Fc1×Ac1+Fc2×Ac2}/{Ac1+Ac2}
-    {418, "Fcw"},  // unstated, in -0.24Fcw/14.4+0.104
-    {418, "L0"},  // unstated, in L0/i
-    {418, "Mm"},  // unstated, in 0.6+0.4×Mn/Mm
-    {418, "Mn"},  // unstated, in 0.6+0.4×Mn/Mm
-    {418, "fa"},  // unstated, in 0.133fa/213+0.918
-    {418, "fak"},  // unstated, in 0.01λsc(0.001fak+0.781)
     {418, "fc1A"},  // unstated, in N/(fc1A)
-    {418, "kE"},  // unstated, in 1.3kE×Fsc
-    {418, "t"},  // unstated, in π(D+2t)^2/4-A
-    {418, "αFa"},  // unstated, in αFa/Fcw
-    {418, "γm"},  // unstated, in γm×Wsc×Fsc
     {418, "γmWscfsc"},  // unstated, in γmWscfsc
-    {418, "πD"},  // unstated, in πD^2/4
     // 504
     {504, "B"},  // unstated, in (5Mq1l0^2)/(48B)
     {504, "Bs"},  // unstated, in Bs/θ
@@ -4559,8 +4327,6 @@ const Lines kSubstitutedToMend = {
     {116, "fcaA"},  // the same (f_ca and A, each stated)
     {204, "fyAs"},  // the same
     {305, "Lσ\"p"},  // the same
-    {403, "ξb"},  // unstated before the depth formula of the existing column
-    {407, "Ft0"},  // as 104
     {511, "Nu"},  // the capacity without the own deflection, in 6.2.3's ratio n = Nu/(fc b h), unstated before it
     {512, "α1fc0bξbh0"},  // a run of subscripts the reader takes whole
     {1203, "γRa"},  // unstated before the seismic depth line substitutes it
@@ -4572,17 +4338,11 @@ const Lines kSubstitutedToMend = {
     {403, "As0"},  // unstated, in As0/Ac0
     {403, "ψscfc0"},  // unstated, in 0.9φ[ψscfc0(Ac0-A"s0)+f"y0A"s0+αaf"aA"a]
     {403, "Ac0"},  // unstated, in A"s0/Ac0
-    {403, "Es0εcu"},  // unstated, in ((0.8h01)/(x)-1)Es0εcu
-    {403, "Eaεcu"},  // unstated, in ((0.8h0)/(x)-1)Eaεcu
     {116, "Ac"},  // unstated, in N/(Fca×Ac)
-    {403, "β1"},  // unstated, in ξb+(N-α1fc0bh01ξb)/((Ne-0.43α1fc0bh01^2)/((β1-ξb)(h01-a"s0))+α1fc0bh01)
     {116, "Fca"},  // unstated, in N/(Fca×Ac)
-    {407, "Vb"},  // unstated, in Vc+Vb+Fyv×Asv×h0/s
-    {403, "α1fc0bh01"},  // unstated, in ((γRaN-f"y0A"s0-(0.8)/(ξb-0.8)fy0As0)/(α1fc0bh01-(1)/(ξb-0.8)fy0As0))h01
     {104, "λ"},  // unstated, in 1.75×Ft0×b×h0/(λ+1)
     {116, "γRE"},  // unstated, in 0.85γRE
     {204, "e\""},  // unstated, in (fyAs(h0-a"s))/(e")
-    {407, "λ"},  // unstated, in 1.75×Ft0×b×h0/(λ+1)
 };
 
 std::vector<std::string> substitution_faults_of(const std::string& text, bool book) {

@@ -461,7 +461,7 @@ INSTANTIATE_TEST_SUITE_P(
              .book = {R"(\indent$=1\times12.5\times  91\times 24.11\times(  50-0.5\times  24.11)+(-216.0)\times   3753.8\times(  50- 40)$\\[9pt])",
                       R"(\indent$=  -7.07kN\bullet m$\\[9pt])",
                       R"(算得原梁受弯承载力$M_{u0}<0$,\ 取$M_{u0}=0$\\[9pt])",
-                      R"(抗震设计时$M_{u0E}=\frac{M_{u0}}{0.85\gamma_{RE}}=\frac{M_{u0}}{0.6375}=\frac{    0.00}{0.6375}=    0.00kN\bullet m$\\[9pt])"},
+                      R"(抗震设计时$M_{u0E}=\frac{M_{u0}}{0.85\gamma_{RE}}=\frac{    0.00}{0.85\times0.75}=    0.00kN\bullet m$\\[9pt])"},
              .warnings = {"HRB400及以上钢筋不应用于混凝土强度等级低于C25 ！"},
              .absent = "-7.1kN"},
         // The same beam in a B-class building through 602 (seismic, B class):

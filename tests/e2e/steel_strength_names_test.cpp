@@ -57,19 +57,19 @@ INSTANTIATE_TEST_SUITE_P(
              "set 1086 400\nset 1089 500\nset 1057 40\nset 1059 10\nchoose 1035 18\nchoose 1036 4\n"
              "choose 1037 1\nset 1042 4000\nset 1007 1256\nset 1015 1600\nset 1017 480\nset 1019 250\n"
              "check 1060 1\nchoose 1040 2\n",
-             R"(3、角钢强度设计值$f_a=f^,_a=215.N/mm^2$)",
+             R"(3、角钢强度设计值$f_a=215.N/mm^2$,\ $f^,_a=215.N/mm^2$)",
              {R"({\alpha_af^,_a(h_0-a^,_a)}$)", R"(\alpha_af^,_aA^,_a)"},
              kNotFpy},
-        Case{404, "", R"(3、角钢强度设计值$f_a=f^,_a=215.N/mm^2$)", {R"(f^,_a)"}, kNotFpy},
-        Case{405, "", R"(3、钢板强度设计值$f_{sp}=f^,_{sp}=215.N/mm^2$)", {R"(f^,_{sp}A^,_{sp})", R"(\psi_{sp}f_{sp})"},
+        Case{404, "", R"(3、角钢强度设计值$f_a=215.N/mm^2$,\ $f^,_a=215.N/mm^2$)", {R"(f^,_a)"}, kNotFpy},
+        Case{405, "", R"(3、钢板强度设计值$f_{sp}=215.N/mm^2$,\ $f^,_{sp}=215.N/mm^2$)", {R"(f^,_{sp}A^,_{sp})", R"(\psi_{sp}f_{sp})"},
              {"f_{py}"}},
         Case{408, "", R"(3、扁钢抗拉强度$f_{sp}=215.MPa$)", {R"($V_a=\psi_{vb}f_{sp}\frac{A_a}{s_a} h_{sp}=)"},
              {"f_{ay}", "f_{py}"}},
         Case{409, "set 1015 300\nset 1017 400\nset 1019 300\n", R"(3、钢板强度设计值$f_{sp}=215.N/mm^2$)",
              {R"(}{f_{sp}(h-h_0)}$)"}, {"f_{py}"}},
         Case{410, "", R"(3、钢板强度设计值$f_{sp}=215.N/mm^2$)", {R"(f_{sp})"}, {"f_{py}"}},
-        Case{413, "", R"(3、角钢强度设计值$f_{sp}=f^,_{sp}=215.N/mm^2$)", {R"(f^,_{sp}A^,_{sp}h)"}, kNotFpy},
-        Case{416, "", R"(3、钢板强度设计值$f_{sp}=f^,_{sp}=215.N/mm^2$)", {R"(\psi_{sp}f_{sp})"}, {"f_{py}"}},
+        Case{413, "", R"(3、角钢强度设计值$f_{sp}=215.N/mm^2$,\ $f^,_{sp}=215.N/mm^2$)", {R"(f^,_{sp}A^,_{sp}h)"}, kNotFpy},
+        Case{416, "", R"(3、钢板强度设计值$f_{sp}=215.N/mm^2$,\ $f^,_{sp}=215.N/mm^2$)", {R"(\psi_{sp}f_{sp})"}, {"f_{py}"}},
         Case{305, "", R"(3、角钢抗压强度$f^,_{py}=215.N/mm^2$)", {R"(\beta_2f^,_{py}A^,_p)", R"(\beta_3f^,_{py}=)"}, {"$f_{py}", "{f_{py}"}}));
 
 }  // namespace

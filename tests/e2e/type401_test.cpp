@@ -59,6 +59,8 @@ TEST(Type401, DesignsTheSectionArea) {
       R"(\>考虑钢构架对混凝土约束作用引入的混凝土承载力提高系数：\ $\psi_{sc}=1.1$\\)",
       R"(\>新增型钢强度利用系数：\ $\alpha_a=0.9$\\)",
       R"(\>轴向压力：\ $N=  3000.00kN$\\)",
+      // (the bars' strength under both names the capacity substitutes: 270)
+      R"(\hspace{2em}2、钢筋抗拉、抗压强度$f_{y0}=270.N/mm^2$,\ $f^,_{y0}=270.N/mm^2$\\)",
       R"($N_u=0.9\varphi(f_{c0}A_{c0}+f^,_{y0}A^,_{s0})$\\[9pt])",
       R"($=0.9\times1.000\times( 9.6\times  250000.+270.\times      1964.0)=    2637.25\ kN$\\[9pt])",
       R"(2、计算加固柱所需的型钢截面积\\[9pt])",

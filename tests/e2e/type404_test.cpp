@@ -70,7 +70,7 @@ TEST(Type404, AnglesSuffice) {
       R"({粘角钢加固偏压柱正截面承载力复核                                      }\\)",
       R"(\>偏心距$e_0=   400.00mm$\\)",
       R"(\>柱两端弯矩比值$ M_n/M_m=   0.800$\\)",
-      R"(\hspace{3.5em}角钢重心距离截面肢内侧距离$a_{a}=a^,_{a}= 13.5mm$\\)",
+      R"(\hspace{3.5em}角钢重心距离截面肢内侧距离$a_{a}= 13.5mm$,\ $a^,_{a}= 13.5mm$\\)",
       R"(\hspace{3.5em}加固后截面高度$h_0=h-a_{a}= 500- 13.5=  486.5mm$\\)",
       R"(偏心距$e=e_i+h/2-a_a=    420.0+ 500/2-  13.5=    656.5mm$\\[9pt])",
       R"(\indent$-   800000.=   2602636.$\\[9pt])",
@@ -228,7 +228,7 @@ TEST(Type404, ThickAnglesTakeTheirThicknessBand) {
       " N×e=      509.36≤        1538.13kN·m, 所选角钢满足承载力要求！",
   });
   expect_in_order(s.book("Z1", 404), {
-      R"(\hspace{2em}3、角钢强度设计值$f_a=f^,_a=205.N/mm^2$\ (Q235,\ $16<t\leq40$mm)\\)",
+      R"(\hspace{2em}3、角钢强度设计值$f_a=205.N/mm^2$,\ $f^,_a=205.N/mm^2$,\ (Q235,\ $16<t\leq40$mm)\\)",
       R"($B=(360.+  200000.\times0.0033)\times 1520.0+0.9\times(205.+  206000.\times0.0033)\times12392.0$\\[9pt])",
       R"($\sigma_{s0}=f_{y0},\ \sigma_a=f_a$时由力平衡$x=\frac{N}{\alpha_1f_{c0}b}=\frac{   800000.}{ 5720.0}=  139.9mm$\\[9pt])",
       R"($Ne=      800.00\times  0.6367=      509.36kN\bullet m$\\[9pt])",

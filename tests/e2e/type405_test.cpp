@@ -69,7 +69,7 @@ TEST(Type405, StaticPlateOnARectangle) {
       R"({粘钢板加固梁正截面受弯承载力设计                                      }\\)",
       R"(\hspace{4em}\=\ 加固用型钢强度等级：  \ Q235\\)",
       R"(\hspace{4em}\=\ 非抗震设计\\)",
-      R"(\hspace{2em}3、钢板强度设计值$f_{sp}=f^,_{sp}=215.N/mm^2$\ (Q235,\ $t\leq16$mm),\ 不考虑二次受力影响\\)",
+      R"(\hspace{2em}3、钢板强度设计值$f_{sp}=215.N/mm^2$,\ $f^,_{sp}=215.N/mm^2$,\ (Q235,\ $t\leq16$mm),\ 不考虑二次受力影响\\)",
       R"(2、计算加固梁受弯承载力\\[9pt])",
       R"($M=\alpha_1f_{c0}bx(h-x/2)+f^,_{y0}A^,_{s0}(h-a^,)+f^,_{sp}A^,_{sp}h-f_{y0}A_{s0}a$\\[9pt])",
       R"($ 300.00\times10^6=1.00\times14.3\times 250x( 600-0.5x)+0-360.\times 1473.0\times  40$\\[9pt])",
@@ -102,7 +102,7 @@ TEST(Type405, SeismicClassBTakesFcmInEveryLine) {
   ASSERT_EQ(r.status, 0) << r.trace;
   const std::string result = s.file(kResult);
   expect_in_order(result, {
-      " Mu0=α1×Fcm×b×x(h0-x/2)+Fy0×A\"s0×(h0-a\")",
+      " Mu0=α1×Fcm×b×x0(h0-x0/2)+Fy0×A\"s0×(h0-a\")",
       " A=  2062.5, B=  -2475000.0, C=    321211200., x=   148.0mm",
       " Asp=(α1×Fcm×b×x-fy0×As0+f\"y0×A\"s0+f\"sp×A\"sp)/(ψsp×Fsp)",
   });
@@ -157,18 +157,18 @@ TEST(Type405, SeismicTeeWithAnglesAndCompressionBars) {
       " ψsp=(0.8×0.0033×(h-aa)/x-0.0033-εsp0)/(Fsp/Esp)=(0.8×0.0033× 670.0/   80.00-0.0033-0.00046231)/(305./ "
       "206000.)=  12.392",
       " ψsp>1, 取ψsp=1",
-      " Asp=[γRa×M-Fy0×As0×(h01-a\")-Fsp×A\"sp×a\"]/[ψsp×Fsp×(h-aa-a\")]=  134.1mm^2",
+      " Asp=[M-Fy0×As0×(h01-a\")-Fsp×A\"sp×a\"]/[ψsp×Fsp×(h-aa-a\")]=  134.1mm^2",
   });
   EXPECT_EQ(r.statuses().back(), "Mu0=424.2kN·m,提高  6.1%,受拉钢板或角钢Asp=134.1mm^2");
   expect_in_order(s.book("L1", 405), {
       R"(\hspace{4em}\=\ 抗震设计,\ C类建筑,\ 后续使用所限50年,\ $\gamma_{Ra}=\gamma_{RE}=0.75$\\)",
       R"(抗震设计,\ 以下的$M$代表的是$\gamma_{Ra}M=0.7500\times  600.00=  450.00kN\bullet m$\\[9pt])",
-      R"($h_0=h-a_a= 700- 30= 670mm$\\[9pt])",
-      R"($\gamma_{Ra}M=\alpha_1f_{c0}b^,_fx(h_0-0.5x)+f^,_{y0}A^,_{s0}(h_0-a^,)+f^,_{sp}A^,_{sp}h_0-f_{y0}A_{s0}(a-a_a)$\\[9pt])",
+      R"($h_a=h-a_a= 700- 30= 670mm$\\[9pt])",
+      R"($\gamma_{Ra}M=\alpha_1f_{c0}b^,_fx(h_a-0.5x)+f^,_{y0}A^,_{s0}(h_a-a^,)+f^,_{sp}A^,_{sp}h_a-f_{y0}A_{s0}(a-a_a)$\\[9pt])",
       R"($x<2a^,$取$x=2a^,= 80mm$\\[5pt])",
       R"($\rho_{te}=\frac{A_{s0}}{0.5bh}=\frac{ 1964.0}{0.5\times 250\times 700}=0.022446$,\ 查GB50367-2013表9.2.9，得$\alpha_{sp}=1.1622$\\[9pt])",
       R"(\indent$=\frac{1.1622\times 100.00\times10^6}{ 200000.\times 1964.0\times 640}=   4.6231\times10^{-4}$\\[9pt])",
-      R"($\psi_{sp}=\frac{0.8\epsilon_{cu}h_0/x-\epsilon_{cu}-\epsilon_{sp,0}}{f_{sp}/E_{sp}}$\\[9pt])",
+      R"($\psi_{sp}=\frac{0.8\epsilon_{cu}h_a/x-\epsilon_{cu}-\epsilon_{sp,0}}{f_{sp}/E_{sp}}$\\[9pt])",
       R"(\indent$=\frac{0.8\times0.0033\times 670.0/   80.00-0.0033-   4.6231\times10^{-4}}{305./ 206000.}= 12.3922$\\[9pt])",
       R"(对受压钢筋合力点起矩，得：\\[5pt])",
   });
@@ -202,7 +202,7 @@ TEST(Type405, SecondTypeTeeWithAnglesTakesTheFlangeArmFromTheAngles) {
   });
   EXPECT_EQ(r.statuses().back(), "Mu0=352.9kN·m,提高 13.4%,受拉钢板或角钢Asp=544.8mm^2");
   expect_in_order(s.book("L1", 405), {
-      R"($M=\alpha_1f_{c0}bx(h_0-x/2)+\alpha_1f_{c0}(b^,_f-b)h^,_f(h_0-h^,_f/2)$\\[9pt])",
+      R"($M=\alpha_1f_{c0}bx(h_a-x/2)+\alpha_1f_{c0}(b^,_f-b)h^,_f(h_a-h^,_f/2)$\\[9pt])",
       R"($ 400.00\times10^6=1.00\times14.3\times 200x( 580-0.5x)+1.00\times14.3\times 300\times  60\times( 580-  60/2)+0-360.\times 1964.0\times  20$\\[9pt])",
       R"(\indent$= 544.83mm^2$\\[9pt])",
   });
@@ -275,9 +275,68 @@ TEST(Type405, AreaNamesItsBandAndGivesTheNextBandsArea) {
       " Mu0=  420.5kN·m,提高 23.7%,受拉钢板或角钢Asp=  845.2mm^2",
   });
   expect_in_order(s.book("P5D", 405), {
-      R"(\hspace{2em}3、钢板强度设计值$f_{sp}=f^,_{sp}=215.N/mm^2$\ (Q235,\ $t\leq16$mm),\ 考虑二次受力影响\\)",
+      R"(\hspace{2em}3、钢板强度设计值$f_{sp}=215.N/mm^2$,\ $f^,_{sp}=215.N/mm^2$,\ (Q235,\ $t\leq16$mm),\ 考虑二次受力影响\\)",
       R"(钢材厚$16<t\leq40$mm时(Q235,\ $f=205N/mm^2$):\ 所需$A_{sp}=  886.4mm^2$\\[9pt])",
   });
   expect_typesets(s, "P5D");
   EXPECT_EQ(r.statuses().back(), "x=173.5mm,弯矩提高=23.7%, Mu=520.07kN·m,Lsp≥ 5360.8mm");
+}
+
+// Every strength, factor and depth the bonded-steel flexure lines substitute
+// is stated under the name the formulas use before its first use, in the
+// book and in the result file (405, 406 and 413 on the beam of
+// StaticPlateOnARectangle, 416 on its first opening's slab):
+//   C30: f_c0 = 14.3, alpha_1 = alpha_10 = 1.00 (GB50010-2010 6.2.6),
+//   eps_cu = 0.0033; HRB400 f_y0 = f'_y0 = 360, HPB300 270; Q235 t <= 16
+//   f_sp = f'_sp = 215 (GB50017-2017 table 4.4.1), E_sp = 206000;
+//   h0 = h - a = 600 - 40 = 560 (416: 180 - 20 = 160).
+TEST(Type405, BondedSteelFlexureStatesWhatItsFormulasSubstitute) {
+  struct Row {
+    int code;
+    const char* fy;    // the bars' strength as printed
+    const char* depth;  // h, a and h0 as printed
+    const char* as0;   // As0 as printed
+  };
+  for (const Row& row : {Row{405, "360.", " 600- 40= 560", " 1473.0"}, Row{406, "360.", " 600- 40= 560", " 1473.0"},
+                         Row{413, "360.", " 600- 40= 560", " 1473.0"}, Row{416, "270.", " 180- 20= 160", "  400.0"}}) {
+    SCOPED_TRACE(row.code);
+    Session s;
+    Outcome r;
+    if (row.code == 416) {
+      s.open(416);
+      enter(s, Slab{});
+      s.set(1029, "L1").calculate();
+      r = s.run();
+    } else {
+      Beam x;
+      if (row.code == 406) x.Aspp = 0, x.M = 500;
+      s.open(row.code);
+      enter(s, row.code, x);
+      s.calculate();
+      r = s.run();
+    }
+    ASSERT_EQ(r.status, 0) << r.trace;
+    const std::string fy = row.fy;
+    expect_in_order(s.book("L1", row.code), {
+        R"(\hspace{2em}1、混凝土抗压强度$f_{c0}=14.3N/mm^2$\\)",
+        R"(\hspace{2em}2、钢筋抗拉、抗压强度$f_{y0}=)" + fy + R"(N/mm^2$,\ $f^,_{y0}=)" + fy + R"(N/mm^2$\\)",
+        R"(\hspace{2em}4、混凝土受压区等效矩形应力图系数$\alpha_1=1.00$,\ $\alpha_{10}=1.00$\\)",
+        R"(\hspace{2em}5、钢材弹性模量$E_{sp}=206000N/mm^2$,\ 混凝土极限压应变$\epsilon_{cu}=0.0033$\\)",
+        std::string(R"(原梁截面有效高度$h_0=h-a=)") + row.depth + R"(mm$,\ $h_{01}=h_0=)" +
+            std::string(row.depth).substr(std::string(row.depth).rfind('=') + 1) + R"(mm$\\[9pt])",
+        row.code == 416 ? R"($M_{u0}=\alpha_1f_{c0}b^,_fx_0(h_0-x_0/2)+f^,_{y0}A^,_{s0}(h_0-a^,)$\\[9pt])"
+                        : row.code == 405 ? R"($M_{u0}=\alpha_{10}f_{c0}bx_0(h_0-0.5x_0)+f^,_{y0}A^,_{s0}(h_0-a^,)$\\[9pt])"
+                                          : R"($M_{u0}=\alpha_{10}f_{c0}bx(h_0-0.5x)+f^,_{y0}A^,_{s0}(h_0-a^,)$\\[9pt])",
+    });
+    const char* file = row.code == 405 ? kResult
+                       : row.code == 406 ? "粘钢板受弯梁复核.OUT"
+                       : row.code == 413 ? "粘角钢受弯梁复核.OUT"
+                                         : "圆孔楼板粘钢加固.OUT";
+    expect_in_order(s.file(file), {
+        " α1=1.00; α10=1.00; Fc0=14.3; Fy0=" + fy + "; F\"y0=" + fy + "MPa; As0=" + row.as0 + "; A\"s0=    0.0mm^2",
+        " Fsp=215.; F\"sp=215.; Esp=206000MPa; εcu=0.0033",
+        row.code == 416 ? " Mu0=α1×Fc0×b\"f×x0×(h0-0.5x0)+F\"y0×A\"s0×(h0-a\")"
+        : row.code == 405 ? " Mu0=α1×Fc0×b×x0(h0-x0/2)+Fy0×A\"s0×(h0-a\")" : " Mu0=α1×Fc0×b×x(h0-x/2)+Fy0×A\"s0×(h0-a\")",
+    });
+  }
 }

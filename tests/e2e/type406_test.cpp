@@ -72,7 +72,7 @@ TEST(Type406, StaticPlateOnARectangle) {
       R"({粘钢板加固梁正截面受弯承载力复核                                      }\\)",
       R"(\>梁底补强加固钢板截面积$A_{sp}=   500.00mm^2$\\)",
       R"(\>梁底补强加固钢板厚度$t_{sp}=   5mm$\\)",
-      R"(\hspace{2em}3、钢板强度设计值$f_{sp}=215.N/mm^2$\ (Q235,\ $t\leq16$mm),\ 不考虑二次受力影响\\)",
+      R"(\hspace{2em}3、钢板强度设计值$f_{sp}=215.N/mm^2$,\ $f^,_{sp}=215.N/mm^2$,\ (Q235,\ $t\leq16$mm),\ 不考虑二次受力影响\\)",
       R"($\psi_{sp}f_{sp}A_{sp}=   107500.N,\ f_{y0}A_{s0}=   530280.N,\ x_0=  178.4mm$\\[9pt])",
       R"($\psi_{sp}$与原假设的相同,\ $x$不必重算。\\[9pt])",
       R"(\indent$=1.00\times14.3\times 250\times  178.4\times( 600-  178.4/2)+360.\times    0.0\times( 600-  0)+215.\times    0.0\times 600-360.\times 1473.0\times 40=      304.57kN\bullet m$\\[9pt])",
@@ -102,19 +102,19 @@ TEST(Type406, PlateStrengthGoesByItsThickness) {
     const char* status;
   };
   const Row rows[] = {
-      {16, R"(\hspace{2em}3、钢板强度设计值$f_{sp}=215.N/mm^2$\ (Q235,\ $t\leq16$mm),\ 不考虑二次受力影响\\)",
+      {16, R"(\hspace{2em}3、钢板强度设计值$f_{sp}=215.N/mm^2$,\ $f^,_{sp}=215.N/mm^2$,\ (Q235,\ $t\leq16$mm),\ 不考虑二次受力影响\\)",
        " x0=(ψsp×Fsp×Asp+Fy0×As0-F\"y0×A\"s0-F\"sp×A\"sp)/(α1×Fc0×B)=  178.4mm",
        " Lsp≥200+Fsp×tsp/Fbd=200+ 215.× 16/0.715= 5011.2mm",
        "x=178.4mm,弯矩提高=18.2%, Mu=304.57kN·m,Lsp≥ 5011.2mm"},
-      {17, R"(\hspace{2em}3、钢板强度设计值$f_{sp}=205.N/mm^2$\ (Q235,\ $16<t\leq40$mm),\ 不考虑二次受力影响\\)",
+      {17, R"(\hspace{2em}3、钢板强度设计值$f_{sp}=205.N/mm^2$,\ $f^,_{sp}=205.N/mm^2$,\ (Q235,\ $16<t\leq40$mm),\ 不考虑二次受力影响\\)",
        " x0=(ψsp×Fsp×Asp+Fy0×As0-F\"y0×A\"s0-F\"sp×A\"sp)/(α1×Fc0×B)=  177.0mm",
        " Lsp≥200+Fsp×tsp/Fbd=200+ 205.× 17/0.715= 5074.1mm",
        "x=177.0mm,弯矩提高=17.4%, Mu=302.46kN·m,Lsp≥ 5074.1mm"},
-      {40, R"(\hspace{2em}3、钢板强度设计值$f_{sp}=205.N/mm^2$\ (Q235,\ $16<t\leq40$mm),\ 不考虑二次受力影响\\)",
+      {40, R"(\hspace{2em}3、钢板强度设计值$f_{sp}=205.N/mm^2$,\ $f^,_{sp}=205.N/mm^2$,\ (Q235,\ $16<t\leq40$mm),\ 不考虑二次受力影响\\)",
        " x0=(ψsp×Fsp×Asp+Fy0×As0-F\"y0×A\"s0-F\"sp×A\"sp)/(α1×Fc0×B)=  177.0mm",
        " Lsp≥200+Fsp×tsp/Fbd=200+ 205.× 40/0.715=11668.5mm",
        "x=177.0mm,弯矩提高=17.4%, Mu=302.46kN·m,Lsp≥11668.5mm"},
-      {41, R"(\hspace{2em}3、钢板强度设计值$f_{sp}=200.N/mm^2$\ (Q235,\ $40<t\leq63$mm),\ 不考虑二次受力影响\\)",
+      {41, R"(\hspace{2em}3、钢板强度设计值$f_{sp}=200.N/mm^2$,\ $f^,_{sp}=200.N/mm^2$,\ (Q235,\ $40<t\leq63$mm),\ 不考虑二次受力影响\\)",
        " x0=(ψsp×Fsp×Asp+Fy0×As0-F\"y0×A\"s0-F\"sp×A\"sp)/(α1×Fc0×B)=  176.3mm",
        " Lsp≥200+Fsp×tsp/Fbd=200+ 200.× 41/0.715=11668.5mm",
        "x=176.3mm,弯矩提高=17.0%, Mu=301.40kN·m,Lsp≥11668.5mm"},
@@ -176,7 +176,7 @@ TEST(Type406, SeismicClassAUsesTheAppraisalCapacity) {
       R"(\hspace{4em}\=\ 抗震设计,\ A类建筑,\ 后续使用所限30年,\ $\gamma_{RE}=0.75$,\ $\gamma_{Ra}=0.85\gamma_{RE}=0.85\times0.75=0.6375$\\)",
       R"(抗震A类或B类建筑,\ 以下取$f_{c0}=f_{cm}=16.5N/mm^2$\\[9pt])",
       R"(\hspace{2em}1、混凝土弯曲抗压强度$f_{cm}=16.5N/mm^2$\\)",
-      R"(抗震设计时$M_{u0E}=\frac{M_{u0}}{0.85\gamma_{RE}}=\frac{M_{u0}}{0.6375}=\frac{  273.15}{0.6375}=  428.47kN\bullet m$\\[9pt])",
+      R"(抗震设计时$M_{u0E}=\frac{M_{u0}}{0.85\gamma_{RE}}=\frac{  273.15}{0.85\times0.75}=  428.47kN\bullet m$\\[9pt])",
       R"($\rho_{te}=\frac{A_{s0}}{0.5bh}=\frac{ 1473.0}{0.5\times 250\times 600}=0.019640$,\ 查GB50367-2013表9.2.9，得$\alpha_{sp}=1.1410$\\[9pt])",
       R"(\indent$=\frac{1.1410\times 150.00\times10^6}{ 200000.\times 1473.0\times 560}=  10.3742\times10^{-4}$\\[9pt])",
       R"(\indent$=\frac{0.8\times0.0033\times 600.0/  156.01-0.0033-  10.3742\times10^{-4}}{215./ 206000.}=  5.5723$\\[9pt])",
@@ -214,7 +214,7 @@ TEST(Type406, TeeWithAnglesAndATopPlate) {
   EXPECT_EQ(r.statuses().back(), "x=179.8mm,弯矩提高=17.9%, Mu=416.18kN·m,Lsp≥ 1703.5mm");
   expect_in_order(s.book("L1", 406), {
       // (the existing bars' strength, HRB400 360, named as the formulas name it)
-      R"(\hspace{2em}2、钢筋抗拉、抗压强度$f_{y0}=f^,_{y0}=360.N/mm^2$\\)",
+      R"(\hspace{2em}2、钢筋抗拉、抗压强度$f_{y0}=360.N/mm^2$,\ $f^,_{y0}=360.N/mm^2$\\)",
       R"(求出的$x_0>h^,_f$\, 不符合假定，重求\\[9pt])",
       // the forces in the order of the formula (and of the result file's
       // line): 215 x 600 = 129000, 360 x 1964 = 707040, then the overhang

@@ -71,12 +71,12 @@ TEST(Type407, StaticDesignGivesTheStripSpacing) {
       " b=   250.; h=   600.; h0=  560.0mm;箍筋 2肢,直径= 8 mm; Asv1= 50.3 mm^2",
       " C30; α1=1.000; Fc= 14.3; 箍筋Fyv=  270.; 钢板Fsp=  215.MPa; s= 200 mm",
       " Vb0=Vc+Fyv×Asv×h0/s=      140.14+270.× 100.6× 560./ 200=      216.19kN",
-      " Asp/Ssp=(V-Vb0)/(Fsp×ψvb×Hsp)",
+      " Asp/Ssp=Vbsp/(Fsp×ψvb×Hsp)",
       " =   83806./(215.× 0.92× 500)=       0.847mm",
-      " 扁钢间距Sa=(2t×w×Ssp)/Asp=(2× 4× 60)/    0.847= 566.4mm",
+      " 扁钢间距Sa=(2t×wsp×Ssp)/Asp=(2× 4× 60)/    0.847= 566.4mm",
       " sa>smax=250mm(GB50010-2010表9.2.9构造要求, h= 600mm, V>0.7ftbh0=   140.14kN), 取sa= 250.0mm",
       " 加固后受剪承载力满足剪压比要求",
-      " Vcs=  216.2kN,扁钢间距s=   250.0mm,且满足剪压比要求",
+      " Vcs=  216.2kN,扁钢间距sa=   250.0mm,且满足剪压比要求",
   });
   EXPECT_EQ(r.statuses().back(), "Vcs=216.2kN,扁钢间距s=  250.0mm,且满足剪压比要求");
   expect_in_order(s.book("L1", 407), {
@@ -88,11 +88,11 @@ TEST(Type407, StaticDesignGivesTheStripSpacing) {
       R"(\hspace{2em}1、原箍筋抗拉强度$f_{yv}=270.MPa$\\)",
       R"(\hspace{3.5em}原混凝土抗拉强度$f_{t0}=f_t=1.43MPa$\\)",
       // strips of 4 mm: Q235 at 215 (GB50017-2017 table 4.4.1, t <= 16)
-      R"(\hspace{2em}3、扁钢抗拉强度$f_{sp}=215.MPa$\ (Q235,\ $t\leq16$mm)\\)",
+      R"(\hspace{2em}3、扁钢抗拉强度$f_{sp}=215.MPa$,\ (Q235,\ $t\leq16$mm)\\)",
       R"(\hspace{3.5em}钢板抗剪强度折减系数$\psi_{vb}=0.92$\\)",
       R"($V_{b,sp}=V-V_{b0}=        300000.-  216194.=   83806.N$\\[9pt])",
       R"($=\frac{   83806.}{215.\times 0.92\times 500}=       0.847mm$\\[9pt])",
-      R"(扁钢间距$s_a=\frac{2\times t\times w}{\frac{A_{sp}}{s_{sp}}}=\frac{2\times 4\times 60}{    0.847}= 566.4mm$\\[9pt])",
+      R"(扁钢间距$s_a=\frac{2\times t\times w_{sp}}{\frac{A_{sp}}{s_{sp}}}=\frac{2\times 4\times 60}{    0.847}= 566.4mm$\\[9pt])",
       R"($s_a>s_{max}=250mm$(GB50010-2010表9.2.9构造要求,\ $h= 600mm,\ V>0.7f_tbh_0=   140.14kN$),\ 取$s_a= 250.0mm$\\[9pt])",
       R"(\end{document})",
   });
@@ -126,7 +126,7 @@ TEST(Type407, ConcentratedLoadInterpolatesTheReductionFactor) {
   ASSERT_EQ(r.status, 0) << r.trace;
   expect_in_order(s.file("粘钢板梁受剪设计.OUT"), {
       " =  116146./(215.× 0.84× 500)=       1.286mm",
-      " 扁钢间距Sa=(2t×w×Ssp)/Asp=(2× 4× 60)/    1.286= 373.2mm",
+      " 扁钢间距Sa=(2t×wsp×Ssp)/Asp=(2× 4× 60)/    1.286= 373.2mm",
   });
   expect_in_order(s.book("L1", 407), {
       R"(\>加锚封闭箍\\)",
@@ -208,7 +208,7 @@ TEST(Type407, ShearWithinTheConcreteShareTakesTheWiderLimit) {
   ASSERT_EQ(r.status, 0) << r.trace;
   expect_in_order(s.file("粘钢板梁受剪设计.OUT"), {
       " sa>smax=350mm(GB50010-2010表9.2.9构造要求, h= 600mm, V≤0.7ftbh0=   140.14kN), 取sa= 350.0mm",
-      " Vcs=  138.3kN,扁钢间距s=   350.0mm,且满足剪压比要求",
+      " Vcs=  138.3kN,扁钢间距sa=   350.0mm,且满足剪压比要求",
   });
   expect_typesets(s, 407);
 }
@@ -312,11 +312,11 @@ TEST(Type407, SeismicDesignTakesGammaRa) {
   Outcome r = calculate(s, 407, x);
   ASSERT_EQ(r.status, 0) << r.trace;
   expect_in_order(s.file("粘钢板梁受剪设计.OUT"), {
-      " Asp/Ssp=γRa×(V-Vb0)/(0.8Fsp×ψvb×Hsp)",
+      " Asp/Ssp=Vbsp/(0.8Fsp×ψvb×Hsp)",
       " =   94862./(0.8×215.× 0.92× 500)=       1.199mm",
-      " 扁钢间距Sa=(2t×w×Ssp)/Asp=(2× 4× 60)/    1.199= 400.3mm",
+      " 扁钢间距Sa=(2t×wsp×Ssp)/Asp=(2× 4× 60)/    1.199= 400.3mm",
       " sa>smax=250mm(GB50010-2010表9.2.9构造要求, h= 600mm, V>0.7ftbh0=   140.14kN), 取sa= 250.0mm",
-      " Vcs=  188.4kN,扁钢间距s=   250.0mm,且满足剪压比要求",
+      " Vcs=  188.4kN,扁钢间距sa=   250.0mm,且满足剪压比要求",
   });
   expect_in_order(s.book("L1", 407), {
       R"(\hspace{4em}\=\ 跨高比L/h≤2.5\\)",
@@ -342,7 +342,7 @@ TEST(Type408, SeismicClassATakesGammaRa) {
   ASSERT_EQ(r.status, 0) << r.trace;
   const std::string out = s.file("粘钢板梁受剪复核.OUT");
   expect_in_order(out, {
-      " Va=ψvb×0.8×Fsp×Hsp×Aa/Sa= 1.00×0.8×215.×2× 4×  60× 500/ 200.0=   206.40kN",
+      " Va=0.8×ψvb×Fsp×Hsp×Aa/Sa=0.8× 1.00×215.×2× 4×  60× 500/ 200.0=   206.40kN",
       " 扁钢缀板加固梁的受剪承载力",
       " Vu=Vb0+Va/γRa= 289.09+ 206.40/0.7225=   574.76kN",
   });
@@ -506,7 +506,7 @@ TEST(Type407, BeamWithoutStirrupsAddsTheStripsToItsPrintedCapacity) {
       " Vc=0.7×βh×Ft×b×h0=  314.3; Vs=        0.00 kN",
       " Vb0=Vc+Fyv×Asv×h0/s=      314.35+270.×   0.0×1460./ 200=      314.35kN",
       " =   25652./(215.× 0.92× 500)=       0.259mm",
-      " 扁钢间距Sa=(2t×w×Ssp)/Asp=(2× 4× 60)/    0.259=1850.6mm",
+      " 扁钢间距Sa=(2t×wsp×Ssp)/Asp=(2× 4× 60)/    0.259=1850.6mm",
       " 加固后受剪承载力满足剪压比要求",
   });
   EXPECT_EQ(out.find("按构造要求设置"), std::string::npos) << out;
@@ -628,4 +628,46 @@ TEST(Type407, StripsThatWouldOverlapAreRefused) {
   ASSERT_EQ(r.status, 0) << r.trace;
   expect_in_order(s.file("粘钢板梁受剪设计.OUT"),
                   {" 扁钢间距Sa=(2t×w×Ssp)/Asp=(2× 4× 60)/    7.719=  62.2mm", " Vcs=  636.6kN,扁钢间距s=    62.2mm,且满足剪压比要求"});
+}
+
+// What the shear lines substitute is stated under the name they use, before
+// its first use, in the book and the result file: the existing beam's
+// beta_c, f_c0, f_t0 and V_b (no bent-up bars) beside the limit and the
+// capacity they enter, h0 and A_sv beside the coefficients, the strips'
+// A_a = 2 t w_sp and the seismic gamma_RE of an A-class building.
+// The beam of StaticDesignGivesTheStripSpacing: C30 beta_c 1.00, fc0 14.3,
+// ft0 1.43; h0 = 600 - 40 = 560; Asv = 2 x 50.3 = 100.6; 408 strips 4 x 60
+// at 200: A_a = 2 x 4 x 60 = 480 mm2; A class: gamma_RE 0.85 (shear),
+// gamma_Ra = 0.85 x 0.85 = 0.7225; Vb0 by GB50023-2009 (E.0.3-1) at the
+// appraisal's fc 15.0: (0.056 x 15.0 x 250 x 560 + 1.2 x 270 x 100.6 x
+// 560/200)/0.7225 = (117600 + 91264.3)/0.7225 = 289.09 kN.
+TEST(Type407, ShearLinesStateWhatTheySubstitute) {
+  {
+    Session s;
+    const Outcome r = calculate(s, 407, StripBeam{});
+    ASSERT_EQ(r.status, 0) << r.trace;
+    expect_in_order(s.book("L1", 407), {
+        R"(\hspace{2em}4、截面有效高度$h_0= 560.mm$,\ 原箍筋截面面积$A_{sv}=  100.6mm^2$,\ $f_t=1.43MPa$\\)",
+        R"(①剪压比允许的剪力,\ $\beta_c=1.00$,\ $f_{c0}=14.3N/mm^2$\\[9pt])",
+        R"(②混凝土、箍筋、弯起筋承担的剪力,\ $f_{t0}=1.43N/mm^2$,\ 无弯起筋,\ $V_b=0$\\[9pt])",
+        R"($V_{cs}=V_c+V_b+f_{yv}A_{sv}h_0/s$\\[9pt])",
+    });
+    expect_in_order(s.file("粘钢板梁受剪设计.OUT"), {
+        " V=   300.00kN; h0= 560.mm; Asv=  100.6mm^2; t=  4mm; wsp=  60mm; Hsp=  500mm; ψvb= 0.92",
+        " βc=1.00; Fc0= 14.3; Ft0=1.43MPa; Asv=  100.6mm^2",
+        " [V]=0.25βc×Fc0×b×h0=0.25×1.00×14.3× 250× 560=      500.50kN",
+    });
+  }
+  StripBeam x;
+  x.seismic = true, x.labc = 1, x.load = 200.0;
+  Session s;
+  const Outcome r = calculate(s, 408, x);
+  ASSERT_EQ(r.status, 0) << r.trace;
+  expect_in_order(s.book("L1", 408), {
+      R"(\hspace{4em}A类建筑,\ 后续使用所限30年,\ $\gamma_{RE}=0.85$,\ $\gamma_{Ra}=0.85\gamma_{RE}=0.85\times0.85=0.7225$\\[9pt])",
+      R"($A_a=2tw_{sp}=2\times 4\times  60=    480.mm^2$\\[9pt])",
+  });
+  expect_in_order(s.file("粘钢板梁受剪复核.OUT"), {
+      " Aa=2t×wsp=2× 4×  60=    480.mm^2; Sa= 200.0mm; Vb0= 289.09kN",
+  });
 }

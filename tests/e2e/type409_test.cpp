@@ -79,7 +79,7 @@ TEST(Type409, DesignsThePlate) {
   expect_in_order(s.book("Z1", 409), {
       R"({粘钢板法加固偏压柱正截面承载力设计                                    }\\)",
       R"(\>纵筋强度等级：  \ HRB400\\)",
-      R"(\>纵向钢筋合力点至砼近边距离：\ $a_{s}=a^,_{s}= 40mm$\\)",
+      R"(\>纵向钢筋合力点至砼近边距离：\ $a_{s}= 40mm$,\ $a^,_{s}= 40mm$\\)",
       R"(\>顶升法\\)",
       R"(二、柱压弯承载力加固设计\\[9pt])",
       R"(非抗震设计,\ $e_0=M_m/N=400000.00/   800.00=     500.0mm$\\[9pt])",
@@ -277,4 +277,35 @@ TEST(Type409, ForceAboveTheSquashLoadLeavesNoExistingCapacity) {
       R"($N>N_0=\alpha_1f_{c0}bh+f^,_{y0}(A_{s0}+A^,_{s0})=     1809.40kN$,\ 原柱不能承受此轴力,\ 取$M_{u0}=0$\\[9pt])",
   });
   expect_typesets(s);
+}
+
+// Each strength, area and cover of the bonded-steel columns is stated under
+// every name the formulas substitute (a chain "f_y0=f'_y0=360" states the
+// first alone), with alpha_1, beta_1, eps_cu, E_s0, E_a and xi_b beside them
+// (GB50010-2010 6.2.1, 6.2.6, 6.2.7; C30, HRB400: xi_b = 0.8/(1 + 360/(2e5
+// x 0.0033)) = 0.518), on the column the dialogs offer (400 x 500, a 40,
+// As0 = A's0 = 1520, Q235 t <= 16: 215); 410 states f_c0 (the existing
+// concrete its formulas name), alpha_1 and h0 = 500 - 40 = 460.
+TEST(Type409, ColumnsStateEveryNameTheirFormulasSubstitute) {
+  for (int code : {403, 409, 410}) {
+    SCOPED_TRACE(code);
+    Session s;
+    s.open(code);
+    enter(s, code, PlatedColumn{});
+    s.calculate();
+    const Outcome r = s.run();
+    ASSERT_EQ(r.status, 0) << r.trace;
+    const std::string book = s.book("Z1", code);
+    const std::string steel = code == 410 || code == 409 ? R"(钢板强度设计值$f_{sp}=215.N/mm^2$)"
+                                                          : R"(角钢强度设计值$f_a=215.N/mm^2$,\ $f^,_a=215.N/mm^2$)";
+    for (const std::string& piece :
+         {std::string(R"(钢筋抗拉、抗压强度$f_{y0}=360.N/mm^2$,\ $f^,_{y0}=360.N/mm^2$\\)"), steel,
+          std::string(code == 410 ? R"(4、$\alpha_1=1.00$,\ 截面有效高度$h_0=h-a_s= 500- 40= 460mm$\\)"
+                                  : R"(4、$\alpha_1=1.00$,\ $\beta_1=0.80$,\ $\epsilon_{cu}=0.0033$,\ $E_{s0}=200000.N/mm^2$,\ $E_a=206000N/mm^2$,\ $\xi_b=0.518$\\)")})
+      EXPECT_NE(book.find(piece), std::string::npos) << piece;
+    if (code != 410)
+      EXPECT_NE(book.find(R"(纵向钢筋截面积：\ $A_{s0}= 1520.0mm^2$,\ $A^,_{s0}= 1520.0mm^2$\\)"), std::string::npos);
+    else
+      EXPECT_NE(book.find(R"(混凝土抗压强度$f_{c}=14.3N/mm^2$,\ $f_{c0}=14.3N/mm^2$\\)"), std::string::npos);
+  }
 }

@@ -231,7 +231,7 @@ TEST(Type410, ClassBAppraisalTakesTheOlderCodesFcm) {
   EXPECT_EQ(r.statuses().back(), "大偏心受拉, 所需粘钢Asp=2019.5mm^2");
   const std::string book = s.book("Z1", 410);
   expect_in_order(book, {
-      R"(\hspace{2em}2、混凝土抗压强度$f_{cm}=16.5N/mm^2$\\)",
+      R"(\hspace{2em}2、混凝土抗压强度$f_{cm}=16.5N/mm^2$,\ $f_{c0}=f_{cm}=16.5N/mm^2$\\)",
       R"(抗震A类或B类建筑,\ 以下取$f_{c0}=f_{cm}=16.5N/mm^2$\\[9pt])",
       R"(\indent$c=\frac{2(360.\times 3000.0\times  790.0-360.\times    0.0\times 1210.0)}{1.00\times16.5\times 400\times 460^2}=   1.2219$\\[9pt])",
       R"($N_u=f_{y0}A_{s0}-f^,_{y0}A^,_{s0}-\alpha_1f_{cm}b\xi h_0=360.\times 3000.0-360.\times    0.0-1.00\times16.5\times 400\times0.2350\times 460=  366.59kN$\\[9pt])",

@@ -80,7 +80,7 @@ TEST(Type411, StaticDesignWithTheReducedStripStrength) {
       R"(\hspace{4em}剪力：\ $V=   400.00kN$\\)",
       R"(\hspace{2em}混凝土抗拉强度$f_t=1.43N/mm^2$\\)",
       // strips of 4 mm: Q235 at 215 (GB50017-2017 table 4.4.1, t <= 16)
-      R"(\hspace{2em}扁钢缀板抗拉强度$f_{ay}=215.N/mm^2$\ (Q235,\ $t\leq16$mm)\\)",
+      R"(\hspace{2em}扁钢缀板抗拉强度$f_{ay}=215.N/mm^2$,\ (Q235,\ $t\leq16$mm)\\)",
       R"($h_0= 500- 40=  460mm,\ A_{sv}= 2\times  50.3= 100.6mm^2$\\[9pt])",
       R"(按JGJ116-2009式(6.3.5-3),并取静力下扁钢强度折减系数0.9得\\[9pt])",
       R"(\end{document})",
@@ -323,4 +323,34 @@ TEST(Type411, SectionLimitPrintsBetaC) {
     expect_in_order(s.book("Z1", 411), {row.book});
     expect_typesets(s, 411);
   }
+}
+
+// What the column's shear lines substitute is stated under its own name
+// before its first use: b1 = 400, h10 = 500 - 40 = 460, beta_c 1.00 and, in
+// seismic design (class C), gamma_RE = 0.85 in the head of the limit; fc
+// 14.3 and the strips' fay 215 (its band after a comma, the value alone),
+// t 4, w 40 in the result file; 412 with the strips at 300: A_a = 2 x 4 x 40
+// = 320 mm2, s_a 300.
+TEST(Type411, ShearLinesStateWhatTheySubstitute) {
+  Column x;
+  x.seismic = true;
+  Session s;
+  Outcome r = calculate(s, 411, x);
+  ASSERT_EQ(r.status, 0) << r.trace;
+  expect_in_order(s.book("Z1", 411), {
+      R"(\hspace{2em}扁钢缀板抗拉强度$f_{ay}=215.N/mm^2$,\ (Q235,\ $t\leq16$mm)\\)",
+      R"(1、计算地震下柱斜截面受剪尺寸限制条件,\ $b_1= 400mm$,\ $h_{10}=h-a= 460mm$,\ $\beta_c=1.00$,\ $\gamma_{RE}=0.85$\\[9pt])",
+  });
+  expect_in_order(s.file("柱斜截面粘钢设计.OUT"), {
+      " b1=  400mm; h10=  460mm; fc= 14.3MPa; γRE=0.85",
+      " Fay=215.MPa; t=  4mm; w=  40mm; γRa=0.8500",
+      " [V1]=0.20βc×Fc×b1×h10/γRE=0.20×1.00×14.3× 400.× 460./0.85=    619105.9N",
+  });
+  Column c;
+  c.load = 300.0;
+  Session t;
+  r = calculate(t, 412, c);
+  ASSERT_EQ(r.status, 0) << r.trace;
+  expect_in_order(t.book("Z1", 412), {R"($A_a=2tw=2\times 4\times 40=   320.mm^2$,\ $s_a= 300.0mm$\\[9pt])"});
+  expect_in_order(t.file("柱斜截面粘钢复核.OUT"), {" Aa=2t×w=2× 4× 40=   320.mm^2; sa= 300.0mm"});
 }

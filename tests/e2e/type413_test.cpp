@@ -72,8 +72,8 @@ TEST(Type413, StaticAnglesOnARectangle) {
       R"({粘角钢加固梁正截面受弯承载力复核                                      }\\)",
       R"(\hspace{2em}不考虑二次受力影响\\)",
       // (the existing bars' strength, HRB400 360, named as the formulas name it)
-      R"(\hspace{2em}2、钢筋抗拉、抗压强度$f_{y0}=f^,_{y0}=360.N/mm^2$\\)",
-      R"(\hspace{2em}3、角钢强度设计值$f_{sp}=f^,_{sp}=215.N/mm^2$\ (Q235,\ $t\leq16$mm)\\)",
+      R"(\hspace{2em}2、钢筋抗拉、抗压强度$f_{y0}=360.N/mm^2$,\ $f^,_{y0}=360.N/mm^2$\\)",
+      R"(\hspace{2em}3、角钢强度设计值$f_{sp}=215.N/mm^2$,\ $f^,_{sp}=215.N/mm^2$,\ (Q235,\ $t\leq16$mm)\\)",
       // (the angles' depth h_a, which the psi lines substitute as h - a_a;
       // h_0 = h - a = 560 the existing bars' in the existing capacity and xi)
       R"(\hspace{3.5em}加固后截面高度$h_a=h-a_{a}= 600-  9.2=  590.8mm$\\)",
@@ -273,7 +273,7 @@ TEST(Type413, FactorsBelowZeroAreHeldAtZero) {
   ASSERT_EQ(r.status, 0) << r.trace;
   const std::string book = s.book("L1", 413);
   expect_in_order(book, {
-      R"(\hspace{2em}3、角钢强度设计值$f_{sp}=f^,_{sp}=205.N/mm^2$\ (Q235,\ $16<t\leq40$mm)\\)",
+      R"(\hspace{2em}3、角钢强度设计值$f_{sp}=205.N/mm^2$,\ $f^,_{sp}=205.N/mm^2$,\ (Q235,\ $16<t\leq40$mm)\\)",
       R"($\psi_{sp0}<0$,\ 取$\psi_{sp}=0$\\[9pt])",
       R"(属超筋梁,\ 取$x=0.85\xi_bh_0=0.440\times 560=  246.4mm$\\[9pt])",
   });

@@ -318,3 +318,21 @@ TEST(Type414, ZoneBelowTheBeamIsOverReinforced) {
   EXPECT_EQ(r.statuses().back(), "x=2317.3mm>ξb×h0=186.4mm,受拉钢筋未达屈服(超筋), 不能按此式计算受弯承载力！");
   expect_typesets(s);
 }
+
+// The existing beam's depth and capacity substitute fy, f'y, As, A's, a',
+// alpha_10 and fc0; each is stated under that name before (C30: fc0 = fc =
+// 14.3, alpha_1 = alpha_10 = 1.00; HRB400 fy = f'y = 360; As 942, A's 226,
+// a' 35), in the book and in the result file.
+TEST(Type414, ExistingBeamsValuesAreStatedUnderTheirNames) {
+  Session s;
+  const Outcome r = calculate(s, PlatedBeam{});
+  ASSERT_EQ(r.status, 0) << r.trace;
+  expect_in_order(s.file(kOut), {
+      " α10=1.00; Fc0=14.3; Fy=360.; F\"y=360.MPa; As=  942.0; A\"s=  226.0mm^2",
+      " x0=(Fy×As-F\"y×A\"s)/(α10×Fc0×b)=[ 360.×(   942.0-   226.0)]/(1×14.3× 200)=   90.1mm",
+  });
+  expect_in_order(s.book("L1", 414), {
+      R"(\hspace{2em}1、混凝土抗压强度$f_{c0}=14.3MPa$,\ $f_c=14.3MPa$,\ $\alpha_1=1.00$,\ $\alpha_{10}=1.00$\\)",
+      R"(\hspace{2em}2、纵筋抗拉、抗压强度$f_{y}=360.MPa$,\ $f^,_{y}=360.MPa$,\ $a^,= 35mm$\\)",
+  });
+}

@@ -383,3 +383,17 @@ TEST(Type415, ASmallAngleIsPrintedToThePlacesItsTangentNeeds) {
   const auto tex = s.typeset("M1", 415);
   EXPECT_TRUE(tex.ok) << tex.message;
 }
+
+// The strengths, moduli and stirrups the lines substitute are stated under
+// their names first (C30 fc 14.3, Ec 30000; HRB400 Es 200000, fy = f'y =
+// 360; HPB300 stirrups fyv 270, 2 x 50.3 = 100.6 at 150).
+TEST(Type415, ValuesAreStatedUnderTheNamesTheLinesSubstitute) {
+  Session s;
+  const Outcome r = calculate(s, ShearSpan{});
+  ASSERT_EQ(r.status, 0) << r.trace;
+  expect_in_order(s.file(kOut), {" fc= 14.3; Ec=  30000.; Es= 200000.; Fyv=270.MPa; Asv=  100.6mm^2; s= 150mm"});
+  expect_in_order(s.book("L1", 415), {
+      R"(\hspace{2em}1、混凝土抗压强度$f_c= 14.3MPa$,\ $E_c=  30000.MPa$,\ 纵筋弹性模量$E_s= 200000.MPa$\\)",
+      R"(\hspace{2em}2、纵筋抗拉、抗压强度$f_{y}=360.MPa$,\ $f^,_{y}=360.MPa$\\)",
+  });
+}

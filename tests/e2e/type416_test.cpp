@@ -123,7 +123,7 @@ TEST(Type416, SecondTypeSectionWithAMomentAtBonding) {
   });
   EXPECT_EQ(r.statuses().back(), "Mu0=89.2kN·m,提高 17.7%,受拉钢板Asp=  433.3mm^2");
   expect_in_order(s.book("B1", 416), {
-      R"(\hspace{2em}3、钢板强度设计值$f_{sp}=f^,_{sp}=215.N/mm^2$\ (Q235,\ $t\leq16$mm),\ 考虑二次受力影响\\)",
+      R"(\hspace{2em}3、钢板强度设计值$f_{sp}=215.N/mm^2$,\ $f^,_{sp}=215.N/mm^2$,\ (Q235,\ $t\leq16$mm),\ 考虑二次受力影响\\)",
       R"($ 105.00\times10^6=1.00\times14.3\times 255x( 250-x/2)+1.00\times14.3\times 345\times  42\times( 250-  42/2)+$\\[9pt])",
       R"($\rho_{te}=\frac{A_{s0}}{0.5bh}=\frac{ 1256.0}{0.5\times 255\times 250}=0.039404$,\ 查GB50367-2013表9.2.9，得$\alpha_{sp}=1.2470$\\[9pt])",
       R"(\indent$=\frac{1.2470\times  40.00\times10^6}{ 200000.\times 1256.0\times 225}=   8.8252\times10^{-4}$\\[9pt])",

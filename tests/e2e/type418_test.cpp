@@ -185,7 +185,7 @@ TEST(Type418, TubeStrengthGoesByItsWall) {
   ASSERT_EQ(r.status, 0) << r.trace;
   EXPECT_TRUE(r.boxes.empty()) << r.trace;
   expect_in_order(s.file(kResult), {
-      " 正则λsc=0.01λsc(0.001Fak+0.781)=0.01×  20.00×(0.001×225.0+0.781)=   0.20",
+      " 正则长细比λn=0.01λsc(0.001Fak+0.781)=0.01×  20.00×(0.001×225.0+0.781)=   0.20",
       " 加固柱的套箍系数ξ=αFa/Fcw= 0.1170× 205.0/ 16.76= 1.432",
       " 加固柱的受弯承载力Mu=γm×Wsc×Fsc=1.408×   21205800.×39.384=  1175.65kN·m",
       " N/Nu=    2000000./   11412586.= 0.175; 2η0=0.393",
@@ -194,8 +194,8 @@ TEST(Type418, TubeStrengthGoesByItsWall) {
   });
   EXPECT_EQ(r.statuses().back(), "Mmax=1378.23kN·m,满足面内、面外稳定要求！");
   expect_in_order(s.book("T418", 418), {
-      R"(\hspace{2em}外套钢管的抗压强度标准值$f_{ak}= 225.0N/mm^2$\ (Q235,\ $16<t\leq40$mm)\\)",
-      R"(\hspace{2em}外套钢管的抗压强度设计值$f_{a}= 205.0N/mm^2$\ (Q235,\ $16<t\leq40$mm)\\)",
+      R"(\hspace{2em}外套钢管的抗压强度标准值$f_{ak}= 225.0N/mm^2$,\ (Q235,\ $16<t\leq40$mm)\\)",
+      R"(\hspace{2em}外套钢管的抗压强度设计值$f_{a}= 205.0N/mm^2$,\ (Q235,\ $16<t\leq40$mm)\\)",
       R"($\overline{\lambda_{sc}}=0.01\lambda_{sc}(0.001f_{ak}+0.781)=0.01\times  20.00\times(0.001\times225.0+0.781)= 0.2012$\\[9pt])",
   });
   expect_typesets(s, "T418");
@@ -361,4 +361,27 @@ TEST(Type418, StrengthLineSaysNoMoreThanTheStrengthWhereStabilityFails) {
                          R"(截面强度满足要求，尚需验算稳定性\\[9pt])",
                          R"($  1.16>1$,\ 不满足弯矩作用平面外的稳定性要求！\\[9pt])"});
   expect_typesets(s, "Z418");
+}
+
+// What the jacket's lines substitute is stated under its own name before
+// its first use (the circular jacket of CircularJacketPassesBothStability-
+// Checks: D1 300 in D 400 x 10, l0 3000, C20 fc1 9.6, C40 fc2 19.1, Q235
+// fa 215, fak 235, Ea 206000, Mm 150, Mn 100): the sizes and strengths in
+// the result file, fcw = (9.6 x 69480 + 19.1 x 54978)/124458 = 13.80 under
+// its name, the normalised slenderness under a name of its own (lambda_n =
+// 0.01 x 30.00 x (0.235 + 0.781) = 0.30, beside lambda_sc = 30.00), gamma_m
+// and k_E = (0.192 + 0.488) x 206000/(0.67 x 235) = 889.7 before the lines
+// that substitute them.
+TEST(Type418, JacketLinesStateWhatTheySubstitute) {
+  Session s;
+  const Outcome r = calculate(s, Column{});
+  ASSERT_EQ(r.status, 0) << r.trace;
+  expect_in_order(s.file(kResult), {
+      " D= 400mm; D1= 300mm; t=10.0mm; L0=   3000mm; Fa= 215.0; Fak= 235.0; Fc1= 9.6; Fc2=19.1MPa; Ea=206000MPa",
+      " 正则长细比λn=0.01λsc(0.001Fak+0.781)=0.01×  30.00×(0.001×235.0+0.781)=   0.30",
+      " Fcw= 13.80N/mm^2",
+      " Mm=   150.00kN·m; Mn=   100.00kN·m",
+      " kE=(0.192Fak/235+0.488)Ea/(0.67Fak)=    889.7",
+  });
+  expect_in_order(s.book("Z418", 418), {R"(\hspace{2em}外套钢管的弹性模量$E_a=206000N/mm^2$\\)"});
 }

@@ -40,6 +40,20 @@ ColumnMaterials column_materials(Report& rp, const EccentricColumn& x, bool olde
   return m;
 }
 
+namespace {
+// "$n1=v$,\ $n2=v$" of the names "n1=n2" (a chain "n1=n2=v" would state
+// the first name alone): each name the formulas substitute with the value.
+std::string each_name(const std::string& names, const std::string& value) {
+  std::string out;
+  for (std::size_t from = 0; from <= names.size();) {
+    const std::size_t eq = std::min(names.find('=', from), names.size());
+    out += (from > 0 ? R"(,\ $)" : "$") + names.substr(from, eq - from) + "=" + value + "$";
+    from = eq + 1;
+  }
+  return out;
+}
+}  // namespace
+
 void book_existing_column(Report& rp, const EccentricColumn& x, const char* bar_label,
                           const char* distance, bool symmetric_bars) {
   rp.book(R"(四、输入信息\\)");
@@ -50,12 +64,12 @@ void book_existing_column(Report& rp, const EccentricColumn& x, const char* bar_
   rp.book({R"(\>混凝土强度等级：\ C)", I(x.fcu, 2), R"(\\)"});
   rp.book({R"(\>)", bar_label, R"(：  \ )", basis::bar_grade_name(x.bar), R"(\\)"});
   if (symmetric_bars) {
-    rp.book({R"(\>纵向钢筋截面积：\ $A_{s0}=A^,_{s0}=)", F(x.As0, 7, 1), R"(mm^2$\\)"});
+    rp.book({R"(\>纵向钢筋截面积：\ )", each_name("A_{s0}=A^,_{s0}", line({F(x.As0, 7, 1), "mm^2"})), R"(\\)"});
   } else {
     rp.book({R"(\>纵向受拉钢筋截面积：\ $A_{s0}=)", F(x.As0, 7, 1), R"(mm^2$\\)"});
     rp.book({R"(\>纵向受压钢筋截面积：\ $A^,_{s0}=)", F(x.second, 7, 1), R"(mm^2$\\)"});
   }
-  rp.book({R"(\>纵向钢筋合力点至砼近边距离：\ $)", distance, "=", I(x.a, 3), R"(mm$\\)"});
+  rp.book({R"(\>纵向钢筋合力点至砼近边距离：\ )", each_name(distance, line({I(x.a, 3), "mm"})), R"(\\)"});
   rp.book({R"(\>柱计算长度：\ $l_c=)", I(x.lc, 7), R"(mm$\\)"});
   rp.book(R"(\end{tabbing})");
 }
@@ -78,8 +92,18 @@ void book_column_coefficients(Report& rp, const ColumnMaterials& m, const char* 
   rp.book(R"(五、计算系数\\)");
   rp.book({m.older ? R"(\hspace{2em}1、混凝土弯曲抗压强度$f_{cm}=)" : R"(\hspace{2em}1、混凝土抗压强度$f_{c0}=)",
            basis::Fstr(m.fc, 4, 1), R"(N/mm^2$\\)"});
-  rp.book({R"(\hspace{2em}2、钢筋抗拉、抗压强度$f_{y0}=f^,_{y0}=)", F(m.fy, 4, 0), R"(N/mm^2$\\)"});
-  rp.book({R"(\hspace{2em}3、)", steel, "强度设计值$", symbol, "=", F(m.fa, 4, 0), R"(N/mm^2$)", m.fa_band, R"(\\)"});
+  // (each strength under each name the formulas give it: a chain
+  // "f_a=f'_a=215" would state the first name alone)
+  const std::string fy = line({F(m.fy, 4, 0)}), fa = line({F(m.fa, 4, 0)});
+  rp.book({R"(\hspace{2em}2、钢筋抗拉、抗压强度$f_{y0}=)", fy, R"(N/mm^2$,\ $f^,_{y0}=)", fy, R"(N/mm^2$\\)"});
+  const std::string names = R"(\hspace{2em}3、)" + std::string(steel) + "强度设计值" + each_name(symbol, fa + "N/mm^2");
+  rp.book({names, m.fa_band.empty() ? "" : ",", m.fa_band, R"(\\)"});
+  // GB50010-2010 6.2.6 (alpha_1, beta_1), 6.2.1 (eps_cu), 4.2.5 (E_s0) and
+  // 6.2.7 (xi_b) of the existing column; the steel's modulus (GB50017-2017
+  // 4.4.8), each under the name the formulas substitute.
+  rp.book({R"(\hspace{2em}4、$\alpha_1=)", F(m.alpha1, 4, 2), R"($,\ $\beta_1=)", F(m.beta1, 4, 2),
+           R"($,\ $\epsilon_{cu}=0.0033$,\ $E_{s0}=)", F(m.Es, 7, 0), R"(N/mm^2$,\ $E_a=206000N/mm^2$,\ $\xi_b=)",
+           F(m.xib, 5, 3), R"($\\)"});
 }
 
 basis::PerpendicularColumn steel_frame_across_column(int b, int h, int lc, int fcu0, float fy0, float fa,

@@ -38,7 +38,9 @@ void book_existing_section(Report& rp, const ExistingSection& s) {
   rp.book({R"(\>截面受压翼缘宽度：\ $b^,_f=)", I(s.bf, 4), R"(mm$\\)"});
   rp.book({R"(\>截面受压翼缘高度：\ $h^,_f=)", I(s.hf, 4), R"(mm$\\)"});
   rp.book({R"(\>受拉钢筋合力点至砼近边距离：\ $a=)", I(s.a, 3), R"(mm$\\)"});
-  if (s.As0p > 0.01f) rp.book({R"(\>受压钢筋合力点至砼近边距离：\ $a^,=)", I(s.ap, 3), R"(mm$\\)"});
+  // (a' stated with or without compression bars: the capacity's lever h0 - a'
+  // names it either way)
+  rp.book({R"(\>受压钢筋合力点至砼近边距离：\ $a^,=)", I(s.ap, 3), R"(mm$,\ $a^,_s=)", I(s.ap, 3), R"(mm$\\)"});
   rp.book(s.rows == 1 ? R"(\>受拉钢筋排数：\ 1排\\)" : R"(\>受拉钢筋排数：\ 2排\\)");
   rp.book({R"(\>混凝土强度等级：\ C)", I(s.fcu, 2), R"(\\)"});
   rp.book({R"(\>钢筋强度等级：  \ )", basis::bar_grade_name(s.bar), R"(\\)"});
@@ -52,20 +54,50 @@ void result_dimensions(Report& rp, const ExistingSection& s) {
              I(s.hf, 5), "mm, a=", I(s.a, 3), "mm, a\"=", I(s.ap, 3), "mm"});
 }
 
-void book_coefficients(Report& rp, const Materials& m, float M0k, const char* steel_label, BarNames names,
-                       bool older) {
-  if (older)
+void result_coefficients(Report& rp, const Materials& m, const ExistingSection& s, bool older) {
+  rp.result({" α1=", F(m.alpha1, 4, 2), "; α10=", F(m.alpha1, 4, 2), older ? "; Fcm=" : "; Fc0=",
+             basis::Fstr(m.fc0, 4, 1), "; Fy0=", F(m.fy0, 4, 0), "; F\"y0=", F(m.fy0, 4, 0), "MPa; As0=",
+             F(s.As0, 7, 1), "; A\"s0=", F(s.As0p, 7, 1), "mm^2"});
+  rp.result({" Fsp=", F(m.fsp, 4, 0), "; F\"sp=", F(m.fsp, 4, 0), "; Esp=", I(static_cast<int>(kEsp), 6),
+             "MPa; εcu=0.0033"});
+}
+
+void book_coefficients(Report& rp, const Materials& m, float M0k, const char* steel_words, BarNames names,
+                       bool older, bool secondary, bool say_older) {
+  if (older && say_older)
     rp.book({R"(抗震A类或B类建筑,\ 以下取$f_{c0}=f_{cm}=)", basis::Fstr(m.fc0, 4, 1), R"(N/mm^2$\\[9pt])"});
   rp.book(R"(五、计算系数\\)");
   rp.book({older ? R"(\hspace{2em}1、混凝土弯曲抗压强度$f_{cm}=)" : R"(\hspace{2em}1、混凝土抗压强度$f_{c0}=)",
            basis::Fstr(m.fc0, 4, 1), R"(N/mm^2$\\)"});
-  rp.book({name_bars(R"(\hspace{2em}2、钢筋抗拉、抗压强度$f_y=f^,_y=)", names, true), F(m.fy0, 4, 0),
-           R"(N/mm^2$\\)"});
-  rp.book({R"(\hspace{2em}3、)", steel_label, "=", F(m.fsp, 4, 0), R"(N/mm^2$)", m.fsp_band,
-           M0k > 0.01f ? R"(,\ 考虑二次受力影响\\)" : R"(,\ 不考虑二次受力影响\\)"});
+  // (each strength under its own name: the tension and the compression
+  // bars', the tension and the compression steel's)
+  const std::string fy = line({F(m.fy0, 4, 0)}), fsp = line({F(m.fsp, 4, 0)});
+  rp.book({name_bars(R"(\hspace{2em}2、钢筋抗拉、抗压强度$f_y=)", names, true), fy,
+           name_bars(R"(N/mm^2$,\ $f^,_y=)", names, true), fy, R"(N/mm^2$\\)"});
+  rp.book({R"(\hspace{2em}3、)", steel_words, "$f_{sp}=", fsp, R"(N/mm^2$,\ $f^,_{sp}=)", fsp, R"(N/mm^2$)",
+           m.fsp_band.empty() ? "" : ",", m.fsp_band, !secondary ? R"(\\)" : M0k > 0.01f ? R"(,\ 考虑二次受力影响\\)" : R"(,\ 不考虑二次受力影响\\)"});
+  // GB50010-2010 6.2.6 (alpha_1 of the existing concrete, named alpha_10 in
+  // the existing section's lines) and 6.2.1 (eps_cu); the bonded steel's
+  // modulus (GB50017-2017 4.4.8).
+  rp.book({R"(\hspace{2em}4、混凝土受压区等效矩形应力图系数$\alpha_1=)", F(m.alpha1, 4, 2), R"($,\ $\alpha_{10}=)",
+           F(m.alpha1, 4, 2), R"($\\)"});
+  rp.book({R"(\hspace{2em}5、钢材弹性模量$E_{sp}=)", I(static_cast<int>(kEsp), 6),
+           R"(N/mm^2$,\ 混凝土极限压应变$\epsilon_{cu}=0.0033$\\)"});
 }
 
 int limit_depth(int h, int a) { return h - a; }
+
+const basis::SymbolNames& existing_depth_names() {
+  static const basis::SymbolNames names{{{"x", "x_0"}, {"bx", "bx_0"}, {"b^,_fx", "b^,_fx_0"}, {"0.5x", "0.5x_0"}},
+                                         {{"x", "x0"}, {"0.5x", "0.5x0"}, {"ξ", "ξ0"}}};
+  return names;
+}
+
+void book_existing_depth(Report& rp, int h, int a) {
+  const int h0 = limit_depth(h, a);
+  rp.book({R"(原梁截面有效高度$h_0=h-a=)", Ifit(h, 4), "-", Ifit(a, 3), "=", Ifit(h0, 4), R"(mm$,\ $h_{01}=h_0=)", Ifit(h0, 4),
+           R"(mm$\\[9pt])"});
+}
 
 LagDepth lag_depth(double K, double T, double a1fc, int b, int bf, int hf, float hs, float eps0, float fsp,
                    float x2a) {

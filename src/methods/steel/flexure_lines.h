@@ -38,14 +38,28 @@ struct ExistingSection {
 void book_existing_section(Report& rp, const ExistingSection& s);
 // " b=  250mm, h=  600mm, b"f=    0mm, h"f=    0mm, a= 40mm, a"=  0mm"
 void result_dimensions(Report& rp, const ExistingSection& s);
-// "五、计算系数": fc0, fy and the steel with or without secondary load; the
-// bars' strength under the names the caller's book gives the existing bars
-// (f_{y0}=f^,_{y0} under BarNames::existing0). `older`: the seismic
+// The strengths and factors the result file's formulas substitute, each
+// under its own name: " α1=1.00; α10=1.00; Fc0=14.3; Fy0= 360.; F"y0=
+// 360.MPa; As0= 1473.0; A"s0=   0.0mm^2" and " Fsp= 215.; F"sp= 215.;
+// Esp=206000MPa; εcu=0.0033" (Fcm for Fc0 where `older`).
+void result_coefficients(Report& rp, const Materials& m, const ExistingSection& s, bool older);
+// "五、计算系数": fc0, the bars' f_y0 and f'_y0 under the names the caller's
+// book gives the existing bars (BarNames::existing0), the steel's f_sp and
+// f'_sp after `steel_words` ("钢板强度设计值"), with or without secondary load
+// where `secondary`, alpha_1 (and alpha_10, the existing section's lines'
+// name for it), E_sp and eps_cu. `older`: the seismic
 // appraisal of an A- or B-class building (GB50023-2009), m.fc0 the older
 // code's fcm, which every line of the calculation takes: said before the
-// block as f_{c0} = f_{cm} and named f_{cm} in it.
-void book_coefficients(Report& rp, const Materials& m, float M0k, const char* steel_label, basis::BarNames names,
-                       bool older = false);
+// block as f_{c0} = f_{cm} (unless not `say_older`: a book that never
+// names f_{c0}) and named f_{cm} in it.
+void book_coefficients(Report& rp, const Materials& m, float M0k, const char* steel_words, basis::BarNames names,
+                       bool older = false, bool secondary = true, bool say_older = true);
+
+// The names the existing section's capacity (basis::BMMU0) gives its depth
+// and relative depth in a book whose x and xi are the strengthened
+// section's: x_0 and xi_0 (x0, ξ0 in the result file). For a NamedReport
+// over the caller's report.
+const basis::SymbolNames& existing_depth_names();
 
 // The depth x of the compression zone from A x^2 + B x + C = 0: the smaller
 // root, the larger when the smaller lies below 2a', the smaller again when
@@ -61,6 +75,11 @@ void report_depth(Report& rp, float A, float B, float C, float x, int raised_ap)
 // (h - a), whether a plate or angles are bonded below them. The design (405)
 // and its checks (406, 413) hold the depth against the same h0.
 int limit_depth(int h, int a);
+// That depth stated in the book before the existing section's capacity:
+// "原梁截面有效高度$h_0=h-a= 600- 40= 560mm$,\ $h_{01}=h_0= 560mm$", under
+// both names the lines give it (h_0 in the existing section's capacity and
+// the limit of the zone, h_{01} beside the bonded steel's depth).
+void book_existing_depth(Report& rp, int h, int a);
 // The strain-lag factor of the bonded steel (GB50367-2013 9.2.3-3) at a
 // depth x (mm), as it comes out (the callers hold it to 0 ... 1 and say so):
 //   psi_sp = (0.8 eps_cu hs / x - eps_cu - eps0) / (fsp / Esp),

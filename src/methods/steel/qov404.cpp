@@ -50,7 +50,7 @@ void QOV404(Report& rp, const std::string& NAME, const EccentricColumn& in) {
   book::TEXHEAD2(rp, year, month, day, 404, book::Standards::Strengthening, NAME,
                  "粘角钢加固偏压柱正截面承载力复核");
   book::TEXFIGCG(rp, book::ColumnFigure::CornerAngles, 4, b, h);
-  book_existing_column(rp, in, "纵筋强度等级", "a_{s0}=a^,_{s0}");
+  book_existing_column(rp, in, "纵筋强度等级", "a_{s0}=a^,_{s0}=a^,");
   rp.book(R"(2、加固信息\\)");
   rp.book(R"(\begin{tabbing})");
   book_steel_grade(rp, in.steel);
@@ -82,7 +82,8 @@ void QOV404(Report& rp, const std::string& NAME, const EccentricColumn& in) {
     rp.result({" 既有纵向钢筋面积As0=A’s0=", F(As, 8, 1), "mm^2, 轴心压力N=", F(N, 9, 2), "kN, e0=", F(in.e0, 9, 2),
                "mm"});
     book_column_coefficients(rp, m, "角钢", "f_a=f^,_a");
-    rp.book({R"(\hspace{3.5em}角钢重心距离截面肢内侧距离$a_{a}=a^,_{a}=)", F(aa, 5, 1), R"(mm$\\)"});
+    rp.book({R"(\hspace{3.5em}角钢重心距离截面肢内侧距离$a_{a}=)", F(aa, 5, 1), R"(mm$,\ $a^,_{a}=)", F(aa, 5, 1),
+             R"(mm$\\)"});
     rp.book({R"(\hspace{3.5em}加固后截面高度$h_0=h-a_{a}=)", I(h, 4), "-", F(aa, 5, 1), "=", F(h0, 7, 1), R"(mm$\\)"});
 
     rp.book(R"(六、计算\\)");

@@ -60,19 +60,26 @@ void QOV0405(Report& rp, const int& CODE, const std::string& NAME, const Beam110
   rp.book(R"(\end{tabbing})");
   // The strength of the steel on the tension face by its shape: angles
   // where their centroid is given, else a plate.
-  book_coefficients(rp, m, M0k, angles ? R"(角钢强度设计值$f_{sp}=f^,_{sp})" : R"(钢板强度设计值$f_{sp}=f^,_{sp})", BarNames::existing0,
+  book_coefficients(rp, m, M0k, angles ? "角钢强度设计值" : "钢板强度设计值", BarNames::existing0,
                     older);
   rp.book(R"(六、计算\\)");
   result_dimensions(rp, sec);
+  result_coefficients(rp, m, sec, older);
+  if (seismic) rp.result({" γRa=", F(gra, 6, 4)});  // (the factor the seismic lines divide by)
 
   auto run = [&]() -> std::string {
     // 1. The existing beam (GB50010-2010 6.2.10, 6.2.11).
     rp.book(R"(1、计算原梁受弯承载力\\[9pt])");
+    book_existing_depth(rp, h, a);
     int web = 0, over = 0, gb608 = 0;
     float x0 = 0, Mu0 = 0;
     const float hf_real = static_cast<float>(hf);
-    BMMU0(rp, false, a, ap, b, h, bf, 0, hf_real, in.fcu, in.bar, web, over, gb608, As0, As0p, fc0,
-          x0, Mu0, older ? BarNames::existing0_fcm : BarNames::existing0_fc0);
+    {
+      // (the existing depth x_0: x is the strengthened section's below)
+      NamedReport existing(rp, BarNames::plain, &existing_depth_names());
+      BMMU0(existing, false, a, ap, b, h, bf, 0, hf_real, in.fcu, in.bar, web, over, gb608, As0, As0p, fc0,
+            x0, Mu0, older ? BarNames::existing0_fcm : BarNames::existing0_fc0);
+    }
     const float Mu0k = Mu0 / 1.0e6f;
     if (M0k * 1.0e6f > Mu0) return moment_above_capacity(rp, M0k, Mu0);
     float available = Mu0;
@@ -135,12 +142,12 @@ void QOV0405(Report& rp, const int& CODE, const std::string& NAME, const Beam110
 
     // 3. Depth of the compression zone from the moment equation about the
     // tension steel, GB50367-2013 (9.2.3-1): a plate on the soffit (arm h)
-    // or angles a_a above it (arm h0 = h - a_a).
+    // or angles a_a above it (arm h_a = h - a_a; h_0 is the existing bars').
     rp.book(R"(由《混凝土结构加固设计规范》GB50367-2013式(9.2.3-1)\\[5pt])");
     const int hd = angles ? h - aa : h;
     const int bc = tee ? bf : b;
-    if (angles) rp.book({R"($h_0=h-a_a=)", I(h, 4), "-", I(aa, 3), "=", I(hd, 4), R"(mm$\\[9pt])"});
-    const char* H = angles ? "h_0" : "h";
+    if (angles) rp.book({R"($h_a=h-a_a=)", I(h, 4), "-", I(aa, 3), "=", I(hd, 4), R"(mm$\\[9pt])"});
+    const char* H = angles ? "h_a" : "h";
     const std::string bx = tee ? std::string("b^,_fx(") + H + "-0.5x)" : std::string("bx(") + H + "-x/2)";
     const std::string tail = std::string(R"(+f^,_{y0}A^,_{s0}()") + H + R"(-a^,)+)" +
                              "f^,_{sp}A^,_{sp}" + H +
@@ -327,8 +334,9 @@ void QOV0405(Report& rp, const int& CODE, const std::string& NAME, const Beam110
       Asp = static_cast<float>(branches::area_about_compression_bars(
           M * 1.0e6, {{static_cast<double>(fy0) * As0, static_cast<double>(h - a)}, {-static_cast<double>(fsp) * Aspp, 0.0}},
           static_cast<double>(psi) * fsp, h - aa, ap));
-      rp.book(std::string(R"($A_{sp}=\frac{)") + (seismic ? R"(\gamma_{Ra}M)" : "M") +
-              R"(-f_{y0}A_{s0}(h_{01}-a^,)-f^,_{sp}A^,_{sp}a^,}{\psi_{sp}f_{sp}(h-a_a-a^,)}$\\[9pt])");
+      // (in seismic design M is already gamma_Ra M, as the book said above:
+      // the formula names M, whose number it substitutes)
+      rp.book(R"($A_{sp}=\frac{M-f_{y0}A_{s0}(h_{01}-a^,)-f^,_{sp}A^,_{sp}a^,}{\psi_{sp}f_{sp}(h-a_a-a^,)}$\\[9pt])");
       rp.book({R"(\indent$=\frac{)", Ffit(M, 7, 2), R"(\times10^6-)", F(fy0, 4, 0), R"(\times)",
                F(As0, 7, 1), R"(\times()", I(h - a, 4), "-", I(ap, 3), ")-", F(fsp, 6, 1),
                R"(\times)", F(Aspp, 7, 1), R"(\times)", I(ap, 3), "}{", F(psi, 7, 3), R"(\times)",
@@ -337,8 +345,7 @@ void QOV0405(Report& rp, const int& CODE, const std::string& NAME, const Beam110
                Ffit(fy0 * As0 * static_cast<float>(h - a - ap) / 1.0e6f, 7, 2), "-",
                Ffit(fsp * Aspp * static_cast<float>(ap) / 1.0e6f, 7, 2), R"(}{)", F(den / 1.0e6f, 9, 5),
                "}=", Ffit(Asp, 7, 2), R"(mm^2$\\[9pt])"});
-      const std::string gr = seismic ? "γRa×" : "";
-      rp.result({" Asp=[", gr, "M-Fy0×As0×(h01-a\")-Fsp×A\"sp×a\"]/[ψsp×Fsp×(h-aa-a\")]=",
+      rp.result({" Asp=[M-Fy0×As0×(h01-a\")-Fsp×A\"sp×a\"]/[ψsp×Fsp×(h-aa-a\")]=",
                  Ffit(Asp, 7, 1), "mm^2"});
     }
     // No tension steel needed by the equilibrium (the compression steel and

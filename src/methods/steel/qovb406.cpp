@@ -58,14 +58,17 @@ void QOV0406(Report& rp, const int& CODE, const std::string& NAME, const Beam110
   DEFMGRA(rp, in.seismic, in.labc, 1, gra);
   rp.book({R"(\>加固前原作用弯矩标准值:\ $M_{0k}=)", F(M0k, 9, 2), R"(kN\bullet m$\\)"});
   rp.book(R"(\end{tabbing})");
-  book_coefficients(rp, m, M0k, R"(钢板强度设计值$f_{sp})", BarNames::existing0, older);
+  book_coefficients(rp, m, M0k, "钢板强度设计值", BarNames::existing0, older);
   rp.book(R"(六、计算\\)");
   result_dimensions(rp, sec);
+  result_coefficients(rp, m, sec, older);
+  if (seismic) rp.result({" γRa=", F(gra, 6, 4)});  // (the factor the seismic lines divide by)
 
   auto run = [&]() -> std::string {
     // 1. The existing beam: GB50010-2010, or GB50023-2009 appendix E for A-
     // and B-class buildings in seismic design (capacity already over gamma_Ra).
     rp.book(R"(1、计算原梁受弯承载力\\[9pt])");
+    book_existing_depth(rp, h, a);
     int web = 0, over = 0, gb608 = 0;
     float x_e = 0, Mu0 = 0, Mu0r = 0;
     if (older) {
@@ -364,6 +367,7 @@ void QOV0406(Report& rp, const int& CODE, const std::string& NAME, const Beam110
     // existing beam's seismic capacity Mu0r below.
     if (seismic) {
       const float MuE = Mu / gra;
+      rp.result({" Mu=", Ffit(Mu / 1.0e6f, 9, 2), "kN·m"});  // (the capacity the seismic one divides)
       basis::write_seismic_moment_capacity(rp, gra, Mu / 1.0e6f, MuE / 1.0e6f);
       Mu = MuE;
     }

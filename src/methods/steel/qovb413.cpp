@@ -53,6 +53,7 @@ void QOVB413(Report& rp, const int& CODE, const std::string& NAME, const Beam110
   book_existing_section(rp, sec);
   rp.book(R"(2、加固信息\\)");
   result_dimensions(rp, sec);
+  result_coefficients(rp, m, sec, older);
   rp.book(R"(\begin{tabbing})");
   rp.book({R"(\hspace{4em}\=\ 加固用型钢强度等级：  \ )", steel_grade_name(in.steel), R"(\\)"});
   rp.book({R"(\>梁顶配置受压型钢或角钢截面面积：\ $A^,_{sp}=)", F(Aspp, 7, 2), R"(mm^2$\\)"});
@@ -61,15 +62,11 @@ void QOVB413(Report& rp, const int& CODE, const std::string& NAME, const Beam110
   rp.book(R"(\begin{tabbing})");
   float gra = 1.0f;
   DEFMGRA(rp, in.seismic, in.labc, 1, gra);
+  if (seismic) rp.result({" γRa=", F(gra, 6, 4)});  // (the factor the seismic lines divide by)
   rp.book({R"(\>加固前原作用弯矩标准值:\ $M_{0k}=)", F(M0k, 7, 2), R"(kN\bullet m$\\)"});
   if (M0k < 0.1f) rp.book(R"(\hspace{2em}不考虑二次受力影响\\)");
   rp.book(R"(\end{tabbing})");
-  rp.book(R"(五、计算系数\\)");
-  rp.book({older ? R"(\hspace{2em}1、混凝土弯曲抗压强度$f_{cm}=)" : R"(\hspace{2em}1、混凝土抗压强度$f_{c0}=)",
-           basis::Fstr(fc, 4, 1), R"(N/mm^2$\\)"});
-  rp.book({name_bars(R"(\hspace{2em}2、钢筋抗拉、抗压强度$f_y=f^,_y=)", BarNames::existing0, true), F(fy, 4, 0),
-           R"(N/mm^2$\\)"});
-  rp.book({R"(\hspace{2em}3、角钢强度设计值$f_{sp}=f^,_{sp}=)", F(fsp, 4, 0), R"(N/mm^2$)", m.fsp_band, R"(\\)"});
+  book_coefficients(rp, m, M0k, "角钢强度设计值", BarNames::existing0, older, false, false);
 
   auto run = [&]() -> std::string {
     // The two angles: area, centroid a_a = z0 - t above the soffit.
@@ -84,6 +81,7 @@ void QOVB413(Report& rp, const int& CODE, const std::string& NAME, const Beam110
 
     rp.book(R"(六、计算\\)");
     rp.book(R"(1、计算原梁受弯承载力\\[9pt])");
+    book_existing_depth(rp, h, a);
     int web = 0, over = 0, gb608 = 0;
     float x_e = 0, Mu0 = 0;
     BMMU0(rp, false, a, ap, b, h, bf, 0, static_cast<float>(hf), in.fcu, in.bar, web, over, gb608, As0,

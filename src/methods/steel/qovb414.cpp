@@ -47,6 +47,12 @@ void book_input(Report& rp, const SidePlateBeam& x) {
   rp.book({R"(\>纵筋保护层厚c=)", I(x.c, 2), R"(mm\\)"});
   rp.book(R"(\end{tabbing})");
   rp.result({" b=", I(x.b, 5), "mm, h=", I(x.h, 5), "mm, a=", I(x.a, 3), "mm, a\"=", I(x.ap, 3), "mm"});
+  {
+    // (the existing section's values under the names its lines substitute)
+    const float fc = GETFC(rp, static_cast<float>(x.fcu)), fy = GETFY(x.bar);
+    rp.result({" α10=", F(alpha_1(x.fcu), 4, 2), "; Fc0=", basis::Fstr(fc, 4, 1), "; Fy=", F(fy, 4, 0), "; F\"y=",
+               F(fy, 4, 0), "MPa; As=", F(x.As, 7, 1), "; A\"s=", F(x.Asp, 7, 1), "mm^2"});
+  }
 
   rp.book(R"(2、加固信息\\)");
   rp.book(R"(\begin{tabbing})");
@@ -369,8 +375,14 @@ void QOVB414(Report& rp, const std::string& NAME, const SidePlateBeam& x) {
   TEXFIGBSP(rp, 414, x.b, x.h, work, x.ap_top, x.hp, x.bs, x.ts, x.ds);
   book_input(rp, x);
   rp.book(R"(五、计算系数\\)");
-  rp.book({R"(\hspace{2em}1、混凝土抗压强度$f_{c0}=)", basis::Fstr(fc, 4, 1), R"(MPa$\\)"});
-  rp.book({R"(\hspace{2em}2、纵筋抗拉、抗压强度$f_{y}=f^,_{y}=)", F(fy, 4, 0), R"(MPa$\\)"});
+  // (each strength and factor under every name the formulas substitute: the
+  // existing beam's f_c0 and alpha_10, the strengthened section's f_c and
+  // alpha_1 of the same concrete, GB50010-2010 6.2.6; a chain states the
+  // first name alone)
+  rp.book({R"(\hspace{2em}1、混凝土抗压强度$f_{c0}=)", basis::Fstr(fc, 4, 1), R"(MPa$,\ $f_c=)", basis::Fstr(fc, 4, 1),
+           R"(MPa$,\ $\alpha_1=)", F(a1, 4, 2), R"($,\ $\alpha_{10}=)", F(a1, 4, 2), R"($\\)"});
+  rp.book({R"(\hspace{2em}2、纵筋抗拉、抗压强度$f_{y}=)", F(fy, 4, 0), R"(MPa$,\ $f^,_{y}=)", F(fy, 4, 0),
+           R"(MPa$,\ $a^,=)", I(x.ap, 3), R"(mm$\\)"});
   rp.book({R"(\hspace{2em}3、箍筋抗拉强度$f_{ys}=)", F(fys, 4, 0), R"(MPa$\\)"});
   rp.book({R"(\hspace{2em}4、加固后截面高度$h_0=h-a_s=)", I(x.h, 5), "-", I(x.a, 3), "=", I(h0, 5), R"(mm$\\)"});
   rp.book(R"(六、计算\\)");
@@ -381,7 +393,11 @@ void QOVB414(Report& rp, const std::string& NAME, const SidePlateBeam& x) {
     rp.result(" 1、计算原梁受弯承载力");
     int web = 0, over = 0, gb608 = 0;
     float x0 = 0, Mu0 = 0;
-    BMMU0(rp, false, x.a, x.ap, x.b, x.h, 0, 0, 0.0f, x.fcu, x.bar, web, over, gb608, x.As, x.Asp, fc, x0, Mu0);
+    {
+      // (the existing depth x_0: x is the strengthened section's below)
+      NamedReport existing(rp, BarNames::plain, &existing_depth_names());
+      BMMU0(existing, false, x.a, x.ap, x.b, x.h, 0, 0, 0.0f, x.fcu, x.bar, web, over, gb608, x.As, x.Asp, fc, x0, Mu0);
+    }
 
     // 2. Bolts and plate buckling.
     if (std::string verdict = check_bolts(rp, x); !verdict.empty()) return verdict;

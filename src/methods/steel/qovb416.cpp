@@ -46,7 +46,7 @@ void QOVB416(Report& rp, const int& CODE, const std::string& NAME, const Slab155
   rp.book({R"(\>截面圆孔下部高度：  \ $h_2=)", I(in.h2, 4), R"(mm$\\)"});
   rp.book({R"(\>圆孔直径：  \ $D=h-h_1-h_2=)", I(eq.D, 4), R"(mm$\\)"});
   rp.book({R"(\>受拉钢筋合力点至砼近边距离：\ $a=)", I(a, 3), R"(mm$\\)"});
-  if (As0p > 0.01f) rp.book({R"(\>受压钢筋合力点至砼近边距离：\ $a^,=)", I(ap, 3), R"(mm$\\)"});
+  rp.book({R"(\>受压钢筋合力点至砼近边距离：\ $a^,=)", I(ap, 3), R"(mm$\\)"});
   rp.book({R"(\>混凝土强度等级：\ C)", I(in.fcu, 2), R"(\\)"});
   rp.book({R"(\>钢筋强度等级：  \ )", basis::bar_grade_name(in.bar), R"(\\)"});
   rp.book({R"(\>受拉钢筋截面积：\ $A_{s0}=)", F(As0, 7, 1), R"(mm^2$\\)"});
@@ -55,6 +55,8 @@ void QOVB416(Report& rp, const int& CODE, const std::string& NAME, const Slab155
   rp.book(R"(2、加固信息\\)");
   rp.book(R"(\begin{tabbing})");
   rp.book({R"(\hspace{4em}\=\ 加固用型钢强度等级：  \ )", steel_grade_name(in.steel), R"(\\)"});
+  // (no steel on the compression face: its term in the formulas is 0)
+  rp.book(R"(\>受压区钢板截面面积：\ $A^,_{sp}=0$\\)");
   rp.book(R"(\end{tabbing})");
   rp.book(R"(3、荷载和地震设防信息\\)");
   rp.book(R"(\begin{tabbing})");
@@ -63,16 +65,23 @@ void QOVB416(Report& rp, const int& CODE, const std::string& NAME, const Slab155
   rp.book({R"(\>加固前原作用弯矩标准值:\ $M_{0k}=)", F(M0k, 9, 2), R"(kN\bullet m$\\)"});
   rp.book({R"(\>加固后弯矩设计值:\ $ M=)", F(M, 9, 2), R"(kN\bullet m$\\)"});
   rp.book(R"(\end{tabbing})");
-  book_coefficients(rp, m, M0k, R"(钢板强度设计值$f_{sp}=f^,_{sp})", BarNames::existing0);
+  result_coefficients(rp, m, ExistingSection{b, h, bf, hf, a, ap, 1, in.fcu, in.bar, As0, As0p}, false);
+  book_coefficients(rp, m, M0k, "钢板强度设计值", BarNames::existing0);
 
   auto run = [&]() -> std::string {
     rp.book(R"(六、计算\\)");
     rp.book(R"(0、将圆孔空心板换算成工字形截面\\[9pt])");
     CIRCHOLE(rp, a, ap, bf, h, in.n, eq.bR, eq.b, eq.hf, eq.hR);
     rp.book(R"(1、计算原梁受弯承载力\\[9pt])");
+    book_existing_depth(rp, h, a);
     int web = 0, over = 0, gb608 = 0;
     float x_e = 0, Mu0 = 0;
-    BMMU0(rp, false, a, ap, b, h, bf, 0, eq.hf, in.fcu, in.bar, web, over, gb608, As0, As0p, fc, x_e, Mu0, BarNames::existing0_fc0);
+    {
+      // (the existing depth x_0: x is the strengthened section's below)
+      NamedReport existing(rp, BarNames::plain, &existing_depth_names());
+      BMMU0(existing, false, a, ap, b, h, bf, 0, eq.hf, in.fcu, in.bar, web, over, gb608, As0, As0p, fc, x_e, Mu0,
+            BarNames::existing0_fc0);
+    }
     const float Mu0k = Mu0 / 1.0e6f;
     if (M0k * 1.0e6f > Mu0) return moment_above_capacity(rp, M0k, Mu0);
     if (Mu0 >= M * 1.0e6f) {

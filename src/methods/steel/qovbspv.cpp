@@ -395,8 +395,15 @@ void QOVBSPV(Report& rp, const std::string& NAME, const PlatedShearSpan& x) {
   rp.book(R"(\hspace{4em}\=\ 非抗震设计,\ 不考虑二次受力影响\\)");
   rp.book(R"(\end{tabbing})");
   rp.result(" 非抗震设计, 不考虑二次受力影响");
+  // (each strength and modulus under the names the lines below substitute:
+  // a chain "f_y=f'_y=360" would state the first alone)
+  rp.result({" fc=", basis::Fstr(s.fc, 5, 1), "; Ec=", F(Ec, 8, 0), "; Es=", F(s.Es, 8, 0), "; Fyv=", F(s.fyv, 4, 0),
+             "MPa; Asv=", F(s.Asv, 7, 1), "mm^2; s=", I(x.s, 4), "mm"});
   rp.book(R"(五、计算系数\\)");
-  rp.book({R"(\hspace{2em}2、纵筋抗拉、抗压强度$f_{y}=f^,_{y}=)", F(s.fy, 4, 0), R"(MPa$\\)"});
+  rp.book({R"(\hspace{2em}1、混凝土抗压强度$f_c=)", basis::Fstr(s.fc, 5, 1), R"(MPa$,\ $E_c=)", F(Ec, 8, 0),
+           R"(MPa$,\ 纵筋弹性模量$E_s=)", F(s.Es, 8, 0), R"(MPa$\\)"});
+  rp.book({R"(\hspace{2em}2、纵筋抗拉、抗压强度$f_{y}=)", F(s.fy, 4, 0), R"(MPa$,\ $f^,_{y}=)", F(s.fy, 4, 0),
+           R"(MPa$\\)"});
   rp.book({R"(\hspace{2em}2、箍筋抗拉强度$f_{yv}=)", F(s.fyv, 4, 0), R"(MPa$\\)"});
   rp.book(basis::tensile_strength_line(R"(\hspace{3.5em}混凝土抗拉强度)", "f_t", ft, false, "MPa"));
   rp.book({R"(\hspace{2em}3、加固后截面高度$h_0=h-a_s=)", I(x.h, 5), "-", I(x.a, 3), "=", I(h0, 5), R"(mm$\\)"});

@@ -134,7 +134,11 @@ std::string design(Report& rp, const HoopBeam& x, const Shares& v, float fsp, fl
     rp.book(R"($\frac{A_{sp}}{s_{sp}}=\frac{V_{b,sp}}{0.8f_{sp}\psi_{vb}h_{sp}}$)");
     rp.book({R"($=\frac{)", Ffit(Vbsp, 9, 0), R"(}{0.8\times)", F(fsp, 4, 0), R"(\times)", F(psi, 5, 2),
              R"(\times)", I(x.hsp, 4), "}=", Ffit(ratio, 9, 3), R"(mm$\\[9pt])"});
-    rp.result(" Asp/Ssp=γRa×(V-Vb0)/(0.8Fsp×ψvb×Hsp)");
+    // (the strips' share under its own name, as the book gives it: the
+    // ratio's numbers start from it)
+    rp.result({" Vb0=", Ffit(v.Vb0, 9, 0), "N; Vbsp=γRa×(V-Vb0)=", F(v.gra, 7, 4), "×(", F(V1000, 9, 0), "-", Ffit(v.Vb0, 9, 0), ")=",
+               Ffit(Vbsp, 9, 0), "N"});
+    rp.result(" Asp/Ssp=Vbsp/(0.8Fsp×ψvb×Hsp)");
     rp.result({" =", Ffit(Vbsp, 9, 0), "/(0.8×", F(fsp, 4, 0), "×", F(psi, 5, 2), "×", I(x.hsp, 4), ")=",
                Ffit(ratio, 12, 3), "mm"});
   } else {
@@ -145,7 +149,8 @@ std::string design(Report& rp, const HoopBeam& x, const Shares& v, float fsp, fl
     rp.book(R"($\frac{A_{sp}}{s_{sp}}=\frac{V_{b,sp}}{f_{sp}\psi_{vb}h_{sp}}$)");
     rp.book({R"($=\frac{)", Ffit(Vbsp, 9, 0), "}{", F(fsp, 4, 0), R"(\times)", F(psi, 5, 2), R"(\times)",
              I(x.hsp, 4), "}=", Ffit(ratio, 12, 3), R"(mm$\\[9pt])"});
-    rp.result(" Asp/Ssp=(V-Vb0)/(Fsp×ψvb×Hsp)");
+    rp.result({" Vb0=", Ffit(v.Vb0, 9, 0), "N; Vbsp=V-Vb0=", F(V1000, 15, 0), "-", Ffit(v.Vb0, 9, 0), "=", Ffit(Vbsp, 9, 0), "N"});
+    rp.result(" Asp/Ssp=Vbsp/(Fsp×ψvb×Hsp)");
     rp.result({" =", Ffit(Vbsp, 9, 0), "/(", F(fsp, 4, 0), "×", F(psi, 5, 2), "×", I(x.hsp, 4), ")=",
                Ffit(ratio, 12, 3), "mm"});
   }
@@ -165,9 +170,9 @@ std::string design(Report& rp, const HoopBeam& x, const Shares& v, float fsp, fl
     rp.book(carried);
     // (a beam that needs few strips gives a spacing of metres: printed in full)
     float sa = 2.0f * static_cast<float>(x.t) * static_cast<float>(x.w) / ratio;
-    rp.book({R"(扁钢间距$s_a=\frac{2\times t\times w}{\frac{A_{sp}}{s_{sp}}}=)", R"(\frac{2\times)", I(x.t, 2),
+    rp.book({R"(扁钢间距$s_a=\frac{2\times t\times w_{sp}}{\frac{A_{sp}}{s_{sp}}}=)", R"(\frac{2\times)", I(x.t, 2),
              R"(\times)", I(x.w, 3), "}{", Ffit(ratio, 9, 3), "}=", Ffit(sa, 6, 1), R"(mm$\\[9pt])"});
-    rp.result({" 扁钢间距Sa=(2t×w×Ssp)/Asp=(2×", I(x.t, 2), "×", I(x.w, 3), ")/", Ffit(ratio, 9, 3), "=",
+    rp.result({" 扁钢间距Sa=(2t×wsp×Ssp)/Asp=(2×", I(x.t, 2), "×", I(x.w, 3), ")/", Ffit(ratio, 9, 3), "=",
                Ffit(sa, 6, 1), "mm"});
     // Strips narrower apart than their width overlap: no spacing of these
     // strips carries the shear, the beam cannot be strengthened so.
@@ -183,7 +188,7 @@ std::string design(Report& rp, const HoopBeam& x, const Shares& v, float fsp, fl
                                                     static_cast<float>(x.h - x.a), {"s_a", "sa", "smax"});
     rp.result(" 加固后受剪承载力满足剪压比要求");
     rp.book(R"(加固后受剪承载力满足剪压比要求\\[9pt])");
-    rp.result({" Vcs=", Ffit(Vcs, 7, 1), "kN,扁钢间距s=", Ffit(sa, 8, 1), "mm,且满足剪压比要求"});
+    rp.result({" Vcs=", Ffit(Vcs, 7, 1), "kN,扁钢间距sa=", Ffit(sa, 8, 1), "mm,且满足剪压比要求"});
     return line({"Vcs=", Ffit(Vcs, 7, 1), "kN,扁钢间距s=", Ffit(sa, 7, 1), "mm,且满足剪压比要求"});
   }
   rp.result(" 加固后受剪承载力满足剪压比要求");
@@ -205,10 +210,13 @@ std::string check(Report& rp, const HoopBeam& x, const Shares& v, float fsp, flo
                              Ffit(Sa, 6, 1) + "=" + Fw(Va / 1000.0f, 9, 2);
   const std::string tex = Fw(fsp, 4, 0) + R"(\times2\times)" + Iw(x.t, 2) + R"(\times)" + Iw(x.w, 4) +
                           R"(\times)" + Iw(x.hsp, 4) + "/" + Ffit(Sa, 6, 1) + "=" + Fw(Va / 1000.0f, 9, 2);
+  rp.book({R"($A_a=2tw_{sp}=2\times)", Iw(x.t, 2), R"(\times)", Iw(x.w, 4), "=", Fw(Aa, 8, 0), R"(mm^2$\\[9pt])"});
+  rp.result({" Aa=2t×wsp=2×", Iw(x.t, 2), "×", Iw(x.w, 4), "=", Fw(Aa, 8, 0), "mm^2; Sa=", Ffit(Sa, 6, 1), "mm; Vb0=",
+             Ffit(v.Vb0 / 1000.0f, 7, 2), "kN"});
   if (v.seismic) {
-    rp.book({R"($V_a=\psi_{vb}0.8f_{sp}\frac{A_a}{s_a} h_{sp}=)", F(psi, 5, 2), R"(\times0.8\times)", tex,
+    rp.book({R"($V_a=0.8\psi_{vb}f_{sp}\frac{A_a}{s_a} h_{sp}=0.8\times)", F(psi, 5, 2), R"(\times)", tex,
              R"(kN$\\[9pt])"});
-    rp.result({" Va=ψvb×0.8×Fsp×Hsp×Aa/Sa=", F(psi, 5, 2), "×0.8×", values, "kN"});
+    rp.result({" Va=0.8×ψvb×Fsp×Hsp×Aa/Sa=0.8×", F(psi, 5, 2), "×", values, "kN"});
   } else {
     rp.book({R"($V_a=\psi_{vb}f_{sp}\frac{A_a}{s_a} h_{sp}=)", F(psi, 5, 2), R"(\times)", tex, R"(kN$\\[9pt])"});
     rp.result({" Va=ψvb×Fsp×Hsp×Aa/Sa=", F(psi, 5, 2), "×", values, "kN"});
@@ -299,9 +307,18 @@ void QOV0407(Report& rp, const HoopBeamType& type, const std::string& NAME, cons
   // f_t0 in the existing-beam kernel's lines, f_t in the strips'; the A/B
   // appraisal forms take fc alone.
   if (!older) rp.book(tensile_strength_line(R"(\hspace{3.5em}原混凝土抗拉强度)", "f_{t0}=f_t", ft, false, "MPa"));
-  rp.book({R"(\hspace{2em}3、扁钢抗拉强度$f_{sp}=)", F(fsp, 4, 0), R"(MPa$)", steel_band_note_tex(x.steel, strip),
+  rp.book({R"(\hspace{2em}3、扁钢抗拉强度$f_{sp}=)", F(fsp, 4, 0), R"(MPa$,)", steel_band_note_tex(x.steel, strip),
            R"(\\)"});
   const float psi = strip_factor(rp, x, h0);
+  // (what the lines below substitute, each under its own name: the depth
+  // h0 = h - a, the stirrups' A_sv = n A_sv1, f_t of the strips' lines)
+  const float Asv = static_cast<float>(x.legs) * Asv1;
+  rp.book({R"(\hspace{2em}4、截面有效高度$h_0=)", Fw(h0, 5, 0),
+           R"(mm$,\ 原箍筋截面面积$A_{sv}=)", F(Asv, 7, 1), R"(mm^2$)",
+           older ? "" : line({R"(,\ $f_t=)", basis::Fstr(ft, 4, 2), "MPa$"}), R"(\\)"});
+  rp.result({type.check ? std::string() : line({" V=", F(x.load, 9, 2), "kN;"}), " h0=", Fw(h0, 5, 0), "mm; Asv=",
+             F(Asv, 7, 1), "mm^2; t=", I(x.t, 3), "mm; wsp=", I(x.w, 4),
+             "mm; Hsp=", I(x.hsp, 5), "mm; ψvb=", F(psi, 5, 2), v.seismic ? line({"; γRa=", F(v.gra, 6, 4)}) : std::string()});
 
   auto run = [&]() -> std::string {
     // 6. The existing beam.

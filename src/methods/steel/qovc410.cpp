@@ -38,7 +38,7 @@ void QOVC410(Report& rp, const std::string& NAME, const EccentricColumn& in) {
                  "粘钢板法加固偏拉柱正截面承载力设计");
   book::TEXFIGCG(rp, book::ColumnFigure::TensionPlate, 4, b, h);
 
-  book_existing_column(rp, in, "纵筋强度等级", "a_{s}=a^,_{s}", false);
+  book_existing_column(rp, in, "纵筋强度等级", "a_{s}=a^,_{s}=a=a^,", false);
   rp.book(R"(2、加固信息\\)");
   rp.book(R"(\begin{tabbing})");
   book_steel_grade(rp, in.steel);
@@ -57,10 +57,18 @@ void QOVC410(Report& rp, const std::string& NAME, const EccentricColumn& in) {
   rp.result({" 既有纵向钢筋面积As0=", F(As, 8, 1), "mm^2;A’s0=", F(Asp0, 8, 1), "mm^2, 轴心拉力N=", F(N, 9, 2),
              "kN, M2=", F(M, 9, 2), "kN·m"});
   rp.book(R"(五、计算系数\\)");
-  rp.book({R"(\hspace{2em}1、钢筋抗拉、抗压强度$f_{y0}=f^,_{y0}=)", F(fy, 4, 0), R"(N/mm^2$\\)"});
+  // (each name the formulas substitute with its value: a chain would state
+  // the first alone; the existing concrete f_c is the f_c0 of the formulas
+  // of the existing section)
+  rp.book({R"(\hspace{2em}1、钢筋抗拉、抗压强度$f_{y0}=)", F(fy, 4, 0), R"(N/mm^2$,\ $f^,_{y0}=)", F(fy, 4, 0),
+           R"(N/mm^2$\\)"});
   rp.book({m.older ? R"(\hspace{2em}2、混凝土抗压强度$f_{cm}=)" : R"(\hspace{2em}2、混凝土抗压强度$f_{c}=)",
-           basis::Fstr(fc, 4, 1), R"(N/mm^2$\\)"});
+           basis::Fstr(fc, 4, 1), m.older ? R"(N/mm^2$,\ $f_{c0}=f_{cm}=)" : R"(N/mm^2$,\ $f_{c0}=)", basis::Fstr(fc, 4, 1),
+           R"(N/mm^2$\\)"});
   rp.book({R"(\hspace{2em}3、钢板强度设计值$f_{sp}=)", F(fsp, 4, 0), R"(N/mm^2$\\)"});
+  // GB50010-2010 6.2.6 and the effective depth, as the formulas substitute them
+  rp.book({R"(\hspace{2em}4、$\alpha_1=)", F(m.alpha1, 4, 2), R"($,\ 截面有效高度$h_0=h-a_s=)", basis::Ifit(h, 4), "-",
+           basis::Ifit(a, 3), "=", basis::Ifit(h0, 4), R"(mm$\\)"});
   rp.book(R"(六、计算\\)");
   if (seismic) {
     // gamma_Ra S <= R (GB50011-2010 5.4.2): N and M times gamma_Ra together;

@@ -162,6 +162,7 @@ void QOVC418(Report& rp, const std::string& NAME, const TubeJacketColumn& in) {
   const float Mu = gm * Wsc * s.fsc / 1.0e6f;  // kN*m
   rp.book({R"(加固柱的受弯承载力$M_u=\gamma_m W_{sc}f_{sc}=)", F(gm, 5, 3), R"(\times)",
            F(Wsc, 12, 0), R"(\times)", F(s.fsc, 6, 3), "=", F(Mu, 9, 2), R"(kN\bullet m$\\[9pt])"});
+  rp.result({" γm=1.22+0.44ln(ξ+0.1)=", F(gm, 9, 3)});
   rp.result({" 加固柱的受弯承载力Mu=γm×Wsc×Fsc=", F(gm, 5, 3), "×", F(Wsc, 12, 0), "×",
              F(s.fsc, 6, 3), "=", F(Mu, 9, 2), "kN·m"});
 
@@ -179,6 +180,7 @@ void QOVC418(Report& rp, const std::string& NAME, const TubeJacketColumn& in) {
     beta = 0.6f + 0.4f * in.Mn / in.Mm;
     rp.book({R"($\beta_m=0.6+0.4\times\frac{M_n}{M_m}=0.6+0.4\times\frac{()", F(in.Mn, 9, 2), ")}{",
              F(in.Mm, 9, 2), "}=", F(beta, 5, 3), R"($\\[9pt])"});
+    rp.result({" Mm=", F(in.Mm, 9, 2), "kN·m; Mn=", F(in.Mn, 9, 2), "kN·m"});
     rp.result({" βm=0.6+0.4×Mn/Mm=0.6+0.4×(", F(in.Mn, 9, 2), ")/", F(in.Mm, 9, 2), "=",
                F(beta, 5, 3)});
     // The end section carries Mm itself: the factor beta_m of the end
@@ -246,6 +248,7 @@ void QOVC418(Report& rp, const std::string& NAME, const TubeJacketColumn& in) {
   const float Esc = 1.3f * kE * s.fsc;
   rp.book({R"(加固柱的组合弹性模量$E_{sc}=1.3k_Ef_{sc}=1.3\times)", F(kE, 9, 1), R"(\times)",
            F(s.fsc, 6, 2), "=", F(Esc, 9, 1), R"(MPa$\\[9pt])"});
+  rp.result({" kE=(0.192Fak/235+0.488)Ea/(0.67Fak)=", F(kE, 9, 1)});
   rp.result({" 加固柱的组合弹性模量Esc=1.3kE×Fsc=1.3×", F(kE, 9, 1), "×", F(s.fsc, 6, 2), "=",
              F(Esc, 9, 1), "MPa"});
   const float NE = 9.86965f * Esc * s.A / (s.lambda * s.lambda);

@@ -101,7 +101,7 @@ void QOVCV411(Report& rp, const HoopColumnType& type, const std::string& NAME, c
   rp.book({R"(\hspace{2em}箍筋抗拉强度$f_{yv}=)", F(fyv, 4, 0), R"(N/mm^2$\\)"});
   rp.book({R"(\hspace{2em}混凝土抗压强度$f_c=)", basis::Fstr(fc, 4, 1), R"(N/mm^2$\\)"});
   if (!older) rp.book({R"(\hspace{2em}混凝土抗拉强度$f_t=)", basis::Fstr(ft, 4, 2), R"(N/mm^2$\\)"});
-  rp.book({R"(\hspace{2em}扁钢缀板抗拉强度$f_{ay}=)", F(fay, 4, 0), R"(N/mm^2$)", steel_band_note_tex(x.steel, strip),
+  rp.book({R"(\hspace{2em}扁钢缀板抗拉强度$f_{ay}=)", F(fay, 4, 0), R"(N/mm^2$,)", steel_band_note_tex(x.steel, strip),
            R"(\\)"});
 
   // 5. The existing column.
@@ -114,6 +114,15 @@ void QOVCV411(Report& rp, const HoopColumnType& type, const std::string& NAME, c
   rp.result({" b=", I(b, 5), "mm, h=", I(h, 5), "mm, a=", I(a, 3), "mm, Hn=", I(x.Hn, 6), "mm"});
   rp.result({" C", I(x.fcu, 2), "; Fc=", basis::Fstr(fc, 5, 1), "; Ft=", basis::Fstr(ft, 5, 2), "MPa; βc=", F(bc, 5, 2), "; Fyv=",
              F(fyv, 4, 0), "MPa"});
+  // (the strips' strength and size, and gamma_Ra, under the names the lines
+  // below substitute)
+  // (the column's shear width b1 = b and depth h10 = h - a, the concrete's
+  // fc, gamma_RE = 0.85 of a column's shear in seismic design by
+  // GB50010-2010; the strips' strength and size, gamma_Ra)
+  rp.result({" b1=", I(b, 5), "mm; h10=", I(h - a, 5), "mm; fc=", basis::Fstr(fc, 5, 1),
+             x.seismic >= 1 && x.labc > 2 ? "MPa; γRE=0.85" : "MPa"});
+  rp.result({" Fay=", F(fay, 4, 0), "MPa; t=", I(x.t, 3), "mm; w=", I(x.w, 4), "mm",
+             x.seismic >= 1 ? line({"; γRa=", F(gra, 6, 4)}) : std::string()});
   // An axial ratio beyond what its record prints (|n| of 100 and more, a
   // tension of 10 and more): a load no section of this size takes.
   if (!lines::prints(N / (fb * fh * fc), 6, 3)) {
@@ -216,6 +225,10 @@ void QOVCV411(Report& rp, const HoopColumnType& type, const std::string& NAME, c
     // "0.3", and the line's numbers 13 % off its Va).
     const std::string values = Fw(fay, 4, 0) + "×2×" + Iw(x.t, 2) + "×" + Iw(x.w, 3) + "×" + Iw(h, 4) + "/" +
                                basis::Ffactor(S, 6, 1) + "=" + Fw(Va / 1000.0f, 9, 2);
+    const float Aa = 2.0f * static_cast<float>(x.t) * static_cast<float>(x.w);
+    rp.book({R"($A_a=2tw=2\times)", Iw(x.t, 2), R"(\times)", Iw(x.w, 3), "=", Fw(Aa, 7, 0), R"(mm^2$,\ $s_a=)",
+             basis::Ffactor(S, 6, 1), R"(mm$\\[9pt])"});
+    rp.result({" Aa=2t×w=2×", Iw(x.t, 2), "×", Iw(x.w, 3), "=", Fw(Aa, 7, 0), "mm^2; sa=", basis::Ffactor(S, 6, 1), "mm"});
     rp.result({" Va=", kt, "Fay×h×Aa/sa=", kt, "×", values, "kN"});
     rp.book({R"($V_a=)", kt, R"(f_{ay}\frac{A_a}{s_a} h=)", kt, R"(\times)", F(fay, 4, 0), R"(\times2\times)",
              I(x.t, 2), R"(\times)", I(x.w, 3), R"(\times)", I(h, 4), "/", basis::Ffactor(S, 6, 1), "=", F(Va / 1000.0f, 9, 2),

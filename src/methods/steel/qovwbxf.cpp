@@ -73,7 +73,10 @@ void QOVWBXF(Report& rp, const Column132Type& type, const std::string& NAME, con
   const float fy0 = GETFY(in.bar);
   rp.book(R"(五、计算系数\\)");
   rp.book({R"(\hspace{2em}1、混凝土抗压强度$f_{c0}=)", basis::Fstr(fc0, 4, 1), R"(N/mm^2$\\)"});
-  rp.book({R"(\hspace{2em}2、钢筋抗拉、抗压强度$f_{y0}=f^,_{y0}=)", F(fy0, 4, 0), R"(N/mm^2$\\)"});
+  // (each name the formulas substitute with its value: a chain would state
+  // the first alone)
+  rp.book({R"(\hspace{2em}2、钢筋抗拉、抗压强度$f_{y0}=)", F(fy0, 4, 0), R"(N/mm^2$,\ $f^,_{y0}=)", F(fy0, 4, 0),
+           R"(N/mm^2$\\)"});
   rp.book({R"(\hspace{2em}3、型钢抗压强度设计值$f^,_a=)", I(in.fa, 3), R"(N/mm^2$\\)"});
   rp.result({" b=", I(b, 5), "mm, h=", I(h, 5), "mm, 既有混凝土C", I(in.fcu, 2), "; Fy0=", F(fy0, 4, 0),
              "; F\"a=", I(in.fa, 4), "MPa; Lo=", I(in.l0, 7), "mm"});

@@ -76,13 +76,20 @@ void tube_jacket_values(Report& rp, const TubeJacketColumn& in, float fc1, float
   rp.result({" 截面尺寸：既有D1=", I(in.D1, 4), ", 增大后Ba=", I(in.D, 4), "mm"});
   rp.result({" 既有混凝土C", I(in.fcu0, 2), "; 后浇混凝土C", I(in.fcu_new, 2), "; Fy=", F(fy, 4, 0),
              "MPa; Lc=", I(in.l0, 7), "mm"});
+  // (each size and strength under the name the lines below substitute)
+  rp.result({circular_tube(in.jacket) ? " D=" : " ba=", I(in.D, 4), circular_column(in.jacket) ? "mm; D1=" : "mm; b1=",
+             I(in.D1, 4), "mm; t=", F(in.t, 4, 1), "mm; L0=", I(in.l0, 7), "mm; Fa=", F(fa, 6, 1), "; Fak=",
+             F(fak, 6, 1), "; Fc1=", basis::Fstr(fc1, 4, 1), "; Fc2=", basis::Fstr(fc2, 4, 1), "MPa; Ea=206000MPa"});
   rp.book(R"(五、计算系数\\)");
   rp.book({R"(\hspace{2em}原钢筋抗压强度$f_y=)", F(fy, 4, 0), R"(N/mm^2$\\)"});
   rp.book({R"(\hspace{2em}原混凝土抗压强度$f_{c1}=)", basis::Fstr(fc1, 4, 1), R"(N/mm^2$\\)"});
   rp.book({R"(\hspace{2em}加固混凝土抗压强度$f_{c2}=)", basis::Fstr(fc2, 4, 1), R"(N/mm^2$\\)"});
   const std::string band = basis::steel_band_note_tex(in.steel, tube_steel(in));
-  rp.book({R"(\hspace{2em}外套钢管的抗压强度标准值$f_{ak}=)", F(fak, 6, 1), R"(N/mm^2$)", band, R"(\\)"});
-  rp.book({R"(\hspace{2em}外套钢管的抗压强度设计值$f_{a}=)", F(fa, 6, 1), R"(N/mm^2$)", band, R"(\\)"});
+  // (the band after a comma: the value stands alone)
+  const std::string after = band.empty() ? "" : ",";
+  rp.book({R"(\hspace{2em}外套钢管的抗压强度标准值$f_{ak}=)", F(fak, 6, 1), R"(N/mm^2$)", after, band, R"(\\)"});
+  rp.book({R"(\hspace{2em}外套钢管的抗压强度设计值$f_{a}=)", F(fa, 6, 1), R"(N/mm^2$)", after, band, R"(\\)"});
+  rp.book(R"(\hspace{2em}外套钢管的弹性模量$E_a=206000N/mm^2$\\)");
   rp.book(R"(六、计算\\)");
   rp.book(R"(1、计算原柱承载力\\[9pt])");
   rp.result(" 1、计算原柱承载力");
@@ -120,7 +127,7 @@ bool jacketed_capacity(Report& rp, const TubeJacketColumn& in, float fc1, float 
            F(s.lambda, 7, 2), R"(\times(0.001\times)", F(fak, 5, 1), "+0.781)=", F(ln, 7, 4),
            R"($\\[9pt])"});
   rp.result(" 加固后柱的正则长细比");
-  rp.result({" 正则λsc=0.01λsc(0.001Fak+0.781)=0.01×", F(s.lambda, 7, 2), "×(0.001×",
+  rp.result({" 正则长细比λn=0.01λsc(0.001Fak+0.781)=0.01×", F(s.lambda, 7, 2), "×(0.001×",
              F(fak, 5, 1), "+0.781)=", F(ln, 7, 2)});
 
   // Stability factor (4.2.3); printed to three significant digits wherever
@@ -139,7 +146,7 @@ bool jacketed_capacity(Report& rp, const TubeJacketColumn& in, float fc1, float 
            R"(^2+(1+0.25\times)", l, R"()]^2-4\times)", l, "^2}]=", basis::Ffactor(s.phi, 6, 3, 4),
            R"($\\[9pt])"});
   rp.result(" 加固后柱的轴心受压稳定系数");
-  rp.result({" φ=[正则λsc^2+(1+0.25正则λsc)-√([正则λsc^2+(1+0.25正则λsc)]^2-4正则λsc^2)]/(2正则λsc^2)=",
+  rp.result({" φ=[λn^2+(1+0.25λn)-√([λn^2+(1+0.25λn)]^2-4λn^2)]/(2λn^2)=",
              basis::Ffactor(s.phi, 5, 3, 4)});
 
   // Areas inside the tube and of its steel.
@@ -217,6 +224,7 @@ bool jacketed_capacity(Report& rp, const TubeJacketColumn& in, float fc1, float 
   rp.result({" Fcw={Fc1×Ac1+Fc2×Ac2}/{Ac1+Ac2}={", basis::Fstr(fc1, 4, 1), "×", F(Ac1, 12, 0), "+",
              basis::Fstr(fc2, 4, 1), "×", F(Ac2, 12, 0), "}/{", F(Ac1, 12, 0), "+", F(Ac2, 12, 0), "}"});
   rp.result({" =", F(s.fcw, 6, 2), "N/mm^2"});
+  rp.result({" Fcw=", F(s.fcw, 6, 2), "N/mm^2"});  // (the value under its name, for the lines below)
   float B = 0, C = 0;
   rp.book(R"(外套钢管截面形状对套箍效应的影响系数\\[9pt])");
   rp.result(" 外套钢管截面形状对套箍效应的影响系数");
