@@ -615,11 +615,11 @@ TEST(Type407, StripsThatWouldOverlapAreRefused) {
     x.load = 1500.0;
     const Outcome r = calculate(s, 407, x);
     ASSERT_EQ(r.status, 0) << r.trace;
-    const std::string why = "扁钢间距Sa=55.0mm<扁钢宽度w=60mm，不能按此加固！";
-    expect_in_order(s.file("粘钢板梁受剪设计.OUT"), {" 扁钢间距Sa=(2t×w×Ssp)/Asp=(2× 4× 60)/    8.730=  55.0mm", " " + why});
+    const std::string why = "扁钢间距Sa=55.0mm<扁钢宽度wsp=60mm，不能按此加固！";
+    expect_in_order(s.file("粘钢板梁受剪设计.OUT"), {" 扁钢间距Sa=(2t×wsp×Ssp)/Asp=(2× 4× 60)/    8.730=  55.0mm", " " + why});
     EXPECT_EQ(qov::e2e::lines_of(s.file("粘钢板梁受剪设计.OUT")).back(), " " + why);
     EXPECT_TRUE(said(r, why)) << r.trace;
-    expect_in_order(s.book("L1", 407), {R"(扁钢间距$s_a=55.0mm<$扁钢宽度$w=60mm$，不能按此加固！\\[9pt])"});
+    expect_in_order(s.book("L1", 407), {R"(扁钢间距$s_a=55.0mm<$扁钢宽度$w_{sp}=60mm$，不能按此加固！\\[9pt])"});
     expect_typesets(s, 407);
   }
   Session s;
@@ -627,7 +627,7 @@ TEST(Type407, StripsThatWouldOverlapAreRefused) {
   const Outcome r = calculate(s, 407, x);
   ASSERT_EQ(r.status, 0) << r.trace;
   expect_in_order(s.file("粘钢板梁受剪设计.OUT"),
-                  {" 扁钢间距Sa=(2t×w×Ssp)/Asp=(2× 4× 60)/    7.719=  62.2mm", " Vcs=  636.6kN,扁钢间距s=    62.2mm,且满足剪压比要求"});
+                  {" 扁钢间距Sa=(2t×wsp×Ssp)/Asp=(2× 4× 60)/    7.719=  62.2mm", " Vcs=  636.6kN,扁钢间距sa=    62.2mm,且满足剪压比要求"});
 }
 
 // What the shear lines substitute is stated under the name they use, before

@@ -177,9 +177,9 @@ std::string design(Report& rp, const HoopBeam& x, const Shares& v, float fsp, fl
     // Strips narrower apart than their width overlap: no spacing of these
     // strips carries the shear, the beam cannot be strengthened so.
     if (!basis::strips_fit(sa, static_cast<float>(x.w))) {
-      const std::string why = "扁钢间距Sa=" + Ffit(sa, 1, 1) + "mm<扁钢宽度w=" + std::to_string(x.w) + "mm，不能按此加固！";
+      const std::string why = "扁钢间距Sa=" + Ffit(sa, 1, 1) + "mm<扁钢宽度wsp=" + std::to_string(x.w) + "mm，不能按此加固！";
       rp.result(" " + why);
-      rp.book({R"(扁钢间距$s_a=)", Ffit(sa, 1, 1), R"(mm<$扁钢宽度$w=)", std::to_string(x.w), R"(mm$，不能按此加固！\\[9pt])"});
+      rp.book({R"(扁钢间距$s_a=)", Ffit(sa, 1, 1), R"(mm<$扁钢宽度$w_{sp}=)", std::to_string(x.w), R"(mm$，不能按此加固！\\[9pt])"});
       return why;
     }
     // The strips close round the beam as hoops: they keep the largest
