@@ -26,14 +26,14 @@ TEST_F(SeismicFactors, AxialFactorByRatioAndClass) {
       {1, 400, 400, 14.3f, 0, 0.6375f,
        {kBegin,
         "\\hspace{4em}\\=\\ 轴压比$n=\\frac{N}{f_cA}=\\frac{         0.}{14.3\\times  160000.}=0.000$\\\\[9pt]",
-        "\\>抗震设计,\\ A类建筑,\\ 后续使用所限30年,\\ $\\gamma_{Ra}=0.85\\gamma_{RE}=0.85\\times0.75=0.6375$\\\\",
+        "\\>抗震设计,\\ A类建筑,\\ 后续使用所限30年,\\ $\\gamma_{RE}=0.75$,\\ $\\gamma_{Ra}=0.85\\gamma_{RE}=0.85\\times0.75=0.6375$\\\\",
         kEnd},
        " 抗震设计：A类建筑, γRa= 0.6375"},
       // n = 15000/(10*100*100) = 0.15 exactly: gamma_RE 0.80, A class 0.68.
       {1, 100, 100, 10.0f, 15, 0.68f,
        {kBegin,
         "\\hspace{4em}\\=\\ 轴压比$n=\\frac{N}{f_cA}=\\frac{     15000.}{10.0\\times   10000.}=0.150$\\\\[9pt]",
-        "\\>抗震设计,\\ A类建筑,\\ 后续使用所限30年,\\ $\\gamma_{Ra}=0.85\\gamma_{RE}=0.85\\times0.80=0.68$\\\\",
+        "\\>抗震设计,\\ A类建筑,\\ 后续使用所限30年,\\ $\\gamma_{RE}=0.80$,\\ $\\gamma_{Ra}=0.85\\gamma_{RE}=0.85\\times0.80=0.68$\\\\",
         kEnd},
        " 抗震设计：A类建筑, γRa= 0.6800"},
       // n = 1e6*1000/(10*100*100) = 1e5 > 10: no axial force given, 0.80.
@@ -49,7 +49,7 @@ TEST_F(SeismicFactors, AxialFactorByRatioAndClass) {
        " 抗震设计：B类建筑, γRa= 0.8500"},
       {1, 400, 400, 11.9f, -1, 0.7225f,
        {kBegin,
-        "\\hspace{4em}\\=\\ 抗震设计,\\ A类建筑,\\ 后续使用所限30年,\\ $\\gamma_{Ra}=0.85\\gamma_{RE}=0.85\\times0.85=0.7225$\\\\",
+        "\\hspace{4em}\\=\\ 抗震设计,\\ A类建筑,\\ 后续使用所限30年,\\ $\\gamma_{RE}=0.85$,\\ $\\gamma_{Ra}=0.85\\gamma_{RE}=0.85\\times0.85=0.7225$\\\\",
         kEnd},
        " 抗震设计：A类建筑, γRa= 0.7225"},
       // n = 300000/(10*400*500) = 0.15 -> C class 0.80.
@@ -101,7 +101,7 @@ TEST_F(SeismicFactors, EnteredGammaREMatchingTheRatio) {
   EXPECT_FLOAT_EQ(gra, 0.68f);
   EXPECT_EQ(b9(), (Lines{kBegin,
                          "\\hspace{4em}\\=\\ 轴压比$n=\\frac{N}{f_cA}=\\frac{     30000.}{10.0\\times   10000.}=0.300$\\\\[9pt]",
-                         "\\hspace{4em}\\=\\ 抗震设计,\\ A类建筑,\\ 后续使用所限30年,\\ $\\gamma_{Ra}=0.85\\gamma_{RE}=0.85\\times0.80= 0.6800$\\\\",
+                         "\\hspace{4em}\\=\\ 抗震设计,\\ A类建筑,\\ 后续使用所限30年,\\ $\\gamma_{RE}=0.80$,\\ $\\gamma_{Ra}=0.85\\gamma_{RE}=0.85\\times0.80= 0.6800$\\\\",
                          kEnd}));
   EXPECT_EQ(r8(), Lines{" 抗震设计：A类建筑, γRa= 0.6800"});
   // B class: gamma_RE itself.
@@ -114,7 +114,7 @@ TEST_F(SeismicFactors, EnteredGammaREMatchingTheRatio) {
   DEFGRA403(rp, 1, 1, 100, 100, 10.0f, 5, 0.75f, gra);
   EXPECT_FLOAT_EQ(gra, 0.6375f);
   EXPECT_EQ(b9()[2],
-            "\\>抗震设计,\\ A类建筑,\\ 后续使用所限30年,\\ $\\gamma_{Ra}=0.85\\gamma_{RE}=0.85\\times0.75=0.6375$\\\\");
+            "\\>抗震设计,\\ A类建筑,\\ 后续使用所限30年,\\ $\\gamma_{RE}=0.75$,\\ $\\gamma_{Ra}=0.85\\gamma_{RE}=0.85\\times0.75=0.6375$\\\\");
   EXPECT_EQ(r8(), Lines{" 抗震设计：A类建筑, γRa= 0.6375"});
 }
 
@@ -131,7 +131,7 @@ TEST_F(SeismicFactors, EnteredGammaRENotMatchingTheRatio) {
   EXPECT_EQ(b9(), (Lines{kBegin,
                          "\\hspace{4em}\\=\\ 轴压比$n=\\frac{N}{f_cA}=\\frac{     10000.}{10.0\\times   10000.}=0.100$\\\\[9pt]",
                          "\\hspace{4em}\\=\\ 取输入的$\\gamma_{RE}=0.85$,\\ 不小于轴压比对应的0.75(偏安全)\\\\",
-                         "\\hspace{4em}\\=\\ 抗震设计,\\ A类建筑,\\ 后续使用所限30年,\\ $\\gamma_{Ra}=0.85\\gamma_{RE}=0.85\\times0.85= 0.7225$\\\\",
+                         "\\hspace{4em}\\=\\ 抗震设计,\\ A类建筑,\\ 后续使用所限30年,\\ $\\gamma_{RE}=0.85$,\\ $\\gamma_{Ra}=0.85\\gamma_{RE}=0.85\\times0.85= 0.7225$\\\\",
                          "\\hspace{4em}\\=\\ 请核对输入的$\\gamma_{RE}= 0.85$与轴压比是否匹配！", kEnd}));
   EXPECT_EQ(r8(), (Lines{" 轴压比n=N/(Fc×A)=     10000./(10.0×   10000.)=0.100",
                          " 取输入的γRE=0.85, 不小于轴压比对应的0.75(偏安全)",
@@ -145,7 +145,7 @@ TEST_F(SeismicFactors, EnteredGammaRENotMatchingTheRatio) {
   EXPECT_EQ(b9(), (Lines{kBegin,
                          "\\hspace{4em}\\=\\ 轴压比$n=\\frac{N}{f_cA}=\\frac{     30000.}{10.0\\times   10000.}=0.300$\\\\[9pt]",
                          "\\hspace{4em}\\=\\ 按轴压比取$\\gamma_{RE}=0.80$(GB50011-2010表5.4.2)\\\\",
-                         "\\hspace{4em}\\=\\ 抗震设计,\\ A类建筑,\\ 后续使用所限30年,\\ $\\gamma_{Ra}=0.85\\gamma_{RE}=0.85\\times0.80= 0.6800$\\\\",
+                         "\\hspace{4em}\\=\\ 抗震设计,\\ A类建筑,\\ 后续使用所限30年,\\ $\\gamma_{RE}=0.80$,\\ $\\gamma_{Ra}=0.85\\gamma_{RE}=0.85\\times0.80= 0.6800$\\\\",
                          "\\hspace{4em}\\=\\ 请核对输入的$\\gamma_{RE}= 0.75$与轴压比是否匹配！", kEnd}));
   EXPECT_EQ(r8(), (Lines{" 轴压比n=N/(Fc×A)=     30000./(10.0×   10000.)=0.300",
                          " 按轴压比取γRE=0.80(GB50011-2010表5.4.2)",
@@ -186,7 +186,7 @@ TEST_F(SeismicFactors, FlexureAndShearFactors) {
   DEFMGRA(rp, 1, 3, 1, gra);
   EXPECT_FLOAT_EQ(gra, 0.75f);
   EXPECT_EQ(b9(), (Lines{
-                      "\\hspace{4em}\\=\\ 抗震设计,\\ A类建筑,\\ 后续使用所限30年,\\ $\\gamma_{Ra}=0.85\\gamma_{RE}=0.85\\times0.75=0.6375$\\\\",
+                      "\\hspace{4em}\\=\\ 抗震设计,\\ A类建筑,\\ 后续使用所限30年,\\ $\\gamma_{RE}=0.75$,\\ $\\gamma_{Ra}=0.85\\gamma_{RE}=0.85\\times0.75=0.6375$\\\\",
                       "\\hspace{4em}\\=\\ 抗震设计,\\ C类建筑,\\ 后续使用所限50年,\\ $\\gamma_{Ra}=\\gamma_{RE}=0.75$\\\\",
                   }));
   DEFVGRA(rp, 1, 1, gra);
@@ -194,7 +194,7 @@ TEST_F(SeismicFactors, FlexureAndShearFactors) {
   DEFVGRA(rp, 1, 2, gra);
   EXPECT_FLOAT_EQ(gra, 0.85f);
   EXPECT_EQ(b9(), (Lines{
-                      "\\hspace{4em}A类建筑,\\ 后续使用所限30年,\\ $\\gamma_{Ra}=0.85\\gamma_{RE}=0.85\\times0.85=0.7225$\\\\[9pt]",
+                      "\\hspace{4em}A类建筑,\\ 后续使用所限30年,\\ $\\gamma_{RE}=0.85$,\\ $\\gamma_{Ra}=0.85\\gamma_{RE}=0.85\\times0.85=0.7225$\\\\[9pt]",
                       "\\hspace{4em}B类建筑,\\ 后续使用所限40年,\\ $\\gamma_{Ra}=\\gamma_{RE}=0.85$\\\\[9pt]",
                   }));
   EXPECT_TRUE(r8().empty());

@@ -3426,8 +3426,6 @@ const Lines kNamesToMend = {
     {809, "ρte"},  // 0.01675, then 0.0198183
     {809, "σsq"},  // 279.3N/mm^2, then 95.3N/mm^2
     {809, "ψ"},  // 0.8207, then 0.4081
-    // 905
-    {905, "s"},  // 100mm, then 159mm
     // 1101
     {1101, "x"},  // 109.6mm, then 170.5mm
     // 1102
@@ -4221,7 +4219,6 @@ const Lines kSubstitutedToMend = {
     {407, "w"},  // unstated, in (2×t×w)/((Asp)/(ssp))
     {407, "βc"},  // unstated, in 0.25βc×Fc0×b×h0
     {407, "βcfcbh0"},  // unstated, in 0.25βcfcbh0
-    {407, "γRE"},  // unstated, in 0.85γRE
     {407, "γRa"},  // unstated, in (Vc+Fyv×Asv×h0/s)/γRa
     // 408
     {408, "Aa"},  // unstated, in ψvbfsp(Aa)/(sa)hsp
@@ -4239,7 +4236,6 @@ const Lines kSubstitutedToMend = {
     {408, "h0"},  // unstated, in (1)/(γRa)(0.056fcbh0+1.2fyv(Asv)/(s)h0)
     {408, "βc"},  // unstated, in 0.25βc×Fc0×b×h0
     {408, "βcfcbh0"},  // unstated, in 0.25βcfcbh0
-    {408, "γRE"},  // unstated, in 0.85γRE
     {408, "γRa"},  // unstated, in (Vc+Fyv×Asv×h0/s)/γRa
     {408, "ψvb"},  // unstated, in ψvb×Fsp×Hsp×Aa/Sa
     {408, "ψvb0"},  // unstated, in ψvb0.8fsp(Aa)/(sa)hsp
@@ -4973,7 +4969,6 @@ const Lines kSubstitutedToMend = {
     {807, "h10"},  // unstated, in (Hn)/(2h10)
     {807, "s"},  // unstated, in (1)/(γRa)[(0.16)/(λ+1.5)fcbh0+fyv(Asv)/(s)h0+...
     {807, "βcfcb1h10"},  // unstated, in 0.15βcfcb1h10/γRa
-    {807, "γRE"},  // unstated, in 0.85γRE
     // 808
     {808, "As0"},  // unstated, in As0/[0.5(b+2t)×(h+t)]
     {808, "Ftk"},  // unstated, in 1.1-0.65Ftk/(ρte×σsq)
@@ -5006,62 +5001,6 @@ const Lines kSubstitutedToMend = {
     {809, "α10fc0bx"},  // unstated, in α10fc0bx(h0-0.5x)+f"yA"s(h0-a")
     {809, "αρ"},  // unstated, in (EsAsh0^2)/(1.15ψ+0.2+(6αρ)/(1+3.5γ"f))
     {809, "ρ\""},  // unstated, in 1.6+0.4(1-(ρ")/(ρ))
-    // 901 (its named lines are being mended elsewhere)
-    {901, "fyvAsvj"},  // unstated, in (1)/(γRa)(1.1ηjftbjhj+0.05ηN(bj)/(bc)+fyvAsvj...
-    {901, "hb0"},  // unstated, in (1)/(γRa)(1.1ηjftbjhj+0.05ηN(bj)/(bc)+fyvAsvj...
-    {901, "ηN"},  // unstated, in (1)/(γRa)(1.1ηjftbjhj+0.05ηN(bj)/(bc)+fyvAsvj...
-    {901, "ηjftbjhj"},  // unstated, in (1)/(γRa)(1.1ηjftbjhj+0.05ηN(bj)/(bc)+fyvAsvj...
-    {901, "ηjβcfcbjhj"},  // unstated, in 0.3ηjβcfcbjhj/γRa
-    // 902 (its named lines are being mended elsewhere)
-    {902, "fyvAsvj"},  // unstated, in (1)/(γRa)(1.1ηjftbjhj+0.05ηN(bj)/(bc)+fyvAsvj...
-    {902, "hb0"},  // unstated, in (1)/(γRa)(1.1ηjftbjhj+0.05ηN(bj)/(bc)+fyvAsvj...
-    {902, "ηN"},  // unstated, in (1)/(γRa)(1.1ηjftbjhj+0.05ηN(bj)/(bc)+fyvAsvj...
-    {902, "ηjftbjhj"},  // unstated, in (1)/(γRa)(1.1ηjftbjhj+0.05ηN(bj)/(bc)+fyvAsvj...
-    {902, "ηjβcfcbjhj"},  // unstated, in 0.3ηjβcfcbjhj/γRa
-    // 903
-    {903, "fyvAsvj"},  // unstated, in (1)/(γRa)(1.1ηjftbjhj+0.05ηN(bj)/(bc)+fyvAsvj...
-    {903, "hb0"},  // unstated, in (1)/(γRa)(1.1ηjftbjhj+0.05ηN(bj)/(bc)+fyvAsvj...
-    {903, "ηN"},  // unstated, in (1)/(γRa)(1.1ηjftbjhj+0.05ηN(bj)/(bc)+fyvAsvj...
-    {903, "ηjftbjhj"},  // unstated, in (1)/(γRa)(1.1ηjftbjhj+0.05ηN(bj)/(bc)+fyvAsvj...
-    {903, "ηjβcfcbjhj"},  // unstated, in 0.3ηjβcfcbjhj/γRa
-    // 904 (its named lines are being mended elsewhere)
-    {904, "a\""},  // unstated, in (γRaVj-ψc(0.1ηjfc0bjhj+0.1ηjN(bj)/(bc))-fyvAs...
-    {904, "b1"},  // unstated, in min{bb+0.5h1,b1}
-    {904, "b1h1"},  // unstated, in 1+0.1(b1h1-bchc)/(bchc)
-    {904, "bc"},  // unstated, in 1+0.1(b1×h1-bc×hc)/(bc×hc)
-    {904, "bjhj"},  // unstated, in (γRaVj-ψc(0.1ηjfc0bjhj+0.1ηjN(bj)/(bc))-fyvAs...
-    {904, "fc0bh"},  // unstated, in 0.5fc0bh
-    {904, "fyvAsvj"},  // unstated, in (1)/(γRa)(0.1ηjfcbjhj+0.1ηjN(bj)/(bc)+fyvAsvj...
-    {904, "h1"},  // unstated, in min(bb+0.5h1, b1)
-    {904, "hb0"},  // unstated, in (1)/(γRa)(0.1ηjfcbjhj+0.1ηjN(bj)/(bc)+fyvAsvj...
-    {904, "hc"},  // unstated, in 1+0.1(b1×h1-bc×hc)/(bc×hc)
-    {904, "hj"},  // unstated, in (γRaVj-ψc(1.1ηjft0b1jhj+0.05ηjN(b1j)/(b1))-fy...
-    {904, "βcfc0b1jh1j"},  // unstated, in 0.3βcfc0b1jh1j/γRa
-    {904, "γRE"},  // unstated, in 0.85γRE
-    {904, "ηN"},  // unstated, in (1)/(γRa)(1.1ηjftbjhj+0.05ηN(bj)/(bc)+fyvAsvj...
-    {904, "ηjfc0bjhj"},  // unstated, in (γRaVj-ψc(0.1ηjfc0bjhj+0.1ηjN(bj)/(bc))-fyvAs...
-    {904, "ηjfcbjhj"},  // unstated, in (1)/(γRa)(0.1ηjfcbjhj+0.1ηjN(bj)/(bc)+fyvAsvj...
-    {904, "ηjft0b1jhj"},  // unstated, in (γRaVj-ψc(1.1ηjft0b1jhj+0.05ηjN(b1j)/(b1))-fy...
-    {904, "ηjft0bjhj"},  // unstated, in (γRaVj-ψc(1.1ηjft0bjhj+0.05ηjN(bj)/(bc))-fyvA...
-    {904, "ηjftbjhj"},  // unstated, in (1)/(γRa)(1.1ηjftbjhj+0.05ηN(bj)/(bc)+fyvAsvj...
-    {904, "ηjβcfcbjhj"},  // unstated, in 0.3ηjβcfcbjhj/γRa
-    {904, "ψ11"},  // unstated, in (γRaVj-ψc(0.1ηjfc0bjhj+0.1ηjN(bj)/(bc))-fyvAs...
-    {904, "ψ1fyv1"},  // unstated, in (γRaVj-ψc(0.1ηjfc0bjhj+0.1ηjN(bj)/(bc))-fyvAs...
-    // 905
-    {905, "b1"},  // unstated, in min{bb+0.5h1,b1}
-    {905, "b1h1"},  // unstated, in 1+0.1(b1h1-bchc)/(bchc)
-    {905, "bc"},  // unstated, in 1+0.1(b1×h1-bc×hc)/(bc×hc)
-    {905, "fc0bh"},  // unstated, in 0.5fc0bh
-    {905, "fyvAsvj"},  // unstated, in (1)/(γRa)(0.1ηjfcbjhj+0.1ηjN(bj)/(bc)+fyvAsvj...
-    {905, "h1"},  // unstated, in min(bb+0.5h1, b1)
-    {905, "hb0"},  // unstated, in (1)/(γRa)(0.1ηjfcbjhj+0.1ηjN(bj)/(bc)+fyvAsvj...
-    {905, "hc"},  // unstated, in 1+0.1(b1×h1-bc×hc)/(bc×hc)
-    {905, "βcfc0b1jh1j"},  // unstated, in 0.3βcfc0b1jh1j/γRa
-    {905, "γRE"},  // unstated, in 0.85γRE
-    {905, "ηN"},  // unstated, in (1)/(γRa)(1.1ηjftbjhj+0.05ηN(bj)/(bc)+fyvAsvj...
-    {905, "ηjfcbjhj"},  // unstated, in (1)/(γRa)(0.1ηjfcbjhj+0.1ηjN(bj)/(bc)+fyvAsvj...
-    {905, "ηjftbjhj"},  // unstated, in (1)/(γRa)(1.1ηjftbjhj+0.05ηN(bj)/(bc)+fyvAsvj...
-    {905, "ηjβcfcbjhj"},  // unstated, in 0.3ηjβcfcbjhj/γRa
     // 1001 (its named lines are being mended elsewhere)
     {1001, "Fcuk"},  // unstated, in 2.8ψa×ψN√(Fcuk)×hef^(1.5)
     {1001, "Fudt"},  // unstated, in ψE×Fudt×n×As
@@ -5240,10 +5179,8 @@ const Lines kSubstitutedToMend = {
     {1205, "h0"},  // unstated, in 0.25×fc×b×h0
     {1205, "γRa"},  // unstated, in 0.20×Fc×b×h0/γRa
     // 1206
-    {1206, "bc"},  // unstated, in min{bb+0.5hc,bc}
     {1206, "bh"},  // unstated, in bh
     {1206, "hb0"},  // unstated, in (0.1ηjfcbjhj+0.1ηjN(bj)/(bc)+fyvAsvj(hb0-a"s)...
-    {1206, "hc"},  // unstated, in min{bb+0.5hc,bc}
     {1206, "hj"},  // unstated, in 0.3ηj×βc×Fc×bj×hj/γRa
     {1206, "βc"},  // unstated, in 0.3ηj×βc×Fc×bj×hj/γRa
     {1206, "γRa"},  // unstated, in 0.3ηj×βc×Fc×bj×hj/γRa
@@ -5283,7 +5220,6 @@ const Lines kSubstitutedToMend = {
     {701, "c"},  // unstated, in π(D-2c+d)
     {403, "α1fc0bh01"},  // unstated, in ((γRaN-f"y0A"s0-(0.8)/(ξb-0.8)fy0As0)/(α1fc0bh01-(1)/(ξb-0.8)fy0As0))h01
     {104, "λ"},  // unstated, in 1.75×Ft0×b×h0/(λ+1)
-    {116, "γRE"},  // unstated, in 0.85γRE
     {204, "e\""},  // unstated, in (fyAs(h0-a"s))/(e")
     {407, "λ"},  // unstated, in 1.75×Ft0×b×h0/(λ+1)
     {701, "D"},  // unstated, in π(D-2c+d)

@@ -173,7 +173,7 @@ TEST(Type406, SeismicClassAUsesTheAppraisalCapacity) {
   });
   EXPECT_EQ(r.statuses().back(), "x=156.0mm, Mu=599.86kN·m,Lsp≥ 2004.2mm");
   expect_in_order(s.book("L1", 406), {
-      R"(\hspace{4em}\=\ 抗震设计,\ A类建筑,\ 后续使用所限30年,\ $\gamma_{Ra}=0.85\gamma_{RE}=0.85\times0.75=0.6375$\\)",
+      R"(\hspace{4em}\=\ 抗震设计,\ A类建筑,\ 后续使用所限30年,\ $\gamma_{RE}=0.75$,\ $\gamma_{Ra}=0.85\gamma_{RE}=0.85\times0.75=0.6375$\\)",
       R"(抗震A类或B类建筑,\ 以下取$f_{c0}=f_{cm}=16.5N/mm^2$\\[9pt])",
       R"(\hspace{2em}1、混凝土弯曲抗压强度$f_{cm}=16.5N/mm^2$\\)",
       R"(抗震设计时$M_{u0E}=\frac{M_{u0}}{0.85\gamma_{RE}}=\frac{M_{u0}}{0.6375}=\frac{  273.15}{0.6375}=  428.47kN\bullet m$\\[9pt])",

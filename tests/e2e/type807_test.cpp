@@ -132,7 +132,7 @@ TEST(Type807, AppraisalClassA) {
   });
   EXPECT_EQ(r.statuses().back(), "HPFL加固柱的Vu=302.17kN");
   expect_in_order(s.book("Z807", 807), {
-      R"(\hspace{4em}A类建筑,\ 后续使用所限30年,\ $\gamma_{Ra}=0.85\gamma_{RE}=0.85\times0.85=0.7225$\\[9pt])",
+      R"(\hspace{4em}A类建筑,\ 后续使用所限30年,\ $\gamma_{RE}=0.85$,\ $\gamma_{Ra}=0.85\gamma_{RE}=0.85\times0.85=0.7225$\\[9pt])",
       R"(\hspace{4em}\=\ 抗震设计：A类建筑\\)",
       R"(\>加固改造增加的轴向受压承载力：\ $\Delta N=   200.00kN$\\)",
       R"($\lambda= 4.167,\ \xi=1.000$\\[9pt])",
