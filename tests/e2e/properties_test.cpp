@@ -5001,44 +5001,9 @@ const Lines kSubstitutedToMend = {
     {809, "α10fc0bx"},  // unstated, in α10fc0bx(h0-0.5x)+f"yA"s(h0-a")
     {809, "αρ"},  // unstated, in (EsAsh0^2)/(1.15ψ+0.2+(6αρ)/(1+3.5γ"f))
     {809, "ρ\""},  // unstated, in 1.6+0.4(1-(ρ")/(ρ))
-    // 1001 (its named lines are being mended elsewhere)
-    {1001, "Fcuk"},  // unstated, in 2.8ψa×ψN√(Fcuk)×hef^(1.5)
-    {1001, "Fudt"},  // unstated, in ψE×Fudt×n×As
-    {1001, "ScrN"},  // unstated, in ScrN^2
-    {1001, "c1"},  // unstated, in (c1+0.5scrN)scrN
-    {1001, "fcuk"},  // unstated, in 2.8ψaψN√(fcuk)hef^1.5
-    {1001, "n"},  // unstated, in ψE×Fudt×n×As
-    {1001, "scrN"},  // unstated, in scrN^2
-    {1001, "ψE"},  // unstated, in ψE×Fudt×n×As
-    {1001, "ψEtfudtnAs"},  // unstated, in ψEtfudtnAs
-    {1001, "ψa"},  // unstated, in 2.8ψa×ψN√(Fcuk)×hef^(1.5)
-    {1001, "ψaψN"},  // unstated, in 2.8ψaψN√(fcuk)hef^1.5
-    {1001, "ψsh"},  // unstated, in ψsh×ψeN×AcN/A0cN
-    {1001, "ψshψeNAcN"},  // unstated, in ψshψeNAcN/AcN^0
-    // 1002
-    {1002, "Fudv"},  // unstated, in ψE×Fudv×n×As
-    {1002, "c1"},  // unstated, in 4.5(c1)^2
-    {1002, "c2"},  // unstated, in 0.7+0.2c2/c1
-    {1002, "fcuk"},  // unstated, in 0.18ψv√(fcuk)c1^1.5d0^0.3hef^0.2
-    {1002, "n"},  // unstated, in ψE×Fudv×n×As
-    {1002, "ψE"},  // unstated, in ψE×Fudv×n×As
-    {1002, "ψEvfudvnAs"},  // unstated, in ψEvfudvnAs
-    {1002, "ψsvψhvψavψevψuvAcV"},  // unstated, in ψsvψhvψavψevψuvAcV/AcV^0
     // 1003
     {1003, "V"},  // unstated, in (V^a)/(n(0.5+ev/s2))
-    {1003, "Va"},  // unstated, in Va/[n(0.5+ev/s2)]
     {1003, "a"},  // unstated, in (V^a)/(n(0.5+ev/s2))
-    {1003, "c\"2"},  // unstated, in (c2+min(s2,3c1)+c"2)min(h,1.5c1)
-    {1003, "c1"},  // unstated, in 4.5(c1)^2
-    {1003, "c2"},  // unstated, in 0.7+0.2c2/c1
-    {1003, "c2'"},  // unstated, in (c2+min(s2,3c1)+c2')min(h,1.5c1)
-    {1003, "ev"},  // unstated, in (1)/(1+2ev/(3c1))
-    {1003, "fcuk"},  // unstated, in 0.18ψv√(fcuk)c1^1.5d0^0.3hef^0.2
-    {1003, "l0"},  // unstated, in 1.2nψEvWe1fudt(1-(σ)/(fudt))(am)/(l0)
-    {1003, "n"},  // unstated, in Va/[n(0.5+ev/s2)]
-    {1003, "nψEvWe1fudt"},  // unstated, in 1.2nψEvWe1fudt(1-(σ)/(fudt))(am)/(l0)
-    {1003, "πd"},  // unstated, in (πd^3)/(32)
-    {1003, "ψsvψhvψavψevψuvAcV"},  // unstated, in ψsvψhvψavψevψuvAcV/AcV^0
     // 1004
     {1004, "N"},  // unstated, in N/Nc
     {1004, "Nc"},  // unstated, in N/Nc
@@ -5254,6 +5219,8 @@ TEST(PropertiesSupport, FindsASubstitutedValueNotStated) {
        {"ft"}},
       // gamma_Ra 0.6375 stated, 0.7500 substituted: 1000/0.75 = 1333.3.
       {"another value", false, " γRa=0.6375; N= 1000.0kN\n Nu=N/γRa= 1000.0/0.7500= 1333.3kN\n", {"γRa"}},
+      // A section modulus in mm^3 is a value stated: 2 x 169.646 = 339.29.
+      {"a modulus stated", false, " We1=  169.646mm^3\n Va=2×We1= 2× 169.646= 339.29N\n", {}},
       // Stated after its first use: not before it.
       {"stated after", false, " b= 250mm\n A=b×h= 250× 500= 125000.mm^2\n h= 500mm\n", {"h"}},
       // A book's juxtaposed symbols cut into the names stated: 0.5 x 1.00 x
