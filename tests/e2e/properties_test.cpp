@@ -5004,29 +5004,14 @@ const Lines kSubstitutedToMend = {
     // 1003
     {1003, "V"},  // unstated, in (V^a)/(n(0.5+ev/s2))
     {1003, "a"},  // unstated, in (V^a)/(n(0.5+ev/s2))
-    // 1004
-    {1004, "N"},  // unstated, in N/Nc
-    {1004, "Nc"},  // unstated, in N/Nc
-    {1004, "V"},  // unstated, in V/Vc
-    {1004, "Vc"},  // unstated, in V/Vc
     // 1005
     {1005, "Σy\"i"},  // unstated, in (M+Nl)y"1/Σy"i^2
     // 1006 (its named lines are being mended elsewhere)
     {1006, "V"},  // unstated, in √([Vix^V+Vix^T]^2+[Viy^V+Viy^T]^2)
     {1006, "Vix"},  // unstated, in √([Vix^V+Vix^T]^2+[Viy^V+Viy^T]^2)
     {1006, "Viy"},  // unstated, in √([Vix^V+Vix^T]^2+[Viy^V+Viy^T]^2)
-    {1006, "n"},  // unstated, in Vx/n
     {1006, "Σxi"},  // unstated, in Tyi/(Σxi^2+Σyi^2)
     {1006, "Σyi"},  // unstated, in Tyi/(Σxi^2+Σyi^2)
-    // 1007
-    {1007, "As"},  // unstated, in Fy×As
-    {1007, "Fy"},  // unstated, in 0.2×αspt×d×Fy/Fbd
-    {1007, "d"},  // unstated, in max(0.3ls,10d,100)
-    {1007, "αsptdfy"},  // unstated, in 0.2αsptdfy/fbd
-    {1007, "ψNψaels"},  // unstated, in ψNψaels
-    {1007, "ψT"},  // unstated, in ψbr×ψw×ψT
-    {1007, "ψbr"},  // unstated, in ψbr×ψw×ψT
-    {1007, "ψw"},  // unstated, in ψbr×ψw×ψT
     // 1101
     {1101, "F\"y"},  // unstated, in (Fy×As-F"y×A"s)/(α10×Fc0×b)
     {1101, "Fc0"},  // unstated, in (Fy×As-F"y×A"s)/(α10×Fc0×b)

@@ -46,9 +46,8 @@ void QOVEMBSV(Report& rp, const Input1006& in) {
   rp.book(R"(五、计算\\)");
   const int n = N * L;
   const float nf = static_cast<float>(n);
-  rp.result({" 锚栓总数n=锚栓排数×锚栓列数=N×L=", I(N, 2), "×", I(L, 2), "=", I(n, 2)});
-  rp.book({R"(锚栓总数$n=$锚栓排数N×锚栓列数L=$)", I(N, 2), R"(\times)", I(L, 2), "=", I(n, 2),
-           R"($\\[9pt])"});
+  rp.result({" 锚栓总数(排数×列数): n=", I(N, 2), "×", I(L, 2), "=", I(n, 2)});
+  rp.book({R"(锚栓总数(排数×列数)：$n=)", I(N, 2), R"(\times)", I(L, 2), "=", I(n, 2), R"($\\[9pt])"});
   if (N < 1 || N > 5 || L < 2 || L > 5) {
     basis::lines::fault(rp, "锚栓列数超出本软件的计算范围！");
     rp.book(R"(\end{document})");
