@@ -4219,6 +4219,7 @@ const Lines kSubstitutedToMend = {
     {407, "w"},  // unstated, in (2×t×w)/((Asp)/(ssp))
     {407, "βc"},  // unstated, in 0.25βc×Fc0×b×h0
     {407, "βcfcbh0"},  // unstated, in 0.25βcfcbh0
+    {407, "γRE"},  // unstated, in 0.85γRE
     {407, "γRa"},  // unstated, in (Vc+Fyv×Asv×h0/s)/γRa
     // 408
     {408, "Aa"},  // unstated, in ψvbfsp(Aa)/(sa)hsp
@@ -4236,6 +4237,7 @@ const Lines kSubstitutedToMend = {
     {408, "h0"},  // unstated, in (1)/(γRa)(0.056fcbh0+1.2fyv(Asv)/(s)h0)
     {408, "βc"},  // unstated, in 0.25βc×Fc0×b×h0
     {408, "βcfcbh0"},  // unstated, in 0.25βcfcbh0
+    {408, "γRE"},  // unstated, in 0.85γRE
     {408, "γRa"},  // unstated, in (Vc+Fyv×Asv×h0/s)/γRa
     {408, "ψvb"},  // unstated, in ψvb×Fsp×Hsp×Aa/Sa
     {408, "ψvb0"},  // unstated, in ψvb0.8fsp(Aa)/(sa)hsp
@@ -4969,6 +4971,7 @@ const Lines kSubstitutedToMend = {
     {807, "h10"},  // unstated, in (Hn)/(2h10)
     {807, "s"},  // unstated, in (1)/(γRa)[(0.16)/(λ+1.5)fcbh0+fyv(Asv)/(s)h0+...
     {807, "βcfcb1h10"},  // unstated, in 0.15βcfcb1h10/γRa
+    {807, "γRE"},  // unstated, in 0.85γRE
     // 808
     {808, "As0"},  // unstated, in As0/[0.5(b+2t)×(h+t)]
     {808, "Ftk"},  // unstated, in 1.1-0.65Ftk/(ρte×σsq)
@@ -5170,6 +5173,7 @@ const Lines kSubstitutedToMend = {
     {701, "c"},  // unstated, in π(D-2c+d)
     {403, "α1fc0bh01"},  // unstated, in ((γRaN-f"y0A"s0-(0.8)/(ξb-0.8)fy0As0)/(α1fc0bh01-(1)/(ξb-0.8)fy0As0))h01
     {104, "λ"},  // unstated, in 1.75×Ft0×b×h0/(λ+1)
+    {116, "γRE"},  // unstated, in 0.85γRE
     {204, "e\""},  // unstated, in (fyAs(h0-a"s))/(e")
     {407, "λ"},  // unstated, in 1.75×Ft0×b×h0/(λ+1)
     {701, "D"},  // unstated, in π(D-2c+d)
