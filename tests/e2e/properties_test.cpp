@@ -5053,45 +5053,6 @@ const Lines kSubstitutedToMend = {
     {1102, "α1fc0b\"f"},  // unstated, in (fy(As-A"s))/(α1fc0b"f)
     {1102, "α1fc0b\"fx"},  // unstated, in α1fc0b"fx(h0-x/2)+f"yA"s(h0-a")
     {1102, "α1fc0bx"},  // unstated, in α1fc0bx(h0-x/2)+f"yA"s(h0-a"s)
-    // 1103
-    {1103, "Ar"},  // unstated, in (ψv1×ψv2×Fr×Ar×Hr)/Vbr
-    {1103, "Asv"},  // unstated, in Vc+Fyv×Asv×h0/s
-    {1103, "Fc0"},  // unstated, in 0.25βc0×Fc0×b×h0
-    {1103, "Fyv"},  // unstated, in Vc+Fyv×Asv×h0/s
-    {1103, "Hr"},  // unstated, in (ψv1×ψv2×Fr×Ar×Hr)/Vbr
-    {1103, "ftbh0"},  // unstated, in 0.7ftbh0
-    {1103, "fyvAsvh0"},  // unstated, in Vc+fyvAsvh0/s
-    {1103, "h0"},  // unstated, in 0.25βc0×Fc0×b×h0
-    {1103, "s"},  // unstated, in Vc+fyvAsvh0/s
-    {1103, "βc0"},  // unstated, in 0.25βc0×Fc0×b×h0
-    {1103, "βc0fc0bh0"},  // unstated, in 0.25βc0fc0bh0
-    {1103, "ψv1ψv2frArhr"},  // unstated, in (ψv1ψv2frArhr)/(Vbr)
-    // 1104
-    {1104, "Asv"},  // unstated, in Vc+Fyv×Asv×h0/s
-    {1104, "Fc0"},  // unstated, in 0.25βc0×Fc0×b×h0
-    {1104, "Fyv"},  // unstated, in Vc+Fyv×Asv×h0/s
-    {1104, "Vbr"},  // unstated, in Vb0+Vbr
-    {1104, "ftbh0"},  // unstated, in 0.7ftbh0
-    {1104, "fyvAsvh0"},  // unstated, in Vc+fyvAsvh0/s
-    {1104, "h0"},  // unstated, in 0.25βc0×Fc0×b×h0
-    {1104, "s"},  // unstated, in Vc+fyvAsvh0/s
-    {1104, "sr"},  // unstated, in ψv1ψv2frArhr/sr
-    {1104, "βc0"},  // unstated, in 0.25βc0×Fc0×b×h0
-    {1104, "βc0fc0bh0"},  // unstated, in 0.25βc0fc0bh0
-    {1104, "ψv1ψv2frArhr"},  // unstated, in ψv1ψv2frArhr/sr
-    // 1105
-    {1105, "Acors"},  // unstated, in ρvo+(2dcorAss1)/(Acors)
-    {1105, "Ass1"},  // unstated, in (4Ass1)/(dcors)
-    {1105, "Dsr"},  // unstated, in (2frAr)/(Dsr)
-    {1105, "dcorAss1"},  // unstated, in ρvo+(2dcorAss1)/(Acors)
-    {1105, "dcors"},  // unstated, in (4Ass1)/(dcors)
-    {1105, "f\"yA\"s"},  // unstated, in 0.9(fc0Ac+f"yA"s)
-    {1105, "fc0"},  // unstated, in fc0+4kskrfl/fc0k
-    {1105, "fc0Ac"},  // unstated, in 0.9(fc0Ac+f"yA"s)
-    {1105, "fc0k"},  // unstated, in fc0+4kskrfl/fc0k
-    {1105, "fyv0"},  // unstated, in ρvsv(fyv0)/(fc)
-    {1105, "kskrfl"},  // unstated, in fc0+4kskrfl/fc0k
-    {1105, "πD"},  // unstated, in πD^2/4
     // 1201
     {1201, "L"},  // unstated, in (Mcy^U+Mcy^L)/(Hn)
     {1201, "U"},  // unstated, in (Mcy^U+Mcy^L)/(Hn)
