@@ -3444,9 +3444,6 @@ const Lines kNamesToMend = {
     {1202, "γRa"},  // 0.85, then 0.75
     // 1204
     {1204, "Nu"},  // 664364, then 392.9kN
-    // 1205
-    {1205, "Vcal"},  // 630.46kN, then 593.37kN
-    {1205, "[V]"},  // 756kN, then 711.5kN
 };
 
 constexpr int kNameMembers = 10;
@@ -5083,23 +5080,6 @@ const Lines kSubstitutedToMend = {
     // 1204
     {1204, "as"},  // unstated, in h/2-e0-as
     {1204, "h0"},  // unstated, in (fyA"s(h0-as))/(e)
-    // 1205
-    {1205, "Asv"},  // unstated, in Fyv×Asv×h0/s
-    {1205, "Vc"},  // unstated, in Vc+Vn+Vs
-    {1205, "Vn"},  // unstated, in Vc+Vn+Vs
-    {1205, "Vs"},  // unstated, in Vc+Vn+Vs
-    {1205, "b"},  // unstated, in 0.25×fc×b×h0
-    {1205, "fc"},  // unstated, in 0.25×fc×b×h0
-    {1205, "h0"},  // unstated, in 0.25×fc×b×h0
-    {1205, "γRa"},  // unstated, in 0.20×Fc×b×h0/γRa
-    // 1206
-    {1206, "bh"},  // unstated, in bh
-    {1206, "hb0"},  // unstated, in (0.1ηjfcbjhj+0.1ηjN(bj)/(bc)+fyvAsvj(hb0-a"s)...
-    {1206, "hj"},  // unstated, in 0.3ηj×βc×Fc×bj×hj/γRa
-    {1206, "βc"},  // unstated, in 0.3ηj×βc×Fc×bj×hj/γRa
-    {1206, "γRa"},  // unstated, in 0.3ηj×βc×Fc×bj×hj/γRa
-    {1206, "ηjfcbjhj"},  // unstated, in (0.1ηjfcbjhj+0.1ηjN(bj)/(bc)+fyvAsvj(hb0-a"s)...
-    {1206, "ηjβcfcbjhj"},  // unstated, in 0.3ηjβcfcbjhj/γRa
     // Found on members the whole-range draws reach once the operands' places
     // and 6.2.3's ratio at a given e0 were in (still to mend):
     {104, "Ft0"},  // unstated, in 1.75×Ft0×b×h0/(λ+1) (the kernel's f_t0 beside 104's f_t)
