@@ -3442,8 +3442,6 @@ const Lines kNamesToMend = {
     {1202, "h0"},  // 769mm, then 772mm
     {1202, "x"},  // 135.3mm, then 145mm
     {1202, "γRa"},  // 0.85, then 0.75
-    // 1204
-    {1204, "Nu"},  // 664364, then 392.9kN
 };
 
 constexpr int kNameMembers = 10;
@@ -5069,17 +5067,6 @@ const Lines kSubstitutedToMend = {
     {1202, "h0"},  // unstated, in Fy×As(h0-a")
     {1202, "s"},  // unstated, in 0.07fcbh0+1.5fyvh0Asv/s
     {1202, "γRa"},  // unstated, in M0/γRa
-    // 1203
-    {1203, "F\"y"},  // unstated, in (N-F"y×A"s+Fy×As)/(Fcm×b)
-    {1203, "Fcm"},  // unstated, in (N-F"y×A"s+Fy×As)/(Fcm×b)
-    {1203, "a\"s"},  // unstated, in (fcmbx(h0-0.5x)+f"yA"s(h0-a"s))/(N)
-    {1203, "as"},  // unstated, in h-as
-    {1203, "f\"yA\"s"},  // unstated, in (N-f"yA"s+fyAs)/(fcmb)
-    {1203, "fcbh"},  // unstated, in (0.5fcbh)/(N)
-    {1203, "fcmbh0ξb"},  // unstated, in fcmbh0ξb+fy(A"s-As)
-    // 1204
-    {1204, "as"},  // unstated, in h/2-e0-as
-    {1204, "h0"},  // unstated, in (fyA"s(h0-as))/(e)
     // Found on members the whole-range draws reach once the operands' places
     // and 6.2.3's ratio at a given e0 were in (still to mend):
     {104, "Ft0"},  // unstated, in 1.75×Ft0×b×h0/(λ+1) (the kernel's f_t0 beside 104's f_t)
@@ -5094,7 +5081,6 @@ const Lines kSubstitutedToMend = {
     {511, "Nu"},  // the capacity without the own deflection, in 6.2.3's ratio n = Nu/(fc b h), unstated before it
     {512, "α1fc0bξbh0"},  // a run of subscripts the reader takes whole
     {701, "lxd"},  // the same (l_x, d)
-    {1203, "γRa"},  // unstated before the seismic depth line substitutes it
     {404, "γRafcAc"},  // unstated, in (γRaN)/(γRafcAc)
     {112, "γRafccA"},  // unstated, in (Nu)/(γRafccA)
     {403, "γRafcAc"},  // unstated, in (γRaN)/(γRafcAc)
