@@ -5048,14 +5048,6 @@ const Lines kSubstitutedToMend = {
     {1102, "α1fc0b\"f"},  // unstated, in (fy(As-A"s))/(α1fc0b"f)
     {1102, "α1fc0b\"fx"},  // unstated, in α1fc0b"fx(h0-x/2)+f"yA"s(h0-a")
     {1102, "α1fc0bx"},  // unstated, in α1fc0bx(h0-x/2)+f"yA"s(h0-a"s)
-    // 1201
-    {1201, "L"},  // unstated, in (Mcy^U+Mcy^L)/(Hn)
-    {1201, "U"},  // unstated, in (Mcy^U+Mcy^L)/(Hn)
-    {1201, "Vc"},  // unstated, in (Vc+Vn+Vs)
-    {1201, "Vn"},  // unstated, in (Vc+Vn+Vs)
-    {1201, "Vs"},  // unstated, in (Vc+Vn+Vs)
-    {1201, "a\"s"},  // unstated, in fykAs(h0-a"s)+0.5Nh[1-N/(fcmkbh)]
-    {1201, "s"},  // unstated, in (0.16)/(λ+1.5)fckbh0+fyvk(Asv)/(s)h0+0.056N
     // 1202
     {1202, "A\"s"},  // 600 substituted, stated 0mm^2, in (fy(As-A"s))/(fcmb)
     {1202, "As"},  // 2000 substituted, stated 1500mm^2, in (fy(As-A"s))/(fcmb)
@@ -5065,7 +5057,6 @@ const Lines kSubstitutedToMend = {
     {1202, "fcbh0"},  // unstated, in 0.25fcbh0
     {1202, "fyvh0Asv"},  // unstated, in 0.07fcbh0+1.5fyvh0Asv/s
     {1202, "h0"},  // unstated, in Fy×As(h0-a")
-    {1202, "s"},  // unstated, in 0.07fcbh0+1.5fyvh0Asv/s
     {1202, "γRa"},  // unstated, in M0/γRa
     // Found on members the whole-range draws reach once the operands' places
     // and 6.2.3's ratio at a given e0 were in (still to mend):
