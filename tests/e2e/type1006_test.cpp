@@ -89,7 +89,7 @@ TEST(Type1006, TorsionOnANearEdgeGroup) {
       R"(外边缘右下角部一个锚栓承受由扭矩引起的剪力\\[5pt])",
       R"(右下角锚栓$x_i=  151.5mm,\ y_i=  -75.0mm$\\[9pt])",
       R"($V^T_{si,x}=\frac{Ty_i}{\Sigma x^2_i+\Sigma y^2_i}=\frac{     3.00\times10^3\times(  -75.0)}{  102010.+   45000.}=    -1.53kN$\\[9pt])",
-      R"($=\sqrt{[(    -1.50)+(    -1.53)]^2+[(     2.00)+(     3.09)]^2}=     5.93kN$\\[9pt])",
+      R"($=\sqrt{[(   -1.500)+(   -1.531)]^2+[(    2.000)+(    3.092)]^2}=     5.93kN$\\[9pt])",
       R"(\end{document})",
   });
   auto tex = s.typeset("MS1", 1006, "e2e1006");
@@ -122,7 +122,7 @@ TEST(Type1006, ShearWithoutTorsion) {
       R"(\hspace{2em}构件下边缘边距$c\geq 10h_{ef}$\\)",
       R"(每个锚栓承受的剪力$V^V_{si,y}=V_y/n=     9.00/ 3=     3.00kN$\\[9pt])",
       R"(根据GB50367-2013式(F.2.2),外边缘右下角部一个锚栓承受的组合剪力设计值\\[5pt])",
-      R"($V^g_{i,R}=\sqrt{(V^V_{ix})^2+(V^V_{iy})^2}=\sqrt{(     0.00)^2+(     3.00)^2}=     3.00kN$\\[9pt])",
+      R"($V^g_{i,R}=\sqrt{(V^V_{ix})^2+(V^V_{iy})^2}=\sqrt{(    0.000)^2+(    3.000)^2}=     3.00kN$\\[9pt])",
   });
   auto tex = s.typeset("MS2", 1006, "e2e1006");
   EXPECT_TRUE(tex.ok) << tex.message;

@@ -123,11 +123,11 @@ TEST(Type1205, TensionInAnAClassBuildingWithAShortSpan) {
   expect_in_order(s.file("鉴定柱受剪承载力.out"), {
       " 轴向拉力N=   500.00kN; 箍筋间距s=200mm",
       " 柱净高Hn=  1000.0mm; λy=0.5Hn/h0=   0.89",
-      " Vcal=Vc+Vn+Vs=   268.80-   100.00+    41.60=   210.40kN",
+      " Vcal=Vc-Vn+Vs=   268.80-   100.00+    41.60=   210.40kN",
       " Vu取[V]和计算值Vcal的较小者，即Vu=   210.40kN",
       " [Vy]=0.15×Fc×b×h0/γRa=0.15×10.0× 600.× 560./0.7225=    697577.8N",
       " VcE=0.16×Fc×b×h0/(2.5)=0.16×10.0× 600.× 560./(2.5)=    215040.0N",
-      " VcalE=(VcE+VnE+VsE)/γRa=(   215.04-   100.00+    33.28)/0.7225=   205.29kN",
+      " VcalE=(VcE-VnE+VsE)/γRa=(   215.04-   100.00+    33.28)/0.7225=   205.29kN",
       " Vu取[Vy]和计算值VcalE的较小者，即Vu=   205.29kN",
   });
   EXPECT_EQ(r.statuses().back(), "静载下Vu=210.40, 地震下Vu=205.29kN");
@@ -157,10 +157,10 @@ TEST(Type1205, LargeTensionKeepsTheStirrupShare) {
   Outcome r = s.run();
   ASSERT_EQ(r.status, 0) << r.trace;
   expect_in_order(s.file("鉴定柱受剪承载力.out"), {
-      " Vcal=Vc+Vn+Vs=   268.80-   400.00+    41.60=   -89.60kN",
+      " Vcal=Vc-Vn+Vs=   268.80-   400.00+    41.60=   -89.60kN",
       " 公式右端小于1.25FyvAsvh0/s=    41.60kN, 取此值做为抗力值",
       " Vu取[V]和计算值Vcal的较小者，即Vu=    41.60kN",
-      " VcalE=(VcE+VnE+VsE)/γRa=(   215.04-   400.00+    33.28)/0.7225=  -209.94kN",
+      " VcalE=(VcE-VnE+VsE)/γRa=(   215.04-   400.00+    33.28)/0.7225=  -209.94kN",
       " 公式右端小于FyvAsvh0/(s×γRa)=    46.06kN, 取此值做为抗力值",
       " Vu取[Vy]和计算值VcalE的较小者，即Vu=    46.06kN",
   });

@@ -1,7 +1,8 @@
 // Types 904 (design) and 905 (check): seismic strengthening of a frame joint
 // by enlarging the column b_c x h_c through the joint to b_1 x h_1 with new
 // concrete and new stirrups.
-//   Section limit of the enlarged joint: [V_j1] = 0.3 beta_c f_c0 b_1j h_1 / gamma_Ra.
+//   Section limit of the enlarged joint: [V_j1] = 0.3 beta_c1 f_c0 b_1j h_1 / gamma_Ra
+//   (beta_c1 of the new concrete).
 //   psi_c = 1 + 0.1 (b_1 h_1 - b_c h_c)/(b_c h_c), psi_1 = 0.5;
 //   V_c0 = 0.1 eta_j f_c0 b_j h_j + 0.1 eta_j N b_j/b_c (A, B class; older-code
 //          f_c0), or 1.1 eta_j f_t0 b_j h_j + 0.05 eta_j N b_j/b_c;
@@ -140,11 +141,13 @@ void QOVZDJD1(Report& rp, const JointType& type, const std::string& NAME, const 
   const float bc = static_cast<float>(in.IB0), hc = static_cast<float>(in.IH0);
   const float b1jf = static_cast<float>(b1j);
   const float limit1 = basis::joint_section_limit(1.0f, bc_, fc0, b1jf, h1, gra);
-  rp.result({" [Vj1]=0.3βc×Fc×b1j×h1j/γRa=", F(limit1 / 1000.0f, 9, 2), "kN"});
+  rp.result({" [Vj1]=0.3βc1×Fc×b1j×h1j/γRa=", F(limit1 / 1000.0f, 9, 2), "kN"});
   const bool over = v > limit1;
   // The enlarged joint's limit under its own name, [V_j1]; the design
   // compares its load with it, the check (no load) states it.
-  rp.book({R"($[V_{j1}]=0.3\beta_cf_{c0}b_{1j}h_{1j}/\gamma_{Ra}=0.3\times)", F(bc_, 4, 2), R"(\times)",
+  // (beta_c of the new concrete, beta_c1, apart from the existing joint's)
+  rp.book({R"($\beta_{c1}=)", F(bc_, 4, 2), R"($\\[9pt])"});
+  rp.book({R"($[V_{j1}]=0.3\beta_{c1}f_{c0}b_{1j}h_{1j}/\gamma_{Ra}=0.3\times)", F(bc_, 4, 2), R"(\times)",
            basis::Fstr(fc0, 4, 1), R"(\times)", I(b1j, 4), R"(\times)", I(in.IH, 4), "/", F(gra, 7, 4), "=",
            F(limit1 / 1000.0f, 9, 2), R"(kN$\\[9pt])"});
   if (!check) {

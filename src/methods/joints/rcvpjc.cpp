@@ -154,8 +154,10 @@ void RCVPJC(Report& rp, const AppraisalType& type, const std::string& NAME,
   rp.book({R"(\indent$=)", basis::Ffit(vcal / 1000.0f, 9, 2), R"(kN$\\[9pt])"});
   rp.result(" ②计算静载下柱受剪承载力");
   rp.result({" N/(FcA)=", F(ratio, 6, 3)});
-  rp.result({" Vc=", F(vc / 1000.0f, 9, 2), "kN; Vn=", F(vn / 1000.0f, 9, 2), "kN; Vs=", F(vs / 1000.0f, 9, 2), "kN"});
-  rp.result({" Vcal=Vc+Vn+Vs=", F(vc / 1000.0f, 9, 2), tension ? "-" : "+",
+  // (a tension's term by its size, subtracted: Vn = 0.2 N)
+  rp.result({" Vc=", F(vc / 1000.0f, 9, 2), "kN; Vn=", F(std::fabs(vn) / 1000.0f, 9, 2), "kN; Vs=", F(vs / 1000.0f, 9, 2),
+             "kN"});
+  rp.result({tension ? " Vcal=Vc-Vn+Vs=" : " Vcal=Vc+Vn+Vs=", F(vc / 1000.0f, 9, 2), tension ? "-" : "+",
              F(std::fabs(vn) / 1000.0f, 9, 2), "+", F(vs / 1000.0f, 9, 2), "=",
              basis::Ffit(vcal / 1000.0f, 9, 2), "kN"});
   // Under tension the capacity is not taken below the stirrups' share
@@ -219,10 +221,10 @@ void RCVPJC(Report& rp, const AppraisalType& type, const std::string& NAME,
     rp.result({" VcE=0.16×Fc×b×h0/", d, "=0.16×", basis::Fstr(fc, 4, 1), "×", F(b, 5, 0), "×", F(h0, 5, 0),
                "/", d, "=", F(vce, 12, 1), "N"});
   }
-  rp.result({" VcE=", F(vce / 1000.0f, 9, 2), "kN; VnE=", F(vne / 1000.0f, 9, 2), "kN"});
+  rp.result({" VcE=", F(vce / 1000.0f, 9, 2), "kN; VnE=", F(std::fabs(vne) / 1000.0f, 9, 2), "kN"});
   rp.result({" VsE=Fyv×Asv×h0/s=", F(fyv, 5, 0), "×", F(asv, 7, 1), "×", I(ih0, 4), "/",
              I(in.JS, 4), "=", basis::Ffit(vse, 9, 2), "N"});
-  rp.result({" VcalE=(VcE+VnE+VsE)/γRa=(", F(vce / 1000.0f, 9, 2), tension ? "-" : "+",
+  rp.result({tension ? " VcalE=(VcE-VnE+VsE)/γRa=(" : " VcalE=(VcE+VnE+VsE)/γRa=(", F(vce / 1000.0f, 9, 2), tension ? "-" : "+",
              F(std::fabs(vne) / 1000.0f, 9, 2), "+", F(vse / 1000.0f, 9, 2), ")/", F(gra, 6, 4),
              "=", basis::Ffit(vcale / 1000.0f, 9, 2), "kN"});
   // The floor with earthquake action is the stirrups' term divided by

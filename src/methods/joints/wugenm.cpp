@@ -30,12 +30,16 @@
 
 namespace qov::joints {
 
-bool GTETADT(Report& rp, int a, int b, int h, int l0, float fc, float N, float& delta, const char* n_tex) {
+bool GTETADT(Report& rp, int a, int b, int h, int l0, float fc, float N, float& delta, float gamma) {
   const int h0 = h - a;
   const float n1 = 1000.0f * N;
   float zeta1 = basis::zeta_c_of_force(fc, static_cast<float>(b), static_cast<float>(h), n1);
-  rp.book({R"($\zeta_1=\frac{0.5f_cbh}{)", n_tex, R"(}=\frac{0.5\times)", basis::Fstr(fc, 4, 1), R"(\times)", I(b, 4),
-           R"(\times)", I(h, 4), "}{", basis::Fline(n1, 12, 0, zeta1 / n1, zeta1, 3), "}=", basis::Ffit(zeta1, 9, 3),
+  // (the force zeta_1 takes: gamma_Ra N, with both its numbers, where
+  // earthquake action scales it)
+  const std::string force = gamma > 0.0f ? line({F(gamma, 6, 4), R"(\times)", basis::Fline(n1 / gamma, 12, 0, zeta1 / n1 * gamma, zeta1, 3)})
+                                         : basis::Fline(n1, 12, 0, zeta1 / n1, zeta1, 3);
+  rp.book({R"($\zeta_1=\frac{0.5f_cbh}{)", gamma > 0.0f ? R"(\gamma_{Ra}N)" : "N", R"(}=\frac{0.5\times)", basis::Fstr(fc, 4, 1), R"(\times)", I(b, 4),
+           R"(\times)", I(h, 4), "}{", force, "}=", basis::Ffit(zeta1, 9, 3),
            R"($\\[9pt])"});
   if (zeta1 > 1.0f) {
     zeta1 = 1.0f;
@@ -327,7 +331,7 @@ void WUGENM(Report& rp, const AppraisalType& type, const std::string& NAME,
     rp.book({R"(\indent$=)", basis::Ffit(e, 10, 1), R"(mm$\\[9pt])"});
     rp.book({R"($\eta e_i=e-h/2+a_s=)", basis::Ffit(e, 7, 1), "-", I(in.IH, 4), "/2+", I(in.IA, 3), "=",
              basis::Ffit(eta_ei, 7, 1), R"(mm$\\[9pt])"});
-    if (!GTETADT(rp, in.IA, in.IB, in.IH, in.LH0, fc, gamma * N, delta, seismic ? R"(\gamma_{Ra}N)" : "N")) return;
+    if (!GTETADT(rp, in.IA, in.IB, in.IH, in.LH0, fc, gamma * N, delta, seismic ? gamma : 0.0f)) return;
   } else {
     // 8. Large eccentricity.
     const float x = (gn - fyp * Asp + fy * As) / (fcm * b);
@@ -387,7 +391,7 @@ void WUGENM(Report& rp, const AppraisalType& type, const std::string& NAME,
       rp.book({R"($\eta e_i=e^,+h/2-a_s=)", basis::Ffit(ep, 10, 1), "+", I(in.IH, 4), "/2-", I(in.IA, 3),
                "=", basis::Ffit(eta_ei, 10, 1), R"(mm$\\[9pt])"});
     }
-    if (!GTETADT(rp, in.IA, in.IB, in.IH, in.LH0, fc, gamma * N, delta, seismic ? R"(\gamma_{Ra}N)" : "N")) return;
+    if (!GTETADT(rp, in.IA, in.IB, in.IH, in.LH0, fc, gamma * N, delta, seismic ? gamma : 0.0f)) return;
   }
 
   // 9. Closing steps for both cases.
