@@ -319,8 +319,11 @@ void QOVB1102(Report& rp, const int& CODE, const std::string& NAME, const RopeBe
         Mu = a1 * fc0 * f(bf) * x * (h0 - x / 2.0f) + fy * Asp * (h0 - f(ap));
         rp.book(R"(由JGJ/T325-2014式(4.2.5-2)\\[9pt])");
         rp.book(R"($M_u=\alpha_1f_{c0}b^,_fx(h_0-x/2)+f^,_yA^,_s(h_0-a^,_s)$\\[9pt])");
+        // (the depth to the places the moment needs: a shallow zone's lever
+        // is nearly h0, and its force moves the moment by alpha1 fc0 b'f h0 a mm)
+        auto x_text = [&](int w) { return basis::Fline(x, w, 1, a1 * fc0 * f(bf) * (h0 - x) / 1.0e6f, Mu / 1.0e6f, 2); };
         rp.book({R"(\indent$=)", F(a1, 4, 2), R"(\times)", basis::Fstr(fc0, 4, 1), R"(\times)", I(bf, 4),
-                 R"(\times)", F(x, 7, 1), R"(\times()", F(h0, 7, 1), "-", F(x, 6, 1), "/2)+",
+                 R"(\times)", x_text(7), R"(\times()", F(h0, 7, 1), "-", x_text(6), "/2)+",
                  F(fy, 4, 0), R"(\times)", F(Asp, 7, 1), R"(\times()", F(h0, 7, 1), "-", I(ap, 3),
                  R"()$\\[9pt])"});
         if (no_capacity(rp, Mu)) return;
