@@ -47,7 +47,13 @@ TEST(Type1102, TSectionMomentTakesTheDepthToThePlacesItNeeds) {
       "set 1090 300\nset 1120 600\nset 1042 40\nset 1057 0\nset 1059 600\nset 1121 100\nset 1015 0\n"
       "set 1086 4\nset 1089 2\nset 1119 50\nchoose 1035 18\nchoose 1036 4\nset 1007 21.421999\npress 1113");
   ASSERT_EQ(r.status, 0) << r.trace;
+  // (f'_y, a_s = a_0 = 40, a'_s = 0 and alpha_1 = 1.00 (C50) stated before
+  // the formulas take them; the ropes' centroid with the one f_r)
   expect_in_order(s.book("L1102T", 1102), {
+      R"(\hspace{2em}1、原钢筋抗拉、抗压强度$f_y=360.N/mm^2$,\ $f^,_y=360.N/mm^2$\\)",
+      R"($a_s= 40mm$,\ $a^,_s=  0mm$,\ $\alpha_1=1.00$\\[9pt])",
+      R"(受拉钢筋合力点至梁底$a_0= 40mm$\\[9pt])",
+      R"($a=\frac{f_yA_sa_0+f_rA_{rc}a_c+f_rA_{rd}\times0}{f_yA_s+f_rA_{rc}+f_rA_{rd}}$\\[9pt])",
       R"($M_u=\alpha_1f_{c0}b^,_fx(h_0-x/2)+f^,_yA^,_s(h_0-a^,_s)$\\[9pt])",
       R"(\indent$=1.00\times23.1\times 600\times    8.95\times(  562.3-   8.95/2)+360.\times    0.0\times(  562.3-  0)$\\[9pt])",
       R"(\indent$=    69.21kN\bullet m$\\[9pt])",
