@@ -272,7 +272,7 @@ TEST(JointClauses, StirrupStrengthOfTheShearAtMost360) {
   });
   EXPECT_EQ(r.statuses().back(), "Vj=min{[Vj],Vr}=737.01kN");
   expect_in_order(s.book("J1206F1000", 1206), {
-      R"(\hspace{2em}1、箍筋抗拉强度$f_{yv}= 360.N/mm^2$\\)",
+      R"(\hspace{2em}1、箍筋抗拉强度取$f_{yv}= 360.N/mm^2$\\)",
       R"(\hspace{3.5em}箍筋强度$1000.N/mm^2$用于受剪时取$360.N/mm^2$ (GB50010-2010第4.2.3条)\\)",
       R"(\indent$+\frac{1}{ 0.8500}(360.\times 201.2\times\frac{  465.0-  35}{100})= 737.01kN$\\[9pt])",
   });

@@ -196,7 +196,7 @@ TEST(Type1205, StirrupStrengthOfTheShearAtMost360) {
   });
   EXPECT_EQ(r.statuses().back(), "静载下Vu=729.05, 地震下Vu=686.16kN");
   expect_in_order(s.book("KZ5F", 1205), {
-      R"(\hspace{2em}1、箍筋抗拉强度$f_{yv}= 360.N/mm^2$\\)",
+      R"(\hspace{2em}1、箍筋抗拉强度取$f_{yv}= 360.N/mm^2$\\)",
       R"(\hspace{3.5em}箍筋强度$1000.N/mm^2$用于受剪时取$360.N/mm^2$ (GB50010-2010第4.2.3条)\\)",
   });
   auto tex = s.typeset("KZ5F", 1205);

@@ -33,9 +33,9 @@ TEST(Type1206, CapacityOfAJointOfABClassBuilding) {
       " Asvj= 4×   28.3=  113.2mm^2",
       " 上层柱底压力=   100.00kN",
       " FN=      100000.00N; ec=   0mm",
-      // (h_j = h_c = 600, beta_c = 1.00 (C18), gamma_Ra = 0.85 stated
+      // (b_j = 500, h_j = h_c = 600, beta_c = 1.00 (C18), gamma_Ra = 0.85 stated
       // before the limit substitutes them)
-      " hj=hc= 600mm; βc=1.00; γRa= 0.8500",
+      " bj=  500.0mm; hj=hc= 600mm; βc=1.00; γRa= 0.8500",
       " [Vj]=0.3ηj×βc×Fc×bj×hj/γRa=0.3×1.00×1.00× 9.0×  500.0×  600.0/ 0.8500=     952.94kN",
       " Vr=[0.1ηj×Fc×Bj×Hj+0.1ηj×N×Bj/Bc+Fyv×Asvj×(Hb0-a\")/s]/γRa=   388.98kN",
       " Vj=min{[Vj],Vr}=   388.98kN",

@@ -221,7 +221,9 @@ void SANCHOR1(Report& rp, const Input1001& in) {
     rp.book(R"($\psi_{e,N}=\frac{1}{1+(2e_N/s_{cr,N})}=1$\\[9pt])");
     rp.result(" ψeN=1/[1+(2eN/ScrN)]=1");
   } else {
-    // s_cr,N = 3 hef of a metre and more (hef from 334 mm) in full.
+    // s_cr,N = 3 hef of a metre and more (hef from 334 mm) in full. The
+    // eccentricity of the tension on the group, e_N, is the e_0 entered.
+    rp.book({R"($e_N=e_0=)", I(e0, 4), R"(mm$\\[9pt])"});
     rp.book({R"($\psi_{e,N}=\frac{1}{1+(2e_N/s_{cr,N})}=\frac{1}{1+(2\times)", I(e0, 4), "/",
              basis::Ffit(scr, 5, 1), ")}=", psi_e_text, R"($\\[9pt])"});
     rp.result({" ψeN=1/[1+(2×", I(e0, 4), "/", basis::Ffit(scr, 5, 1), ")]=", psi_e_text});

@@ -75,7 +75,8 @@ void RCVPJC(Report& rp, const AppraisalType& type, const std::string& NAME,
   const float area = b * h;
   const float ratio = n1 / (fc * area);
   rp.book(R"(五、计算系数\\[9pt])");
-  rp.book({R"(\hspace{2em}1、箍筋抗拉强度$f_{yv}=)", F(fyv, 5, 0), R"(N/mm^2$\\)"});
+  // (the strength the shear takes, held below the one chosen: "取")
+  rp.book({R"(\hspace{2em}1、箍筋抗拉强度)", fyv < fyv_chosen ? "取" : "", R"($f_{yv}=)", F(fyv, 5, 0), R"(N/mm^2$\\)"});
   book_stirrup_strength_cap(rp, fyv_chosen, fyv);
   rp.book({R"(\hspace{2em}2、混凝土抗压强度设计值$f_{c}=)", basis::Fstr(fc, 4, 1), R"(N/mm^2$\\)"});
   rp.book(R"(六、计算\\[9pt])");

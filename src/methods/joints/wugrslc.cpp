@@ -101,7 +101,7 @@ void WUGRSLC(Report& rp, const AppraisalType& type, const std::string& NAME,
   const float e0 = 1000.0f * M / N;
   // The bars' distances and the effective depth under the names the
   // formulas below take.
-  rp.book({R"($a_s=a^,_s=)", I(in.IA, 3), R"(mm$,\ $h_0=h-a_s=)", I(in.IH, 5), "-", I(in.IA, 3), "=", I(ih0, 4),
+  rp.book({R"($a_s=)", I(in.IA, 3), R"(mm$,\ $a^,_s=)", I(in.IA, 3), R"(mm$,\ $h_0=h-a_s=)", I(in.IH, 5), "-", I(in.IA, 3), "=", I(ih0, 4),
            R"(mm$\\[9pt])"});
   rp.book(R"(①求偏心距\\[9pt])");
   // (N in the two places it is entered with: a force of 0.03 kN is no 0.0)

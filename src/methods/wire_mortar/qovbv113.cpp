@@ -116,7 +116,7 @@ void QOVBV113(Report& rp, const ShearType& type, const std::string& NAME,
   // The section's and the stirrups' data under the names the formulas
   // below take (the stirrups' area is their legs' n A_sv1).
   const float Asv = static_cast<float>(n) * Asv1;
-  rp.book({R"($a=)", I(a, 3), R"(mm$,\ $h_0=h-a=)", I(h, 4), "-", I(a, 3), "=", I(h0, 4), R"(mm$,\ $A_{sv}=)",
+  rp.book({R"($a_s=)", I(a, 3), R"(mm$,\ $h_0=h-a_s=)", I(h, 4), "-", I(a, 3), "=", I(h0, 4), R"(mm$,\ $A_{sv}=)",
            I(n, 1), R"(\times)", F(Asv1, 6, 1), "=", F(Asv, 7, 1), R"(mm^2$,\ $s=)", I(s, 4), R"(mm$\\[9pt])"});
   rp.result({" h0=h-a=", I(h, 4), "-", I(a, 3), "=", I(h0, 4), "mm; βc0=", F(bc, 4, 2), "; Fc0=",
              basis::Fstr(fc0, 4, 1), "MPa; Fyv=", F(fyv, 4, 0), "MPa; Asv=", F(Asv, 7, 1), "mm^2; s=", I(s, 4), "mm"});
