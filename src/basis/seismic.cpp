@@ -25,13 +25,13 @@ BuildingClass building(int labc) {
 }
 
 // "<lead>A类建筑,\ 后续使用所限30年,\ $\gamma_{Ra}=...$<end>" with the
-// literal gamma_RE text and, for A class, the literal 0.85 gamma_RE text,
-// gamma_RE stated before the product substitutes it.
+// literal gamma_RE text and, for A class, the literal 0.85 gamma_RE text.
 std::string class_line(const std::string& lead, const BuildingClass& c, const std::string& gre,
                        const std::string& gra_a, const std::string& end) {
   std::string s = lead + c.name + ",\\ 后续使用所限" + c.years + "年,\\ ";
-  if (c.a_class)
-    s += "$\\gamma_{RE}=" + gre + "$,\\ $\\gamma_{Ra}=0.85\\gamma_{RE}=0.85\\times" + gre + "=" + gra_a + "$";
+  // (an A-class building's gamma_Ra = 0.85 gamma_RE, GB50023-2009 3.0.5:
+  // gamma_RE stated before the formula substitutes it)
+  if (c.a_class) s += "$\\gamma_{RE}=" + gre + "$,\\ $\\gamma_{Ra}=0.85\\gamma_{RE}=0.85\\times" + gre + "=" + gra_a + "$";
   else s += "$\\gamma_{Ra}=\\gamma_{RE}=" + gre + "$";
   return s + end;
 }

@@ -209,7 +209,7 @@ TEST(JointClauses, BeamEccentricityWithinAQuarterOfTheColumn) {
              " [Vj]=0.3ηj×βc×Fc×bj×hj/γRa=  1071.00kN",
              " e0= 150mm≤b1/4= 200mm, b1j=min{0.5bb+0.5b1+0.25h1-e0,bb+0.5h1,b1}",
              " =min{0.5× 250+0.5× 800+0.25× 800- 150, 250+0.5× 800, 800}= 575mm",
-             " [Vj1]=0.3βc×Fc×b1j×h1j/γRa=  1932.00kN",
+             " [Vj1]=0.3βc1×Fc×b1j×h1j/γRa=  1932.00kN",
              " Vj=[ψc×Vc0+Vs0+0.5×Vc1+0.5×Fyv1×Asv1×(hb0-a\")/s1]/γRa=  1162.56kN"},
             "[Vj]=1932.00kN, Vj=1162.56kN"},
            {"905 beyond", k905 + "set 1029 J905Q\nset 1042 175\npress 1113\n", 905, "", {}, ""},
@@ -272,7 +272,7 @@ TEST(JointClauses, StirrupStrengthOfTheShearAtMost360) {
   });
   EXPECT_EQ(r.statuses().back(), "Vj=min{[Vj],Vr}=737.01kN");
   expect_in_order(s.book("J1206F1000", 1206), {
-      R"(\hspace{2em}1、箍筋抗拉强度$f_{yv}= 360.N/mm^2$\\)",
+      R"(\hspace{2em}1、箍筋抗拉强度取$f_{yv}= 360.N/mm^2$\\)",
       R"(\hspace{3.5em}箍筋强度$1000.N/mm^2$用于受剪时取$360.N/mm^2$ (GB50010-2010第4.2.3条)\\)",
       R"(\indent$+\frac{1}{ 0.8500}(360.\times 201.2\times\frac{  465.0-  35}{100})= 737.01kN$\\[9pt])",
   });
@@ -349,7 +349,7 @@ TEST(JointClauses, EnlargedJointHeldToItsSectionLimit) {
   ASSERT_EQ(r.status, 0) << r.trace;
   EXPECT_TRUE(r.boxes.empty()) << r.trace;
   expect_in_order(s.file("增大截面节点复核.OUT"), {
-      " [Vj1]=0.3βc×Fc×b1j×h1j/γRa=   936.00kN",
+      " [Vj1]=0.3βc1×Fc×b1j×h1j/γRa=   936.00kN",
       " Vj=[ψc×Vc0+Vs0+0.5×Vc1+0.5×Fyv1×Asv1×(hb0-a\")/s1]/γRa=   996.60kN",
       " Vj>[Vj1], 受剪承载力取截面限制值Vj=[Vj1]=   936.00kN",
   });
@@ -365,7 +365,7 @@ TEST(JointClauses, EnlargedJointHeldToItsSectionLimit) {
   r = s.run();
   ASSERT_EQ(r.status, 0) << r.trace;
   expect_in_order(s.file("增大截面节点设计.OUT"), {
-      " [Vj1]=0.3βc×Fc×b1j×h1j/γRa=   936.00kN",
+      " [Vj1]=0.3βc1×Fc×b1j×h1j/γRa=   936.00kN",
       " 作用剪力超出增大节点加固后的截面抗力(尺寸限制)",
   });
 }

@@ -145,7 +145,7 @@ TEST(MinorLines, StateWhatTheySubstitute) {
   expect_pieces_in_order(s.book("X1003B", 1003), {
       R"($V^a_e=\frac{V^a}{n(0.5+e_v/s_2)}=\frac{   19945.}{2\times 0.833}=   11967.N$)"});
   expect_pieces_in_order(s.book("X1002A", 1002), {
-      R"(\>锚栓(群)左、右、上、下边的尺寸:\ 左300mm,\ 右400mm,\ 上600mm,\ 下$c_1=200mm$,\ $c_2=300mm$(左、右的较小值)\\)",
+      R"(\>锚栓(群)左、右、上、下边的尺寸:\ 左300mm,\ 右400mm,\ 上600mm,\ 下$c_1=200mm$,\ 取左、右的较小值$c_2=300mm$,\ 较大值$c^,_2=400mm$\\)",
       R"($\psi_{s,v}=0.7+0.2c_2/c_1=0.7+0.2\times 300/ 200=1.000$)"});
   expect_pieces_in_order(s.book("X201A", 201), {R"(柱截面宽度：\ $b= 450mm$)", R"(柱截面高度： \ $h= 450mm$)",
                                                 R"(原柱截面积$A_0=     450\times     450=)", R"(其中强度标准值$f_{ck}=13.4N/mm^2,\ f^,_{yk}=335.N/mm^2$\\[9pt])",

@@ -190,7 +190,7 @@ INSTANTIATE_TEST_SUITE_P(
              .result = {" 超出锚栓左、下边的尺寸 1500, 1500mm,右、上边大于1.5hef",
                         " ψeN=1/[1+(2× 100/1200.0)]= 0.8571"},
              .status = "混凝土和钢材破坏较小值Nt=3.70kN",
-             .book = {R"(\>\hspace{3.5em}$c_1=1500mm$,\ $c_2=1500mm$,\ 上、右边距离大于$1.5h_{ef}$\\)"}},
+             .book = {R"(\>\hspace{3.5em}左边$c_1=1500mm$,\ 下边$c_2=1500mm$,\ 上、右边距离大于$1.5h_{ef}$\\)"}},
         // 1002, one anchor (defaults: edges 450, 450, 600; hef 300) in a 600
         // member with c1 = 2000: A0 = 4.5 x 2000^2 = 18000000 mm2 in full;
         // h < 1.5 c1 and both side edges 450 < 1.5 c1 cut the projection:

@@ -381,11 +381,11 @@ INSTANTIATE_TEST_SUITE_P(
         Case{.what = "1001 A0_cN of 12960000 mm2",
              .code = 1001,
              .script = "set 1042 9999\nset 1089 1200\nset 1122 9999\nset 1123 9999",
-             .result = {" 混凝土C25, A0cN=ScrN^2=3600.0^2=12960000.0mm^2",
+             .result = {" 混凝土C25, ScrN=3hef=3×1200=3600.0mm", " A0cN=ScrN^2=3600.0^2=12960000.0mm^2",
                         " AcN=ScrN^2=3600.0^2=12960000.0mm^2",
                         " ψN=ψsh×ψeN×AcN/A0cN=0.95×1.000×12960000.0/12960000.0=0.950"},
              .status = "混凝土和钢材破坏较小值Nt=3.70kN",
-             .book = {R"($A^0_{c,N}=s^2_{cr,N}=3600.0^2=12960000.0mm^2$\\[9pt])",
+             .book = {R"(据GB50367-2013式(16.3.4)：$A^0_{c,N}=s^2_{cr,N}= 3600.0^2=12960000.0mm^2$\\[9pt])",
                       R"($A_{c,N}=s^2_{cr,N}=3600.0^2=12960000.0mm^2$\\[9pt])"}},
         // 1003, an undercut anchor with a lever arm, hef 100, As 1.0 mm2,
         // N 20000 kN: sigma = 20000000 / (1 x 1.0) = 20000000.0 N/mm2 >=

@@ -177,7 +177,7 @@ INSTANTIATE_TEST_SUITE_P(
              .script = "choose 1036 6\nset 1059 2500\nset 1086 50\nset 1057 12\nset 1015 1000",
              .result = {" 箍筋强度1000.N/mm^2用于受剪时取360.N/mm^2 (GB50010-2010第4.2.3条)",
                         " C18; Fc=  9.0MPa; Fyv=360.MPa",
-                        " Vs=Fyv×Asv×h0/s= 360.×  339.6× 560/  50=1369267.00N"},
+                        " VsE=Fyv×Asv×h0/s= 360.×  339.6× 560/  50=1369267.00N"},
              .status = "静载下Vu=756.00, 地震下Vu=711.53kN"},
         // 1205, a wall-like column 1460 x 8325 (a 2, h0 8323), C60 (fc 26.5),
         // Hn 12340 (lambda = 12340/(2 x 8323) = 0.74, taken 1), 46 legs of

@@ -373,7 +373,8 @@ const std::vector<Unit>& units() {
       {"N·mm^2", Quantity::Other, {1}}, {"N·mm", Quantity::Moment, {1}}, {"N.mm", Quantity::Moment, {1}},
       {"N/mm^2", Quantity::Stress, {1}}, {"N/mm²", Quantity::Stress, {1}}, {"N/mm2", Quantity::Stress, {1}},
       {"N/mm", Quantity::Other, {1}},
-      {"mm^2/mm", Quantity::Other, {1}}, {"mm^2", Quantity::Area, {1}}, {"mm²", Quantity::Area, {1}},
+      {"mm^2/mm", Quantity::Other, {1}}, {"mm^3", Quantity::Other, {1}}, {"mm^2", Quantity::Area, {1}},
+      {"mm²", Quantity::Area, {1}},
       {"mm2", Quantity::Area, {1}}, {"MPa", Quantity::Stress, {1}}, {"kN", Quantity::Force, {1e3, 1}},
       {"mm", Quantity::Length, {1, 1e-3}}, {"N", Quantity::Force, {1}}, {"%", Quantity::Other, {1, 0.01}},
   };

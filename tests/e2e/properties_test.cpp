@@ -3326,8 +3326,6 @@ const Lines kNamesToMend = {
     // 806
     {806, "ei"},  // 420mm, then 439.6mm
     {806, "ξ"},  // 0.569, then 0.547
-    // 905
-    {905, "s"},  // 100mm, then 159mm
     // 1101
     {1101, "x"},  // 109.6mm, then 170.5mm
     // 1102
@@ -3344,11 +3342,6 @@ const Lines kNamesToMend = {
     {1202, "h0"},  // 769mm, then 772mm
     {1202, "x"},  // 135.3mm, then 145mm
     {1202, "γRa"},  // 0.85, then 0.75
-    // 1204
-    {1204, "Nu"},  // 664364, then 392.9kN
-    // 1205
-    {1205, "Vcal"},  // 630.46kN, then 593.37kN
-    {1205, "[V]"},  // 756kN, then 711.5kN
 };
 
 constexpr int kNameMembers = 10;
@@ -4078,208 +4071,34 @@ const Lines kSubstitutedToMend = {
     // 809
     {809, "B\"l"},  // unstated, in (5(Mq-M0q)l0^2)/(48B"l)
     {809, "Bl"},  // unstated, in (5M0ql0^2)/(48Bl)
-    // 901 (its named lines are being mended elsewhere)
-    {901, "fyvAsvj"},  // unstated, in (1)/(γRa)(1.1ηjftbjhj+0.05ηN(bj)/(bc)+fyvAsvj...
-    {901, "hb0"},  // unstated, in (1)/(γRa)(1.1ηjftbjhj+0.05ηN(bj)/(bc)+fyvAsvj...
-    {901, "ηN"},  // unstated, in (1)/(γRa)(1.1ηjftbjhj+0.05ηN(bj)/(bc)+fyvAsvj...
-    {901, "ηjftbjhj"},  // unstated, in (1)/(γRa)(1.1ηjftbjhj+0.05ηN(bj)/(bc)+fyvAsvj...
-    {901, "ηjβcfcbjhj"},  // unstated, in 0.3ηjβcfcbjhj/γRa
-    // 902 (its named lines are being mended elsewhere)
-    {902, "fyvAsvj"},  // unstated, in (1)/(γRa)(1.1ηjftbjhj+0.05ηN(bj)/(bc)+fyvAsvj...
-    {902, "hb0"},  // unstated, in (1)/(γRa)(1.1ηjftbjhj+0.05ηN(bj)/(bc)+fyvAsvj...
-    {902, "ηN"},  // unstated, in (1)/(γRa)(1.1ηjftbjhj+0.05ηN(bj)/(bc)+fyvAsvj...
-    {902, "ηjftbjhj"},  // unstated, in (1)/(γRa)(1.1ηjftbjhj+0.05ηN(bj)/(bc)+fyvAsvj...
-    {902, "ηjβcfcbjhj"},  // unstated, in 0.3ηjβcfcbjhj/γRa
-    // 903
-    {903, "fyvAsvj"},  // unstated, in (1)/(γRa)(1.1ηjftbjhj+0.05ηN(bj)/(bc)+fyvAsvj...
-    {903, "hb0"},  // unstated, in (1)/(γRa)(1.1ηjftbjhj+0.05ηN(bj)/(bc)+fyvAsvj...
-    {903, "ηN"},  // unstated, in (1)/(γRa)(1.1ηjftbjhj+0.05ηN(bj)/(bc)+fyvAsvj...
-    {903, "ηjftbjhj"},  // unstated, in (1)/(γRa)(1.1ηjftbjhj+0.05ηN(bj)/(bc)+fyvAsvj...
-    {903, "ηjβcfcbjhj"},  // unstated, in 0.3ηjβcfcbjhj/γRa
-    // 904 (its named lines are being mended elsewhere)
-    {904, "a\""},  // unstated, in (γRaVj-ψc(0.1ηjfc0bjhj+0.1ηjN(bj)/(bc))-fyvAs...
-    {904, "b1"},  // unstated, in min{bb+0.5h1,b1}
-    {904, "b1h1"},  // unstated, in 1+0.1(b1h1-bchc)/(bchc)
-    {904, "bc"},  // unstated, in 1+0.1(b1×h1-bc×hc)/(bc×hc)
-    {904, "bjhj"},  // unstated, in (γRaVj-ψc(0.1ηjfc0bjhj+0.1ηjN(bj)/(bc))-fyvAs...
-    {904, "fc0bh"},  // unstated, in 0.5fc0bh
-    {904, "fyvAsvj"},  // unstated, in (1)/(γRa)(0.1ηjfcbjhj+0.1ηjN(bj)/(bc)+fyvAsvj...
-    {904, "h1"},  // unstated, in min(bb+0.5h1, b1)
-    {904, "hb0"},  // unstated, in (1)/(γRa)(0.1ηjfcbjhj+0.1ηjN(bj)/(bc)+fyvAsvj...
-    {904, "hc"},  // unstated, in 1+0.1(b1×h1-bc×hc)/(bc×hc)
-    {904, "hj"},  // unstated, in (γRaVj-ψc(1.1ηjft0b1jhj+0.05ηjN(b1j)/(b1))-fy...
-    {904, "βcfc0b1jh1j"},  // unstated, in 0.3βcfc0b1jh1j/γRa
-    {904, "γRE"},  // unstated, in 0.85γRE
-    {904, "ηN"},  // unstated, in (1)/(γRa)(1.1ηjftbjhj+0.05ηN(bj)/(bc)+fyvAsvj...
-    {904, "ηjfc0bjhj"},  // unstated, in (γRaVj-ψc(0.1ηjfc0bjhj+0.1ηjN(bj)/(bc))-fyvAs...
-    {904, "ηjfcbjhj"},  // unstated, in (1)/(γRa)(0.1ηjfcbjhj+0.1ηjN(bj)/(bc)+fyvAsvj...
-    {904, "ηjft0b1jhj"},  // unstated, in (γRaVj-ψc(1.1ηjft0b1jhj+0.05ηjN(b1j)/(b1))-fy...
-    {904, "ηjft0bjhj"},  // unstated, in (γRaVj-ψc(1.1ηjft0bjhj+0.05ηjN(bj)/(bc))-fyvA...
-    {904, "ηjftbjhj"},  // unstated, in (1)/(γRa)(1.1ηjftbjhj+0.05ηN(bj)/(bc)+fyvAsvj...
-    {904, "ηjβcfcbjhj"},  // unstated, in 0.3ηjβcfcbjhj/γRa
-    {904, "ψ11"},  // unstated, in (γRaVj-ψc(0.1ηjfc0bjhj+0.1ηjN(bj)/(bc))-fyvAs...
-    {904, "ψ1fyv1"},  // unstated, in (γRaVj-ψc(0.1ηjfc0bjhj+0.1ηjN(bj)/(bc))-fyvAs...
-    // 905
-    {905, "b1"},  // unstated, in min{bb+0.5h1,b1}
-    {905, "b1h1"},  // unstated, in 1+0.1(b1h1-bchc)/(bchc)
-    {905, "bc"},  // unstated, in 1+0.1(b1×h1-bc×hc)/(bc×hc)
-    {905, "fc0bh"},  // unstated, in 0.5fc0bh
-    {905, "fyvAsvj"},  // unstated, in (1)/(γRa)(0.1ηjfcbjhj+0.1ηjN(bj)/(bc)+fyvAsvj...
-    {905, "h1"},  // unstated, in min(bb+0.5h1, b1)
-    {905, "hb0"},  // unstated, in (1)/(γRa)(0.1ηjfcbjhj+0.1ηjN(bj)/(bc)+fyvAsvj...
-    {905, "hc"},  // unstated, in 1+0.1(b1×h1-bc×hc)/(bc×hc)
-    {905, "βcfc0b1jh1j"},  // unstated, in 0.3βcfc0b1jh1j/γRa
-    {905, "γRE"},  // unstated, in 0.85γRE
-    {905, "ηN"},  // unstated, in (1)/(γRa)(1.1ηjftbjhj+0.05ηN(bj)/(bc)+fyvAsvj...
-    {905, "ηjfcbjhj"},  // unstated, in (1)/(γRa)(0.1ηjfcbjhj+0.1ηjN(bj)/(bc)+fyvAsvj...
-    {905, "ηjftbjhj"},  // unstated, in (1)/(γRa)(1.1ηjftbjhj+0.05ηN(bj)/(bc)+fyvAsvj...
-    {905, "ηjβcfcbjhj"},  // unstated, in 0.3ηjβcfcbjhj/γRa
-    // 1001 (its named lines are being mended elsewhere)
-    {1001, "Fcuk"},  // unstated, in 2.8ψa×ψN√(Fcuk)×hef^(1.5)
-    {1001, "Fudt"},  // unstated, in ψE×Fudt×n×As
-    {1001, "ScrN"},  // unstated, in ScrN^2
-    {1001, "c1"},  // unstated, in (c1+0.5scrN)scrN
-    {1001, "fcuk"},  // unstated, in 2.8ψaψN√(fcuk)hef^1.5
-    {1001, "n"},  // unstated, in ψE×Fudt×n×As
-    {1001, "scrN"},  // unstated, in scrN^2
-    {1001, "ψE"},  // unstated, in ψE×Fudt×n×As
-    {1001, "ψEtfudtnAs"},  // unstated, in ψEtfudtnAs
-    {1001, "ψa"},  // unstated, in 2.8ψa×ψN√(Fcuk)×hef^(1.5)
-    {1001, "ψaψN"},  // unstated, in 2.8ψaψN√(fcuk)hef^1.5
-    {1001, "ψsh"},  // unstated, in ψsh×ψeN×AcN/A0cN
-    {1001, "ψshψeNAcN"},  // unstated, in ψshψeNAcN/AcN^0
-    // 1002
-    {1002, "Fudv"},  // unstated, in ψE×Fudv×n×As
-    {1002, "c1"},  // unstated, in 4.5(c1)^2
-    {1002, "c2"},  // unstated, in 0.7+0.2c2/c1
-    {1002, "fcuk"},  // unstated, in 0.18ψv√(fcuk)c1^1.5d0^0.3hef^0.2
-    {1002, "n"},  // unstated, in ψE×Fudv×n×As
-    {1002, "ψE"},  // unstated, in ψE×Fudv×n×As
-    {1002, "ψEvfudvnAs"},  // unstated, in ψEvfudvnAs
-    {1002, "ψsvψhvψavψevψuvAcV"},  // unstated, in ψsvψhvψavψevψuvAcV/AcV^0
     // 1003
     {1003, "V"},  // unstated, in (V^a)/(n(0.5+ev/s2))
-    {1003, "Va"},  // unstated, in Va/[n(0.5+ev/s2)]
     {1003, "a"},  // unstated, in (V^a)/(n(0.5+ev/s2))
-    {1003, "c\"2"},  // unstated, in (c2+min(s2,3c1)+c"2)min(h,1.5c1)
-    {1003, "c1"},  // unstated, in 4.5(c1)^2
-    {1003, "c2"},  // unstated, in 0.7+0.2c2/c1
-    {1003, "c2'"},  // unstated, in (c2+min(s2,3c1)+c2')min(h,1.5c1)
-    {1003, "ev"},  // unstated, in (1)/(1+2ev/(3c1))
-    {1003, "fcuk"},  // unstated, in 0.18ψv√(fcuk)c1^1.5d0^0.3hef^0.2
-    {1003, "l0"},  // unstated, in 1.2nψEvWe1fudt(1-(σ)/(fudt))(am)/(l0)
-    {1003, "n"},  // unstated, in Va/[n(0.5+ev/s2)]
-    {1003, "nψEvWe1fudt"},  // unstated, in 1.2nψEvWe1fudt(1-(σ)/(fudt))(am)/(l0)
-    {1003, "πd"},  // unstated, in (πd^3)/(32)
-    {1003, "ψsvψhvψavψevψuvAcV"},  // unstated, in ψsvψhvψavψevψuvAcV/AcV^0
-    // 1004
-    {1004, "N"},  // unstated, in N/Nc
-    {1004, "Nc"},  // unstated, in N/Nc
-    {1004, "V"},  // unstated, in V/Vc
-    {1004, "Vc"},  // unstated, in V/Vc
     // 1005
     {1005, "Σy\"i"},  // unstated, in (M+Nl)y"1/Σy"i^2
     // 1006 (its named lines are being mended elsewhere)
     {1006, "V"},  // unstated, in √([Vix^V+Vix^T]^2+[Viy^V+Viy^T]^2)
     {1006, "Vix"},  // unstated, in √([Vix^V+Vix^T]^2+[Viy^V+Viy^T]^2)
     {1006, "Viy"},  // unstated, in √([Vix^V+Vix^T]^2+[Viy^V+Viy^T]^2)
-    {1006, "n"},  // unstated, in Vx/n
     {1006, "Σxi"},  // unstated, in Tyi/(Σxi^2+Σyi^2)
     {1006, "Σyi"},  // unstated, in Tyi/(Σxi^2+Σyi^2)
-    // 1007
-    {1007, "As"},  // unstated, in Fy×As
-    {1007, "Fy"},  // unstated, in 0.2×αspt×d×Fy/Fbd
-    {1007, "d"},  // unstated, in max(0.3ls,10d,100)
-    {1007, "αsptdfy"},  // unstated, in 0.2αsptdfy/fbd
-    {1007, "ψNψaels"},  // unstated, in ψNψaels
-    {1007, "ψT"},  // unstated, in ψbr×ψw×ψT
-    {1007, "ψbr"},  // unstated, in ψbr×ψw×ψT
-    {1007, "ψw"},  // unstated, in ψbr×ψw×ψT
     // 1101
     {1101, "F\"y"},  // unstated, in (Fy×As-F"y×A"s)/(α10×Fc0×b)
     {1101, "Fc0"},  // unstated, in (Fy×As-F"y×A"s)/(α10×Fc0×b)
     {1101, "a\""},  // unstated, in α10fc0bx(h0-0.5x)+f"yA"s(h0-a")
-    {1101, "a\"s"},  // unstated, in h(1-√(1-2×(M+fyAsas-f"yA"s(h-a"s))/(α1fc0bh^2)))
-    {1101, "f\"yA\"s"},  // unstated, in (fyAs-f"yA"s)/(α10fc0b)
-    {1101, "fyAsas"},  // unstated, in h(1-√(1-2×(M+fyAsas-f"yA"s(h-a"s))/(α1fc0bh^2)))
     {1101, "h0"},  // unstated, in α10fc0bx(h0-0.5x)+f"yA"s(h0-a")
     {1101, "α10"},  // unstated, in (Fy×As-F"y×A"s)/(α10×Fc0×b)
     {1101, "α10fc0b"},  // unstated, in (fyAs-f"yA"s)/(α10fc0b)
     {1101, "α10fc0bx"},  // unstated, in α10fc0bx(h0-0.5x)+f"yA"s(h0-a")
-    {1101, "α1fc0b\"f"},  // unstated, in (fy(As-A"s))/(α1fc0b"f)
-    {1101, "α1fc0b\"fh"},  // unstated, in h[1-√(1-2×(M+fyAsas-f"yA"s(h-a"s))/(α1fc0b"fh...
-    {1101, "α1fc0b\"fx"},  // unstated, in α1fc0b"fx(h0-x/2)+f"yA"s(h0-a")
-    {1101, "α1fc0bh"},  // unstated, in h(1-√(1-2×(M+fyAsas-f"yA"s(h-a"s))/(α1fc0bh^2)))
-    {1101, "α1fc0bx"},  // unstated, in (α1fc0bx-fy(As-A"s))/(fr)
     // 1102
-    {1102, "Arc"},  // unstated, in Ard+Arc
-    {1102, "Ard"},  // unstated, in Ard+Arc
     {1102, "F\"y"},  // unstated, in (Fy×As-F"y×A"s)/(α10×Fc0×b)
     {1102, "Fc0"},  // unstated, in (Fy×As-F"y×A"s)/(α10×Fc0×b)
     {1102, "Fy"},  // unstated, in (Fy×As-F"y×A"s)/(α10×Fc0×b)
     {1102, "a\""},  // unstated, in α10fc0bx(h0-0.5x)+f"yA"s(h0-a")
-    {1102, "a\"s"},  // unstated, in α1fc0bx(h0-x/2)+f"yA"s(h0-a"s)
-    {1102, "as"},  // unstated, in fyAs(h-as-a"s)+frArd(h-a"s)+frArc(h-ac-a"s)
-    {1102, "f\"yA\"s"},  // unstated, in (fyAs-f"yA"s)/(α10fc0b)
-    {1102, "frcArc"},  // unstated, in (fyAsa0+frcArcac+frdArd0)/(fyAs+frcArc+frdArd)
-    {1102, "frcArcac"},  // unstated, in (fyAsa0+frcArcac+frdArd0)/(fyAs+frcArc+frdArd)
-    {1102, "frdArd0"},  // unstated, in (fyAsa0+frcArcac+frdArd0)/(fyAs+frcArc+frdArd)
-    {1102, "fyAsa0"},  // unstated, in (fyAsa0+frcArcac+frdArd0)/(fyAs+frcArc+frdArd)
     {1102, "h0"},  // unstated, in α10fc0bx(h0-0.5x)+f"yA"s(h0-a")
-    {1102, "h00"},  // unstated, in (x)/(h00)
     {1102, "α10"},  // unstated, in (Fy×As-F"y×A"s)/(α10×Fc0×b)
     {1102, "α10fc0b"},  // unstated, in (fyAs-f"yA"s)/(α10fc0b)
     {1102, "α10fc0bx"},  // unstated, in α10fc0bx(h0-0.5x)+f"yA"s(h0-a")
-    {1102, "α1fc0b\"f"},  // unstated, in (fy(As-A"s))/(α1fc0b"f)
-    {1102, "α1fc0b\"fx"},  // unstated, in α1fc0b"fx(h0-x/2)+f"yA"s(h0-a")
-    {1102, "α1fc0bx"},  // unstated, in α1fc0bx(h0-x/2)+f"yA"s(h0-a"s)
-    // 1103
-    {1103, "Ar"},  // unstated, in (ψv1×ψv2×Fr×Ar×Hr)/Vbr
-    {1103, "Asv"},  // unstated, in Vc+Fyv×Asv×h0/s
-    {1103, "Fc0"},  // unstated, in 0.25βc0×Fc0×b×h0
-    {1103, "Fyv"},  // unstated, in Vc+Fyv×Asv×h0/s
-    {1103, "Hr"},  // unstated, in (ψv1×ψv2×Fr×Ar×Hr)/Vbr
-    {1103, "ftbh0"},  // unstated, in 0.7ftbh0
-    {1103, "fyvAsvh0"},  // unstated, in Vc+fyvAsvh0/s
-    {1103, "h0"},  // unstated, in 0.25βc0×Fc0×b×h0
-    {1103, "s"},  // unstated, in Vc+fyvAsvh0/s
-    {1103, "βc0"},  // unstated, in 0.25βc0×Fc0×b×h0
-    {1103, "βc0fc0bh0"},  // unstated, in 0.25βc0fc0bh0
-    {1103, "ψv1ψv2frArhr"},  // unstated, in (ψv1ψv2frArhr)/(Vbr)
-    // 1104
-    {1104, "Asv"},  // unstated, in Vc+Fyv×Asv×h0/s
-    {1104, "Fc0"},  // unstated, in 0.25βc0×Fc0×b×h0
-    {1104, "Fyv"},  // unstated, in Vc+Fyv×Asv×h0/s
-    {1104, "Vbr"},  // unstated, in Vb0+Vbr
-    {1104, "ftbh0"},  // unstated, in 0.7ftbh0
-    {1104, "fyvAsvh0"},  // unstated, in Vc+fyvAsvh0/s
-    {1104, "h0"},  // unstated, in 0.25βc0×Fc0×b×h0
-    {1104, "s"},  // unstated, in Vc+fyvAsvh0/s
-    {1104, "sr"},  // unstated, in ψv1ψv2frArhr/sr
-    {1104, "βc0"},  // unstated, in 0.25βc0×Fc0×b×h0
-    {1104, "βc0fc0bh0"},  // unstated, in 0.25βc0fc0bh0
-    {1104, "ψv1ψv2frArhr"},  // unstated, in ψv1ψv2frArhr/sr
-    // 1105
-    {1105, "Acors"},  // unstated, in ρvo+(2dcorAss1)/(Acors)
-    {1105, "Ass1"},  // unstated, in (4Ass1)/(dcors)
-    {1105, "Dsr"},  // unstated, in (2frAr)/(Dsr)
-    {1105, "dcorAss1"},  // unstated, in ρvo+(2dcorAss1)/(Acors)
-    {1105, "dcors"},  // unstated, in (4Ass1)/(dcors)
-    {1105, "f\"yA\"s"},  // unstated, in 0.9(fc0Ac+f"yA"s)
-    {1105, "fc0"},  // unstated, in fc0+4kskrfl/fc0k
-    {1105, "fc0Ac"},  // unstated, in 0.9(fc0Ac+f"yA"s)
-    {1105, "fc0k"},  // unstated, in fc0+4kskrfl/fc0k
-    {1105, "fyv0"},  // unstated, in ρvsv(fyv0)/(fc)
-    {1105, "kskrfl"},  // unstated, in fc0+4kskrfl/fc0k
-    {1105, "πD"},  // unstated, in πD^2/4
-    // 1201
-    {1201, "L"},  // unstated, in (Mcy^U+Mcy^L)/(Hn)
-    {1201, "U"},  // unstated, in (Mcy^U+Mcy^L)/(Hn)
-    {1201, "Vc"},  // unstated, in (Vc+Vn+Vs)
-    {1201, "Vn"},  // unstated, in (Vc+Vn+Vs)
-    {1201, "Vs"},  // unstated, in (Vc+Vn+Vs)
-    {1201, "a\"s"},  // unstated, in fykAs(h0-a"s)+0.5Nh[1-N/(fcmkbh)]
-    {1201, "s"},  // unstated, in (0.16)/(λ+1.5)fckbh0+fyvk(Asv)/(s)h0+0.056N
     // 1202
     {1202, "A\"s"},  // 600 substituted, stated 0mm^2, in (fy(As-A"s))/(fcmb)
     {1202, "As"},  // 2000 substituted, stated 1500mm^2, in (fy(As-A"s))/(fcmb)
@@ -4289,38 +4108,7 @@ const Lines kSubstitutedToMend = {
     {1202, "fcbh0"},  // unstated, in 0.25fcbh0
     {1202, "fyvh0Asv"},  // unstated, in 0.07fcbh0+1.5fyvh0Asv/s
     {1202, "h0"},  // unstated, in Fy×As(h0-a")
-    {1202, "s"},  // unstated, in 0.07fcbh0+1.5fyvh0Asv/s
     {1202, "γRa"},  // unstated, in M0/γRa
-    // 1203
-    {1203, "F\"y"},  // unstated, in (N-F"y×A"s+Fy×As)/(Fcm×b)
-    {1203, "Fcm"},  // unstated, in (N-F"y×A"s+Fy×As)/(Fcm×b)
-    {1203, "a\"s"},  // unstated, in (fcmbx(h0-0.5x)+f"yA"s(h0-a"s))/(N)
-    {1203, "as"},  // unstated, in h-as
-    {1203, "f\"yA\"s"},  // unstated, in (N-f"yA"s+fyAs)/(fcmb)
-    {1203, "fcbh"},  // unstated, in (0.5fcbh)/(N)
-    {1203, "fcmbh0ξb"},  // unstated, in fcmbh0ξb+fy(A"s-As)
-    // 1204
-    {1204, "as"},  // unstated, in h/2-e0-as
-    {1204, "h0"},  // unstated, in (fyA"s(h0-as))/(e)
-    // 1205
-    {1205, "Asv"},  // unstated, in Fyv×Asv×h0/s
-    {1205, "Vc"},  // unstated, in Vc+Vn+Vs
-    {1205, "Vn"},  // unstated, in Vc+Vn+Vs
-    {1205, "Vs"},  // unstated, in Vc+Vn+Vs
-    {1205, "b"},  // unstated, in 0.25×fc×b×h0
-    {1205, "fc"},  // unstated, in 0.25×fc×b×h0
-    {1205, "h0"},  // unstated, in 0.25×fc×b×h0
-    {1205, "γRa"},  // unstated, in 0.20×Fc×b×h0/γRa
-    // 1206
-    {1206, "bc"},  // unstated, in min{bb+0.5hc,bc}
-    {1206, "bh"},  // unstated, in bh
-    {1206, "hb0"},  // unstated, in (0.1ηjfcbjhj+0.1ηjN(bj)/(bc)+fyvAsvj(hb0-a"s)...
-    {1206, "hc"},  // unstated, in min{bb+0.5hc,bc}
-    {1206, "hj"},  // unstated, in 0.3ηj×βc×Fc×bj×hj/γRa
-    {1206, "βc"},  // unstated, in 0.3ηj×βc×Fc×bj×hj/γRa
-    {1206, "γRa"},  // unstated, in 0.3ηj×βc×Fc×bj×hj/γRa
-    {1206, "ηjfcbjhj"},  // unstated, in (0.1ηjfcbjhj+0.1ηjN(bj)/(bc)+fyvAsvj(hb0-a"s)...
-    {1206, "ηjβcfcbjhj"},  // unstated, in 0.3ηjβcfcbjhj/γRa
     // Found on members the whole-range draws reach once the operands' places
     // and 6.2.3's ratio at a given e0 were in (still to mend):
     {104, "Ft0"},  // unstated, in 1.75×Ft0×b×h0/(λ+1) (the kernel's f_t0 beside 104's f_t)
@@ -4329,7 +4117,6 @@ const Lines kSubstitutedToMend = {
     {305, "Lσ\"p"},  // the same
     {511, "Nu"},  // the capacity without the own deflection, in 6.2.3's ratio n = Nu/(fc b h), unstated before it
     {512, "α1fc0bξbh0"},  // a run of subscripts the reader takes whole
-    {1203, "γRa"},  // unstated before the seismic depth line substitutes it
     {404, "γRafcAc"},  // unstated, in (γRaN)/(γRafcAc)
     {403, "γRafcAc"},  // unstated, in (γRaN)/(γRafcAc)
     {510, "γRafcAc"},  // unstated, in (γRaN)/(γRafcAc)
@@ -4374,6 +4161,8 @@ TEST(PropertiesSupport, FindsASubstitutedValueNotStated) {
        {"ft"}},
       // gamma_Ra 0.6375 stated, 0.7500 substituted: 1000/0.75 = 1333.3.
       {"another value", false, " γRa=0.6375; N= 1000.0kN\n Nu=N/γRa= 1000.0/0.7500= 1333.3kN\n", {"γRa"}},
+      // A section modulus in mm^3 is a value stated: 2 x 169.646 = 339.29.
+      {"a modulus stated", false, " We1=  169.646mm^3\n Va=2×We1= 2× 169.646= 339.29N\n", {}},
       // Stated after its first use: not before it.
       {"stated after", false, " b= 250mm\n A=b×h= 250× 500= 125000.mm^2\n h= 500mm\n", {"h"}},
       // A book's juxtaposed symbols cut into the names stated: 0.5 x 1.00 x

@@ -106,7 +106,7 @@ INSTANTIATE_TEST_SUITE_P(
                        "set 1059 3000\nchoose 1039 3\nset 1057 4\nset 1086 100\nset 1015 -400\n"
                        "choose 1040 2",
              .result = {" 公式右端小于FyvAsvh0/(s×γRa)=   178.95kN, 取此值做为抗力值",
-                        " Vu取[Vy]和计算值Vcal的较小者，即Vu=   178.95kN"},
+                        " Vu取[Vy]和计算值VcalE的较小者，即Vu=   178.95kN"},
              .status = "静载下Vu=190.13, 地震下Vu=178.95kN",
              .book = {R"(公式右端小于$f_{yv}A_{sv}h_0/(s\gamma_{Ra})=   178.95kN$,\ 取此值做为抗力值\\[9pt])"}},
         // 119, a beam 250 x 500, C25 (ft 1.27), 1520 mm2 HRB400 at a 40,

@@ -164,7 +164,7 @@ INSTANTIATE_TEST_SUITE_P(
              .code = 1205,
              .script = "choose 1035 8\nchoose 1036 1\nset 1057 0\nset 1086 200\nset 1059 1000\n"
                        "set 1015 -2000\nchoose 1040 2",
-             .result = {" Vcal=Vc+Vn+Vs=   268.80-   400.00+     0.00=  -131.20kN",
+             .result = {" Vcal=Vc-Vn+Vs=   268.80-   400.00+     0.00=  -131.20kN",
                         " 错误！Vcal≤0，轴向拉力超过柱的受剪承载力，无法计算！"},
              .status = "错误！Vcal≤0，轴向拉力超过柱的受剪承载力，无法计算！",
              .warnings = {"箍筋肢数不能是 0！"},
@@ -178,7 +178,7 @@ INSTANTIATE_TEST_SUITE_P(
              .script = "choose 1035 8\nchoose 1036 1\nset 1057 0\nset 1086 200\nset 1059 1000\n"
                        "set 1015 -1300\nchoose 1040 2",
              .result = {" Vu取[V]和计算值Vcal的较小者，即Vu=     8.80kN",
-                        " Vcal=(Vc+Vn+Vs)/γRa=(   215.04-   260.00+     0.00)/0.8500=   -52.89kN",
+                        " VcalE=(VcE-VnE+VsE)/γRa=(   215.04-   260.00+     0.00)/0.8500=   -52.89kN",
                         " 错误！地震下Vcal≤0，轴向拉力超过柱的受剪承载力，无法计算！"},
              .status = "错误！地震下Vcal≤0，轴向拉力超过柱的受剪承载力，无法计算！",
              .warnings = {"箍筋肢数不能是 0！"}},

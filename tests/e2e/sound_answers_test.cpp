@@ -153,7 +153,7 @@ INSTANTIATE_TEST_SUITE_P(
              .script = "set 1059 400\nset 1086 400\nset 1042 40\nchoose 1035 8\nchoose 1036 3\nset 1017 942\n"
                        "set 1019 942\nset 1015 500\nset 1021 50\ncheck 1060 0\nchoose 1040 2",
              .result = {" Nu=1557440.0 Nu1= 359409.2N, 取小者",
-                        " 小偏心受拉e0=   100.0 mm; Nu= 359.41kN, 不满足强度要求。"},
+                        " 小偏心受拉e0=   100.0 mm; 取Nu= 359.41kN, 不满足强度要求。"},
              .status = "小偏心受拉e0=100.0 mm; Nu=359.41kN,不满足要求。",
              .book = {R"(取两者较小者，得$N_u=  359.41kN$\\[9pt])",
                       R"($N_u\leq N$,\ 不满足强度要求。\\[9pt])"}},

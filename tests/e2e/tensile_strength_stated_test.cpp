@@ -191,7 +191,7 @@ const Case kCases[] = {
          "choose 1062 4\n"
          "press 1113\n"
          "",
-     R"(\>原混凝土抗拉强度设计值（据GB50010表4.1.4-2）$f_t=f_{t0}= 1.43N/mm^2$\\)"},
+     R"(\>原混凝土抗拉强度设计值（据GB50010表4.1.4-2）$f_{t0}= 1.43N/mm^2$\\)"},
     {"Type103.StaticGeneralLoadCapacityGoverns", 103, "KL1",
      "date 2025 1 19\n"
          "open 103\n"

@@ -42,7 +42,9 @@ void enter(Session& s, const Anchors& a) {
 // the left and 450 mm from the lower edge, hef = 200, static, e0 = 0.
 //   scr,N = 600, ccr,N = 300, A0c,N = 360000; left 250 <= 300 near, lower
 //   450 > 300 far: Ac,N = (250 + 0.5 x 600) x 600 = 330000 (GB50367 16.3.5-2).
-//   psi_N = 0.95 x 1 x 330000 / 360000 = 0.8708; psi_a = 0.9 (C30).
+//   psi_N = 0.95 x 1 x 330000 / 360000 = 0.8708; psi_a = 0.9 (C30), stated
+//   with f_cu,k = 30, psi_s,h = 0.95, psi_E,t = 1.00 and n = 1 before the
+//   formulas that take them.
 //   Nct = 2.8 x 0.9 x 0.8708 x sqrt(30) x 200^1.5 = 2.1945 x 5.4772 x 2828.43
 //       = 33997 N (psi_N printed to four significant digits, 0.8708).
 //   Nat = 1.0 x 310 x 1 x 84.3 = 26133 N < Nct: the capacity is 26.13 kN.
@@ -61,7 +63,10 @@ TEST(Type1001, MechanicalAnchorNearTheLeftEdgeFailsInTheSteel) {
                       " 非地震设防，构件厚度h=  300mm",
                       " 碳钢及合金钢锚栓，性能等级：5.8，Fud,t=310, Fud,v=180 N/mm^2",
                       " 重型自切底锚栓HDA, 机械锚栓",
-                      " 混凝土C30, A0cN=ScrN^2= 600.0^2= 360000.0mm^2",
+                      " ψa= 0.90",
+                      " Fcuk=30MPa; ψsh=0.95; ψE=1.00; Fudt=310.MPa; n=1; c1=250mm; c2=450mm",
+                      " 混凝土C30, ScrN=3hef=3× 200= 600.0mm",
+                      " A0cN=ScrN^2= 600.0^2= 360000.0mm^2",
                       " AcN=(c1+0.5×ScrN)ScrN=( 250+0.5× 600.0)× 600.0= 330000.0mm^2",
                       " ψeN=1/[1+(2eN/ScrN)]=1",
                       " ψN=ψsh×ψeN×AcN/A0cN=0.95×1.000×  330000.0/  360000.0=0.8708",
@@ -79,13 +84,15 @@ TEST(Type1001, MechanicalAnchorNearTheLeftEdgeFailsInTheSteel) {
   expect_in_order(s.book("MD1", 1001), {
       "{" + qov::gb_pad("锚栓受拉承载力计算", 70) + R"(}\\)",
       R"(\begin{picture}(120,120)(-10,-10))",
-      R"(\>\hspace{3.5em}$c_1=250mm$,\ $c_2=450mm$,\ 上、右边距离大于$1.5h_{ef}$\\)",
+      R"(\>\hspace{3.5em}左边$c_1=250mm$,\ 下边$c_2=450mm$,\ 上、右边距离大于$1.5h_{ef}$\\)",
       R"(\>单锚栓\\)",
       R"(\hspace{4em}\=\ 锚栓型号：\ M12\\)",
       R"(\hspace{4em}\=\ 非地震设防\\)",
       R"(碳钢及合金钢锚栓，性能等级：5.8,\ $f_{ud,t}=310,\ f_{ud,v}=180N/mm^2$\\[9pt])",
-      R"($A^0_{c,N}=s^2_{cr,N}= 600.0^2= 360000.0mm^2$\\[9pt])",
+      R"($\psi_a= 0.90$\\[9pt])",
+      R"($f_{cuk}=30N/mm^2$,\ $\psi_{s,h}=0.95$,\ $\psi_{E,t}=1.00$,\ $n=1$\\[9pt])",
       R"(据GB50367-2013表16.4.4：$c_{cr,N}=1.5h_{ef}=1.5\times 200=    300.0mm$\\[9pt])",
+      R"(据GB50367-2013式(16.3.4)：$A^0_{c,N}=s^2_{cr,N}=  600.0^2= 360000.0mm^2$\\[9pt])",
       R"($A_{c,N}=(c_1+0.5s_{cr,N})s_{cr,N}=( 250+0.5\times 600.0)\times 600.0=   330000.mm^2$\\[9pt])",
       R"($\psi_{e,N}=\frac{1}{1+(2e_N/s_{cr,N})}=1$\\[9pt])",
       R"($N^c_t=2.8\psi_a\psi_N\sqrt{f_{cuk}}h^{1.5}_{ef}=2.8\times 0.90\times0.8708\times\sqrt{ 30.}\times 200^{1.5}=     33997.N$\\[9pt])",

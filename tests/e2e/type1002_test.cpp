@@ -70,6 +70,8 @@ TEST(Type1002, SingleAnchorFailsInTheSteel) {
       " 非地震设防，构件厚度h=  300mm, ψuv=1.0",
       " 碳钢及合金钢锚栓，性能等级：5.8，Fud,t=310, Fud,v=180 N/mm^2",
       " 重型自切底锚栓HDA, 机械锚栓",
+      " Fcuk=30MPa; ψE=1.00; Fudv=180.MPa; Fudt=310.MPa; n=1",
+      " c1=420mm; c2=450mm; c2'=450mm; ev=   0mm",
       " 混凝土C30, A0cV=4.5(c1)^2=4.5× 420^2= 793800.0mm^2",
       " 锚栓直径d0=12mm",
       " AcV=(c2+c2')min(h,1.5c1)=( 450+ 450)×  300.0= 270000.0mm^2",
@@ -95,10 +97,11 @@ TEST(Type1002, SingleAnchorFailsInTheSteel) {
       "{" + qov::gb_pad("无杠杆臂锚栓受剪承载力计算", 70) + R"(}\\)",
       R"(\begin{picture}(120,120)(-10,-10))",
       R"(\hspace{4em}\=\ 植筋品牌型号：\ M12\\)",
-      R"(\>锚栓(群)左、右、上、下边的尺寸:\ 左450mm,\ 右450mm,\ 上600mm,\ 下$c_1=420mm$,\ $c_2=450mm$(左、右的较小值)\\)",
+      R"(\>锚栓(群)左、右、上、下边的尺寸:\ 左450mm,\ 右450mm,\ 上600mm,\ 下$c_1=420mm$,\ 取左、右的较小值$c_2=450mm$,\ 较大值$c^,_2=450mm$\\)",
       R"(\>锚栓(群)形式：单锚栓,\ $n=1$\\)",
       R"(\hspace{4em}\=\ 非地震设防，构件厚度$h=  300mm,\ \psi_{u,v}=1.0$\\)",
       R"(锚栓直径$d_0=12mm$\\[9pt])",
+      R"($f_{cuk}=30N/mm^2$,\ $\psi_{E,v}=1.00$\\[9pt])",
       R"(锚栓两侧边距均小于$1.5c_1$,\ 投影面积被构件两侧边截断,\ 据GB50367-2013第16.3.10条为：\\[9pt])",
       R"($A_{c,V}=(c_2+c^,_2)\min(h,1.5c_1)=( 450+ 450)\times  300.0=   270000.mm^2$\\[9pt])",
       R"(\indent$=0.18\times0.3982\times\sqrt{ 30.}\times 420^{1.5}\times12^{0.3}\times 200^{0.2}=     20550.N$\\[9pt])",
@@ -149,7 +152,7 @@ TEST(Type1002, WidePairNearAnEndIsNotReportedAsZero) {
   });
   EXPECT_EQ(r.statuses().back(), "混凝土和钢材破坏较小值V=18.35kN");
   expect_in_order(s.book("MV2", 1002), {
-      R"(\>锚栓(群)左、右、上、下边的尺寸:\ 左300mm,\ 右500mm,\ 上600mm,\ 下$c_1=420mm$,\ $c_2=300mm$(左、右的较小值)\\)",
+      R"(\>锚栓(群)左、右、上、下边的尺寸:\ 左300mm,\ 右500mm,\ 上600mm,\ 下$c_1=420mm$,\ 取左、右的较小值$c_2=300mm$,\ 较大值$c^,_2=500mm$\\)",
       R"(\>锚栓间距$s_2=1300mm$\\)",
       R"(锚栓两侧边距均小于$1.5c_1$,\ 投影面积被构件两侧边截断,\ 据GB50367-2013第16.3.10条为：\\[9pt])",
       R"($\psi_{\alpha,v}=1/(cos 60^\circ+0.5sin 60^\circ)=1.072$\\[9pt])",
@@ -192,7 +195,7 @@ TEST(Type1002, ConcreteEdgeGoverns) {
   });
   EXPECT_EQ(r.statuses().back(), "混凝土和钢材破坏较小值V=47.25kN");
   expect_in_order(s.book("MV3", 1002), {
-      R"(\>锚栓(群)左、右、上、下边的尺寸:\ 左350mm,\ 右400mm,\ 上600mm,\ 下$c_1=200mm$,\ $c_2=350mm$(左、右的较小值)\\)",
+      R"(\>锚栓(群)左、右、上、下边的尺寸:\ 左350mm,\ 右400mm,\ 上600mm,\ 下$c_1=200mm$,\ 取左、右的较小值$c_2=350mm$,\ 较大值$c^,_2=400mm$\\)",
       R"(单锚栓$c_2\ge 1.5c_1$,\ 且$h\ge 1.5c_1$,\ 据GB50367-2013式(16.3.9)为：\\[9pt])",
       R"(取$\psi_{s,v}=1$\\[9pt])",
       R"(取$\psi_{h,v}=1$\\[9pt])",
@@ -205,7 +208,9 @@ TEST(Type1002, ConcreteEdgeGoverns) {
 // Type 1003 with the single anchor of the first case, no clamping nut,
 // L = 20 mm and N = 5 kN:
 //   We1 = 3.1416 x 12^3 / 32 = 169.646 mm3; sigma = 5000 / 84.3 = 59.3 N/mm2;
-//   a_m = 1, l0 = 20 + 0.5 x 12 = 26;
+//   a_m = 1, l0 = 20 + 0.5 x 12 = 26 (stated under l_0 before V^a takes it,
+//   with psi_E,v = 1.00 and f_cu,k = 30; the result file states We1, sigma,
+//   Am, L and L0 before its one-line Va);
 //   Va = 1 x 1.2 x 169.646 x 310 x (1 - 59.3/310) x 1/26 = 51034 / 26 = 1963 N
 //   < Vc = 20550 N (the first case's): 1.96 kN.
 TEST(Type1003, LeverArmWithoutNut) {
@@ -223,19 +228,21 @@ TEST(Type1003, LeverArmWithoutNut) {
   expect_in_order(result, {
       " =0.18×0.3982×√( 30.)× 420^(1.5)×  12^(0.3)× 200^(0.2)=     20550.N",
       " 有杠杆臂锚栓受剪承载力设计值，据GB50367-2013式(16.2.4-2)",
-      " Va=1.2×n×ψE×We1×Fudt×(1-σ/Fudt)Am/L0",
-      " =1.2×1×1.00×  169.646×310.×(1-  59.3/310.)× 1./   26.0=      1963.N",
+      " Am=1; L=   20mm; L0=L+0.5d0=   20+0.5×12=   26.0mm",
+      " We1=  169.646mm^3; σ=  59.3N/mm^2",
+      " Va=1.2×n×ψE×We1×Fudt×(1-σ/Fudt)Am/L0=1.2×1×1.00×  169.646×310.×(1-  59.3/310.)× 1./   26.0=      1963.N",
       " 取二者较小值, V=    1963.N",
   });
   EXPECT_EQ(r.statuses().back(), "混凝土和钢材破坏较小值V=1.96kN");
   expect_in_order(s.book("ML1", 1003), {
       "{" + qov::gb_pad("有杠杆臂锚栓受剪承载力计算", 70) + R"(}\\)",
       R"(\>有杠杆臂锚栓：基材表面有无压紧螺栓：无\\)",
-      R"(\>基材表面至被固定件一半厚度的距离L=   20mm\\)",
+      R"(\>基材表面至被固定件一半厚度的距离$L=   20mm$\\)",
       R"(\>所有锚栓受到的总拉力N=    5.00kN\\)",
-      R"(锚栓截面抵抗矩$W_{e1}=\frac{\pi d^3}{32}=\frac{3.1416\times 12^3}{32}=  169.646mm^3$\\[9pt])",
+      R"(锚栓截面抵抗矩$W_{e1}=\frac{\pi d^3_0}{32}=\frac{3.1416\times 12^3}{32}=  169.646mm^3$\\[9pt])",
       R"(锚栓承受的轴向拉应力$\sigma=\frac{N}{nA_s}=\frac{    5000.}{ 1\times    84.3}=     59.3N/mm^2$\\[9pt])",
       R"(约束系数$a_m=1$,\ 锚栓在基材表面无压紧螺帽。\\[9pt])",
+      R"($l_0=L+0.5d_0=   20+0.5\times12=   26.0mm$\\[9pt])",
       R"($=1.2\times 1\times1.00\times  169.646\times310.\times(1-\frac{  59.3}{310.})\frac{ 1.}{   26.0}=    1963.N$\\[9pt])",
       R"(取混凝土破坏和钢材破坏二者较小值,\ $V=    1963.N$\\[9pt])",
   });
@@ -267,7 +274,7 @@ TEST(Type1003, LeverArmWithNutAndTooMuchTension) {
   Outcome r = s.run();
   ASSERT_EQ(r.status, 0) << r.trace;
   expect_in_order(s.file("有杠杆臂锚栓受剪.OUT"), {
-      " =1.2×2×0.70×  169.646×310.×(1-  47.4/310.)× 2./   20.0=      7483.N",
+      " Va=1.2×n×ψE×We1×Fudt×(1-σ/Fudt)Am/L0=1.2×2×0.70×  169.646×310.×(1-  47.4/310.)× 2./   20.0=      7483.N",
   });
   auto tex = s.typeset("ML2", 1003, "e2e1003");
   EXPECT_TRUE(tex.ok) << tex.message;
@@ -351,7 +358,7 @@ TEST(Type1002, EccentricPairAndNarrowMember) {
   EXPECT_TRUE(r.boxes.empty()) << r.trace;
   expect_in_order(s.file("有杠杆臂锚栓受剪.OUT"), {
       " =0.18×1.071×√( 30.)× 200^(1.5)×  16^(0.3)× 125^(0.2)=     18028.N",
-      " =1.2×2×1.00×  402.125×310.×(1-   0.0/310.)× 1./   28.0=     10685.N",
+      " Va=1.2×n×ψE×We1×Fudt×(1-σ/Fudt)Am/L0=1.2×2×1.00×  402.125×310.×(1-   0.0/310.)× 1./   28.0=     10685.N",
       " 剪力偏心ev=  50mm, 受力最大锚栓Vh=(0.5+ev/s2)V= 0.833V",
       " Vae=Va/[n(0.5+ev/s2)]=   10685./(2× 0.833)=      6411.N",
       " 取二者较小值, V=    6411.N",
@@ -482,7 +489,7 @@ TEST(Type1003, LeverArmPrintedAsWorked) {
   ASSERT_EQ(r.status, 0) << r.trace;
   EXPECT_TRUE(r.boxes.empty()) << r.trace;
   expect_in_order(s.file("有杠杆臂锚栓受剪.OUT"),
-                  {" =1.2×1×1.00× 1932.378×310.×(1-  59.3/310.)× 1./   23.5=     24737.N"});
+                  {" Va=1.2×n×ψE×We1×Fudt×(1-σ/Fudt)Am/L0=1.2×1×1.00× 1932.378×310.×(1-  59.3/310.)× 1./   23.5=     24737.N"});
 }
 
 // A large shear eccentricity leaves psi_e,v below 0.1: printed to four

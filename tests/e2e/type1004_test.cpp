@@ -43,6 +43,8 @@ TEST(Type1004, HalfOfBothCapacitiesPasses) {
 
   const std::vector<std::string> file = lines_of(s.file(kResult));
   EXPECT_EQ(file, (std::vector<std::string>{
+                      // (the actions and capacities stated before the ratios take them)
+                      " N=    10.00kN; V=    10.00kN; Nc=    20.00kN; Vc=    20.00kN; α=2.0",
                       " 拉力作用设计值与锚栓钢材抗拉承载力设计值之比：",
                       " βn=N/Nc=    10.00/    20.00=0.500",
                       " 剪力作用设计值与锚栓钢材抗剪承载力设计值之比：",

@@ -55,7 +55,7 @@ TEST(Type1006, TorsionOnANearEdgeGroup) {
   EXPECT_EQ(lines_of(s.file("锚栓剪力作用计算.OUT")), (std::vector<std::string>{
       " 1、锚栓群信息:锚栓排数N= 2,锚栓列数L= 4,锚栓的排间距JY= 150,锚栓的列间距JX= 101mm",
       " 2、荷载信息:剪力设计值Vx=    12.00kN, Vy=     8.00kN,扭矩设计值T=     3.00kN·m",
-      " 锚栓总数n=锚栓排数×锚栓列数=N×L= 2× 4= 8",
+      " 锚栓总数(排数×列数): n= 2× 4= 8",
       " 每个锚栓承受的剪力VVsi,x=Vx/n=    12.00/ 8=    -1.50kN(取负号)",
       " 构件下边缘边距c<10hef, 仅靠近下边缘的一排(含右下角)锚栓承受剪力Vy",
       " VVsi,y=Vy/(列数)=     8.00/ 4=     2.00kN",
@@ -89,7 +89,7 @@ TEST(Type1006, TorsionOnANearEdgeGroup) {
       R"(外边缘右下角部一个锚栓承受由扭矩引起的剪力\\[5pt])",
       R"(右下角锚栓$x_i=  151.5mm,\ y_i=  -75.0mm$\\[9pt])",
       R"($V^T_{si,x}=\frac{Ty_i}{\Sigma x^2_i+\Sigma y^2_i}=\frac{     3.00\times10^3\times(  -75.0)}{  102010.+   45000.}=    -1.53kN$\\[9pt])",
-      R"($=\sqrt{[(    -1.50)+(    -1.53)]^2+[(     2.00)+(     3.09)]^2}=     5.93kN$\\[9pt])",
+      R"($=\sqrt{[(   -1.500)+(   -1.531)]^2+[(    2.000)+(    3.092)]^2}=     5.93kN$\\[9pt])",
       R"(\end{document})",
   });
   auto tex = s.typeset("MS1", 1006, "e2e1006");
@@ -109,7 +109,7 @@ TEST(Type1006, ShearWithoutTorsion) {
   EXPECT_EQ(lines_of(s.file("锚栓剪力作用计算.OUT")), (std::vector<std::string>{
       " 1、锚栓群信息:锚栓排数N= 1,锚栓列数L= 3,锚栓的排间距JY= 200,锚栓的列间距JX= 120mm",
       " 2、荷载信息:剪力设计值Vx=     0.00kN, Vy=     9.00kN,扭矩设计值T=     0.00kN·m",
-      " 锚栓总数n=锚栓排数×锚栓列数=N×L= 1× 3= 3",
+      " 锚栓总数(排数×列数): n= 1× 3= 3",
       " 每个锚栓承受的剪力VVsi,y=Vy/n=     9.00/ 3=     3.00kN",
       " 根据GB50367-2013式(F.2.2),外边缘右下角部一个锚栓承受的组合剪力设计值",
       " 右下角单锚栓组合剪力=     3.00kN"}));
@@ -122,7 +122,7 @@ TEST(Type1006, ShearWithoutTorsion) {
       R"(\hspace{2em}构件下边缘边距$c\geq 10h_{ef}$\\)",
       R"(每个锚栓承受的剪力$V^V_{si,y}=V_y/n=     9.00/ 3=     3.00kN$\\[9pt])",
       R"(根据GB50367-2013式(F.2.2),外边缘右下角部一个锚栓承受的组合剪力设计值\\[5pt])",
-      R"($V^g_{i,R}=\sqrt{(V^V_{ix})^2+(V^V_{iy})^2}=\sqrt{(     0.00)^2+(     3.00)^2}=     3.00kN$\\[9pt])",
+      R"($V^g_{i,R}=\sqrt{(V^V_{ix})^2+(V^V_{iy})^2}=\sqrt{(    0.000)^2+(    3.000)^2}=     3.00kN$\\[9pt])",
   });
   auto tex = s.typeset("MS2", 1006, "e2e1006");
   EXPECT_TRUE(tex.ok) << tex.message;

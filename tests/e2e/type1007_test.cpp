@@ -61,6 +61,8 @@ TEST(Type1007, SeismicSiteLowGradeTopTier) {
 
   const std::vector<std::string> file = lines_of(s.file(kResult));
   EXPECT_EQ(file, (std::vector<std::string>{
+                      // (the data the formulas below take, under their names)
+                      " d=25mm; As=  490.9mm^2; Fy=360.MPa; ψbr=1.00; ψw=1.10; ψT=1.00",
                       " ψN=ψbr×ψw×ψT=1.00×1.10×1.00=1.10",
                       " 混凝土强度等级不高于C30, 7度区三、四类场地, ψae=1.25",
                       " 保护层c=30mm, 植筋直径=25mm, 箍筋直径≥8mm, αspt=1.00",
@@ -99,7 +101,7 @@ TEST(Type1007, SeismicSiteLowGradeTopTier) {
       R"(\hspace{4em}\=\ 纵向钢筋保护层厚度：\ $c= 30mm$\\)",
       R"(\>混凝土强度等级：  \ C30\\)",
       R"(\>原箍筋直径：\  8mm\\)",
-      R"(\hspace{4em}\=\ 植筋直径：\ 25mm\\)",
+      R"(\hspace{4em}\=\ 植筋直径：\ $d=25mm$\\)",
       R"(\>植筋截面积$A_s=  490.9mm^2$\\)",
       R"(\>植筋间距$s_1= 200mm$\\)",
       R"(\>植筋边距$s_2= 100mm$\\)",
@@ -110,7 +112,7 @@ TEST(Type1007, SeismicSiteLowGradeTopTier) {
       R"(\hspace{2em}2、结构构件受力状态对承载力影响系数$\psi_{br}=1.00$\\)",
       R"(\hspace{3.5em}混凝土孔壁潮湿影响系数$\psi_w=1.10$\\)",
       R"(六、计算\\)",
-      R"(\hspace{2em}$\psi_N=\psi_{br} \psi_w \psi_T=1.00\times1.10\times1.00=1.10$\\)",
+      R"(\hspace{2em}修正系数$\psi_N=\psi_{br}\psi_w\psi_T=1.00\times1.10\times1.00=1.10$\\)",
       R"(\hspace{2em}混凝土强度等级不高于C30,\ 7度区三、四类场地,\ $\psi_{ae}=1.25$\\)",
       R"(\hspace{2em}保护层c=30mm,\ 植筋直径=25mm,\ 箍筋直径≥8mm,\ $\alpha_{spt}=1.00$\\)",
       R"(确定植筋用胶粘剂的粘结抗剪强度设计值,\ 查GB50367-2013表15.2.4\\)",
@@ -143,6 +145,7 @@ TEST(Type1007, FastCuringCantileverMiddleTier) {
   EXPECT_TRUE(r.boxes.empty()) << r.trace;
   EXPECT_EQ(lines_of(s.file(kResult)),
             (std::vector<std::string>{
+                " d=32mm; As=  804.2mm^2; Fy=435.MPa; ψbr=1.50; ψw=1.00; ψT=1.00",
                 " ψN=ψbr×ψw×ψT=1.50×1.00×1.00=1.50",
                 " 混凝土强度等级高于C30, ψae=1.0",
                 " 保护层c=25mm, 植筋直径=32mm, 箍筋直径=6mm, αspt=1.25",
@@ -178,6 +181,7 @@ TEST(Type1007, LowGradeAtTheLeastSpacings) {
   EXPECT_TRUE(r.boxes.empty()) << r.trace;
   EXPECT_EQ(lines_of(s.file(kResult)),
             (std::vector<std::string>{
+                " d=12mm; As=  113.1mm^2; Fy=360.MPa; ψbr=1.00; ψw=1.00; ψT=1.00",
                 " ψN=ψbr×ψw×ψT=1.00×1.00×1.00=1.00",
                 " 混凝土强度等级不高于C30, 6度区, ψae=1.10",
                 " 保护层c≥25mm, 植筋直径≤20mm, αspt=1.00",
@@ -285,7 +289,7 @@ TEST(Type1007, FactorsProductPrintsItsDigits) {
       " ld=ψN×ψae×ls=0.363×1.25×  400.=  182.mm",
   });
   expect_in_order(s.book("ZJ1", 1007), {
-      R"(\hspace{2em}$\psi_N=\psi_{br} \psi_w \psi_T=1.00\times1.10\times0.33=0.363$\\)",
+      R"(\hspace{2em}修正系数$\psi_N=\psi_{br}\psi_w\psi_T=1.00\times1.10\times0.33=0.363$\\)",
       R"($l_d=\psi_N\psi_{ae}l_s=0.363\times1.25\times  400.=  182.mm$\\[9pt])",
   });
 }

@@ -165,15 +165,16 @@ TEST(Type1104, ConcentratedLoadOtherHoopsOnAFrameBeam) {
       " 原有砼C30; Fc= 14.3; 箍筋Fyv0=  270.MPa; Sr= 100.0 mm",
       "钢丝绳箍筋形式：其他形, 钢丝绳布置高度：hr= 450mm",
       " 查JGJ325-2014表4,3,3得ψv1=0.60;ψv2=0.25",
-      " Vbr=ψv1×ψv2×Fr×Ar×Hr/Sr",
-      " =0.60×0.25×1122.4× 24.16× 450/ 100.0=  18.30kN",
+      // (Ar = 2 x 12.08 = 24.16 stated before the one-line formula takes it)
+      " Ar=2Ar1=2×  12.08= 24.16mm^2; Hr= 450mm",
+      " Vbr=ψv1×ψv2×Fr×Ar×Hr/Sr=0.60×0.25×1122.4× 24.16× 450/ 100.0=  18.30kN",
       " Vu=Vb0+Vbr=  194.56+   18.30=  212.86kN",
       " Vu取[V]和Vb0+Vbr的较小值, Vu=  212.86kN",
   });
   EXPECT_EQ(r.statuses().back(), "Vu=min([V],Vb0+Vbr)=212.86kN");
   expect_in_order(s.book("L113", 1104), {
       R"({预应力高强钢丝绳加固(PSWR)受弯构件斜截面复核                          }\\)",
-      R"(\hspace{4em}\=\ 集中力为主,\ $a= 1130mm,\ S_r=100.000mm$\\)",
+      R"(\hspace{4em}\=\ 集中力为主,\ $a= 1130mm,\ s_r=100.000mm$\\)",
       R"(\>此构件是框架梁或悬臂构件\\)",
       R"(查JGJ325-2014表4.3.3得：$\psi_{v1}=0.60$,\ 框架或悬挑构件$\psi_{v2}=0.25$\\[9pt])",
       R"($0.60\times0.25\times1122.4\times 24.16\times 450/ 100.0=   18.30kN$\\[9pt])",
@@ -195,7 +196,7 @@ TEST(Type1104, SpacingOfTwoPlacesPrintsThem) {
   ASSERT_EQ(r.status, 0) << r.trace;
   expect_in_order(s.file("PSWR梁斜截面复核.OUT"), {
       " 原有砼C30; Fc= 14.3; 箍筋Fyv0=  270.MPa; Sr=   5.12 mm",
-      " =0.60×0.25×1122.4× 24.16× 450/   5.12= 357.52kN",
+      " Vbr=ψv1×ψv2×Fr×Ar×Hr/Sr=0.60×0.25×1122.4× 24.16× 450/   5.12= 357.52kN",
   });
 }
 

@@ -81,8 +81,9 @@ TEST(Type1105, RectangularColumn) {
       R"(\hspace{4em}\=\ 绕丝直径$d_r= 4.5mm$截面积$A_r= 12.08mm^2$\\)",
       R"(\hspace{3.5em}钢丝绳抗拉强度设计值$f_{r}=f_{rk}/1.47=1122.4N/mm^2$\\)",
       R"($l_0/b=  3000/ 400=   7.50\le 8$,\ 柱的长细比满足要求\\[9pt])",
-      R"($f_l=\frac{2f_rA_r}{Ds_r}=\frac{2\times1122.4\times 12.08}{  500\times 30}=       1.808N/mm^2$\\[9pt])",
-      R"(矩形截面长宽比影响系数,\ $k_r=(\frac{b}{h})^{1.4}=(\frac{ 400}{ 500})^{1.4}= 0.73$\\[9pt])",
+      // (a rectangle's depth h in the confining stress's place of D)
+      R"($f_l=\frac{2f_rA_r}{hs_r}=\frac{2\times1122.4\times 12.08}{  500\times 30}=       1.808N/mm^2$\\[9pt])",
+      R"(矩形截面长宽比影响系数,\ $k_r=(\frac{b}{h})^{1.4}=(\frac{ 400}{ 500})^{1.4}= 0.73$,\ 矩形截面$k_s=0.5$\\[9pt])",
       R"($f_{cc}=f_{c0}+4k_sk_rf_l/f_{c0,k}=14.3+4\times0.5\times 0.732\times 1.808/20.1=14.4316N/mm^2$\\[9pt])",
       R"($N_{u0}=0.9(f_{c0}A_c+f^,_yA^,_s)$\\[9pt])",
       R"(\indent$=0.9\times( 14.3\times    200000.0+360.\times  2513.0)=    3388212.N$\\[9pt])",
@@ -127,9 +128,20 @@ TEST(Type1105, CircularColumnWithThreeLegs) {
       " 计算结果：ρv=ρv,sv+ρv,r= 0.779%+ 0.690%= 1.469%",
   });
   EXPECT_EQ(r.statuses().back(), "Nu=4253.50kN,ρv=1.469%,λv=0.231");
+  // Every symbol the formulas substitute is stated before them: s = 150
+  // and s_r = 40 apart, A'_s = 3000 and f'_y = 300 of the bars all in
+  // compression, f_yv,0 = 300, f_c0 = 19.1, f_c0,k = 26.8, D = h = 500,
+  // d_cor = 500 - 2 x 30 = 440, A_ss1 = 3.1416 x 10^2/4 = 78.54 and
+  // A_cor = 3.1416 x 440^2/4 = 152053.4.
   expect_in_order(s.book("Z1105", 1105), {
+      R"(\>原箍筋间距：\ $s=150mm$\\)",
+      R"(\>绕丝间距\ $s_r= 40mm$\\)",
+      R"(\hspace{3.5em}纵筋全部受压,\ $f^,_y=300.N/mm^2$,\ $A^,_s= 3000.0mm^2$\\)",
+      R"(\hspace{2em}2、原箍筋抗拉强度设计值$f_{yv,0}=300.N/mm^2$\\)",
+      R"(\hspace{2em}4、原混凝土抗压强度设计值$f_{c0}=19.1N/mm^2$,\ 标准值$f_{c0,k}=26.8N/mm^2$\\)",
       R"($l_0/D=  3000/ 500=   6.00\le 7$,\ 柱的长细比满足要求\\[9pt])",
-      R"(矩形截面长宽比影响系数,\ 圆形截面$k_r=1$\\[9pt])",
+      R"(圆形截面直径$D=h= 500mm$\\[9pt])",
+      R"(矩形截面长宽比影响系数,\ 圆形截面$k_r=1$,\ $k_s=1$\\[9pt])",
       R"($f_{cc}=f_{c0}+4k_sk_rf_l/f_{c0,k}=19.1+4\times1\times1\times 2.588/26.8=19.4862N/mm^2$\\[9pt])",
       R"($A_c=\pi D^2/4=3.1416\times 500^2/4=    196350.0mm^2$\\[9pt])",
       R"($N_{u0}=0.9(f_{c0}A_c+f^,_yA^,_s)$\\[9pt])",
@@ -137,6 +149,8 @@ TEST(Type1105, CircularColumnWithThreeLegs) {
       R"($N_u=0.9(f_{cc}A_c+f^,_yA^,_s)$\\[9pt])",
       R"(\indent$=0.9\times(19.4862\times    196350.0+300.\times  3000.0)=    4253504.N$\\[9pt])",
       R"(加固后柱的受压承载力计算值不超出原柱承载力150\%，取$N_u=  4253.50kN$\\[9pt])",
+      R"($d_{cor}=D-2c= 500-2\times 30= 440mm$,\ $A_{ss1}=\pi d^2/4=3.1416\times10.0^2/4= 78.54mm^2$,\ )"
+      R"($A_{cor}=\pi d^2_{cor}/4=3.1416\times 440^2/4=    152053.4mm^2$\\[9pt])",
       R"(外圈筋的配箍率$\rho_{vo}=\frac{4A_{ss1}}{d_{cor}s}=\frac{4\times 78.54}{ 440\times150}= 0.00476$\\[9pt])",
       // the ties' part with its numbers: 2 x 440 x 78.54/(3.1416 x 440^2/4 x 150)
       // = 69115/(152053 x 150) = 0.00303

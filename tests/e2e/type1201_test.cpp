@@ -43,6 +43,8 @@ TEST(Type1201, LargeEccentricityFlexureGoverns) {
       " Mcy=      256.90kN·m",
       " 2、按偏压柱斜截面核算柱受剪承载力",
       " Vcy2=0.16Fck×b×h0/(λ+1.5)+Fyvk×Asv×h0/s+0.056N",
+      // (each term stated under its name before the sum takes it)
+      " Vc=    79.16kN; Vn=    28.00kN; Vs=   164.03kN",
       " Vcy2=(Vc+Vn+Vs)=(    79.16+    28.00+   164.03)=   271.19kN",
       " Vcy取Vcy1和Vcy2的较小者，即Vcy=   171.27kN",
   });
@@ -52,16 +54,21 @@ TEST(Type1201, LargeEccentricityFlexureGoverns) {
       R"(\>纵筋强度等级：  \ HRB370\\)",
       R"(\>箍筋强度等级：  \ HRB315\\)",
       R"(\>原箍筋直径= 6mm\\)",
+      R"(\>原箍筋间距：\ $s=100mm$\\)",
       // the bars' and the stirrups' strengths under the symbols the formulas
       // use: f_yk 370 and f_yvk 315 (Vcy2's "f_yvk A_sv h0/s")
       R"(\hspace{2em}1、原纵筋抗拉强度$f_{yk}= 370N/mm^2$\\)",
       R"(\hspace{2em}2、原箍筋抗拉强度$f_{yvk}= 315N/mm^2$\\)",
       R"(\hspace{2em}3、混凝土抗压强度标准值$f_{ck}=12.1N/mm^2$\\)",
+      // (s = 100 and a'_s = a = 40 stated before the formulas take them;
+      // V_cy1 through the one M_cy of both ends: 2 x 256903760/3000)
+      R"($a^,_s= 40mm$\\[9pt])",
       R"($h_0= 500- 40=  460mm,\ A_{sv}= 4\times  28.3= 113.2mm^2$\\[9pt])",
       R"($\xi_{bk}f_{cmk}bh_0=0.55\times13.3\times 400\times 460=   1346.0kN$\\[9pt])",
       R"($N=   500.00kN\le \xi_{bk}f_{cmk}bh_0$\\[9pt])",
       R"($= 370\times  1000.0\times( 460- 40)+0.5\times  500000.\times 500[1-  500000./(13.3\times 400\times 500)]$\\[9pt])",
       R"($=    256.9kN\bullet m$\\[9pt])",
+      R"($V_{cy1}=\frac{M^U_{cy}+M^L_{cy}}{H_n}=\frac{2M_{cy}}{H_n}=\frac{2\times  256903760.}{ 3000}=    171.3kN$\\[9pt])",
       R"($\lambda=\frac{H_n}{2h_0}=\frac{  3000}{2\times 460}=  3.26>3$,\ 取$\lambda=3$\\[9pt])",
       R"(\indent$=\frac{0.16}{3.00+1.5}\times12.1\times 400\times 460+ 315\times\frac{  113.2}{ 100}\times 460+0.056\times     500000.$\\[9pt])",
       R"(\indent$=    79.16+   164.03+    28.00=   271.19kN$\\[9pt])",

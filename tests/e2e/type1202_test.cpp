@@ -210,7 +210,7 @@ TEST(Type1202, StirrupStrengthOfTheShearAtMost360) {
   });
   EXPECT_EQ(r.statuses().back(), "梁端Me-=503.2;Me+=155.4跨中M=277.3,V=351.2;Ve=330.5kN");
   expect_in_order(s.book("KL2F", 1202), {
-      R"(\hspace{2em}2、原箍筋抗拉强度$f_{yv}= 360.N/mm^2$\\)",
+      R"(\hspace{2em}2、原箍筋抗拉强度取$f_{yv}= 360.N/mm^2$\\)",
       R"(\hspace{3.5em}箍筋强度$1000.N/mm^2$用于受剪时取$360.N/mm^2$ (GB50010-2010第4.2.3条)\\)",
       R"($=0.07\times 9.0\times 300\times 710.+1.5\times 360\times 2\times  28.3\times 710./100=   351.19kN$\\[9pt])",
       R"($=(0.056\times 9.0\times 300\times 710.+1.2\times 360\times 2\times  28.3\times 710./100)/0.8500=   330.54kN$\\[9pt])",

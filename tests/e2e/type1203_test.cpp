@@ -97,7 +97,9 @@ TEST(Type1203, SmallEccentricityOfASlenderSeismicColumn) {
       R"($\gamma_{Ra}N>N_b$,\ 是小偏心受压。\\[9pt])",
       R"($x=(\frac{\gamma_{Ra}N-f^,_yA^,_s-\frac{0.8}{\xi_b-0.8}f_yA_s})",
       R"({f_{cm}bh_0-\frac{1}{\xi_b-0.8}f_yA_s})h_0$\\[9pt])",
-      R"($\zeta_1=\frac{0.5f_cbh}{N}=\frac{0.5\times 9.0\times 400\times 500}{    1700000.}=    0.529$\\[9pt])",
+      // (zeta_1 takes gamma_Ra N = 0.68 x 2500 = 1700 kN, named so and
+      // printed with both its numbers: 900000/1700000 = 0.529)
+      R"($\zeta_1=\frac{0.5f_cbh}{\gamma_{Ra}N}=\frac{0.5\times 9.0\times 400\times 500}{0.6800\times    2500000.}=    0.529$\\[9pt])",
       R"($\zeta_2=1.15-0.01\frac{l_0}{h}=1.15-0.01\times\frac{  8000}{ 500}=0.990$\\[9pt])",
       R"($e_0=e_i-e_a=   54.4-  20.0=   34.4mm$\\[9pt])",
   });

@@ -32,7 +32,7 @@ TEST(Type1204, SmallEccentricTension) {
       " C18; Fy= 290 N/mm^2; Fcm=10.0 N/mm^2; ξb=0.576",
       " e0= 100.0 mm; e= 110.0 mm; e\"= 310.0 mm",
       " Nu= 664363.6 Nu1= 392903.2N, 取小者",
-      " 小偏心受拉e0=   100.0 mm; Nu= 392.90kN, 满足强度要求。",
+      " 小偏心受拉e0=   100.0 mm; 取Nu= 392.90kN, 满足强度要求。",
   });
   EXPECT_EQ(r.statuses().back(), "小偏心受拉e0=100.0 mm; Nu=392.90kN,满足要求。");
   expect_in_order(s.book("L4", 1204), {
@@ -40,6 +40,9 @@ TEST(Type1204, SmallEccentricTension) {
       R"(\hspace{4em}\=\ 轴向拉力：\ $N=      300.00kN$\\)",
       R"(\>所受弯矩,\ $M= 30.00kN\bullet m$\\)",
       R"(\hspace{2em}2、原纵筋抗压强度$f^,_{y}= 290.N/mm^2$\\)",
+      // (a_s = a'_s = 40 and h_0 = 500 - 40 = 460 stated before the
+      // formulas take them; the lesser capacity held with "取")
+      R"($a_s= 40mm$,\ $a^,_s= 40mm$,\ $h_0=h-a_s=  500- 40= 460mm$\\[9pt])",
       R"($e_0=\frac{M}{N}=\frac{       30.00\times10^3}{ 300.00}=  100.0mm$\\[9pt])",
       R"($e_0\leq 0.5(h_0-a^,_s)=0.5\times( 460- 40)= 210mm$属于小偏心受拉\\[9pt])",
       R"($e=h/2-e_0-a_s=0.5\times  500-  100.0- 40= 110.0mm$\\[9pt])",

@@ -36,7 +36,7 @@ TEST(Type1205, CompressionHeldAtThreeTenthsFcA) {
   ASSERT_EQ(r.status, 0) << r.trace;
   expect_in_order(s.file("鉴定柱受剪承载力.out"), {
       " Vcal=Vc+Vn+Vs=   166.02+    68.04+   408.44=   642.50kN",
-      " Vcal=(Vc+Vn+Vs)/γRa=(   132.82+    54.43+   326.75)/0.8500=   604.71kN",
+      " VcalE=(VcE+VnE+VsE)/γRa=(   132.82+    54.43+   326.75)/0.8500=   604.71kN",
   });
   expect_in_order(s.book("KZ7", 1205), {
       R"($0.3f_cA=0.3\times 9.0\times 600\times 600=    972000.< N=   1200000.N$,\ 取$N=0.3f_cA=    972000.N$\\[9pt])",
@@ -60,16 +60,25 @@ TEST(Type1205, CompressionInABClassBuilding) {
       " 轴压比n= 0.247 柱截面x,y方向尺寸=  600.mm;  600.mm; a= 40mm",
       " 柱净高Hn=  2400.0mm; λy=0.5Hn/h0=   2.14",
       " 非抗震设计",
-      " [V]=0.25×fc×b×h0=0.25× 9.0× 600.× 560.=    756000.0N",
+      // Each term stated under its name before a sum takes it, the seismic
+      // ones apart (lambda = 0.5 x 2400/560 = 2.14):
+      //   Vc = 0.20 x 9.0 x 600 x 560/3.643 = 166.02, Vn = 0.07 x 800000 = 56.00,
+      //   Vs = 1.25 x 290 x 201.2 x 560/100 = 408.44 kN;
+      //   VcE = 0.16 x 9.0 x 600 x 560/3.643 = 132.82, VnE = 0.056 x 800000 = 44.80 kN.
+      " b= 600.mm; h= 600.mm; h0=h-a= 600- 40=  560mm; Asv=  201.2mm^2",
+      " [V]=0.25×Fc×b×h0=0.25× 9.0× 600.× 560.=    756000.0N",
       " N/(FcA)= 0.247",
+      " Vc=   166.02kN; Vn=    56.00kN; Vs=   408.44kN",
       " Vcal=Vc+Vn+Vs=   166.02+    56.00+   408.44=   630.46kN",
       " Vu取[V]和计算值Vcal的较小者，即Vu=   630.46kN",
       " 抗震设计",
+      " γRa=0.8500",
       " [Vy]=0.20×Fc×b×h0/γRa=0.20× 9.0× 600.× 560./0.8500=    711529.4N",
       " ④计算地震下受剪承载力",
-      " Vs=Fyv×Asv×h0/s= 290.×  201.2× 560/ 100=326748.81N",
-      " Vcal=(Vc+Vn+Vs)/γRa=(   132.82+    44.80+   326.75)/0.8500=   593.37kN",
-      " Vu取[Vy]和计算值Vcal的较小者，即Vu=   593.37kN",
+      " VcE=   132.82kN; VnE=    44.80kN",
+      " VsE=Fyv×Asv×h0/s= 290.×  201.2× 560/ 100=326748.81N",
+      " VcalE=(VcE+VnE+VsE)/γRa=(   132.82+    44.80+   326.75)/0.8500=   593.37kN",
+      " Vu取[Vy]和计算值VcalE的较小者，即Vu=   593.37kN",
   });
   EXPECT_EQ(r.statuses().back(), "静载下Vu=630.46, 地震下Vu=593.37kN");
   expect_in_order(s.book("KZ5", 1205), {
@@ -84,9 +93,9 @@ TEST(Type1205, CompressionInABClassBuilding) {
       R"($0.3f_cA=0.3\times 9.0\times 600\times 600=    972000.\ge N=    800000.N$\\[9pt])",
       R"(\indent$=\frac{0.20}{2.14+1.5}\times 9.0\times 600\times 560+1.25\times290.\times\frac{  201.2}{ 100}\times 560+0.07\times     800000.$\\[9pt])",
       R"(\indent$=   630.46kN$\\[9pt])",
-      R"($[V]=0.20f_cbh_0/\gamma_{Ra}=0.20\times 9.0\times 600\times 560/0.8500=  711.5kN$\\[9pt])",
+      R"($[V_E]=0.20f_cbh_0/\gamma_{Ra}=0.20\times 9.0\times 600\times 560/0.8500=  711.5kN$\\[9pt])",
       R"(\indent$=\frac{1}{ 0.8500}[\frac{0.16}{2.14+1.5}\times 9.0\times 600\times 560+290.\times\frac{  201.2}{ 100}\times 560+0.056\times     800000.]$\\[9pt])",
-      R"($V_u$取$[V]$和计算值$V_{cal}$的较小者，即$V_u=   593.37kN$\\[9pt])",
+      R"($V_u$取$[V_E]$和计算值$V_{calE}$的较小者，即$V_u=   593.37kN$\\[9pt])",
       R"(\end{document})",
   });
   auto tex = s.typeset("KZ5", 1205);
@@ -114,12 +123,12 @@ TEST(Type1205, TensionInAnAClassBuildingWithAShortSpan) {
   expect_in_order(s.file("鉴定柱受剪承载力.out"), {
       " 轴向拉力N=   500.00kN; 箍筋间距s=200mm",
       " 柱净高Hn=  1000.0mm; λy=0.5Hn/h0=   0.89",
-      " Vcal=Vc+Vn+Vs=   268.80-   100.00+    41.60=   210.40kN",
+      " Vcal=Vc-Vn+Vs=   268.80-   100.00+    41.60=   210.40kN",
       " Vu取[V]和计算值Vcal的较小者，即Vu=   210.40kN",
       " [Vy]=0.15×Fc×b×h0/γRa=0.15×10.0× 600.× 560./0.7225=    697577.8N",
-      " Vc=0.16×Fc×b×h0/(2.5)=0.16×10.0× 600.× 560./(2.5)=    215040.0N",
-      " Vcal=(Vc+Vn+Vs)/γRa=(   215.04-   100.00+    33.28)/0.7225=   205.29kN",
-      " Vu取[Vy]和计算值Vcal的较小者，即Vu=   205.29kN",
+      " VcE=0.16×Fc×b×h0/(2.5)=0.16×10.0× 600.× 560./(2.5)=    215040.0N",
+      " VcalE=(VcE-VnE+VsE)/γRa=(   215.04-   100.00+    33.28)/0.7225=   205.29kN",
+      " Vu取[Vy]和计算值VcalE的较小者，即Vu=   205.29kN",
   });
   EXPECT_EQ(r.statuses().back(), "静载下Vu=210.40, 地震下Vu=205.29kN");
   expect_in_order(s.book("KZ6", 1205), {
@@ -129,8 +138,8 @@ TEST(Type1205, TensionInAnAClassBuildingWithAShortSpan) {
       R"($0.3f_cA=0.3\times10.0\times 600\times 600=   1080000.\ge N=   -500000.N$\\[9pt])",
       R"($V_{cal}=\frac{0.20}{\lambda+1.5}f_cbh_0+1.25f_{yv}\frac{A_{sv}}{s}h_0-0.2N$\\[9pt])",
       R"(\indent$=\frac{0.20}{1.00+1.5}\times10.0\times 600\times 560+1.25\times210.\times\frac{   56.6}{ 200}\times 560-0.2\times     500000.$\\[9pt])",
-      R"($[V]=0.15f_cbh_0/\gamma_{Ra}=0.15\times10.0\times 600\times 560/0.7225=  697.6kN$\\[9pt])",
-      R"($V_{cal}=\frac{1}{\gamma_{Ra}}[\frac{0.16}{\lambda+1.5}f_cbh_0+f_{yv}\frac{A_{sv}}{s}h_0-0.2N]$\\[9pt])",
+      R"($[V_E]=0.15f_cbh_0/\gamma_{Ra}=0.15\times10.0\times 600\times 560/0.7225=  697.6kN$\\[9pt])",
+      R"($V_{calE}=\frac{1}{\gamma_{Ra}}[\frac{0.16}{\lambda+1.5}f_cbh_0+f_{yv}\frac{A_{sv}}{s}h_0-0.2N]$\\[9pt])",
   });
   auto tex = s.typeset("KZ6", 1205);
   EXPECT_TRUE(tex.ok) << tex.message;
@@ -148,12 +157,12 @@ TEST(Type1205, LargeTensionKeepsTheStirrupShare) {
   Outcome r = s.run();
   ASSERT_EQ(r.status, 0) << r.trace;
   expect_in_order(s.file("鉴定柱受剪承载力.out"), {
-      " Vcal=Vc+Vn+Vs=   268.80-   400.00+    41.60=   -89.60kN",
+      " Vcal=Vc-Vn+Vs=   268.80-   400.00+    41.60=   -89.60kN",
       " 公式右端小于1.25FyvAsvh0/s=    41.60kN, 取此值做为抗力值",
       " Vu取[V]和计算值Vcal的较小者，即Vu=    41.60kN",
-      " Vcal=(Vc+Vn+Vs)/γRa=(   215.04-   400.00+    33.28)/0.7225=  -209.94kN",
+      " VcalE=(VcE-VnE+VsE)/γRa=(   215.04-   400.00+    33.28)/0.7225=  -209.94kN",
       " 公式右端小于FyvAsvh0/(s×γRa)=    46.06kN, 取此值做为抗力值",
-      " Vu取[Vy]和计算值Vcal的较小者，即Vu=    46.06kN",
+      " Vu取[Vy]和计算值VcalE的较小者，即Vu=    46.06kN",
   });
   EXPECT_EQ(r.statuses().back(), "静载下Vu=41.60, 地震下Vu=46.06kN");
   expect_in_order(s.book("KZ7", 1205), {
@@ -182,12 +191,12 @@ TEST(Type1205, StirrupStrengthOfTheShearAtMost360) {
       " 箍筋强度1000.N/mm^2用于受剪时取360.N/mm^2 (GB50010-2010第4.2.3条)",
       " C18; Fc=  9.0MPa; Fyv=360.MPa",
       " Vcal=Vc+Vn+Vs=   166.02+    56.00+   507.02=   729.05kN",
-      " Vs=Fyv×Asv×h0/s= 360.×  201.2× 560/ 100=405619.19N",
-      " Vu取[Vy]和计算值Vcal的较小者，即Vu=   686.16kN",
+      " VsE=Fyv×Asv×h0/s= 360.×  201.2× 560/ 100=405619.19N",
+      " Vu取[Vy]和计算值VcalE的较小者，即Vu=   686.16kN",
   });
   EXPECT_EQ(r.statuses().back(), "静载下Vu=729.05, 地震下Vu=686.16kN");
   expect_in_order(s.book("KZ5F", 1205), {
-      R"(\hspace{2em}1、箍筋抗拉强度$f_{yv}= 360.N/mm^2$\\)",
+      R"(\hspace{2em}1、箍筋抗拉强度取$f_{yv}= 360.N/mm^2$\\)",
       R"(\hspace{3.5em}箍筋强度$1000.N/mm^2$用于受剪时取$360.N/mm^2$ (GB50010-2010第4.2.3条)\\)",
   });
   auto tex = s.typeset("KZ5F", 1205);
@@ -211,11 +220,11 @@ TEST(Type1205, SeismicLimitNamesItsCoefficientAndGammaRa) {
   ASSERT_EQ(r.status, 0) << r.trace;
   expect_in_order(s.file("鉴定柱受剪承载力.out"), {
       " [Vy]=0.15×Fc×b×h0/γRa=0.15×12.5× 500.× 455./0.7225=    590397.9N",
-      " Vcal=(Vc+Vn+Vs)/γRa=(   144.52+    52.50+   311.26)/0.7225=   703.50kN",
-      " Vu取[Vy]和计算值Vcal的较小者，即Vu=   590.40kN",
+      " VcalE=(VcE+VnE+VsE)/γRa=(   144.52+    52.50+   311.26)/0.7225=   703.50kN",
+      " Vu取[Vy]和计算值VcalE的较小者，即Vu=   590.40kN",
   });
   expect_in_order(s.book("K2", 1205), {
-      R"($[V]=0.15f_cbh_0/\gamma_{Ra}=0.15\times12.5\times 500\times 455/0.7225=  590.4kN$\\[9pt])",
+      R"($[V_E]=0.15f_cbh_0/\gamma_{Ra}=0.15\times12.5\times 500\times 455/0.7225=  590.4kN$\\[9pt])",
   });
   auto tex = s.typeset("K2", 1205);
   EXPECT_TRUE(tex.ok) << tex.message;

@@ -33,6 +33,9 @@ TEST(Type1206, CapacityOfAJointOfABClassBuilding) {
       " Asvj= 4×   28.3=  113.2mm^2",
       " 上层柱底压力=   100.00kN",
       " FN=      100000.00N; ec=   0mm",
+      // (b_j = 500, h_j = h_c = 600, beta_c = 1.00 (C18), gamma_Ra = 0.85 stated
+      // before the limit substitutes them)
+      " bj=  500.0mm; hj=hc= 600mm; βc=1.00; γRa= 0.8500",
       " [Vj]=0.3ηj×βc×Fc×bj×hj/γRa=0.3×1.00×1.00× 9.0×  500.0×  600.0/ 0.8500=     952.94kN",
       " Vr=[0.1ηj×Fc×Bj×Hj+0.1ηj×N×Bj/Bc+Fyv×Asvj×(Hb0-a\")/s]/γRa=   388.98kN",
       " Vj=min{[Vj],Vr}=   388.98kN",
@@ -43,6 +46,9 @@ TEST(Type1206, CapacityOfAJointOfABClassBuilding) {
       R"(\>抗震设计: B类建筑\ $\gamma_{Ra}=0.85$\\)",
       R"(\hspace{2em}2、混凝土抗压强度设计值（据《建筑抗震鉴定标准》表A.0.2-2）$f_{c}= 9.0N/mm^2$\\)",
       R"(上柱底轴压比$n=\frac{N}{f_cA}=\frac{   100.00\times10^3}{ 9.00\times  360000.}= 0.03\le 0.5$\\[9pt])",
+      // (A = b_c h_c = 600 x 600; h_b0 = 300 - 40 = 260)
+      R"($h_j=h_c= 600mm$,\ $\beta_c=1.00$\\[9pt])",
+      R"($h_{b0}=h_b-a_s= 300- 40= 260mm$\\[9pt])",
       R"(\indent$+\frac{1}{ 0.8500}(210.\times 113.2\times\frac{  260.0-  40}{100})= 388.98kN$\\[9pt])",
       R"(取两者较小值$V_j=min{\{[V_j],V_r\}}=   388.98kN$\\[9pt])",
       R"(\end{document})",

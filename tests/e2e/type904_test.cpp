@@ -44,7 +44,7 @@ TEST(Type904, DesignOfTheNewStirrups) {
   expect_in_order(s.file("增大截面节点设计.OUT"), {
       " Vcs=[1.1ηj×Ft×Bj×Hj+0.05ηj×N×Bj/Bc+Fyv×Asvj×(Hb0-a\")/s]/γRa=   798.20kN",
       " e0=0, bb<0.5b1, b1j=min{bb+0.5h1,b1}=min{ 250+0.5× 700, 600}= 600mm",
-      " [Vj1]=0.3βc×Fc×b1j×h1j/γRa=  2119.76kN",
+      " [Vj1]=0.3βc1×Fc×b1j×h1j/γRa=  2119.76kN",
       " ψc=1+0.1(b1×h1-bc×hc)/(bc×hc)=1+0.1×  220000./  200000.=1.110",
       " Vs0=Fyv×Asvj×(hb0-a\")/s=    313872.N; Vc1=1.1Ft1×(b1j×h1j-bj×hj)=    413820.N",
       " Asv1/s1=(γRa×Vj-ψc×Vc0-Vs0-0.5×Vc1)/[0.5×Fyv1×(hb0-a\")]=  3.734mm^2/mm",
@@ -54,7 +54,7 @@ TEST(Type904, DesignOfTheNewStirrups) {
       "{" + qov::gb_pad("框架节点增大截面法抗震加固设计", 70) + R"(}\\)",
       R"(\>加固用混凝土强度等级：\ C40\\)",
       R"(\>加固用箍筋强度等级：\ HRB400\\)",
-      R"($[V_{j1}]=0.3\beta_cf_{c0}b_{1j}h_{1j}/\gamma_{Ra}=0.3\times1.00\times14.3\times 600\times 700/ 0.8500=  2119.76kN$\\[9pt])",
+      R"($[V_{j1}]=0.3\beta_{c1}f_{c0}b_{1j}h_{1j}/\gamma_{Ra}=0.3\times1.00\times14.3\times 600\times 700/ 0.8500=  2119.76kN$\\[9pt])",
       R"($V_j=  1500.00kN\leq [V_{j1}]=  2119.76kN$\\[9pt])",
       R"($1.1\eta_jf_{t0}b_jh_j+0.05\eta_jN\frac{b_j}{b_c}$\\[9pt])",
       R"($=1.1\times1.00\times1.43\times 400\times 500+0.05\times1.00\times   1000000.\times\frac{ 400}{ 400}=    364600.N$\\[9pt])",
@@ -63,6 +63,40 @@ TEST(Type904, DesignOfTheNewStirrups) {
   });
   auto tex = s.typeset("JD4", 904);
   EXPECT_TRUE(tex.ok) << tex.message;
+}
+
+// Every symbol the joint's formulas substitute is stated before them, the
+// existing concrete under its own names (f_c0, f_t0) apart from the new
+// (f_t1), the new stirrups' strength f_yv1 beside the old f_yv:
+//   h_j = h_c = 500 mm, beta_c = 1.000 (C30);
+//   A_svj = 4 x 50.3 = 201.2 mm2, h_b0 = h_b - a_s = 600 - 40 = 560 mm;
+//   the enlarged column's depth h_1 = h_1j = 700 mm (b_1 = 600, b_c = 400,
+//   h_c = 500 in the result file before psi_c = 1 + 0.1 x 220000/200000);
+//   f_c0 = 14.30, f_t0 = 1.43, f_t1 = 1.71 (C40), f_yv1 = 360 N/mm2 (HRB400);
+//   n = 1000e3/(14.30 x 200000) = 0.35.
+TEST(Type904, EveryFactorIsStatedBeforeItsFormula) {
+  Session s;
+  enter_904(s, 904, "JD4N", 1500.0);
+  Outcome r = s.run();
+  ASSERT_EQ(r.status, 0) << r.trace;
+  expect_in_order(s.book("JD4N", 904), {
+      R"(\>2、原混凝土抗压强度设计值（据GB50010表4.1.4-1）$f_{c0}=14.30N/mm^2$\\)",
+      R"(\>原混凝土抗拉强度设计值（据GB50010表4.1.4-2）$f_{t0}= 1.43N/mm^2$\\)",
+      R"(\>新增混凝土抗拉强度设计值（据GB50010表4.1.4-2）$f_{t1}= 1.71N/mm^2$\\)",
+      R"(\>加固用箍筋抗拉强度$f_{yv1}= 360.N/mm^2$\\)",
+      R"(上柱底轴压比$n=\frac{N}{f_{c0}A_c}=\frac{  1000.00\times10^3}{14.30\times  200000.}= 0.35$\\[9pt])",
+      R"($h_j=h_c= 500mm$,\ $\beta_c=1.000$\\[9pt])",
+      R"($[V_j]=0.3\eta_j\beta_cf_{c0}b_jh_j/\gamma_{Ra}=0.3\times1.00\times1.000\times14.30\times 400\times  500./0.8500=     1009.41kN$\\[9pt])",
+      R"($A_{svj}= 201.2mm^2$,\ $h_{b0}=h_b-a_s= 600- 40= 560mm$\\[9pt])",
+      R"($V_{cs}=\frac{1}{\gamma_{Ra}}(1.1\eta_j f_{t0}b_jh_j+0.05\eta_j N\frac{b_j}{b_c}+f_{yv}A_{svj}\frac{h_{b0}-a^,_s}{s})$\\[9pt])",
+      R"($h_1=h_{1j}= 700mm$\\[9pt])",
+      R"($\frac{A_{sv1}}{s_1}=\frac{\gamma_{Ra}V_j-\psi_c(1.1\eta_jf_{t0}b_jh_j+0.05\eta_jN\frac{b_j}{b_c})-f_{yv}A_{svj})"
+      R"(\frac{h_{b0}-a^,_s}{s}-\psi_1\times1.1f_{t1}(b_{1j}h_{1j}-b_jh_j)}{\psi_1f_{yv1}(h_{b0}-a^,_s)}$\\[9pt])",
+  });
+  expect_in_order(s.file("增大截面节点设计.OUT"), {
+      " b1= 600mm; h1=h1j= 700mm; bc= 400mm; hc= 500mm",
+      " ψc=1+0.1(b1×h1-bc×hc)/(bc×hc)=1+0.1×  220000./  200000.=1.110",
+  });
 }
 
 // V = 900 kN is above the existing joint's 798.20 kN, but the old core and
@@ -87,7 +121,7 @@ TEST(Type904, NoStirrupsByCalculationAndEnlargedSectionTooSmall) {
   r = s.run();
   ASSERT_EQ(r.status, 0) << r.trace;
   expect_in_order(s.file("增大截面节点设计.OUT"),
-                  {" [Vj1]=0.3βc×Fc×b1j×h1j/γRa=  2119.76kN", " Vj=  3000.00kN>[Vj1]=  2119.76kN",
+                  {" [Vj1]=0.3βc1×Fc×b1j×h1j/γRa=  2119.76kN", " Vj=  3000.00kN>[Vj1]=  2119.76kN",
                    " 作用剪力超出增大节点加固后的截面抗力(尺寸限制)"});
   // The book compares the load with the enlarged joint's limit by number.
   expect_in_order(s.book("JD4B", 904), {R"($V_j=  3000.00kN>[V_{j1}]=  2119.76kN$\\[9pt])",
@@ -108,16 +142,16 @@ TEST(Type905, CapacityOfTheEnlargedJoint) {
   ASSERT_EQ(r.status, 0) << r.trace;
   EXPECT_TRUE(r.boxes.empty()) << r.trace;
   expect_in_order(s.file("增大截面节点复核.OUT"), {
-      " [Vj1]=0.3βc×Fc×b1j×h1j/γRa=  2119.76kN",
+      " [Vj1]=0.3βc1×Fc×b1j×h1j/γRa=  2119.76kN",
       " Vj=[ψc×Vc0+Vs0+0.5×Vc1+0.5×Fyv1×Asv1×(hb0-a\")/s1]/γRa=  1261.69kN",
   });
   EXPECT_EQ(r.statuses().back(), "[Vj]=2119.76kN, Vj=1261.69kN");
   EXPECT_EQ(s.book("JD5", 905).find(R"(V_j\leq)"), std::string::npos);
   expect_in_order(s.book("JD5", 905), {
       "{" + qov::gb_pad("框架节点增大截面法抗震加固复核", 70) + R"(}\\)",
-      R"(\>加固用箍筋直径10mm,\, 2肢,\ 间距s= 100mm\\)",
+      R"(\>加固用箍筋直径10mm,\, 2肢,\ 间距$s_1= 100mm$\\)",
       // (a check has no load: the limit is stated, nothing compared with it)
-      R"($[V_{j1}]=0.3\beta_cf_{c0}b_{1j}h_{1j}/\gamma_{Ra}=0.3\times1.00\times14.3\times 600\times 700/ 0.8500=  2119.76kN$\\[9pt])",
+      R"($[V_{j1}]=0.3\beta_{c1}f_{c0}b_{1j}h_{1j}/\gamma_{Ra}=0.3\times1.00\times14.3\times 600\times 700/ 0.8500=  2119.76kN$\\[9pt])",
       R"($f_{yv1}A_{sv1}\frac{h_{b0}-a^,_s}{s_1}=360.\times 157.0\times\frac{ 560- 40}{100}=    293904.N$\\[9pt])",
       R"($=  1261.69kN$\\[9pt])",
       R"(\end{document})",
@@ -151,7 +185,7 @@ TEST(Type905, BClassBuildingUnderTension) {
       " 抗震设计：B类建筑, γRa= 0.8500",
       " [Vj]=0.3ηj×βc×Fc×bj×hj/γRa=  1058.82kN",
       " Vcs=[0.1ηj×Fc×Bj×Hj+0.1ηj×N×Bj/Bc+Fyv×Asvj×(Hb0-a\")/s]/γRa=   722.20kN",
-      " [Vj1]=0.3βc×Fc×b1j×h1j/γRa=  2223.53kN",
+      " [Vj1]=0.3βc1×Fc×b1j×h1j/γRa=  2223.53kN",
       " 轴向力为拉力，取N=0",
       " Vj=[ψc×Vc0+Vs0+0.5×Vc1+0.5×Fyv1×Asv1×(hb0-a\")/s1]/γRa=  1177.33kN",
   });
@@ -163,7 +197,7 @@ TEST(Type905, BClassBuildingUnderTension) {
   EXPECT_EQ(s.file("增大截面节点复核.OUT").find("Ft="), std::string::npos);
   expect_in_order(s.book("JD5B", 905), {
       R"(\>轴向拉力：\ $N=     200.00kN$\\)",
-      R"(\>2、原混凝土抗压强度设计值（据GB50023表A.0.2-2）$f_{c}=15.00N/mm^2$\\)",
+      R"(\>2、原混凝土抗压强度设计值（据GB50023表A.0.2-2）$f_{c0}=15.00N/mm^2$\\)",
       R"(轴向力为拉力，取$N=0$\\[9pt])",
       R"($=0.1\times1.00\times15.0\times 400\times 500+0.1\times1.00\times         0.\times\frac{ 400}{ 400}=    300000.N$\\[9pt])",
       R"($=  1177.33kN$\\[9pt])",
@@ -188,7 +222,7 @@ TEST(Type904, ExistingSectionLimitDecidesTooNotOnlyTheCapacity) {
   const std::string result = s.file("增大截面节点设计.OUT");
   EXPECT_EQ(result.find("不必加固"), std::string::npos) << result;
   expect_in_order(result, {" [Vj]=0.3ηj×βc×Fc×bj×hj/γRa=  1009.41kN",
-                           " [Vj1]=0.3βc×Fc×b1j×h1j/γRa=  2119.76kN",
+                           " [Vj1]=0.3βc1×Fc×b1j×h1j/γRa=  2119.76kN",
                            " 原节点与新增混凝土已能承担剪力，加固箍筋按构造配置"});
   EXPECT_EQ(r.statuses().back(), "[Vj]=2119.76kN, 加固箍筋按构造配置");
 }
@@ -264,7 +298,7 @@ TEST(Type904, DesignFormulaNamesTheJointShearVj) {
   expect_in_order(s.file("增大截面节点设计.OUT"),
                   {" ψc=1+0.1(b1×h1-bc×hc)/(bc×hc)=1+0.1×  157500./  202500.=1.07778",
                    " Asv1/s1=(γRa×Vj-ψc×Vc0-Vs0-0.5×Vc1)/[0.5×Fyv1×(hb0-a\")]=  5.930mm^2/mm"});
-  expect_in_order(book, {R"($\frac{A_{sv1}}{s_1}=\frac{\gamma_{Ra}V_j-\psi_c(1.1\eta_jf_{t0}b_jh_j+0.05\eta_jN\frac{b_j}{b_c})-f_{yv}A_{svj}\frac{h_{b0}-a^,_s}{s}-\psi_11.1f_{t1}(b_{1j}h_{1j}-b_jh_j)}{\psi_1f_{yv1}(h_{b0}-a^,)}$\\[9pt])",
+  expect_in_order(book, {R"($\frac{A_{sv1}}{s_1}=\frac{\gamma_{Ra}V_j-\psi_c(1.1\eta_jf_{t0}b_jh_j+0.05\eta_jN\frac{b_j}{b_c})-f_{yv}A_{svj}\frac{h_{b0}-a^,_s}{s}-\psi_1\times1.1f_{t1}(b_{1j}h_{1j}-b_jh_j)}{\psi_1f_{yv1}(h_{b0}-a^,_s)}$\\[9pt])",
                          R"($=    5.930mm^2/mm$\\[9pt])"});
 }
 
@@ -292,7 +326,7 @@ TEST(Type904, EccentricWidthsWithTheirNumbers) {
       " [Vj]=0.3ηj×βc×Fc×bj×hj/γRa=  1135.59kN",
       " e0=  50mm≤b1/4= 162.5mm, b1j=min{0.5bb+0.5b1+0.25h1-e0,bb+0.5h1,b1}",
       " =min{0.5× 250+0.5× 650+0.25× 650-  50, 250+0.5× 650, 650}= 562mm",
-      " [Vj1]=0.3βc×Fc×b1j×h1j/γRa=  1843.69kN"});
+      " [Vj1]=0.3βc1×Fc×b1j×h1j/γRa=  1843.69kN"});
   expect_in_order(s.book("J904F", 904), {
       R"($e=  50mm\leq b_c/4= 125mm$\\[9pt])",
       R"(\indent$=min\{0.5\times 250+0.5\times 500+0.25\times 500-  50,\  250+0.5\times 500,\  500\}= 450mm$\\[9pt])",

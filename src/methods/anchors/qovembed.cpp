@@ -152,7 +152,7 @@ void QOVEMBED(Report& rp, const BarInput& in) {
   rp.book(R"(\end{tabbing})");
   rp.book(R"(2、加固信息\\)");
   rp.book(R"(\begin{tabbing})");
-  rp.book({R"(\hspace{4em}\=\ 植筋直径：\ )", I(d, 2), R"(mm\\)"});
+  rp.book({R"(\hspace{4em}\=\ 植筋直径：\ $d=)", I(d, 2), R"(mm$\\)"});
   rp.book({R"(\>植筋截面积$A_s=)", F(As, 7, 1), R"(mm^2$\\)"});
   rp.book({R"(\>植筋间距$s_1=)", I(in.s1, 4), R"(mm$\\)"});
   rp.book({R"(\>植筋边距$s_2=)", I(in.s2, 4), R"(mm$\\)"});
@@ -174,6 +174,9 @@ void QOVEMBED(Report& rp, const BarInput& in) {
            R"($\\)"});
   rp.book({R"(\hspace{3.5em}混凝土孔壁潮湿影响系数$\psi_w=)", basis::Ffactor(in.psi_w, 4, 2), R"($\\)"});
   rp.book({R"(\hspace{3.5em}使用环境的温度影响系数$\psi_{T}=)", basis::Ffactor(in.psi_T, 4, 2), R"($\\)"});
+  // The same data under the result file's names, before its formulas.
+  rp.result({" d=", I(d, 2), "mm; As=", F(As, 7, 1), "mm^2; Fy=", F(fy, 4, 0), "MPa; ψbr=", basis::Ffactor(in.psi_br, 4, 2),
+             "; ψw=", basis::Ffactor(in.psi_w, 4, 2), "; ψT=", basis::Ffactor(in.psi_T, 4, 2)});
 
   // 5. psi_N, psi_ae, alpha_spt and fbd.
   rp.book(R"(六、计算\\)");
@@ -190,7 +193,7 @@ void QOVEMBED(Report& rp, const BarInput& in) {
     return;
   }
   rp.book(R"(确定考虑各种因素对植筋受拉承载力需加大锚固深度的修正系数\\)");
-  rp.book({R"(\hspace{2em}$\psi_N=\psi_{br} \psi_w \psi_T=)", basis::Ffactor(in.psi_br, 4, 2), R"(\times)",
+  rp.book({R"(\hspace{2em}修正系数$\psi_N=\psi_{br}\psi_w\psi_T=)", basis::Ffactor(in.psi_br, 4, 2), R"(\times)",
            basis::Ffactor(in.psi_w, 4, 2), R"(\times)", basis::Ffactor(in.psi_T, 4, 2), "=", basis::Ffactor(psiN, 4, 2), R"($\\)"});
   rp.result({" ψN=ψbr×ψw×ψT=", basis::Ffactor(in.psi_br, 4, 2), "×", basis::Ffactor(in.psi_w, 4, 2), "×",
              basis::Ffactor(in.psi_T, 4, 2), "=", basis::Ffactor(psiN, 4, 2)});

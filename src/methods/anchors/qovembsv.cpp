@@ -46,9 +46,8 @@ void QOVEMBSV(Report& rp, const Input1006& in) {
   rp.book(R"(五、计算\\)");
   const int n = N * L;
   const float nf = static_cast<float>(n);
-  rp.result({" 锚栓总数n=锚栓排数×锚栓列数=N×L=", I(N, 2), "×", I(L, 2), "=", I(n, 2)});
-  rp.book({R"(锚栓总数$n=$锚栓排数N×锚栓列数L=$)", I(N, 2), R"(\times)", I(L, 2), "=", I(n, 2),
-           R"($\\[9pt])"});
+  rp.result({" 锚栓总数(排数×列数): n=", I(N, 2), "×", I(L, 2), "=", I(n, 2)});
+  rp.book({R"(锚栓总数(排数×列数)：$n=)", I(N, 2), R"(\times)", I(L, 2), "=", I(n, 2), R"($\\[9pt])"});
   if (N < 1 || N > 5 || L < 2 || L > 5) {
     basis::lines::fault(rp, "锚栓列数超出本软件的计算范围！");
     rp.book(R"(\end{document})");
@@ -108,8 +107,10 @@ void QOVEMBSV(Report& rp, const Input1006& in) {
     rp.result(" 根据GB50367-2013式(F.2.2),外边缘右下角部一个锚栓承受的组合剪力设计值");
     rp.book(R"(根据GB50367-2013式(F.2.2),外边缘右下角部一个锚栓承受的组合剪力设计值\\[5pt])");
     Vg = std::sqrt(VVy * VVy + VVx * VVx);
-    rp.book({R"($V^g_{i,R}=\sqrt{(V^V_{ix})^2+(V^V_{iy})^2}=\sqrt{()", F(VVx, 9, 2), ")^2+(",
-             F(VVy, 9, 2), ")^2}=", F(Vg, 9, 2), R"(kN$\\[9pt])"});
+    // (the shears to the newton: to two places their squares' root can
+    // move a hundredth from the value)
+    rp.book({R"($V^g_{i,R}=\sqrt{(V^V_{ix})^2+(V^V_{iy})^2}=\sqrt{()", Ffit(VVx, 9, 3), ")^2+(",
+             Ffit(VVy, 9, 3), ")^2}=", F(Vg, 9, 2), R"(kN$\\[9pt])"});
   } else {
     // Torsion shared by the anchors in proportion to their distance from the
     // centre.
@@ -164,8 +165,10 @@ void QOVEMBSV(Report& rp, const Input1006& in) {
     rp.book(R"(根据GB50367-2013式(F.2.4),外边缘右下角部一个锚栓承受的组合剪力设计值\\[5pt])");
     Vg = Vt;
     rp.book(R"($V^g_{i,R}=\sqrt{[V^V_{ix}+V^T_{ix}]^2+[V^V_{iy}+V^T_{iy}]^2}$\\[9pt])");
-    rp.book({R"($=\sqrt{[()", F(VVx, 9, 2), ")+(", F(VTx, 9, 2), ")]^2+[(", F(VVy, 9, 2), ")+(",
-             F(VTy, 9, 2), ")]^2}=", F(Vg, 9, 2), R"(kN$\\[9pt])"});
+    // (the shears to the newton: to two places, -0.88 - 0.11 and 0.17 +
+    // 0.96 give 1.50 for 1.49)
+    rp.book({R"($=\sqrt{[()", Ffit(VVx, 9, 3), ")+(", Ffit(VTx, 9, 3), ")]^2+[(", Ffit(VVy, 9, 3), ")+(",
+             Ffit(VTy, 9, 3), ")]^2}=", F(Vg, 9, 2), R"(kN$\\[9pt])"});
   }
 
   rp.result({" 右下角单锚栓组合剪力=", F(Vg, 9, 2), "kN"});

@@ -64,6 +64,9 @@ void QOVMSANV(Report& rp, const InteractionInput& in) {
     return line({lead, F(action, 9, 2), "/", F(capacity, 9, 2), "=", r, R"($\\[9pt])"});
   };
 
+  // The actions and capacities the ratios take, under their names.
+  rp.result({" N=", F(N, 9, 2), "kN; V=", F(V, 9, 2), "kN; Nc=", F(Nc, 9, 2), "kN; Vc=", F(Vc, 9, 2), "kN; α=",
+             F(alpha, 3, 1)});
   rp.result({" 拉力作用设计值与", owner, "抗拉承载力设计值之比："});
   rp.result(ratio_result(" βn=N/Nc=", " βn=0 (N=0)", N, Nc, BN));
   rp.book({"拉力作用设计值与", owner, R"(抗拉承载力设计值之比：$\beta_N$\\[9pt])"});

@@ -120,7 +120,7 @@ void SANCHOR1(Report& rp, const Input1001& in) {
   rp.book(R"(\>锚栓(群)左、下、上、右各方向至构件边缘距离：\\)");
   // Edge distances of a metre and more (an anchor far from the edges) in full.
   // (c_1, c_2 as the formulas name them; one comma between the edges)
-  rp.book({R"(\>\hspace{3.5em}$c_1=)", basis::Ifit(c1, 3), R"(mm$,\ $c_2=)", basis::Ifit(c2, 3),
+  rp.book({R"(\>\hspace{3.5em}左边$c_1=)", basis::Ifit(c1, 3), R"(mm$,\ 下边$c_2=)", basis::Ifit(c2, 3),
            R"(mm$,\ 上、右边距离大于$1.5h_{ef}$\\)"});
   if (n == 1) {
     rp.book(R"(\>单锚栓\\)");
@@ -185,13 +185,26 @@ void SANCHOR1(Report& rp, const Input1001& in) {
     rp.result({" 锚栓直径d=", I(d, 2), "mm, ψb=", text});
   }
 
+  // The factors the formulas below take, stated under their names: the
+  // concrete's cube strength f_cu,k, psi_s,h = 0.95 (GB50367-2013 16.3.3),
+  // psi_a of a mechanical anchor (16.3.2), psi_E,t of the intensity
+  // (16.2.2) and the count n of anchors.
+  const float psiE = in.seismic <= 6 ? 1.0f : in.seismic == 7 ? 0.85f : 0.75f;
+  if (kind == 1) {
+    rp.book({R"($\psi_a=)", basis::Fstr(psi, 5, 2), R"($\\[9pt])"});
+    rp.result({" ψa=", basis::Fstr(psi, 5, 2)});
+  }
+  rp.book({R"($f_{cuk}=)", I(in.concrete, 2), R"(N/mm^2$,\ $\psi_{s,h}=0.95$,\ $\psi_{E,t}=)", F(psiE, 4, 2),
+           R"($,\ $n=)", I(n, 1), R"($\\[9pt])"});
+  rp.result({" Fcuk=", I(in.concrete, 2), "MPa; ψsh=0.95; ψE=", F(psiE, 4, 2), "; Fudt=", F(fud_t, 4, 0),
+             "MPa; n=", I(n, 1), "; c1=", basis::Ifit(c1, 3), "mm; c2=", basis::Ifit(c2, 3), "mm"});
+
   const float scr = 3.0f * static_cast<float>(hef);
   const float A0 = scr * scr;
   rp.book(R"(六、计算\\)");
   rp.book(R"(1、基材混凝土受拉承载力验算\\[9pt])");
-  rp.book({R"($A^0_{c,N}=s^2_{cr,N}=)", basis::Ffit(scr, 6, 1), "^2=", basis::Ffit(A0, 9, 1), R"(mm^2$\\[9pt])"});
-  rp.result({" 混凝土C", I(in.concrete, 2), ", A0cN=ScrN^2=", basis::Ffit(scr, 6, 1), "^2=", basis::Ffit(A0, 9, 1),
-             "mm^2"});
+  rp.result({" 混凝土C", I(in.concrete, 2), ", ScrN=3hef=3×", I(hef, 4), "=", basis::Ffit(scr, 6, 1), "mm"});
+  rp.result({" A0cN=ScrN^2=", basis::Ffit(scr, 6, 1), "^2=", basis::Ffit(A0, 9, 1), "mm^2"});
 
   float AcN = 0.0f;
   CALACN(rp, ConeGroup{.c1 = c1, .right = R, .c2 = c2, .upper = R, .s1 = s1, .s2 = s2,
@@ -208,7 +221,9 @@ void SANCHOR1(Report& rp, const Input1001& in) {
     rp.book(R"($\psi_{e,N}=\frac{1}{1+(2e_N/s_{cr,N})}=1$\\[9pt])");
     rp.result(" ψeN=1/[1+(2eN/ScrN)]=1");
   } else {
-    // s_cr,N = 3 hef of a metre and more (hef from 334 mm) in full.
+    // s_cr,N = 3 hef of a metre and more (hef from 334 mm) in full. The
+    // eccentricity of the tension on the group, e_N, is the e_0 entered.
+    rp.book({R"($e_N=e_0=)", I(e0, 4), R"(mm$\\[9pt])"});
     rp.book({R"($\psi_{e,N}=\frac{1}{1+(2e_N/s_{cr,N})}=\frac{1}{1+(2\times)", I(e0, 4), "/",
              basis::Ffit(scr, 5, 1), ")}=", psi_e_text, R"($\\[9pt])"});
     rp.result({" ψeN=1/[1+(2×", I(e0, 4), "/", basis::Ffit(scr, 5, 1), ")]=", psi_e_text});
@@ -247,7 +262,6 @@ void SANCHOR1(Report& rp, const Input1001& in) {
   rp.result(" 锚栓钢材受拉承载力Nat");
   rp.book(R"(2、锚栓钢材受拉承载力计算\\[9pt])");
   rp.book(R"(根据GB50367-2013式(16.2.2)\\[9pt])");
-  const float psiE = in.seismic <= 6 ? 1.0f : in.seismic == 7 ? 0.85f : 0.75f;
   const float Nat = steel_capacity(rp, SteelGroup{.n = n, .e0 = e0, .s1 = s1, .s2 = s2, .psiE = psiE,
                                                   .fud_t = fud_t, .As = in.As});
 

@@ -168,8 +168,8 @@ void SANCHORV(Report& rp, const InputShear& in) {
   // Each edge by its side; c_1 the lower edge, c_2 the nearer side edge
   // (the smaller of left and right), as the formulas below take them.
   rp.book({R"(\>锚栓(群)左、右、上、下边的尺寸:\ 左)", Ifit(left, 1), R"(mm,\ 右)", Ifit(right, 1), R"(mm,\ 上)",
-           Ifit(upper, 1), R"(mm,\ 下$c_1=)", Ifit(c1, 1), R"(mm$,\ $c_2=)", Ifit(std::min(left, right), 1),
-           R"(mm$(左、右的较小值)\\)"});
+           Ifit(upper, 1), R"(mm,\ 下$c_1=)", Ifit(c1, 1), R"(mm$,\ 取左、右的较小值$c_2=)",
+           Ifit(std::min(left, right), 1), R"(mm$,\ 较大值$c^,_2=)", Ifit(std::max(left, right), 1), R"(mm$\\)"});
   if (n == 1) {
     rp.book(R"(\>锚栓(群)形式：单锚栓,\ $n=1$\\)");
     rp.result({" 单锚栓, 有效锚固深度hef=", I(hef, 4), "mm, As=", basis::Ffactor(in.As, 6, 1), "mm^2"});
@@ -184,7 +184,7 @@ void SANCHORV(Report& rp, const InputShear& in) {
   if (lever) {
     rp.book(in.key == 1 ? R"(\>有杠杆臂锚栓：基材表面有无压紧螺栓：有\\)"
                         : R"(\>有杠杆臂锚栓：基材表面有无压紧螺栓：无\\)");
-    rp.book({R"(\>基材表面至被固定件一半厚度的距离L=)", I(in.lever, 5), R"(mm\\)"});
+    rp.book({R"(\>基材表面至被固定件一半厚度的距离$L=)", I(in.lever, 5), R"(mm$\\)"});
   }
   rp.book(R"(\end{tabbing})");
   rp.book(R"(3、荷载和地震设防信息\\)");
@@ -200,6 +200,7 @@ void SANCHORV(Report& rp, const InputShear& in) {
                F(in.psi_uv, 3, 1)});
   }
   rp.book({R"(\>剪力与垂直于构件自由边的轴线之间的夹角$\alpha_v=)", I(in.alpha, 5), R"($度\\)"});
+  rp.book({R"(\>剪力偏心距$e_v=)", I(ev, 4), R"(mm$\\)"});
   if (lever) rp.book({R"(\>所有锚栓受到的总拉力N=)", F(in.tension, 8, 2), R"(kN\\)"});
   rp.book(R"(\end{tabbing})");
   rp.book(R"(五、计算系数\\)");
@@ -211,6 +212,14 @@ void SANCHORV(Report& rp, const InputShear& in) {
   const float fc1 = static_cast<float>(c1);
   const float A0 = 4.5f * fc1 * fc1;
   rp.book({R"(锚栓直径$d_0=)", I(d, 2), R"(mm$\\[9pt])"});
+  // The factors the formulas below take, under their names: the concrete's
+  // cube strength and psi_E,v of the intensity (GB50367-2013 16.2.4).
+  const float psiE = in.seismic <= 6 ? 1.0f : in.seismic == 7 ? 0.8f : 0.7f;
+  rp.book({R"($f_{cuk}=)", I(in.concrete, 2), R"(N/mm^2$,\ $\psi_{E,v}=)", F(psiE, 4, 2), R"($\\[9pt])"});
+  rp.result({" Fcuk=", I(in.concrete, 2), "MPa; ψE=", F(psiE, 4, 2), "; Fudv=", F(fud_v, 4, 0), "MPa; Fudt=",
+             F(fud_t, 4, 0), "MPa; n=", I(n, 1)});
+  rp.result({" c1=", Ifit(c1, 1), "mm; c2=", Ifit(std::min(left, right), 1), "mm; c2'=", Ifit(std::max(left, right), 1),
+             "mm; ev=", I(ev, 4), "mm"});
   rp.book(R"(六、计算\\)");
   rp.book(R"(基材混凝土呈半锥体破坏的侧向投影面积基准值，据GB50367-2013式(16.3.8)为：\\[9pt])");
   // A0 of an edge distance of 1.5 m and more (an anchor far from the edge) in full.
@@ -305,7 +314,7 @@ void SANCHORV(Report& rp, const InputShear& in) {
     rp.result({" =", F(psi_s, 5, 3), "×", Ffit(psi_h, 5, 3), "×", F(psi_a, 5, 3), "×", psi_e_text,
                "×", F(in.psi_uv, 5, 2), "×", Ffit(AcV, 10, 1), "/", Ffit(A0, 10, 1), "=",
                basis::Ffactor(psi_v, 5, 3)});
-    rp.book(R"($\psi_v=\psi_{s,v}\psi_{h,v}\psi_{a,v}\psi_{e,v}\psi_{u,v}A_{c,V}/A^0_{c,V}$\\[9pt])");
+    rp.book(R"($\psi_v=\psi_{s,v}\psi_{h,v}\psi_{\alpha,v}\psi_{e,v}\psi_{u,v}A_{c,V}/A^0_{c,V}$\\[9pt])");
     rp.book({R"(\indent$=)", F(psi_s, 5, 3), R"(\times)", Ffit(psi_h, 5, 3), R"(\times)",
              F(psi_a, 5, 3), R"(\times)", psi_e_text, R"(\times)", F(in.psi_uv, 5, 2),
              R"(\times)", Ffit(AcV, 10, 1), "/", Ffit(A0, 10, 1), "=", basis::Ffactor(psi_v, 5, 3),
@@ -329,7 +338,6 @@ void SANCHORV(Report& rp, const InputShear& in) {
   }
 
   // GB50367-2013 (16.2.4): the anchor steel, psi_E,v for the intensity.
-  const float psiE = in.seismic <= 6 ? 1.0f : in.seismic == 7 ? 0.8f : 0.7f;
   const float fn = static_cast<float>(n);
   float Va = 0.0f;
   bool capacity = error == 0;
@@ -350,7 +358,7 @@ void SANCHORV(Report& rp, const InputShear& in) {
     const float fd = static_cast<float>(d);
     const float We1 = 3.1416f * fd * fd * fd / 32.0f;
     const float sigma = 1000.0f * in.tension / (fn * in.As);
-    rp.book({R"(锚栓截面抵抗矩$W_{e1}=\frac{\pi d^3}{32}=\frac{3.1416\times)", I(d, 3), "^3}{32}=",
+    rp.book({R"(锚栓截面抵抗矩$W_{e1}=\frac{\pi d^3_0}{32}=\frac{3.1416\times)", I(d, 3), "^3}{32}=",
              F(We1, 9, 3), R"(mm^3$\\[9pt])"});
     rp.book({R"(锚栓承受的轴向拉应力$\sigma=\frac{N}{nA_s}=\frac{)", F(1000.0f * in.tension, 9, 0),
              "}{", I(n, 2), R"(\times)", basis::Ffactor(in.As, 8, 1), "}=", basis::Ffit(sigma, 9, 1),
@@ -367,13 +375,22 @@ void SANCHORV(Report& rp, const InputShear& in) {
       Va = fn * (psiE * 1.2f * We1 * fud_t * (1.0f - sigma / fud_t)) * am / l0;
       rp.book(in.key == 1 ? R"(约束系数$a_m=2$,\ 锚栓在基材表面有压紧螺帽。\\[9pt])"
                           : R"(约束系数$a_m=1$,\ 锚栓在基材表面无压紧螺帽。\\[9pt])");
+      // The lever's length: to the surface where a nut clamps the anchor,
+      // else half the anchor's diameter below it.
+      if (in.key == 1) {
+        rp.book({R"($l_0=L=)", F(l0, 7, 1), R"(mm$\\[9pt])"});
+        rp.result({" Am=2; L=", I(in.lever, 5), "mm; L0=L=", Ffit(l0, 7, 1), "mm"});
+      } else {
+        rp.book({R"($l_0=L+0.5d_0=)", I(in.lever, 5), R"(+0.5\times)", I(d, 2), "=", F(l0, 7, 1), R"(mm$\\[9pt])"});
+        rp.result({" Am=1; L=", I(in.lever, 5), "mm; L0=L+0.5d0=", I(in.lever, 5), "+0.5×", I(d, 2), "=", Ffit(l0, 7, 1), "mm"});
+      }
       rp.book(R"($V^a=1.2n\psi_{E,v}W_{e1}f_{ud,t}(1-\frac{\sigma}{f_{ud,t}})\frac{a_m}{l_0}$\\[9pt])");
       rp.book({R"($=1.2\times)", I(n, 2), R"(\times)", F(psiE, 4, 2), R"(\times)", F(We1, 9, 3),
                R"(\times)", F(fud_t, 4, 0), R"(\times(1-\frac{)", F(sigma, 6, 1), "}{",
                F(fud_t, 4, 0), R"(})\frac{)", F(am, 3, 0), "}{", F(l0, 7, 1), "}=", F(Va, 9, 0),
                R"(N$\\[9pt])"});
-      rp.result(" Va=1.2×n×ψE×We1×Fudt×(1-σ/Fudt)Am/L0");
-      rp.result({" =1.2×", I(n, 1), "×", F(psiE, 4, 2), "×", F(We1, 9, 3), "×", F(fud_t, 4, 0),
+      rp.result({" We1=", F(We1, 9, 3), "mm^3; σ=", F(sigma, 6, 1), "N/mm^2"});
+      rp.result({" Va=1.2×n×ψE×We1×Fudt×(1-σ/Fudt)Am/L0=1.2×", I(n, 1), "×", F(psiE, 4, 2), "×", F(We1, 9, 3), "×", F(fud_t, 4, 0),
                  "×(1-", F(sigma, 6, 1), "/", F(fud_t, 4, 0), ")×", F(am, 3, 0), "/", Ffit(l0, 7, 1),
                  "=", F(Va, 11, 0), "N"});
     }

@@ -93,8 +93,10 @@ void WUGENM(Report& rp, const AppraisalType& type, const std::string& NAME,
             const EccentricForceInput& in);
 // The second-order increment Delta of the eccentricity (mm) from the moment
 // magnifier eta = 1 + (l0/h)^2 zeta1 zeta2/(1400 e_i/h0): eta e_i = e_i + Delta.
-// False after a stop (zeta2 of a slenderness beyond its print).
-bool GTETADT(Report& rp, int a, int b, int h, int l0, float fc, float N, float& delta);
+// False after a stop (zeta2 of a slenderness beyond its print). N is the
+// force zeta_1 takes: with earthquake action gamma_Ra N, `gamma` then the
+// gamma_Ra it is printed with (0: none).
+bool GTETADT(Report& rp, int a, int b, int h, int l0, float fc, float N, float& delta, float gamma = 0.0f);
 // Elastic modulus of the bars of the older code (GBJ10-89), N/mm2: 210000
 // for plain bars (f_y up to 215 N/mm2), 200000 for the others.
 inline float older_code_Es(float fy) { return fy <= 215.0f ? 210000.0f : 200000.0f; }

@@ -27,7 +27,7 @@ void book_existing_stirrups(Report& rp, int d, int legs, int s) {
   else
     rp.book({R"(\>原箍筋直径=)", I(d, 2), R"(mm\\)"});
   rp.book({R"(\>原箍筋肢数：\ )", I(legs, 2), R"(\\)"});
-  rp.book({R"(\>原箍筋间距：\ )", I(s, 3), R"(mm\\)"});
+  rp.book({R"(\>原箍筋间距：\ $s=)", I(s, 3), R"(mm$\\)"});
 }
 
 void book_static_then_seismic(Report& rp, bool a_class, const char* lead, float flexure) {

@@ -57,7 +57,8 @@ JointCore WUGJPJC(Report& rp, const JointCoreInput& in) {
            R"(mm^2$\\[9pt])"});
   // An informative ratio (the force counts up to 0.5 fc Ac): in full.
   const float ratio = 1000.0f * in.N / (fc * ac);
-  rp.book({R"(上柱底轴压比$n=\frac{N}{f_cA_c}=\frac{)", F(in.N, 9, 2), R"(\times10^3}{)",
+  const std::string fcs = in.fc_name, fts = in.ft_name;
+  rp.book({R"(上柱底轴压比$n=\frac{N}{)" + fcs + R"(A_c}=\frac{)", F(in.N, 9, 2), R"(\times10^3}{)",
            basis::Fstr(fc, 5, 2), R"(\times)", F(ac, 9, 0), "}=", basis::Ffit(ratio, 5, 2), R"($\\[9pt])"});
 
   // Axial force of the upper column, at most 0.5 f_c A_c; tension counts as 0.
@@ -65,7 +66,7 @@ JointCore WUGJPJC(Report& rp, const JointCoreInput& in) {
   float n = 1000.0f * in.N;
   if (n > nmax) {
     rp.result({" 上层柱底压力=", F(in.N, 9, 2), "kN>0.5FcAc,取=", F(nmax / 1000.0f, 9, 2), "kN"});
-    rp.book({R"(取$N=0.5f_cA_c=0.5\times)", basis::Fstr(fc, 5, 2), R"(\times)", F(ac, 12, 0), "=",
+    rp.book({R"(取$N=0.5)" + fcs + R"(A_c=0.5\times)", basis::Fstr(fc, 5, 2), R"(\times)", F(ac, 12, 0), "=",
              F(nmax / 1000.0f, 9, 2), R"(kN$\\[9pt])"});
     n = nmax;
   } else {
@@ -81,7 +82,8 @@ JointCore WUGJPJC(Report& rp, const JointCoreInput& in) {
   // Section limit (11.6.3), beta_c of the joint's concrete.
   const float beta = basis::beta_c(grade);
   out.limit = basis::joint_section_limit(in.eta, beta, fc, bj, hc, g);
-  rp.book({R"($[V_j]=0.3\eta_j\beta_cf_cb_jh_j/\gamma_{Ra}=0.3\times)", F(in.eta, 4, 2), R"(\times)",
+  rp.book({R"($h_j=h_c=)", I(in.hc, 4), R"(mm$,\ $\beta_c=)", F(beta, 5, 3), R"($\\[9pt])"});
+  rp.book({R"($[V_j]=0.3\eta_j\beta_c)" + fcs + R"(b_jh_j/\gamma_{Ra}=0.3\times)", F(in.eta, 4, 2), R"(\times)",
            F(beta, 5, 3), R"(\times)", basis::Fstr(fc, 5, 2), R"(\times)", I(out.bj, 4), R"(\times)",
            F(hc, 6, 0), "/", F(g, 6, 4), "=", F(out.limit / 1000.0f, 12, 2), R"(kN$\\[9pt])"});
   // A joint of metres (a limit of a million kN and more) in full.
@@ -93,9 +95,11 @@ JointCore WUGJPJC(Report& rp, const JointCoreInput& in) {
   const float vs = fyv * asvj * static_cast<float>(hb0 - in.as2) / static_cast<float>(in.s);
   const float vcn = basis::joint_concrete_share(formula, in.eta, fc, ft, bj, hc, n, bc);
   out.Vcs = (vcn + vs) / g;
+  rp.book({R"($A_{svj}=)", basis::Ffit(asvj, 6, 1), R"(mm^2$,\ $h_{b0}=h_b-a_s=)", I(in.hb, 4), "-", I(in.as, 3), "=",
+           I(hb0, 4), R"(mm$\\[9pt])"});
   if (formula == basis::JointFormula::Appraisal) {
     rp.book(R"(根据GB50023-2009公式(E.0.8-2)\\[9pt])");
-    rp.book(R"($V_{cs}=\frac{1}{\gamma_{Ra}}(0.1\eta_j f_cb_jh_j+)"
+    rp.book(R"($V_{cs}=\frac{1}{\gamma_{Ra}}(0.1\eta_j )" + fcs + R"(b_jh_j+)"
             R"(0.1\eta_j N\frac{b_j}{b_c}+f_{yv}A_{svj}\frac{h_{b0}-a^,_s}{s})$\\[9pt])");
     rp.result({" Vcs=[0.1ηj×Fc×Bj×Hj+0.1ηj×N×Bj/Bc+Fyv×Asvj×(Hb0-a\")/s]/γRa=",
                F(out.Vcs / 1000.0f, 9, 2), "kN"});
@@ -106,7 +110,7 @@ JointCore WUGJPJC(Report& rp, const JointCoreInput& in) {
   } else if (formula == basis::JointFormula::NinthGradeOne) {
     // A grade-one frame of intensity 9: no share of the axial force.
     rp.book(R"(9度的一级抗震框架节点,\ 根据GB50010-2010公式(11.6.4-1)\\[9pt])");
-    rp.book(R"($V_{cs}=\frac{1}{\gamma_{Ra}}(0.9\eta_j f_tb_jh_j+)"
+    rp.book(R"($V_{cs}=\frac{1}{\gamma_{Ra}}(0.9\eta_j )" + fts + R"(b_jh_j+)"
             R"(f_{yv}A_{svj}\frac{h_{b0}-a^,_s}{s})$\\[9pt])");
     rp.result({" Vcs=[0.9ηj×Ft×Bj×Hj+Fyv×Asvj×(Hb0-a\")/s]/γRa=", F(out.Vcs / 1000.0f, 9, 2),
                "kN"});
@@ -114,8 +118,8 @@ JointCore WUGJPJC(Report& rp, const JointCoreInput& in) {
              basis::Fstr(ft, 4, 2), R"(\times)", I(out.bj, 5), R"(\times)", F(hc, 6, 0), R"()$\\[9pt])"});
   } else {
     rp.book(R"(根据GB50010-2010公式(11.6.4-2)\\[9pt])");
-    rp.book(R"($V_{cs}=\frac{1}{\gamma_{Ra}}(1.1\eta_j f_tb_jh_j+)"
-            R"(0.05\eta N\frac{b_j}{b_c}+f_{yv}A_{svj}\frac{h_{b0}-a^,_s}{s})$\\[9pt])");
+    rp.book(R"($V_{cs}=\frac{1}{\gamma_{Ra}}(1.1\eta_j )" + fts + R"(b_jh_j+)"
+            R"(0.05\eta_j N\frac{b_j}{b_c}+f_{yv}A_{svj}\frac{h_{b0}-a^,_s}{s})$\\[9pt])");
     rp.result({" Vcs=[1.1ηj×Ft×Bj×Hj+0.05ηj×N×Bj/Bc+Fyv×Asvj×(Hb0-a\")/s]/γRa=",
                F(out.Vcs / 1000.0f, 9, 2), "kN"});
     rp.book({R"(\indent$=\frac{1}{)", F(g, 7, 4), R"(}(1.1\times)", F(in.eta, 4, 2), R"(\times)",

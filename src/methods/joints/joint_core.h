@@ -26,6 +26,10 @@ struct JointCoreInput {
   float eta = 1.0f;
   float N = 0;             // kN, compression positive
   bool ninth = false;      // grade-one frame of intensity 9
+  // The book's names of the joint's concrete strengths: an enlarged joint's
+  // existing concrete is f_c0, f_t0, apart from the new concrete's.
+  const char* fc_name = "f_c";
+  const char* ft_name = "f_t";
 };
 
 // The formula of the capacity of a joint of building class labc (1 A, 2 B,

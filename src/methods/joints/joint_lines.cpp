@@ -41,6 +41,10 @@ void write_joint_width(Report& rp, int bc, int hc, int bb, int e0, const basis::
   const std::string bj_p = enlarged ? "b1j" : "bj", bc_p = enlarged ? "b1" : "bc",
                     hc_p = enlarged ? "h1" : "hc";
   const std::string b = Iw(bc, 4), h = Iw(hc, 4), beam = Iw(bb, 4), width = Iw(w.bj, 4);
+  // The existing column's sizes under the names the width's rule takes
+  // (the enlarged joint's caller states b1, h1).
+  if (!enlarged && (w.rule == JointWidthRule::BeamAndHalfDepth || w.rule == JointWidthRule::Eccentric))
+    rp.result({" bc=", b, "mm; hc=", h, "mm"});
   switch (w.rule) {
     case JointWidthRule::ColumnWidth:
       rp.book({enlarged ? R"($e=0,\ b_b\geq 0.5b_1,\ b_{1j}=b_1=)" : R"($e=0,\ b_b\geq 0.5b_c,\ b_j=b_c=)",

@@ -219,7 +219,8 @@ void QOVBM122(Report& rp, const AppraisalType& type, const std::string& NAME,
   rp.book({R"(\hspace{2em}1、原纵筋抗拉强度$f_{y}=)", F(fy, 5, 0), R"(N/mm^2$\\)"});
   const float fyp = basis::older_code_compression_strength(fy);
   if (fyp != fy) rp.book({R"(\hspace{3.5em}原纵筋抗压强度$f^,_{y}=)", F(fyp, 5, 0), R"(N/mm^2$\\)"});
-  rp.book({R"(\hspace{2em}2、原箍筋抗拉强度$f_{yv}=)", F(fyv, 5, 0), R"(N/mm^2$\\)"});
+  // (the strength the shear takes, held below the one chosen: "取")
+  rp.book({R"(\hspace{2em}2、原箍筋抗拉强度)", fyv < fyv_chosen ? "取" : "", R"($f_{yv}=)", F(fyv, 5, 0), R"(N/mm^2$\\)"});
   book_stirrup_strength_cap(rp, fyv_chosen, fyv);
   rp.book({R"(\hspace{2em}3、混凝土弯曲抗压强度$f_{cm}=)", basis::Fstr(fcm, 4, 1), R"(N/mm^2$\\)"});
   rp.book(R"(六、计算\\)");

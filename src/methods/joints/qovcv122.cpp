@@ -111,6 +111,8 @@ void QOVCV122(Report& rp, const AppraisalType& type, const std::string& NAME,
   const int ih0 = in.IH - in.IA;
   const float h0 = static_cast<float>(ih0), a = static_cast<float>(in.IA);
   // Tens of legs of a large bar (10000 mm2 and more) in full.
+  // (the bars on both faces lie a from their edges: a'_s = a)
+  rp.book({R"($a^,_s=)", I(in.IA, 3), R"(mm$\\[9pt])"});
   rp.book({"$h_0=", I(in.IH, 4), "-", I(in.IA, 3), "=", I(ih0, 5), R"(mm,\ A_{sv}=)",
            I(in.JZS, 2), R"(\times)", F(asv1, 6, 1), "=", basis::Ffit(asv, 6, 1),
            R"(mm^2$\\[9pt])"});
@@ -199,7 +201,8 @@ void QOVCV122(Report& rp, const AppraisalType& type, const std::string& NAME,
   // centimetres) is beyond the method.
   if (!basis::prints(vcy1 / 1000.0f, 9, 1)) return beyond("Vcy1/kN", vcy1 / 1000.0f);
   const std::string moment = basis::Ffit(mcy, 12, 0), height = basis::Ifit(in.LH0, 5);
-  rp.book({R"($V_{cy1}=\frac{M^U_{cy}+M^L_{cy}}{H_n}=\frac{2\times)", moment, "}{", height, "}=",
+  // (both ends of the column take the one M_cy: M^U_cy = M^L_cy)
+  rp.book({R"($V_{cy1}=\frac{M^U_{cy}+M^L_{cy}}{H_n}=\frac{2M_{cy}}{H_n}=\frac{2\times)", moment, "}{", height, "}=",
            F(vcy1 / 1000.0f, 9, 1), R"(kN$\\[9pt])"});
   rp.result({" Mcy=", F(mcy / 1.0e6f, 12, 2), "kN·m"});
   rp.result({" Vcy1=2Mcy/Hn=2×", moment, "/", height, "=", F(vcy1 / 1000.0f, 9, 1), "kN"});
@@ -247,6 +250,7 @@ void QOVCV122(Report& rp, const AppraisalType& type, const std::string& NAME,
   if (lambda < 1.0f || lambda > 3.0f)
     rp.result({" λ=Hn/(2h0)=", basis::Ffit(lambda, 6, 2), lambda < 1.0f ? "<1, 取λ=1" : ">3, 取λ=3"});
   rp.result(" Vcy2=0.16Fck×b×h0/(λ+1.5)+Fyvk×Asv×h0/s+0.056N");
+  rp.result({" Vc=", F(vc / 1000.0f, 9, 2), "kN; Vn=", F(vn / 1000.0f, 9, 2), "kN; Vs=", F(vs / 1000.0f, 9, 2), "kN"});
   rp.result({" Vcy2=(Vc+Vn+Vs)=(", F(vc / 1000.0f, 9, 2), "+", F(vn / 1000.0f, 9, 2), "+",
              F(vs / 1000.0f, 9, 2), ")=", F(vcy2 / 1000.0f, 9, 2), "kN"});
 

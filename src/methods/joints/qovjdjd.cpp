@@ -53,7 +53,8 @@ void QOVJDJD(Report& rp, const JointType& type, const std::string& NAME, const J
   rp.book(R"(\end{tabbing})");
 
   rp.book(R"(五、计算系数\\[9pt])");
-  rp.book({R"(\hspace{2em}1、箍筋抗拉强度$f_{yv}=)", F(fyv, 5, 0), R"(N/mm^2$\\)"});
+  // (the strength the shear takes, held below the one chosen: "取")
+  rp.book({R"(\hspace{2em}1、箍筋抗拉强度)", fyv < fyv_chosen ? "取" : "", R"($f_{yv}=)", F(fyv, 5, 0), R"(N/mm^2$\\)"});
   book_stirrup_strength_cap(rp, fyv_chosen, fyv);
   rp.book({R"(\hspace{2em}2、混凝土抗压强度设计值（据《建筑抗震鉴定标准》表A.0.2-2）$f_{c}=)",
            basis::Fstr(fc, 4, 1), R"(N/mm^2$\\)"});
@@ -79,7 +80,7 @@ void QOVJDJD(Report& rp, const JointType& type, const std::string& NAME, const J
            R"(mm^2$\\[9pt])"});
   rp.result({" Asvj=", I(in.JZS, 2), "×", F(a2 * 0.5f, 7, 1), "=", F(asvj, 7, 1), "mm^2"});
   const float area = bc * hc;
-  rp.book({R"(柱截面积$A=bh=)", I(in.IB0, 4), R"(\times)", I(in.IH0, 4), "=", F(area, 12, 0),
+  rp.book({R"(柱截面积$A=b_ch_c=)", I(in.IB0, 4), R"(\times)", I(in.IH0, 4), "=", F(area, 12, 0),
            R"(mm^2$\\[9pt])"});
 
   rp.result({" 上层柱底压力=", F(in.ZL, 9, 2), "kN"});
@@ -92,6 +93,9 @@ void QOVJDJD(Report& rp, const JointType& type, const std::string& NAME, const J
   rp.result({" FN=", F(n, 15, 2), "N; ec=", I(in.IEC, 4), "mm"});
 
   const float limit = basis::joint_section_limit(in.ETA, beta, fc, bj, hc, gra);
+  // The joint's depth and beta_c under the names the limit takes.
+  rp.book({R"($h_j=h_c=)", I(in.IH0, 4), R"(mm$,\ $\beta_c=)", F(beta, 4, 2), R"($\\[9pt])"});
+  rp.result({" bj=", F(bj, 7, 1), "mm; hj=hc=", I(in.IH0, 4), "mm; βc=", F(beta, 4, 2), "; γRa=", F(gra, 7, 4)});
   rp.book({R"($[V_j]=0.3\eta_j\beta_cf_cb_jh_j/\gamma_{Ra}=0.3\times)", F(in.ETA, 4, 2), R"(\times)",
            F(beta, 4, 2), R"(\times)", basis::Fstr(fc, 4, 1), R"(\times)", F(bj, 7, 1), R"(\times)",
            F(hc, 6, 0), "/", F(gra, 7, 4), "=", F(limit / 1000.0f, 12, 2), R"(kN$\\[9pt])"});
@@ -102,6 +106,7 @@ void QOVJDJD(Report& rp, const JointType& type, const std::string& NAME, const J
       rp, line({"[Vj]=0.3ηj×βc×Fc×bj×hj/", F(gra, 7, 4), "=", F(limit / 1000.0f, 11, 2), "kN"}), 1);
 
   const int hb0 = in.HB - in.IA;
+  rp.book({R"($h_{b0}=h_b-a_s=)", I(in.HB, 4), "-", I(in.IA, 3), "=", I(hb0, 4), R"(mm$\\[9pt])"});
   const float vr = (basis::joint_concrete_share(basis::JointFormula::Appraisal, in.ETA, fc, 0.0f,
                                                 bj, hc, n, bc) +
                     fyv * asvj * static_cast<float>(hb0 - in.IAB) / static_cast<float>(in.JS)) /

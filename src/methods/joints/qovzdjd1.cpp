@@ -1,7 +1,8 @@
 // Types 904 (design) and 905 (check): seismic strengthening of a frame joint
 // by enlarging the column b_c x h_c through the joint to b_1 x h_1 with new
 // concrete and new stirrups.
-//   Section limit of the enlarged joint: [V_j1] = 0.3 beta_c f_c0 b_1j h_1 / gamma_Ra.
+//   Section limit of the enlarged joint: [V_j1] = 0.3 beta_c1 f_c0 b_1j h_1 / gamma_Ra
+//   (beta_c1 of the new concrete).
 //   psi_c = 1 + 0.1 (b_1 h_1 - b_c h_c)/(b_c h_c), psi_1 = 0.5;
 //   V_c0 = 0.1 eta_j f_c0 b_j h_j + 0.1 eta_j N b_j/b_c (A, B class; older-code
 //          f_c0), or 1.1 eta_j f_t0 b_j h_j + 0.05 eta_j N b_j/b_c;
@@ -51,10 +52,10 @@ void QOVZDJD1(Report& rp, const JointType& type, const std::string& NAME, const 
   rp.book({R"(\>加固用箍筋强度等级：\ )", basis::bar_grade_name(in.JSS), R"(\\)"});
   if (check) {
     if (in.JG1 == 7)
-      rp.book({R"(\>加固用箍筋直径6.5mm,\, 2肢,\ 间距s=)", I(in.JS1, 4), R"(mm\\)"});
+      rp.book({R"(\>加固用箍筋直径6.5mm,\, 2肢,\ 间距$s_1=)", I(in.JS1, 4), R"(mm$\\)"});
     else
-      rp.book({R"(\>加固用箍筋直径)", I(in.JG1, 2), R"(mm,\, 2肢,\ 间距s=)", I(in.JS1, 4),
-               R"(mm\\)"});
+      rp.book({R"(\>加固用箍筋直径)", I(in.JG1, 2), R"(mm,\, 2肢,\ 间距$s_1=)", I(in.JS1, 4),
+               R"(mm$\\)"});
   }
   rp.book(R"(\end{tabbing})");
 
@@ -73,17 +74,18 @@ void QOVZDJD1(Report& rp, const JointType& type, const std::string& NAME, const 
   rp.book(R"(\begin{tabbing})");
   rp.book({R"(\hspace{4em}\=\ 1、箍筋抗拉强度$f_{yv}=)", F(fyv, 5, 0), R"(N/mm^2$\\)"});
   if (!older) {
-    rp.book({R"(\>2、原混凝土抗压强度设计值（据GB50010表4.1.4-1）$f_{c}=)", basis::Fstr(fc0, 5, 2),
+    rp.book({R"(\>2、原混凝土抗压强度设计值（据GB50010表4.1.4-1）$f_{c0}=)", basis::Fstr(fc0, 5, 2),
              R"(N/mm^2$\\)"});
-    rp.book({R"(\>原混凝土抗拉强度设计值（据GB50010表4.1.4-2）$f_t=f_{t0}=)", basis::Fstr(ft0, 5, 2),
+    rp.book({R"(\>原混凝土抗拉强度设计值（据GB50010表4.1.4-2）$f_{t0}=)", basis::Fstr(ft0, 5, 2),
              R"(N/mm^2$\\)"});
   } else {
     // (the appraisal's core takes fc alone, GB50023-2009 E.0.8-2: no f_t0
     // is stated that no formula takes)
-    rp.book({R"(\>2、原混凝土抗压强度设计值（据GB50023表A.0.2-2）$f_{c}=)", basis::Fstr(fc0, 5, 2),
+    rp.book({R"(\>2、原混凝土抗压强度设计值（据GB50023表A.0.2-2）$f_{c0}=)", basis::Fstr(fc0, 5, 2),
              R"(N/mm^2$\\)"});
   }
   rp.book({R"(\>新增混凝土抗拉强度设计值（据GB50010表4.1.4-2）$f_{t1}=)", basis::Fstr(ft1, 5, 2), R"(N/mm^2$\\)"});
+  rp.book({R"(\>加固用箍筋抗拉强度$f_{yv1}=)", F(fyv1, 5, 0), R"(N/mm^2$\\)"});
   rp.book({R"(\>3、约束影响系数$\eta_j=)", F(in.ETA, 4, 2), R"($\\)"});
   rp.book({R"(\>4、梁柱偏心距$e=)", I(in.IEC, 4), R"(mm$\\[9pt])"});
   rp.book(R"(\end{tabbing})");
@@ -93,7 +95,7 @@ void QOVZDJD1(Report& rp, const JointType& type, const std::string& NAME, const 
       rp, {.bc = in.IB0, .hc = in.IH0, .bb = in.LB, .hb = in.HB, .concrete = in.IC0,
            .stirrup_grade = in.ISS, .stirrup_d = in.JG, .s = in.JS, .e0 = in.IEC, .as = in.IA,
            .as2 = in.IAB, .legs = in.JZS, .labc = in.LABC, .gamma_ra = gra, .eta = in.ETA,
-           .N = in.ZL, .ninth = in.N9 == 1});
+           .N = in.ZL, .ninth = in.N9 == 1, .fc_name = "f_{c0}", .ft_name = "f_{t0}"});
   // No width beyond e0 = bc/4: the fault is written, nothing follows.
   if (core.bj == 0) {
     rp.book(R"(\end{document})");
@@ -127,6 +129,9 @@ void QOVZDJD1(Report& rp, const JointType& type, const std::string& NAME, const 
   thin = basis::lines::thin_jacket(rp, {"(b1-bc)/2", "(b_1-b_c)/2", 0.5 * (in.IB - in.IB0)},
                                    {"(h1-hc)/2", "(h_1-h_c)/2", 0.5 * (in.IH - in.IH0)});
   rp.book(R"(检验加固后节点截面限制条件\\)");
+  // The enlarged column's depth is the enlarged joint's.
+  rp.book({R"($h_1=h_{1j}=)", I(in.IH, 4), R"(mm$\\[9pt])"});
+  rp.result({" b1=", I(in.IB, 4), "mm; h1=h1j=", I(in.IH, 4), "mm; bc=", I(in.IB0, 4), "mm; hc=", I(in.IH0, 4), "mm"});
   // The enlarged joint's width by the same rule at the same e0 (within b_c/4
   // of the existing column, and so within b_1/4).
   const basis::JointWidth width1 = basis::joint_width(in.IB, in.IH, in.LB, in.IEC);
@@ -136,11 +141,13 @@ void QOVZDJD1(Report& rp, const JointType& type, const std::string& NAME, const 
   const float bc = static_cast<float>(in.IB0), hc = static_cast<float>(in.IH0);
   const float b1jf = static_cast<float>(b1j);
   const float limit1 = basis::joint_section_limit(1.0f, bc_, fc0, b1jf, h1, gra);
-  rp.result({" [Vj1]=0.3βc×Fc×b1j×h1j/γRa=", F(limit1 / 1000.0f, 9, 2), "kN"});
+  rp.result({" [Vj1]=0.3βc1×Fc×b1j×h1j/γRa=", F(limit1 / 1000.0f, 9, 2), "kN"});
   const bool over = v > limit1;
   // The enlarged joint's limit under its own name, [V_j1]; the design
   // compares its load with it, the check (no load) states it.
-  rp.book({R"($[V_{j1}]=0.3\beta_cf_{c0}b_{1j}h_{1j}/\gamma_{Ra}=0.3\times)", F(bc_, 4, 2), R"(\times)",
+  // (beta_c of the new concrete, beta_c1, apart from the existing joint's)
+  rp.book({R"($\beta_{c1}=)", F(bc_, 4, 2), R"($\\[9pt])"});
+  rp.book({R"($[V_{j1}]=0.3\beta_{c1}f_{c0}b_{1j}h_{1j}/\gamma_{Ra}=0.3\times)", F(bc_, 4, 2), R"(\times)",
            basis::Fstr(fc0, 4, 1), R"(\times)", I(b1j, 4), R"(\times)", I(in.IH, 4), "/", F(gra, 7, 4), "=",
            F(limit1 / 1000.0f, 9, 2), R"(kN$\\[9pt])"});
   if (!check) {
@@ -180,7 +187,7 @@ void QOVZDJD1(Report& rp, const JointType& type, const std::string& NAME, const 
   const float nmax = 0.5f * fc0 * bc * hc;
   if (n > nmax) {
     n = nmax;
-    rp.book({R"(取$N=0.5f_{c0}bh=0.5\times)", basis::Fstr(fc0, 4, 1), R"(\times)", I(in.IB0, 4), R"(\times)",
+    rp.book({R"(取$N=0.5f_{c0}b_ch_c=0.5\times)", basis::Fstr(fc0, 4, 1), R"(\times)", I(in.IB0, 4), R"(\times)",
              I(in.IH0, 4), "=", F(n, 12, 2), R"(N$\\[9pt])"});
   } else if (n < 0.0f) {
     n = 0.0f;
@@ -246,14 +253,14 @@ void QOVZDJD1(Report& rp, const JointType& type, const std::string& NAME, const 
                F(vc1, 11, 0), "N"});
   }
   const char* vc1_formula =
-      split.narrower ? R"(\psi_11.1f_{t1}b_{1j}(h_{1j}-h_j))" : R"(\psi_11.1f_{t1}(b_{1j}h_{1j}-b_jh_j))";
+      split.narrower ? R"(\psi_1\times1.1f_{t1}b_{1j}(h_{1j}-h_j))" : R"(\psi_1\times1.1f_{t1}(b_{1j}h_{1j}-b_jh_j))";
 
   const char* vc0_formula =
       formula == basis::JointFormula::Appraisal
           ? (split.narrower ? R"(\psi_c(0.1\eta_jf_{c0}b_{1j}h_j+0.1\eta_jN\frac{b_{1j}}{b_1}))"
                             : R"(\psi_c(0.1\eta_jf_{c0}b_jh_j+0.1\eta_jN\frac{b_j}{b_c}))")
       : formula == basis::JointFormula::NinthGradeOne
-          ? (split.narrower ? R"(\psi_c0.9\eta_jf_{t0}b_{1j}h_j)" : R"(\psi_c0.9\eta_jf_{t0}b_jh_j)")
+          ? (split.narrower ? R"(\psi_c\times0.9\eta_jf_{t0}b_{1j}h_j)" : R"(\psi_c\times0.9\eta_jf_{t0}b_jh_j)")
           : (split.narrower ? R"(\psi_c(1.1\eta_jf_{t0}b_{1j}h_j+0.05\eta_jN\frac{b_{1j}}{b_1}))"
                             : R"(\psi_c(1.1\eta_jf_{t0}b_jh_j+0.05\eta_jN\frac{b_j}{b_c}))");
   if (check) {
@@ -264,7 +271,7 @@ void QOVZDJD1(Report& rp, const JointType& type, const std::string& NAME, const 
              "}=", F(vs1, 11, 0), R"(N$\\[9pt])"});
     rp.book({R"($V_{j}=\frac{1}{\gamma_{Ra}}[)", vc0_formula,
              R"(+f_{yv}A_{svj}\frac{h_{b0}-a^,_s}{s}+$\\[9pt])"});
-    rp.book({"$", vc1_formula, R"(+\psi_1f_{yv1}A_{sv1}\frac{(h_{b0}-a^,)}{s_1}]$\\[9pt])"});
+    rp.book({"$", vc1_formula, R"(+\psi_1f_{yv1}A_{sv1}\frac{(h_{b0}-a^,_s)}{s_1}]$\\[9pt])"});
     const float sum = (psi_c * vc0 + vs0 + 0.5f * vc1 + 0.5f * vs1) / gra;
     rp.book({R"($V_{j}=\frac{1}{)", F(gra, 6, 4), "}[", psi_c_text, R"(\times)", F(vc0, 11, 0),
              "+", F(vs0, 11, 0), R"(+0.5\times)", F(vc1, 11, 0), R"(+0.5\times)", F(vs1, 11, 0),
@@ -283,7 +290,7 @@ void QOVZDJD1(Report& rp, const JointType& type, const std::string& NAME, const 
   } else {
     rp.book({R"($\frac{A_{sv1}}{s_1}=\frac{\gamma_{Ra}V_j-)", vc0_formula, "-",
              R"(f_{yv}A_{svj}\frac{h_{b0}-a^,_s}{s}-)", vc1_formula, "}",
-             R"({\psi_1f_{yv1}(h_{b0}-a^,)}$\\[9pt])"});
+             R"({\psi_1f_{yv1}(h_{b0}-a^,_s)}$\\[9pt])"});
     const float need = (gra * v - psi_c * vc0 - vs0 - 0.5f * vc1) / (0.5f * fyv1 * lever);
     // (psi_c to six digits: the numerator is a difference of forces that
     // cancel, where 1.125 printed for 1.1244 moves it by 120 N in 5 000)

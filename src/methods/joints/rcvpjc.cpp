@@ -75,7 +75,8 @@ void RCVPJC(Report& rp, const AppraisalType& type, const std::string& NAME,
   const float area = b * h;
   const float ratio = n1 / (fc * area);
   rp.book(R"(五、计算系数\\[9pt])");
-  rp.book({R"(\hspace{2em}1、箍筋抗拉强度$f_{yv}=)", F(fyv, 5, 0), R"(N/mm^2$\\)"});
+  // (the strength the shear takes, held below the one chosen: "取")
+  rp.book({R"(\hspace{2em}1、箍筋抗拉强度)", fyv < fyv_chosen ? "取" : "", R"($f_{yv}=)", F(fyv, 5, 0), R"(N/mm^2$\\)"});
   book_stirrup_strength_cap(rp, fyv_chosen, fyv);
   rp.book({R"(\hspace{2em}2、混凝土抗压强度设计值$f_{c}=)", basis::Fstr(fc, 4, 1), R"(N/mm^2$\\)"});
   rp.book(R"(六、计算\\[9pt])");
@@ -120,8 +121,11 @@ void RCVPJC(Report& rp, const AppraisalType& type, const std::string& NAME,
   rp.book({R"($[V]=0.25f_cbh_0=0.25\times)", basis::Fstr(fc, 4, 1), R"(\times)", I(in.IB, 4), R"(\times)",
            I(ih0, 4), "=", basis::Ffit(limit / 1000.0f, 7, 1), R"(kN$\\[9pt])"});
   rp.result(" 非抗震设计");
+  // The section and the stirrups under the names the formulas take.
+  rp.result({" b=", F(b, 5, 0), "mm; h=", F(h, 5, 0), "mm; h0=h-a=", I(in.IH, 4), "-", I(in.IA, 3), "=", I(ih0, 5), "mm; Asv=",
+             F(asv, 7, 1), "mm^2"});
   rp.result(" ①计算静载下柱斜截面受剪尺寸限制条件");
-  rp.result({" [V]=0.25×fc×b×h0=0.25×", basis::Fstr(fc, 4, 1), "×", F(b, 5, 0), "×", F(h0, 5, 0), "=",
+  rp.result({" [V]=0.25×Fc×b×h0=0.25×", basis::Fstr(fc, 4, 1), "×", F(b, 5, 0), "×", F(h0, 5, 0), "=",
              basis::Ffit(limit, 12, 1), "N"});
   rp.book(R"(②计算静载下柱受剪承载力\\[9pt])");
   rp.book({R"($\lambda=\frac{H_n}{2h_0}=\frac{)", F(hn, 7, 0), R"(}{2\times)", I(ih0, 4), "}=",
@@ -151,7 +155,10 @@ void RCVPJC(Report& rp, const AppraisalType& type, const std::string& NAME,
   rp.book({R"(\indent$=)", basis::Ffit(vcal / 1000.0f, 9, 2), R"(kN$\\[9pt])"});
   rp.result(" ②计算静载下柱受剪承载力");
   rp.result({" N/(FcA)=", F(ratio, 6, 3)});
-  rp.result({" Vcal=Vc+Vn+Vs=", F(vc / 1000.0f, 9, 2), tension ? "-" : "+",
+  // (a tension's term by its size, subtracted: Vn = 0.2 N)
+  rp.result({" Vc=", F(vc / 1000.0f, 9, 2), "kN; Vn=", F(std::fabs(vn) / 1000.0f, 9, 2), "kN; Vs=", F(vs / 1000.0f, 9, 2),
+             "kN"});
+  rp.result({tension ? " Vcal=Vc-Vn+Vs=" : " Vcal=Vc+Vn+Vs=", F(vc / 1000.0f, 9, 2), tension ? "-" : "+",
              F(std::fabs(vn) / 1000.0f, 9, 2), "+", F(vs / 1000.0f, 9, 2), "=",
              basis::Ffit(vcal / 1000.0f, 9, 2), "kN"});
   // Under tension the capacity is not taken below the stirrups' share
@@ -187,11 +194,12 @@ void RCVPJC(Report& rp, const AppraisalType& type, const std::string& NAME,
   const float betae = basis::seismic_column_limit_coefficient(lambda);
   const float limite = basis::seismic_shear_limit(betae, 1.0f, fc, b, h0, gra);
   rp.book(R"(③计算地震下柱斜截面受剪尺寸限制条件\\[9pt])");
-  rp.book({"$[V]=", F(betae, 4, 2), R"(f_cbh_0/\gamma_{Ra}=)", F(betae, 4, 2), R"(\times)",
+  rp.book({"$[V_E]=", F(betae, 4, 2), R"(f_cbh_0/\gamma_{Ra}=)", F(betae, 4, 2), R"(\times)",
            basis::Fstr(fc, 4, 1), R"(\times)", I(in.IB, 4), R"(\times)", I(ih0, 4), "/", F(gra, 6, 4), "=",
            basis::Ffit(limite / 1000.0f, 7, 1), R"(kN$\\[9pt])"});
   rp.result(" 抗震设计");
   rp.result(" ③计算地震下柱斜截面受剪尺寸限制条件");
+  rp.result({" γRa=", F(gra, 6, 4)});
   rp.result({" [Vy]=", F(betae, 4, 2), "×Fc×b×h0/γRa=", F(betae, 4, 2), "×", basis::Fstr(fc, 4, 1), "×", F(b, 5, 0), "×",
              F(h0, 5, 0), "/", F(gra, 6, 4), "=", basis::Ffit(limite, 12, 1), "N"});
   const float vce = 0.16f * fc * b * h0 / (lam + 1.5f);
@@ -199,7 +207,7 @@ void RCVPJC(Report& rp, const AppraisalType& type, const std::string& NAME,
   const float vse = basis::stirrup_shear(fyv, asv, h0, in.JS);
   float vcale = (vce + vne + vse) / gra;
   rp.book(R"(④计算地震下受剪承载力\\[9pt])");
-  rp.book({R"($V_{cal}=\frac{1}{\gamma_{Ra}})",
+  rp.book({R"($V_{calE}=\frac{1}{\gamma_{Ra}})",
            R"([\frac{0.16}{\lambda+1.5}f_cbh_0+f_{yv}\frac{A_{sv}}{s}h_0)",
            tension ? R"(-0.2N]$\\[9pt])" : R"(+0.056N]$\\[9pt])"});
   rp.book({R"(\indent$=\frac{1}{)", F(gra, 7, 4), R"(}[\frac{0.16}{)", F(lam, 4, 2),
@@ -211,12 +219,13 @@ void RCVPJC(Report& rp, const AppraisalType& type, const std::string& NAME,
   rp.result(" ④计算地震下受剪承载力");
   if (lambda < 1.0f || lambda > 3.0f) {
     const char* d = lambda < 1.0f ? "(2.5)" : "(4.5)";
-    rp.result({" Vc=0.16×Fc×b×h0/", d, "=0.16×", basis::Fstr(fc, 4, 1), "×", F(b, 5, 0), "×", F(h0, 5, 0),
+    rp.result({" VcE=0.16×Fc×b×h0/", d, "=0.16×", basis::Fstr(fc, 4, 1), "×", F(b, 5, 0), "×", F(h0, 5, 0),
                "/", d, "=", F(vce, 12, 1), "N"});
   }
-  rp.result({" Vs=Fyv×Asv×h0/s=", F(fyv, 5, 0), "×", F(asv, 7, 1), "×", I(ih0, 4), "/",
+  rp.result({" VcE=", F(vce / 1000.0f, 9, 2), "kN; VnE=", F(std::fabs(vne) / 1000.0f, 9, 2), "kN"});
+  rp.result({" VsE=Fyv×Asv×h0/s=", F(fyv, 5, 0), "×", F(asv, 7, 1), "×", I(ih0, 4), "/",
              I(in.JS, 4), "=", basis::Ffit(vse, 9, 2), "N"});
-  rp.result({" Vcal=(Vc+Vn+Vs)/γRa=(", F(vce / 1000.0f, 9, 2), tension ? "-" : "+",
+  rp.result({tension ? " VcalE=(VcE-VnE+VsE)/γRa=(" : " VcalE=(VcE+VnE+VsE)/γRa=(", F(vce / 1000.0f, 9, 2), tension ? "-" : "+",
              F(std::fabs(vne) / 1000.0f, 9, 2), "+", F(vse / 1000.0f, 9, 2), ")/", F(gra, 6, 4),
              "=", basis::Ffit(vcale / 1000.0f, 9, 2), "kN"});
   // The floor with earthquake action is the stirrups' term divided by
@@ -225,9 +234,9 @@ void RCVPJC(Report& rp, const AppraisalType& type, const std::string& NAME,
                            " 公式右端小于FyvAsvh0/(s×γRa)="))
     return no_capacity("地震下Vcal");
   const float vue = limite <= vcale ? limite : vcale;
-  rp.book({R"($V_u$取$[V]$和计算值$V_{cal}$的较小者，即$V_u=)", basis::Ffit(vue / 1000.0f, 9, 2),
+  rp.book({R"($V_u$取$[V_E]$和计算值$V_{calE}$的较小者，即$V_u=)", basis::Ffit(vue / 1000.0f, 9, 2),
            R"(kN$\\[9pt])"});
-  rp.result({" Vu取[Vy]和计算值Vcal的较小者，即Vu=", basis::Ffit(vue / 1000.0f, 9, 2), "kN"});
+  rp.result({" Vu取[Vy]和计算值VcalE的较小者，即Vu=", basis::Ffit(vue / 1000.0f, 9, 2), "kN"});
 
   // 6, 7. Status line and close.
   basis::lines::squeezed_status(rp,

@@ -30,12 +30,16 @@
 
 namespace qov::joints {
 
-bool GTETADT(Report& rp, int a, int b, int h, int l0, float fc, float N, float& delta) {
+bool GTETADT(Report& rp, int a, int b, int h, int l0, float fc, float N, float& delta, float gamma) {
   const int h0 = h - a;
   const float n1 = 1000.0f * N;
   float zeta1 = basis::zeta_c_of_force(fc, static_cast<float>(b), static_cast<float>(h), n1);
-  rp.book({R"($\zeta_1=\frac{0.5f_cbh}{N}=\frac{0.5\times)", basis::Fstr(fc, 4, 1), R"(\times)", I(b, 4),
-           R"(\times)", I(h, 4), "}{", basis::Fline(n1, 12, 0, zeta1 / n1, zeta1, 3), "}=", basis::Ffit(zeta1, 9, 3),
+  // (the force zeta_1 takes: gamma_Ra N, with both its numbers, where
+  // earthquake action scales it)
+  const std::string force = gamma > 0.0f ? line({F(gamma, 6, 4), R"(\times)", basis::Fline(n1 / gamma, 12, 0, zeta1 / n1 * gamma, zeta1, 3)})
+                                         : basis::Fline(n1, 12, 0, zeta1 / n1, zeta1, 3);
+  rp.book({R"($\zeta_1=\frac{0.5f_cbh}{)", gamma > 0.0f ? R"(\gamma_{Ra}N)" : "N", R"(}=\frac{0.5\times)", basis::Fstr(fc, 4, 1), R"(\times)", I(b, 4),
+           R"(\times)", I(h, 4), "}{", force, "}=", basis::Ffit(zeta1, 9, 3),
            R"($\\[9pt])"});
   if (zeta1 > 1.0f) {
     zeta1 = 1.0f;
@@ -165,14 +169,19 @@ void WUGENM(Report& rp, const AppraisalType& type, const std::string& NAME,
   rp.book(R"(\end{tabbing})");
   rp.book(R"(五、计算系数\\[9pt])");
   rp.book({R"(\hspace{2em}1、原纵筋抗拉强度$f_{y}=)", basis::Ffit(fy, 5, 0), R"(N/mm^2$\\)"});
-  if (!one_fy) rp.book({R"(\hspace{3.5em}原纵筋抗压强度$f^,_{y}=)", basis::Ffit(fyp, 5, 0), R"(N/mm^2$\\)"});
+  rp.book({R"(\hspace{3.5em}原纵筋抗压强度$f^,_{y}=)", basis::Ffit(fyp, 5, 0), R"(N/mm^2$\\)"});
   rp.book({R"(\hspace{2em}2、混凝土弯曲抗压强度$f_{cm}=)", basis::Fstr(fcm, 4, 1), R"(N/mm^2$\\)"});
+  // The axial strength the factor zeta_1 takes and xi_b, under their names.
+  rp.book({R"(\hspace{3.5em}混凝土轴心抗压强度$f_c=)", basis::Fstr(fc, 4, 1), R"(N/mm^2$,\ 界限相对受压区高度$\xi_b=)",
+           F(xib, 5, 3), R"($\\)"});
+  rp.result({" Fcm=", basis::Fstr(fcm, 4, 1), "MPa; F\"y=", basis::Ffit(fyp, 4, 0), "MPa; ξb=", F(xib, 5, 3),
+             seismic ? "; γRa=" + basis::Ffit(gamma, 6, 4) : std::string()});
 
   // 4. h0, e_a, the end moments.
   const int ih0 = in.IH - in.IA;
   const float h0 = static_cast<float>(ih0);
   rp.book(R"(六、计算\\[9pt])");
-  rp.book({"$h_0=h-a_s=", I(in.IH, 5), "-", I(in.IA, 3), "=", I(ih0, 5), R"(mm$\\[9pt])"});
+  rp.book({"$a_s=", I(in.IA, 3), R"(mm$,\ $a^,_s=)", I(in.IA, 3), "mm$,\\ $h_0=h-a_s=", I(in.IH, 5), "-", I(in.IA, 3), "=", I(ih0, 5), R"(mm$\\[9pt])"});
   rp.book({R"($e_a=max\{\frac{h}{30},\ 20\}=max\{\frac{)", I(in.IH, 4), R"(}{30},\ 20\}=)",
            F(ea, 7, 1), R"(mm$\\[9pt])"});
   if (in.M > 0.9f) rp.book(R"($M_n/M_m>0.9$,\ 考虑自身挠曲二阶效应\\[9pt])");
@@ -322,7 +331,7 @@ void WUGENM(Report& rp, const AppraisalType& type, const std::string& NAME,
     rp.book({R"(\indent$=)", basis::Ffit(e, 10, 1), R"(mm$\\[9pt])"});
     rp.book({R"($\eta e_i=e-h/2+a_s=)", basis::Ffit(e, 7, 1), "-", I(in.IH, 4), "/2+", I(in.IA, 3), "=",
              basis::Ffit(eta_ei, 7, 1), R"(mm$\\[9pt])"});
-    if (!GTETADT(rp, in.IA, in.IB, in.IH, in.LH0, fc, gamma * N, delta)) return;
+    if (!GTETADT(rp, in.IA, in.IB, in.IH, in.LH0, fc, gamma * N, delta, seismic ? gamma : 0.0f)) return;
   } else {
     // 8. Large eccentricity.
     const float x = (gn - fyp * Asp + fy * As) / (fcm * b);
@@ -382,7 +391,7 @@ void WUGENM(Report& rp, const AppraisalType& type, const std::string& NAME,
       rp.book({R"($\eta e_i=e^,+h/2-a_s=)", basis::Ffit(ep, 10, 1), "+", I(in.IH, 4), "/2-", I(in.IA, 3),
                "=", basis::Ffit(eta_ei, 10, 1), R"(mm$\\[9pt])"});
     }
-    if (!GTETADT(rp, in.IA, in.IB, in.IH, in.LH0, fc, gamma * N, delta)) return;
+    if (!GTETADT(rp, in.IA, in.IB, in.IH, in.LH0, fc, gamma * N, delta, seismic ? gamma : 0.0f)) return;
   }
 
   // 9. Closing steps for both cases.

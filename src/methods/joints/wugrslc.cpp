@@ -99,6 +99,10 @@ void WUGRSLC(Report& rp, const AppraisalType& type, const std::string& NAME,
     return;
   }
   const float e0 = 1000.0f * M / N;
+  // The bars' distances and the effective depth under the names the
+  // formulas below take.
+  rp.book({R"($a_s=)", I(in.IA, 3), R"(mm$,\ $a^,_s=)", I(in.IA, 3), R"(mm$,\ $h_0=h-a_s=)", I(in.IH, 5), "-", I(in.IA, 3), "=", I(ih0, 4),
+           R"(mm$\\[9pt])"});
   rp.book(R"(①求偏心距\\[9pt])");
   // (N in the two places it is entered with: a force of 0.03 kN is no 0.0)
   rp.book({R"($e_0=\frac{M}{N}=\frac{)", basis::Fline(M, 12, 2, 1.0e3f / N, e0, 1), R"(\times10^3}{)", basis::Fline(N, 7, 2, e0 / N, e0, 1), "}=",
@@ -149,7 +153,7 @@ void WUGRSLC(Report& rp, const AppraisalType& type, const std::string& NAME,
     const bool ok = verdict(nu / 1000.0f);
     rp.result({" e0=", basis::Ffit(e0, 6, 1), " mm; e=", basis::Ffit(e, 6, 1), " mm; e\"=", basis::Ffit(ep, 6, 1), " mm"});
     rp.result({" Nu=", basis::Ffit(nua, 9, 1), " Nu1=", basis::Ffit(nu1, 9, 1), "N, 取小者"});
-    rp.result({" 小偏心受拉e0=", basis::Ffit(e0, 8, 1), " mm; Nu=", basis::Ffit(nu / 1000.0f, 7, 2),
+    rp.result({" 小偏心受拉e0=", basis::Ffit(e0, 8, 1), " mm; 取Nu=", basis::Ffit(nu / 1000.0f, 7, 2),
                ok ? "kN, 满足强度要求。" : "kN, 不满足强度要求。"});
     text = line({"小偏心受拉e0=", basis::Ffit(e0, 8, 1), " mm; Nu=", basis::Ffit(nu / 1000.0f, 7, 2),
                  ok ? "kN,满足要求。" : "kN,不满足要求。"});

@@ -95,6 +95,8 @@ void QOVB1101(Report& rp, const int& CODE, const std::string& NAME, const RopeBe
   book_rope_coefficients(rp, fy, in.ISS, fr, fc0);
   rp.book({R"($A_s=)", F(As, 8, 1), R"(mm^2,\ A^,_s=)", F(Asp, 8, 1), R"(mm^2,\ M=)", F(M, 7, 2),
            R"(kN\bullet m$\\[9pt])"});
+  // The bars' distances and alpha_1 under the names the depth's formula takes.
+  rp.book({R"($a_s=)", I(a, 3), R"(mm$,\ $a^,_s=)", I(ap, 3), R"(mm$,\ $\alpha_1=)", F(a1, 4, 2), R"($\\[9pt])"});
   rp.book(R"(由类似GB50367-2013式(10.2.3-1),\ 二次方程系数及解为：\\[9pt])");
   rp.result(" 由类似GB50367-2013式(10.2.3-1), 二次方程系数及解为：");
 

@@ -139,6 +139,9 @@ bool SB11A(Report& rp, const RopeSection& s, float& x, float& Mu) {
     stop(rp, basis::beyond_output("相对受压区高度ξ", xi));
     return false;
   }
+  // (the existing bars' effective depth, h00 = h - a0)
+  rp.book({R"($h_{00}=h-a_0=)", I(s.h, 4), "-", I(s.a, 3), "=", I(h00, 4), R"(mm$\\[9pt])"});
+  rp.result({" h00=", I(h00, 4), "mm"});
   rp.book({R"($\xi=\frac{x}{h_{00}}=\frac{)", F(x, 7, 1), "}{", I(h00, 4), "}=", F(xi, 5, 3)});
   rp.result({" ξ=x/h00=", F(x, 7, 1), "/", I(h00, 4), "=", F(xi, 5, 3)});
   if (s.KZY == 0 || s.KZY == 1) {
@@ -213,6 +216,7 @@ void QOVB1102(Report& rp, const int& CODE, const std::string& NAME, const RopeBe
   // ac of 100 mm and more (side ropes above the lowest 200 mm) in full.
   rp.book({R"(\>梁两侧钢丝绳重心距梁底高度$a_c=)", basis::Ffit(ac, 4, 1), R"(mm$\\)"});
   rp.book(R"(\end{tabbing})");
+  rp.result({" Ard=", F(Ard, 8, 2), "mm^2; Arc=", F(Arc, 8, 2), "mm^2"});
   rp.result({" 钢丝绳截面积Ar=Ard+Arc=", F(Ard, 8, 2), "+", F(Arc, 8, 2), "=", F(Ar, 8, 2), "mm^2"});
   rp.result({" 钢丝绳标准抗拉强度：Frk=", I(in.ISS, 4), ",设计值Fr=", F(fr, 6, 1), "MPa"});
 
@@ -234,6 +238,8 @@ void QOVB1102(Report& rp, const int& CODE, const std::string& NAME, const RopeBe
     return;
   }
   book_rope_coefficients(rp, fy, in.ISS, fr, fc0);
+  // The bars' distances and alpha_1 under the names the formulas take.
+  rp.book({R"($a_s=)", I(a0, 3), R"(mm$,\ $a^,_s=)", I(ap, 3), R"(mm$,\ $\alpha_1=)", F(a1, 4, 2), R"($\\[9pt])"});
 
   // 4. The existing beam.
   rp.result(" 1、计算原梁受弯承载力");
@@ -252,8 +258,11 @@ void QOVB1102(Report& rp, const int& CODE, const std::string& NAME, const RopeBe
   rp.book(R"(2、计算加固梁所有钢筋、钢丝绳重心距梁底高度\\[9pt])");
   const float a = (fy * As * f(a0) + fr * Arc * ac) / (fy * As + fr * Arc + fr * Ard);
   rp.result({" a=(Fy×As×a0+Fr×Arc×Acd)/(Fy×As+Fr×Arc+Fr×Ard)=", F(a, 6, 1), "mm"});
-  rp.book(R"($a=\frac{f_yA_sa_0+f_{rc}A_{rc}a_c+f_{rd}A_{rd}0})"
-          R"({f_yA_s+f_{rc}A_{rc}+f_{rd}A_{rd}}$\\[9pt])");
+  // (the side and the bottom ropes of one strength f_r; the bottom ropes'
+  // centroid on the soffit)
+  rp.book({R"(受拉钢筋合力点至梁底$a_0=)", I(a0, 3), R"(mm$\\[9pt])"});
+  rp.book(R"($a=\frac{f_yA_sa_0+f_rA_{rc}a_c+f_rA_{rd}\times0})"
+          R"({f_yA_s+f_rA_{rc}+f_rA_{rd}}$\\[9pt])");
   rp.book({R"($=\frac{)", F(fy, 4, 0), R"(\times)", F(As, 7, 1), R"(\times)", I(a0, 3), "+",
            F(fr, 7, 1), R"(\times)", F(Arc, 7, 2), R"(\times)", basis::Ffit(ac, 5, 1), "+0}{", F(fy, 4, 0),
            R"(\times)", F(As, 7, 1), "+", F(fr, 7, 1), R"(\times)", F(Arc, 7, 2), "+", F(fr, 7, 1),
@@ -319,8 +328,11 @@ void QOVB1102(Report& rp, const int& CODE, const std::string& NAME, const RopeBe
         Mu = a1 * fc0 * f(bf) * x * (h0 - x / 2.0f) + fy * Asp * (h0 - f(ap));
         rp.book(R"(由JGJ/T325-2014式(4.2.5-2)\\[9pt])");
         rp.book(R"($M_u=\alpha_1f_{c0}b^,_fx(h_0-x/2)+f^,_yA^,_s(h_0-a^,_s)$\\[9pt])");
+        // (the depth to the places the moment needs: a shallow zone's lever
+        // is nearly h0, and its force moves the moment by alpha1 fc0 b'f h0 a mm)
+        auto x_text = [&](int w) { return basis::Fline(x, w, 1, a1 * fc0 * f(bf) * (h0 - x) / 1.0e6f, Mu / 1.0e6f, 2); };
         rp.book({R"(\indent$=)", F(a1, 4, 2), R"(\times)", basis::Fstr(fc0, 4, 1), R"(\times)", I(bf, 4),
-                 R"(\times)", F(x, 7, 1), R"(\times()", F(h0, 7, 1), "-", F(x, 6, 1), "/2)+",
+                 R"(\times)", x_text(7), R"(\times()", F(h0, 7, 1), "-", x_text(6), "/2)+",
                  F(fy, 4, 0), R"(\times)", F(Asp, 7, 1), R"(\times()", F(h0, 7, 1), "-", I(ap, 3),
                  R"()$\\[9pt])"});
         if (no_capacity(rp, Mu)) return;

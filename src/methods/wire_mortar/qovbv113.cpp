@@ -100,9 +100,9 @@ void QOVBV113(Report& rp, const ShearType& type, const std::string& NAME,
                   : line({R"(\hspace{4em}\=\ 一般荷载梁,\ $V=)", F(in.VB, 12, 2), R"(kN$\\)"}));
   else
     // A spacing of a metre and more in full.
-    rp.book(point ? line({R"(\hspace{4em}\=\ 集中力为主,\ $a=)", I(in.LDIS, 5), R"(mm,\ S_r=)",
+    rp.book(point ? line({R"(\hspace{4em}\=\ 集中力为主,\ $a=)", I(in.LDIS, 5), R"(mm,\ s_r=)",
                           basis::Ffit(sr, 7, 3), R"(mm$\\)"})
-                  : line({R"(\hspace{4em}\=\ 一般荷载梁,\ $S_r=)", basis::Ffit(sr, 7, 3), R"(mm$\\)"}));
+                  : line({R"(\hspace{4em}\=\ 一般荷载梁,\ $s_r=)", basis::Ffit(sr, 7, 3), R"(mm$\\)"}));
   rp.book(member_line(in.KKJ));
   rp.book(R"(\>非抗震设计\\)");
   rp.result(" 非抗震设计");
@@ -112,7 +112,15 @@ void QOVBV113(Report& rp, const ShearType& type, const std::string& NAME,
   rp.book({R"(\hspace{2em}2、原混凝土抗压强度$f_{c0}=)", basis::Fstr(fc0, 4, 1), R"(MPa$\\)"});
   rp.book(basis::tensile_strength_line(R"(\hspace{3.5em}原混凝土抗拉强度)", "f_t", ft0, false, "MPa"));
   rp.book({R"(\hspace{3.5em}高强钢丝绳抗拉强度设计值$f_r=f_{rk}/1.47=)", F(fr, 6, 1), R"(MPa$\\)"});
+  rp.book({R"(\hspace{2em}3、混凝土强度影响系数$\beta_{c0}=)", F(bc, 4, 2), R"($\\)"});
   rp.book(R"(六、计算\\)");
+  // The section's and the stirrups' data under the names the formulas
+  // below take (the stirrups' area is their legs' n A_sv1).
+  const float Asv = static_cast<float>(n) * Asv1;
+  rp.book({R"($a_s=)", I(a, 3), R"(mm$,\ $h_0=h-a_s=)", I(h, 4), "-", I(a, 3), "=", I(h0, 4), R"(mm$,\ $A_{sv}=)",
+           I(n, 1), R"(\times)", F(Asv1, 6, 1), "=", F(Asv, 7, 1), R"(mm^2$,\ $s=)", I(s, 4), R"(mm$\\[9pt])"});
+  rp.result({" h0=h-a=", I(h, 4), "-", I(a, 3), "=", I(h0, 4), "mm; βc0=", F(bc, 4, 2), "; Fc0=",
+             basis::Fstr(fc0, 4, 1), "MPa; Fyv=", F(fyv, 4, 0), "MPa; Asv=", F(Asv, 7, 1), "mm^2; s=", I(s, 4), "mm"});
 
   // 5. Section limit.
   rp.book(R"(1、验算加固后截面尺寸\\[9pt])");
@@ -161,6 +169,9 @@ void QOVBV113(Report& rp, const ShearType& type, const std::string& NAME,
            in.KKJ == 1 ? R"(,\ 框架或悬挑构件$\psi_{v2}=0.25$\\[9pt])"
                        : R"(,\ 普通构件$\psi_{v2}=0.40$\\[9pt])"});
   rp.result({" 查JGJ325-2014表4,3,3得ψv1=", F(psi1, 4, 2), ";ψv2=", F(psi2, 4, 2)});
+  // A rope hoop's two legs.
+  rp.book({R"($A_r=2A_{r1}=2\times)", F(Ar1, 7, 2), "=", F(Ar, 6, 2), R"(mm^2$\\[9pt])"});
+  rp.result({" Ar=2Ar1=2×", F(Ar1, 7, 2), "=", F(Ar, 6, 2), "mm^2; Hr=", I(hr, 4), "mm"});
   const float capacity = psi1 * psi2 * fr * Ar * static_cast<float>(hr);  // N*mm
   const std::string terms = line({F(psi1, 4, 2), R"(\times)", F(psi2, 4, 2), R"(\times)",
                                   F(fr, 6, 1), R"(\times)", F(Ar, 6, 2), R"(\times)", I(hr, 4)});
@@ -209,8 +220,8 @@ void QOVBV113(Report& rp, const ShearType& type, const std::string& NAME,
   // The shares of a beam of metres and of ropes a few millimetres apart
   // (10000 kN and more, as the design 1103 takes them), their sum and the
   // limit [V] it is held to, in full.
-  rp.result(" Vbr=ψv1×ψv2×Fr×Ar×Hr/Sr");
-  rp.result({" =", plain, "/", basis::Ffactor(sr, 6, 1), "=", basis::Ffit(Vbr / 1000.0f, 7, 2), "kN"});
+  rp.result({" Vbr=ψv1×ψv2×Fr×Ar×Hr/Sr=", plain, "/", basis::Ffactor(sr, 6, 1), "=", basis::Ffit(Vbr / 1000.0f, 7, 2),
+             "kN"});
   rp.book(R"($V_{br}=\psi_{v1}\psi_{v2}f_{r}A_{r}h_{r}/s_{r}=$)");
   rp.book({"$", terms, "/", basis::Ffactor(sr, 6, 1), "=", basis::Ffit(Vbr / 1000.0f, 8, 2), R"(kN$\\[9pt])"});
   float Vu = Vb0 + Vbr;

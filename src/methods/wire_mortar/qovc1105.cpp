@@ -54,9 +54,14 @@ void CCPVE(Report& rp, const int& a, const float& d, const int& D, const int& s,
   const long long dcor = static_cast<long long>(D) - 2LL * a;
   const float Ass1 = d * d * 3.1416f * 0.25f;
   const float rho_vo = 4.0f * d * d * 3.1416f / (4.0f * f(dcor) * f(s));
+  const float Acor = f(dcor) * f(dcor) * 3.1416f * 0.25f;
+  // The core's diameter and area and one bar's area, before the ratios
+  // substitute them.
+  rp.book({R"($d_{cor}=D-2c=)", I(D, 4), R"(-2\times)", I(a, 3), "=", I(dcor, 4), R"(mm$,\ $A_{ss1}=\pi d^2/4=3.1416\times)",
+           F(d, 4, 1), "^2/4=", F(Ass1, 6, 2), R"(mm^2$,\ $A_{cor}=\pi d^2_{cor}/4=3.1416\times)", I(dcor, 4), "^2/4=",
+           F(Acor, 12, 1), R"(mm^2$\\[9pt])"});
   rp.book({R"(外圈筋的配箍率$\rho_{vo}=\frac{4A_{ss1}}{d_{cor}s}=\frac{4\times)", F(Ass1, 6, 2), "}{",
            I(dcor, 4), R"(\times)", I(s, 3), "}=", F(rho_vo, 8, 5), R"($\\[9pt])"});
-  const float Acor = f(dcor) * f(dcor) * 3.1416f * 0.25f;
   rho_v = rho_vo;
   if (n != 3 && n != 4) return;
   // The cross ties as lengths of the core diameter, each of one bar's area:
@@ -106,7 +111,7 @@ void QOVC1105(Report& rp, const std::string& NAME, const RopeColumnInput& in) {
   rp.book(in.IDG == 7 ? std::string(R"(\>原箍筋直径：\ $d=6.5mm$\\)")
                       : line({R"(\>原箍筋直径：\ $d=)", I(in.IDG, 2), R"(mm$\\)"}));
   rp.book({R"(\>原箍筋肢数：b边\ )", I(in.NB, 2), R"(肢;\ h边)", I(in.NH, 2), R"(肢\\)"});
-  rp.book({R"(\>原箍筋间距：\ )", I(s, 3), R"(mm\\)"});
+  rp.book({R"(\>原箍筋间距：\ $s=)", I(s, 3), R"(mm$\\)"});
   rp.book(grade_line(R"(\>纵筋强度等级：  \ )", in.JSS));
   rp.book(grade_line(R"(\>箍筋强度等级：  \ )", in.ISS));
   rp.book(R"(\end{tabbing})");
@@ -116,14 +121,18 @@ void QOVC1105(Report& rp, const std::string& NAME, const RopeColumnInput& in) {
   const float Ar = ASOFGSS(rp, in.DG);
   rp.book({R"(\hspace{4em}\=\ 绕丝直径$d_r=)", F(in.DG, 4, 1), R"(mm$截面积$A_r=)", F(Ar, 6, 2),
            R"(mm^2$\\)"});
-  rp.book({R"(\>绕丝间距\ $s=)", I(sr, 3), R"(mm$\\)"});
+  rp.book({R"(\>绕丝间距\ $s_r=)", I(sr, 3), R"(mm$\\)"});
   rp.book(R"(\end{tabbing})");
   rp.book(R"(五、计算系数\\)");
   rp.book({R"(\hspace{2em}1、原纵筋抗拉强度设计值$f_{y}=)", F(fy, 4, 0), R"(N/mm^2$\\)"});
-  rp.book({R"(\hspace{2em}2、原箍筋抗拉强度设计值$f_{yv}=)", F(fyv, 4, 0), R"(N/mm^2$\\)"});
+  // (all the column's bars work in compression: f'_y, A'_s of the capacity)
+  rp.book({R"(\hspace{3.5em}纵筋全部受压,\ $f^,_y=)", F(fy, 4, 0), R"(N/mm^2$,\ $A^,_s=)", F(As, 7, 1), R"(mm^2$\\)"});
+  rp.book({R"(\hspace{2em}2、原箍筋抗拉强度设计值$f_{yv,0}=)", F(fyv, 4, 0), R"(N/mm^2$\\)"});
   rp.book({R"(\hspace{2em}3、钢丝绳抗拉强度标准值$f_{rk}=)", I(in.IGS, 4), R"(N/mm^2$\\)"});
   const float fr = f(in.IGS) / 1.47f;
   rp.book({R"(\hspace{3.5em}钢丝绳抗拉强度设计值$f_{r}=f_{rk}/1.47=)", F(fr, 6, 1), R"(N/mm^2$\\)"});
+  rp.book({R"(\hspace{2em}4、原混凝土抗压强度设计值$f_{c0}=)", basis::Fstr(fc0, 4, 1), R"(N/mm^2$,\ 标准值$f_{c0,k}=)",
+           basis::Fstr(fc0k, 4, 1), R"(N/mm^2$\\)"});
   rp.book(R"(六、计算\\)");
 
   // 6. Result-file echo.
@@ -157,11 +166,13 @@ void QOVC1105(Report& rp, const std::string& NAME, const RopeColumnInput& in) {
   rp.book(R"(2、预应力高强钢丝绳缠绕的混凝土抗压强度\\[9pt])");
   rp.book(R"(高强钢丝绳对混凝土柱侧向约束力\\[9pt])");
   const float fl = 2.0f * fr * Ar / f(static_cast<long long>(h) * sr);
-  rp.book({R"($f_l=\frac{2f_rA_r}{Ds_r}=\frac{2\times)", F(fr, 6, 1), R"(\times)", F(Ar, 6, 2), "}{",
+  // (a round column's diameter D; a rectangle's depth h in its place)
+  if (round) rp.book({R"(圆形截面直径$D=h=)", I(h, 4), R"(mm$\\[9pt])"});
+  rp.book({round ? R"($f_l=\frac{2f_rA_r}{Ds_r}=\frac{2\times)" : R"($f_l=\frac{2f_rA_r}{hs_r}=\frac{2\times)", F(fr, 6, 1), R"(\times)", F(Ar, 6, 2), "}{",
            I(h, 5), R"(\times)", I(sr, 3), "}=", F(fl, 12, 3), R"(N/mm^2$\\[9pt])"});
   float ks = 1.0f, kr = 1.0f, fcc = 0;
   if (round) {
-    rp.book(R"(矩形截面长宽比影响系数,\ 圆形截面$k_r=1$\\[9pt])");
+    rp.book(R"(矩形截面长宽比影响系数,\ 圆形截面$k_r=1$,\ $k_s=1$\\[9pt])");
     fcc = fc0 + 4.0f * fl / fc0k;
     rp.book({R"($f_{cc}=f_{c0}+4k_sk_rf_l/f_{c0,k}=)", basis::Fstr(fc0, 4, 1), R"(+4\times1\times1\times)",
              F(fl, 6, 3), "/", basis::Fstr(fc0k, 4, 1), "=", basis::fcc_text(fcc), R"(N/mm^2$\\[9pt])"});
@@ -169,7 +180,7 @@ void QOVC1105(Report& rp, const std::string& NAME, const RopeColumnInput& in) {
     ks = 0.5f;
     kr = std::pow(f(b) / f(h), 1.4f);
     rp.book({R"(矩形截面长宽比影响系数,\ $k_r=(\frac{b}{h})^{1.4}=(\frac{)", I(b, 4), "}{", I(h, 4),
-             "})^{1.4}=", F(kr, 5, 2), R"($\\[9pt])"});
+             "})^{1.4}=", F(kr, 5, 2), R"($,\ 矩形截面$k_s=0.5$\\[9pt])"});
     fcc = fc0 + 2.0f * kr * fl / fc0k;
     rp.book({R"($f_{cc}=f_{c0}+4k_sk_rf_l/f_{c0,k}=)", basis::Fstr(fc0, 4, 1), R"(+4\times0.5\times)",
              F(kr, 6, 3), R"(\times)", F(fl, 6, 3), "/", basis::Fstr(fc0k, 4, 1), "=", basis::fcc_text(fcc),

@@ -41,7 +41,8 @@ void book_rope_beam(Report& rp, const RopeBeamInput& in) {
 
 void book_rope_coefficients(Report& rp, float fy, int frk, float fr, float fc0) {
   rp.book(R"(五、计算系数\\)");
-  rp.book({R"(\hspace{2em}1、原钢筋抗拉、抗压强度$f_y=f^,_y=)", F(fy, 4, 0), R"(N/mm^2$\\)"});
+  rp.book({R"(\hspace{2em}1、原钢筋抗拉、抗压强度$f_y=)", F(fy, 4, 0), R"(N/mm^2$,\ $f^,_y=)", F(fy, 4, 0),
+           R"(N/mm^2$\\)"});
   rp.book({R"(\hspace{3.5em}高强钢丝绳抗拉强度$f_{rk}=)", F(static_cast<float>(frk), 5, 0),
            R"(N/mm^2$\\)"});
   rp.book({R"(\hspace{3.5em}高强钢丝绳抗拉强度设计值$f_r=f_{rk}/1.47=)", F(fr, 6, 1),
