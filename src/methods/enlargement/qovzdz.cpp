@@ -292,13 +292,37 @@ ZoneTexts zone_texts(const Beam& m, double x) {
 // forces (GB50367-2013 5.2.3) alpha1 fc b x = sigma_s0(x) As0 + alpha_s fy As
 // - f'y0 A's0 (the flange added where there is one): the concrete's force
 // rises with x and the bars' stress falls. A depth within it is kept.
-float check_depth(Report& rp, const Beam& m, float As, float x, float xib0) {
-  if (!(x / m.h01 > xib0)) return x;
+float depth_again_by_forces(const Beam& m, float As) {
   auto excess = [&](double d) {
     return zone_force(m, d) + m.fy0 * m.Asp0 - 0.9 * m.fy * As - existing_stress(m, d) * m.As0;
   };
-  double xe = basis::depth_where_rising(excess, 0.0, m.h0);
-  if (xe < 0.0) xe = m.h0;  // no depth within h0 balances: the limit below stops it
+  const double xe = basis::depth_where_rising(excess, 0.0, m.h0);
+  return static_cast<float>(xe < 0.0 ? m.h0 : xe);  // none within h0 balances: the limit stops it
+}
+
+// The depth of the zone the forces give the added bars As (GB50367-2013
+// 5.2.3-2), the existing bars at yield: x = (fy0 As0 + alpha_s fy As - f'y0
+// A's0) / (alpha1 fc b), over the flange b'f first and the web below a
+// flange it passes; `N` the force, N.
+float depth_by_forces(const Beam& m, float As, float& N) {
+  N = m.fy0 * m.As0 + 0.9f * m.fy * As - m.fy0 * m.Asp0;
+  if (!m.flanged) return N / (m.alpha1 * m.fc * m.b);
+  const float x = N / (m.alpha1 * m.fc * m.bf);
+  if (!(x > m.hf)) return x;
+  return (N - m.alpha1 * m.fc * (m.bf - m.b) * m.hf) / (m.alpha1 * m.fc * m.b);
+}
+
+// The depth code 102 takes for the added bars As: by the forces, found again
+// by plane sections where it passes xi_b0 h01 (check_depth, without its lines).
+float checked_depth(const Beam& m, float As, float xib0) {
+  float N = 0.0f;
+  const float x = depth_by_forces(m, As, N);
+  return x / m.h01 > xib0 ? depth_again_by_forces(m, As) : x;
+}
+
+float check_depth(Report& rp, const Beam& m, float As, float x, float xib0) {
+  if (!(x / m.h01 > xib0)) return x;
+  const double xe = depth_again_by_forces(m, As);
   const ZoneTexts t = zone_texts(m, xe);
   const std::string book_eq = std::string("$") + t.force_book + R"(=\sigma_{s0}A_{s0}+\alpha_sf_yA_s-f^,_{y0}A^,_{s0}$)";
   const std::string result_eq = std::string(t.force_result) + "=σs0×As0+αs×Fy×As-F\"y0×A\"s0";
@@ -544,6 +568,19 @@ void design(Report& rp, const Beam& m, const TensionEnlargementInput& in, float 
     rp.book({R"(纵筋截面积$A_{s0}+A^,_{s0}+A_s=)", basis::Ffit(bars, 1, 1), R"(mm^2\geq$截面积$b\times h=)",
              std::to_string(std::lround(section)), R"(mm^2$，不能按此加固！\\[9pt])"});
     brief = why;
+  } else if (const float xa = about_bars && As > 0.0f ? checked_depth(m, As, xib0) : 0.0f; xa > xib * m.h0) {
+    // Moments about the compression bars (GB50010-2010 6.2.14) leave the
+    // forces out: the area they ask, with the existing bars, balances a zone
+    // deeper than xi_b h0 (GB50367-2013 5.2.3-3), where the added bars do not
+    // yield (an over-reinforced beam, the depth its check finds for them):
+    // the beam cannot be strengthened so.
+    const std::string why = "按As由力的平衡求得x=" + basis::Ffit(xa, 1, 1) + "mm>ξb×h0=" +
+                            basis::Ffit(xib * m.h0, 1, 2) + "mm，加固后是超筋梁，不能按此加固！";
+    rp.result({" As=", F(As, 9, 1), "mm^2"});
+    rp.result(" " + why);
+    rp.book({R"(按$A_s$由力的平衡求得$x=)", basis::Ffit(xa, 1, 1), R"(mm>\xi_bh_0=)", basis::Ffit(xib * m.h0, 1, 2),
+             R"(mm$，加固后是超筋梁，不能按此加固！\\[9pt])"});
+    brief = why;
   } else if (As > 0.0f) {
     rp.result({" As=", F(As, 9, 1), "mm^2"});
     brief = depth + "mm, 需补配As=" + F(As, 8, 1) + (x > 0.0f ? "mm^2,x/h0=" + F(xh0, 5, 3) : std::string("mm^2"));
@@ -606,14 +643,15 @@ void check(Report& rp, const Beam& m, const TensionEnlargementInput& in, float x
            std::string& brief) {
   const float As = m.M;
   const float xib0 = CKMAX(static_cast<float>(in.IC0), in.IS0);
-  const float N = m.fy0 * m.As0 + 0.9f * m.fy * As - m.fy0 * m.Asp0;
+  float N = 0.0f;
+  const float x_forces = depth_by_forces(m, As, N);
   const std::string gra_book = m.seismic ? "]/\\gamma_{Ra}" : "";
   rp.book(R"(3、计算截面受压区高度$x$\\[7pt])");
   float x = 0.0f, Mu = 0.0f, s0 = 0.0f;
   const float gamma = m.seismic ? m.gra : 1.0f;
   if (!m.flanged) {
     rp.book(R"(由GB50367-2013式(5.2.3-2)\\[9pt])");
-    x = N / (m.alpha1 * m.fc * m.b);
+    x = x_forces;
     rp.book({R"($x=\frac{f_{y0}A_{s0}+\alpha_sf_yA_s-f^,_{y0}A^,_{s0}}{\alpha_1f_cb}=\frac{)",
              F(m.fy0, 4, 0), R"(\times)", F(m.As0, 9, 1), R"(+0.9\times)", F(m.fy, 4, 0),
              R"(\times)", F(As, 9, 1), "-", F(m.fy0, 4, 0), R"(\times)", F(m.Asp0, 9, 1), "}{",
@@ -661,7 +699,7 @@ void check(Report& rp, const Beam& m, const TensionEnlargementInput& in, float x
     if (web) {
       rp.result(" x>h\"f, 重新计算x");
       rp.book(R"($x>h^,_f$,\ 重新计算$x$\\[9pt])");
-      x = (N - m.alpha1 * m.fc * (m.bf - m.b) * m.hf) / (m.alpha1 * m.fc * m.b);
+      x = x_forces;
       rp.book({R"($x=\frac{f_{y0}A_{s0}+\alpha_sf_yA_s-f^,_{y0}A^,_{s0}-\alpha_1f_c(b^,_f-b)h^,_f})",
                R"({\alpha_1f_cb}$\\[9pt])"});
       rp.book({R"(\indent$=\frac{)", F(N, 12, 0), "-", F(m.alpha1, 4, 2), R"(\times)",
