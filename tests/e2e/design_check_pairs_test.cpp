@@ -234,6 +234,11 @@ const std::vector<Choice> kReplacement203 = {{9.6, "choose 1036 1"},  {11.9, "ch
 //   e^-(0.004 x 1.0)) = 85.35 + 5.20,
 //   sigma_l4 = 0.125 (1302 / 1860 - 0.5) 1302 = 32.55:
 //   sigma_pe = 1302 - 186.00 = 1116.0.
+// 301 sizes the tie with no moment on the beam before strengthening (none
+// enters GB50367-2013 7.2.3), so 303 is given none either: M0k = 0, which
+// its refusal of an M0k above the existing capacity Mu0 then never meets,
+// whatever existing beam a member draws (a beam of almost no bars carries
+// Mu0 of hundredths of a kN m).
 // The moment is typed to both (303 prints it back in its section check,
 // Ne = M - N (hp - h0) about the tension bars, which is the demand it must
 // carry); 301's level stays 0.60
@@ -247,7 +252,7 @@ const std::vector<Choice> kReplacement203 = {{9.6, "choose 1036 1"},  {11.9, "ch
   "set 1057 0\nchoose 1035 14\nchoose 1036 4\nset 1007 1256\nset 1015 0\nset 1089 100\n"    \
   "choose 1039 2\nset 1090 6000\n"
 #define kTie303                                                                     \
-  "set 1017 120\nset 1043 0\nset 1048 0\nchoose 1037 8\nset 1021 0.70\nset 1086 2\n"          \
+  "set 1017 0\nset 1043 0\nset 1048 0\nchoose 1037 8\nset 1021 0.70\nset 1086 2\n"          \
   "check 1103 1\nset 1121 100\nset 1120 2000\nset 1122 6200\nset 1052 0.297\nset 1027 0.004\n" \
   "set 1026 0.2\ncheck 1060 1\n"
 
