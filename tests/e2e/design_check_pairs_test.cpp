@@ -789,9 +789,15 @@ const Row kRows[] = {
      kNeCapacity, 0, 0.087, 0.011, kNeDemand},
     // N 800 kN, Mm = Mn = 320 kN m (e0 400 mm), no second-order effect:
     // A'se = 118.2 mm2 a side, rounded up to 0.1 mm2.
+    // The row reads A'se only where the design leaves the transverse mesh to
+    // detailing ("横网筋按构造", or no transverse mesh needed at all), the
+    // mesh this check builds: where the design asks a transverse mesh As1/s
+    // as well (fcc above fc, the tension side governing at xi_b h0), its A'se
+    // stands on that fcc, and Type805's own random pair test rounds both
+    // meshes up.
     {"805/806 static", 805, kColumn805 "set 1042 4000\nset 1015 800\nset 1017 320\nset 1021 320\nset 1019 400\n"
      "check 1060 0\ncheck 1103 0",
-     R"(Ase=([0-9.]+)mm)", 0.1, 0.1, {}, 806,
+     R"((?:不需要横向网筋, Ase=|Ase=(?=\s*[0-9.]+mm\^2,横向?网筋按构造))\s*([0-9.]+)mm)", 0.1, 0.1, {}, 806,
      kColumn805 "set 1042 4000\nset 1015 400\nset 1017 400\nset 1021 1\nset 1019 {A}\nchoose 1051 1\nset 1059 300\n"
      "check 1060 0",
      R"(Nu=([0-9.]+)kN)", 800, 0.54, 13.5},
