@@ -484,17 +484,47 @@ void design(Report& rp, const Beam& m, const TensionEnlargementInput& in, float 
   const bool about_bars = basis::branches::below_twice_cover(x, m.ap, m.Asp0);
   // A zone of no depth (the compression bars outweigh the tension, the branch
   // x < 2a' follows): the existing bars yield, no ratio x/h01 to print.
-  const float s0 = about_bars && !(x > 0.0f) ? m.fy0 : existing_bar_stress(rp, m, x, xib0);
-  const bool yields = s0 == m.fy0;
-  const std::string s0_book = yields ? "f_{y0}A_{s0}" : R"(\sigma_{s0}A_{s0})";
-  const std::string s0_val = yields ? F(s0, 4, 0) : F(s0, 6, 1);
+  float s0 = about_bars && !(x > 0.0f) ? m.fy0 : existing_bar_stress(rp, m, x, xib0);
   float As = 0.0f;
   if (about_bars) {
     // The compression bars do not yield: moments about them.
     basis::flexure::write_below_twice_cover(rp, x, m.ap);
-    As = static_cast<float>(basis::branches::area_about_compression_bars(
-        Mg, {{static_cast<double>(s0) * m.As0, static_cast<double>(m.h01)}}, 0.9 * m.fy, m.h0,
-        m.ap));
+    auto area_at = [&](float s) {
+      return static_cast<float>(basis::branches::area_about_compression_bars(
+          Mg, {{static_cast<double>(s) * m.As0, static_cast<double>(m.h01)}}, 0.9 * m.fy, m.h0, m.ap));
+    };
+    As = area_at(s0);
+    // The moments about the compression bars leave the depth out: it is the
+    // one the forces give the bars asked (GB50367-2013 5.2.3-2, with the
+    // existing bars' stress by plane sections beyond xi_b0 h01), the depth
+    // their check finds, and the stress of the existing bars is the one at
+    // that depth. Area, depth and stress found together.
+    float xj = x, sj = s0;
+    // (an area whose depth passes xi_b h0 is an over-reinforced beam, said
+    // below as it is)
+    for (int i = 0; i < 100; ++i) {
+      const float xc = checked_depth(m, As, xib0);
+      if (xc > xib * m.h0) break;
+      xj = xc;
+      sj = xj > 0.0f && xj / m.h01 > xib0 ? static_cast<float>(existing_stress(m, xj)) : m.fy0;
+      const float next = area_at(sj);
+      const bool settled = std::abs(next - As) <= 1.0e-4f * std::max(1.0f, std::abs(As));
+      As = next;
+      if (settled) break;
+    }
+    if (sj != s0) {
+      const bool held = sj == m.fy0;
+      rp.book({R"(由力的平衡与$A_s$联立重求$x=)", basis::Ffit(xj, 7, 1), R"(mm,\ \sigma_{s0}=)",
+               held ? F(sj, 4, 0) : F(sj, 6, 1), R"(MPa$\\[9pt])"});
+      rp.result({" 由力的平衡与As联立重求x=", basis::Ffit(xj, 7, 1), "mm, σs0=", held ? F(sj, 4, 0) : F(sj, 6, 1),
+                 "MPa"});
+      s0 = sj, x = xj;
+    }
+  }
+  const bool yields = s0 == m.fy0;
+  const std::string s0_book = yields ? "f_{y0}A_{s0}" : R"(\sigma_{s0}A_{s0})";
+  const std::string s0_val = yields ? F(s0, 4, 0) : F(s0, 6, 1);
+  if (about_bars) {
     // (the existing bars' stress to the places the area needs)
     const std::string s0_text = yields ? s0_val
                                        : basis::Fline(s0, 6, 1, m.As0 * (m.h01 - m.ap) / (0.9 * m.fy * (m.h0 - m.ap)),
