@@ -64,8 +64,8 @@ INSTANTIATE_TEST_SUITE_P(
         Case{"NoShear", 505, "set 1007 0", {{"输入的剪力设计值应大于零！", "严重错误!"}}, false},
         Case{"NarrowAndLow", 506, "set 1057 49\nset 1089 49\nset 1042 20", {kB, kH}, false},
         // A later check that sets the count leaves it at 1.
-        Case{"NarrowLowAndSpanRatioWithoutSeismic", 506, "set 1057 49\nset 1089 49\nset 1042 20\ncheck 1070 1",
-             {kB, kH, {"跨高比选项只对抗震设计起作用！", "提示！"}}, false},
+        Case{"NarrowLowAndDeepFlange", 506, "set 1057 49\nset 1089 49\nset 1042 20\nset 1119 60",
+             {kB, kH, {"t不得大于h！", "错误！"}}, false},
         Case{"ConcreteBelowC15", 505, "choose 1035 2", {{"混凝土强度等级应不小于C15！", "错误！"}}, false},
         Case{"Hrb400OnC20", 505, "choose 1035 8\nchoose 1036 4",
              {{"HRB400及以上钢筋不应用于混凝土强度等级低于C25 ！", "错误！"}}, true},
@@ -81,8 +81,7 @@ INSTANTIATE_TEST_SUITE_P(
         // No stirrups: asked in static design, refused in seismic design.
         Case{"NoLegsStatic", 505, "set 1086 0", {{"箍筋肢数确实是 0 （无箍筋）吗？", "提醒！"}}, true},
         Case{"NoLegsSeismic", 506, "set 1086 0\ncheck 1034 1", {{"抗震设计时，箍筋肢数不能是 0 ！", "错误"}}, false},
-        // (h 600, a 40: hw = 600 - 40 - 601 = -41 mm)
-        Case{"FlangeDeeperThanBeam", 505, "set 1119 601", {{"a或t过大，腹板高度hw=h-a-t不能小于等于0 ！", "错误！"}}, false},
+        Case{"FlangeDeeperThanBeam", 505, "set 1119 601", {{"t不得大于h！", "错误！"}}, false},
         // t = h0 = 560: hw = 0, no web
         Case{"FlangeAsDeepAsTheEffectiveDepth", 506, "set 1119 560",
              {{"a或t过大，腹板高度hw=h-a-t不能小于等于0 ！", "错误！"}}, false},

@@ -195,10 +195,13 @@ void DLG503(const int& MODE, const int& LPATH, std::string& PATH, const StripShe
   WDialogGetInteger(dlg115::kLoadDistance, in.LDIS);
   WDialogGetInteger(dlg115::kLegs, in.JZS);
   check_beam_stirrup_legs(in.JZS, in.KDZ, NERR);
+  if (in.IT > in.IH) {
+    input_message("t不得大于h！", "错误！");
+    NERR = 1;
+  }
   // (The tension bars inside the section, h0 = h - a above zero, and the web
-  // below the flange, hw = h0 - t above zero, a flange deeper than the beam
-  // among them, are judged after this routine as the type's row describes
-  // its fields.)
+  // below a flange within the beam, hw = h0 - t above zero, are judged after
+  // this routine as the type's row describes its fields.)
 
   preview(type, in);
   NAME = member_name(dlg115::kMemberName);

@@ -368,10 +368,11 @@ basis::MemberFields frp_fields(int code) {
               .depths = {{1042, 1089, 0, 0, kCoverTooDeep}}};
     // The strips' beam: h0 = h - a above zero, and the web below the flange
     // t, hw = h0 - t, as well (the section limit takes hw/b, GB50010-2010
-    // 6.3.1).
+    // 6.3.1); a flange deeper than the beam the dialog refuses itself.
     case 505:
     case 506:
-      return {.depths = {{.cover = 1042, .height = 1089, .message = kCoverTooDeep, .flange = 1119}}};
+      return {.depths = {
+                  {.cover = 1042, .height = 1089, .message = kCoverTooDeep, .flange = 1119, .flange_in_height = true}}};
     // The column's bars inside its height: the shear span ratio Hn/(2 h0)
     // divides by h0 = h - a.
     case 508:
