@@ -95,7 +95,7 @@ std::vector<std::string> impossible_member(const MemberFields& m, const FieldVal
                             d.compression_bars ? v(d.compression_bars) : 0.0))
       out.emplace_back(d.message);
     // (a flange over the web takes its height t from the depth: hw = h - a - t)
-    else if (d.flange && !web_below_flange(cover(d.cover), h, v(d.flange)))
+    else if (d.flange && !(d.flange_in_height && v(d.flange) > h) && !web_below_flange(cover(d.cover), h, v(d.flange)))
       out.emplace_back(d.web_message);
   }
   for (const CoverInSide& c : m.covers)

@@ -98,7 +98,9 @@ struct FlangeOverWeb {
 // height hw = h0 - t = h - a - t > 0 as well (GB50010-2010 6.3.1 takes
 // hw = h0 - t of a T section for hw/b; a web of no height holds no stirrup
 // or mesh): where h0 is above zero and the web is not, the box
-// `web_message`, "a或t过大，腹板高度hw=h-a-t不能小于等于0 ！".
+// `web_message`, "a或t过大，腹板高度hw=h-a-t不能小于等于0 ！". Where
+// `flange_in_height` is set, a flange deeper than the whole height (t > h)
+// is the dialog's own to refuse, with its own box, and is not judged here.
 struct CoverLeavesDepth {
   int cover;
   int height;
@@ -108,6 +110,7 @@ struct CoverLeavesDepth {
   int enlarged = 0;
   int flange = 0;
   const char* web_message = kCoverLeavesNoWeb;
+  bool flange_in_height = false;
 };
 
 // A concrete cover c (field `cover`: the concrete outside the bars' outer

@@ -45,8 +45,14 @@ TEST(MemberFields, CoverVerdicts) {
 // over b1 x h1 (1086, 1089); a wall's added thickness t (1121); 802's beam,
 // a (1042) in h (1090) under a flange t (1120).
 TEST(MemberFields, CoversAndLayersRefusedAtTheirBoundsAndNotAStepInside) {
-  MemberFields beam, column, jacket, wall, tee;
+  MemberFields beam, column, jacket, wall, tee, own;
   tee.depths = {{.cover = 1042, .height = 1090, .message = "no h0", .flange = 1120, .web_message = "no web"}};
+  own.depths = {{.cover = 1042,
+                 .height = 1090,
+                 .message = "no h0",
+                 .flange = 1120,
+                 .web_message = "no web",
+                 .flange_in_height = true}};
   beam.covers = {{1042, 1121, 1, "c in h"}};
   beam.centroids = {{1042, 1057, "c under a"}};
   column.covers = {{1042, 1090, 2, "c in b"}, {1042, 1120, 2, "c in h"}};
@@ -80,6 +86,12 @@ TEST(MemberFields, CoversAndLayersRefusedAtTheirBoundsAndNotAStepInside) {
       {"rectangle a = h", tee, {{1042, 500}, {1090, 500}, {1120, 0}}, {"no h0"}},
       {"a = h under a flange: h0 first", tee, {{1042, 500}, {1090, 500}, {1120, 100}}, {"no h0"}},
       {"rectangle a a step inside", tee, {{1042, 499}, {1090, 500}, {1120, 0}}, {}},
+      // A flange deeper than the beam (t 501 > h 500) leaves no web either,
+      // unless the dialog refuses it itself; one within the beam is judged
+      // all the same.
+      {"tee t > h", tee, {{1042, 35}, {1090, 500}, {1120, 501}}, {"no web"}},
+      {"t > h the dialog's own", own, {{1042, 35}, {1090, 500}, {1120, 501}}, {}},
+      {"t = h0 with the dialog's own t > h", own, {{1042, 35}, {1090, 500}, {1120, 465}}, {"no web"}},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);

@@ -204,17 +204,24 @@ INSTANTIATE_TEST_SUITE_P(
              .code = 505,
              .script = "set 1089 1300\nset 1042 21\nset 1119 1288\nset 1007 800",
              .status = kRefusedLine,
-             .refused = "t不得大于截面有效高度h0！"},
+             .refused = "a或t过大，腹板高度hw=h-a-t不能小于等于0 ！"},
         Case{.what = "506 flange deeper than h0 refused",
              .code = 506,
              .script = "set 1089 1300\nset 1042 21\nset 1119 1288\nset 1007 800",
              .status = kRefusedLine,
-             .refused = "t不得大于截面有效高度h0！"},
-        // t = h0 = 1279 leaves hw = 0 and calculates (here to the section
-        // limit: [V] = 690.7 kN below V = 800).
-        Case{.what = "505 flange as deep as h0",
+             .refused = "a或t过大，腹板高度hw=h-a-t不能小于等于0 ！"},
+        // t = h0 = 1279 leaves the web no height, hw = 0: refused as well.
+        Case{.what = "505 flange as deep as h0 refused",
              .code = 505,
              .script = "set 1089 1300\nset 1042 21\nset 1119 1279\nset 1007 800",
+             .status = kRefusedLine,
+             .refused = "a或t过大，腹板高度hw=h-a-t不能小于等于0 ！"},
+        // t = 1278 leaves hw = 1 mm and calculates (here to the section
+        // limit, hw/b <= 4 as for the rectangle: [V] = 690.7 kN below V =
+        // 800).
+        Case{.what = "505 flange a millimetre inside h0",
+             .code = 505,
+             .script = "set 1089 1300\nset 1042 21\nset 1119 1278\nset 1007 800",
              .status = "剪力不满足截面限制条件！[V]=690.7 kN"},
 
         // ---- 601, 602, 801, mesh and mortar in flexure ----------------------

@@ -234,6 +234,11 @@ const std::vector<Choice> kReplacement203 = {{9.6, "choose 1036 1"},  {11.9, "ch
 //   e^-(0.004 x 1.0)) = 85.35 + 5.20,
 //   sigma_l4 = 0.125 (1302 / 1860 - 0.5) 1302 = 32.55:
 //   sigma_pe = 1302 - 186.00 = 1116.0.
+// 301 sizes the tie with no moment on the beam before strengthening (none
+// enters GB50367-2013 7.2.3), so 303 is given none either: M0k = 0, which
+// its refusal of an M0k above the existing capacity Mu0 then never meets,
+// whatever existing beam a member draws (a beam of almost no bars carries
+// Mu0 of hundredths of a kN m).
 // The moment is typed to both (303 prints it back in its section check,
 // Ne = M - N (hp - h0) about the tension bars, which is the demand it must
 // carry); 301's level stays 0.60
@@ -247,7 +252,7 @@ const std::vector<Choice> kReplacement203 = {{9.6, "choose 1036 1"},  {11.9, "ch
   "set 1057 0\nchoose 1035 14\nchoose 1036 4\nset 1007 1256\nset 1015 0\nset 1089 100\n"    \
   "choose 1039 2\nset 1090 6000\n"
 #define kTie303                                                                     \
-  "set 1017 120\nset 1043 0\nset 1048 0\nchoose 1037 8\nset 1021 0.70\nset 1086 2\n"          \
+  "set 1017 0\nset 1043 0\nset 1048 0\nchoose 1037 8\nset 1021 0.70\nset 1086 2\n"          \
   "check 1103 1\nset 1121 100\nset 1120 2000\nset 1122 6200\nset 1052 0.297\nset 1027 0.004\n" \
   "set 1026 0.2\ncheck 1060 1\n"
 
@@ -784,9 +789,15 @@ const Row kRows[] = {
      kNeCapacity, 0, 0.087, 0.011, kNeDemand},
     // N 800 kN, Mm = Mn = 320 kN m (e0 400 mm), no second-order effect:
     // A'se = 118.2 mm2 a side, rounded up to 0.1 mm2.
+    // The row reads A'se only where the design leaves the transverse mesh to
+    // detailing ("横网筋按构造", or no transverse mesh needed at all), the
+    // mesh this check builds: where the design asks a transverse mesh As1/s
+    // as well (fcc above fc, the tension side governing at xi_b h0), its A'se
+    // stands on that fcc, and Type805's own random pair test rounds both
+    // meshes up.
     {"805/806 static", 805, kColumn805 "set 1042 4000\nset 1015 800\nset 1017 320\nset 1021 320\nset 1019 400\n"
      "check 1060 0\ncheck 1103 0",
-     R"(Ase=([0-9.]+)mm)", 0.1, 0.1, {}, 806,
+     R"((?:不需要横向网筋, Ase=|Ase=(?=\s*[0-9.]+mm\^2,横向?网筋按构造))\s*([0-9.]+)mm)", 0.1, 0.1, {}, 806,
      kColumn805 "set 1042 4000\nset 1015 400\nset 1017 400\nset 1021 1\nset 1019 {A}\nchoose 1051 1\nset 1059 300\n"
      "check 1060 0",
      R"(Nu=([0-9.]+)kN)", 800, 0.54, 13.5},

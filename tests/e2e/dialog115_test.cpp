@@ -82,6 +82,9 @@ INSTANTIATE_TEST_SUITE_P(
         Case{"NoLegsStatic", 505, "set 1086 0", {{"箍筋肢数确实是 0 （无箍筋）吗？", "提醒！"}}, true},
         Case{"NoLegsSeismic", 506, "set 1086 0\ncheck 1034 1", {{"抗震设计时，箍筋肢数不能是 0 ！", "错误"}}, false},
         Case{"FlangeDeeperThanBeam", 505, "set 1119 601", {{"t不得大于h！", "错误！"}}, false},
+        // t = h0 = 560: hw = 0, no web
+        Case{"FlangeAsDeepAsTheEffectiveDepth", 506, "set 1119 560",
+             {{"a或t过大，腹板高度hw=h-a-t不能小于等于0 ！", "错误！"}}, false},
         Case{"BarsOutsideSection", 506, "set 1042 600", {{"a过大，截面有效高度h0不能小于等于0 ！", "错误！"}}, false}),
     [](const ::testing::TestParamInfo<Case>& i) { return std::string(i.param.name); });
 

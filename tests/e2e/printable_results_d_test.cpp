@@ -52,13 +52,20 @@ INSTANTIATE_TEST_SUITE_P(
              .script = "set 1007 187.8\nset 1090 566",
              .result = {"输入数据有误，或超出软件能力！"},
              .status = "输入数据有误，或超出软件能力！",
-             .refused = "翼缘高度t不得大于有效高度h0=h-a！"},
-        // 1103, t = 565 = h0: hw = 0, hw/b = 0 <= 4, [V] as for the
-        // rectangle, 0.25 x 8.6 x 250 x 565 = 305.10 kN (fc 8.64).
+             .refused = "a或t过大，腹板高度hw=h-a-t不能小于等于0 ！"},
+        // 1103, t = 565 = h0: the web has no height, hw = 0: refused as well.
         Case{.what = "1103 flange as deep as h0",
              .code = 1103,
              .script = "set 1007 187.8\nset 1090 565",
-             .result = {" hw/b=    0/ 250=   0.00"},
+             .result = {"输入数据有误，或超出软件能力！"},
+             .status = "输入数据有误，或超出软件能力！",
+             .refused = "a或t过大，腹板高度hw=h-a-t不能小于等于0 ！"},
+        // 1103, t = 564: hw = 1, hw/b = 1/250 = 0.004 <= 4, [V] as for the
+        // rectangle, 0.25 x 8.6 x 250 x 565 = 305.10 kN (fc 8.64).
+        Case{.what = "1103 flange a millimetre inside h0",
+             .code = 1103,
+             .script = "set 1007 187.8\nset 1090 564",
+             .result = {" hw/b=    1/ 250=   0.00"},
              .status = "V≤[V]=305.1kN;预应力高强钢丝绳间距Sr=250.0mm"},
         // 1104, sr = 0.2 mm: Vbr = 2748560 / 0.2 = 13742800 N = 13742.8 kN
         // would be asked of ropes far closer than their diameter (4.5 mm):

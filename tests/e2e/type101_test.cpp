@@ -321,3 +321,69 @@ TEST(Type101, BarsBeyondTheSectionAreRefused) {
   ASSERT_EQ(r.status, 0) << r.trace;
   EXPECT_EQ(lines_of(s.file(kResult)).back(), " As=  18863.0mm^2");
 }
+
+// Compression bars so deep that moments about them ask more added bars than
+// the section can balance within xi_b h0: 250 x h01 500 enlarged to h 600
+// (a 40, h0 560), a' = 332 (2a' = 664 > xi_b h0), C25 fc 11.9, HRB400
+// existing and added, As0 = 1473, A's0 = 402, M = 351.1 kN*m.
+//   xi_b = 0.8 / (1 + 0.9 x 360 / (0.0033 x 2e5)) = 0.537; xi_b h0 = 300.49
+//   C = 351.1e6 + 360 x 1473 x 60 - 360 x 402 x 228 = 349920640
+//   x = (1666000 - 832783.4) / 2975 = 280.1; x/h01 = 0.560 > 0.518: by
+//   plane sections x = 274.1, sigma_s0 = (0.8 x 500 / 274.1 - 1) x 660 = 303.2
+//   x < 2a' = 664: As = (351.1e6 - 303.2 x 1473 x 168) / (0.9 x 360 x 228)
+//      = 3737.3 mm2
+// With these bars the forces give x = (360 x 1473 + 324 x 3737.3 - 360 x 402)
+// / 2975 = 536.6, x/h01 > 0.518, and by plane sections
+//   2975 x = sigma_s0 x 1473 + 1210885 - 144720, sigma_s0 = (400 / x - 1) x 660
+//   x = 377.7 (sigma_s0 39.0) > xi_b h0 = 300.49:
+// an over-reinforced beam (its check says x > xi_b h0), so the design says
+// the beam cannot be strengthened so.
+TEST(Type101, AreaAboutDeepCompressionBarsThatOverReinforcesIsRefused) {
+  Beam x;
+  x.b = 250, x.h01 = 500, x.h = 600, x.a = 40, x.ap = 332, x.c0 = 25, x.s0 = 400;
+  x.As0 = 1473, x.Asp0 = 402, x.M = 351.1;
+  Session s;
+  const Outcome r = calculate(s, x);
+  ASSERT_EQ(r.status, 0) << r.trace;
+  const std::string why = "按As由力的平衡求得x=377.7mm>ξb×h0=300.49mm，加固后是超筋梁，不能按此加固！";
+  expect_in_order(s.file(kResult), {" As=   3737.3mm^2", " " + why});
+  EXPECT_EQ(lines_of(s.file(kResult)).back(), " " + why);
+  EXPECT_EQ(r.statuses().back(), why);
+  expect_in_order(s.book("L1", 101),
+                  {R"(按$A_s$由力的平衡求得$x=377.7mm>\xi_bh_0=300.49mm$，加固后是超筋梁，不能按此加固！\\[9pt])"});
+  expect_typesets(s);
+}
+
+// Existing bars far above the added ones (h01 55 against h0 560) stay
+// elastic, and moments about the compression bars leave the depth out: the
+// depth is the one the forces give the bars asked, found with them.
+// 250 x h01 55 enlarged to h 600 (a 40, h0 560), a' 40, C25 fc 11.9, HRB400
+// existing and added, As0 = A's0 = 1473, M = 171.6 kN*m:
+//   C = 171.6e6 + 360 x 1473 x (560 - 55) - 360 x 1473 x (560 - 40)
+//     = 163645800; x = (1666000 - 1342335.1) / 2975 = 108.8,
+//   x/h01 > 0.518: by the moments x = 33.3 < 2a' = 80.
+//   The forces with As: 2975 x = sigma_s0 x 1473 + 324 As - 360 x 1473,
+//   sigma_s0 = (0.8 x 55 / x - 1) x 0.0033 x 2e5, and
+//   As = (171.6e6 - sigma_s0 x 1473 x (55 - 40)) / (0.9 x 360 x (560 - 40))
+//   together: x = 33.40, sigma_s0 = 209.47, As = 991.05 mm2 (the stress at
+//   the moments' x = 33.3, 212.4, would ask 990.7, on which the check falls
+//   short). The check (102) of 991.1 mm2: x = 33.40, sigma_s0 = 209.46,
+//   Mu = 209.46 x 1473 x 15 + 324 x 991.1 x 520 = 171.61 kN*m >= 171.6.
+TEST(Type101, ElasticExistingBarsTakeTheStressOfTheDepthTheForcesGive) {
+  Beam x;
+  x.b = 250, x.h01 = 55, x.h = 600, x.a = 40, x.ap = 40, x.c0 = 25, x.s0 = 400;
+  x.As0 = 1473, x.Asp0 = 1473, x.M = 171.6;
+  Session s;
+  const Outcome r = calculate(s, x);
+  ASSERT_EQ(r.status, 0) << r.trace;
+  expect_in_order(s.file(kResult), {" 由力的平衡与As联立重求x=   33.4mm, σs0= 209.5MPa",
+                                    " As=[M-σs0×As0×(h01-a\")]/[0.9×fy×(h0-a\")]", " As=    991.0mm^2"});
+  expect_in_order(s.book("L1", 101), {R"(由力的平衡与$A_s$联立重求$x=   33.4mm,\ \sigma_{s0}= 209.5MPa$\\[9pt])"});
+  expect_typesets(s);
+  Session c;
+  x.M = 991.1;
+  const Outcome k = calculate(c, x, 102);
+  ASSERT_EQ(k.status, 0) << k.trace;
+  expect_in_order(c.file("增大梁正截面复核.OUT"),
+                  {" Mu=σs0×As0×(h01-a\")+αs×Fy×As×(h0-a\")=   171.61kN·m"});
+}

@@ -471,3 +471,29 @@ TEST(Type301, DepthBeyondTheLimitBelowTwiceTheCoverIsRefused) {
   EXPECT_EQ(r.statuses().back(), "算得x=275.6mm>0.85ξbh0,不符合要求");
   expect_typesets(s, "L301");
 }
+
+// A beam of no span is no beam, whatever the struts: the two-strut beam of
+// TwoStrutsRectangleStrandsSizedAtTheDesignStress (Ap = 273.7 mm2 at l0 =
+// 6000) with l0 = 0 is refused at "计算", nothing calculated, as its check
+// 303 refuses it; at l0 = 1 mm the design stands as at 6000 (with two
+// struts the span enters no term of the area): Ap = 273.7 mm2.
+TEST(Type301, BeamOfNoSpanRefusedWithAnyLayout) {
+  {
+    Session s;
+    Beam x;
+    x.span = 0;
+    const Outcome r = calculate(s, x);
+    bool named = false;
+    for (const auto& b : r.boxes) named |= b.message == "跨度lo不能等于或小于0 ！";
+    EXPECT_TRUE(named) << r.trace;
+    ASSERT_FALSE(r.statuses().empty());
+    EXPECT_EQ(r.statuses().back(), "输入数据有误，或超出软件能力！");
+  }
+  Session s;
+  Beam x;
+  x.span = 1;
+  const Outcome r = calculate(s, x);
+  ASSERT_EQ(r.status, 0) << r.trace;
+  EXPECT_TRUE(r.boxes.empty()) << r.trace;
+  EXPECT_NE(s.file(kResult).find("=  273.7mm^2"), std::string::npos) << s.file(kResult);
+}

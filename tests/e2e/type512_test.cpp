@@ -253,3 +253,48 @@ TEST(Type512, ClassBAppraisalTakesTheOlderCodesFcm) {
   auto tex = s.typeset("Z512", 512);
   EXPECT_TRUE(tex.ok) << tex.message;
 }
+
+// A member of metres with the bars 3 mm from the faces: the sheet's lever
+// about the tension bars is a = 3 mm, so that the area takes the depth's
+// every thousandth of a millimetre (alpha1 fc b (h0 - x) / (ff a) =
+// 14.3 x 300 x 9335 / 6900 = 5804 mm2 per mm of x). C30, HRB400, sheet kind 1
+// (ff 2300); 300 x 9926, a = a' = 3 (h0 9923), As0 = A's0 = 942;
+// N = 13583.97 kN, M = 95087.79 kN*m, e0 = 7000.0, e = 7000 - 4963 + 3 = 2040.0:
+//   2 [N (e - a) + fy As0 a - f'y A's0 (h - a)] / (alpha1 fc b h^2)
+//     = 2 x 24306476490 / 422674292040 = 0.1150128
+//   x = 9926 (1 - sqrt(0.8849872)) = 588.239 mm
+//   Af = [N e - alpha1 fc b x (h0 - x/2) - f'y A's0 (h0 - a')] / (ff a)
+//      = (27711298800 - 24298905857 - 3364070400) / 6900 = 7003.27 mm2
+// and the check (513) of 7003.3 mm2 so built: x = 588.242 from its quadratic,
+//   Nu = 360 x 942 + 2300 x 7003.3 - 14.3 x 300 x 588.242 - 360 x 942
+//      = 13584.03 kN >= N (the check's single-precision quadratic within
+//      0.02 kN of it).
+TEST(Type512, SheetAreaOfAMemberOfMetresCarriesTheLoadWhenChecked) {
+  Session s;
+  s.open(512);
+  s.set(1029, "Z1").set(1086, 300).set(1089, 9926).set(1057, 3).set(1042, 9999999);
+  s.choose(1035, 14).choose(1036, 4).choose(1051, 1);
+  s.set(1007, 942.0).set(1019, 942.0);
+  s.check(1103, false);
+  s.set(1015, 13583.97).set(1017, 95087.79);
+  s.calculate();
+  Outcome d = s.run();
+  ASSERT_EQ(d.status, 0) << d.trace;
+  EXPECT_EQ(d.statuses().back(), "大偏心受拉, 需纤维复合材截面积Af=7003.3mm^2");
+  Session c;
+  c.open(513);
+  c.set(1029, "Z1").set(1086, 300).set(1089, 9926).set(1057, 3).set(1042, 9999999);
+  c.choose(1035, 14).choose(1036, 4).choose(1051, 1);
+  c.set(1007, 942.0).set(1019, 942.0);
+  c.check(1103, false);
+  c.set(1015, 7000.0).set(1017, 7003.3);
+  c.calculate();
+  Outcome k = c.run();
+  ASSERT_EQ(k.status, 0) << k.trace;
+  const std::string st = k.statuses().back();
+  const std::string head = "大偏心受拉, 受拉承载力N=";
+  ASSERT_EQ(st.rfind(head, 0), 0u) << st;
+  const double Nu = std::stod(st.substr(head.size()));
+  EXPECT_GE(Nu, 13583.97) << st;
+  EXPECT_NEAR(Nu, 13584.03, 0.02) << st;
+}

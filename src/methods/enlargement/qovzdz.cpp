@@ -292,13 +292,37 @@ ZoneTexts zone_texts(const Beam& m, double x) {
 // forces (GB50367-2013 5.2.3) alpha1 fc b x = sigma_s0(x) As0 + alpha_s fy As
 // - f'y0 A's0 (the flange added where there is one): the concrete's force
 // rises with x and the bars' stress falls. A depth within it is kept.
-float check_depth(Report& rp, const Beam& m, float As, float x, float xib0) {
-  if (!(x / m.h01 > xib0)) return x;
+float depth_again_by_forces(const Beam& m, float As) {
   auto excess = [&](double d) {
     return zone_force(m, d) + m.fy0 * m.Asp0 - 0.9 * m.fy * As - existing_stress(m, d) * m.As0;
   };
-  double xe = basis::depth_where_rising(excess, 0.0, m.h0);
-  if (xe < 0.0) xe = m.h0;  // no depth within h0 balances: the limit below stops it
+  const double xe = basis::depth_where_rising(excess, 0.0, m.h0);
+  return static_cast<float>(xe < 0.0 ? m.h0 : xe);  // none within h0 balances: the limit stops it
+}
+
+// The depth of the zone the forces give the added bars As (GB50367-2013
+// 5.2.3-2), the existing bars at yield: x = (fy0 As0 + alpha_s fy As - f'y0
+// A's0) / (alpha1 fc b), over the flange b'f first and the web below a
+// flange it passes; `N` the force, N.
+float depth_by_forces(const Beam& m, float As, float& N) {
+  N = m.fy0 * m.As0 + 0.9f * m.fy * As - m.fy0 * m.Asp0;
+  if (!m.flanged) return N / (m.alpha1 * m.fc * m.b);
+  const float x = N / (m.alpha1 * m.fc * m.bf);
+  if (!(x > m.hf)) return x;
+  return (N - m.alpha1 * m.fc * (m.bf - m.b) * m.hf) / (m.alpha1 * m.fc * m.b);
+}
+
+// The depth code 102 takes for the added bars As: by the forces, found again
+// by plane sections where it passes xi_b0 h01 (check_depth, without its lines).
+float checked_depth(const Beam& m, float As, float xib0) {
+  float N = 0.0f;
+  const float x = depth_by_forces(m, As, N);
+  return x / m.h01 > xib0 ? depth_again_by_forces(m, As) : x;
+}
+
+float check_depth(Report& rp, const Beam& m, float As, float x, float xib0) {
+  if (!(x / m.h01 > xib0)) return x;
+  const double xe = depth_again_by_forces(m, As);
   const ZoneTexts t = zone_texts(m, xe);
   const std::string book_eq = std::string("$") + t.force_book + R"(=\sigma_{s0}A_{s0}+\alpha_sf_yA_s-f^,_{y0}A^,_{s0}$)";
   const std::string result_eq = std::string(t.force_result) + "=σs0×As0+αs×Fy×As-F\"y0×A\"s0";
@@ -460,17 +484,47 @@ void design(Report& rp, const Beam& m, const TensionEnlargementInput& in, float 
   const bool about_bars = basis::branches::below_twice_cover(x, m.ap, m.Asp0);
   // A zone of no depth (the compression bars outweigh the tension, the branch
   // x < 2a' follows): the existing bars yield, no ratio x/h01 to print.
-  const float s0 = about_bars && !(x > 0.0f) ? m.fy0 : existing_bar_stress(rp, m, x, xib0);
-  const bool yields = s0 == m.fy0;
-  const std::string s0_book = yields ? "f_{y0}A_{s0}" : R"(\sigma_{s0}A_{s0})";
-  const std::string s0_val = yields ? F(s0, 4, 0) : F(s0, 6, 1);
+  float s0 = about_bars && !(x > 0.0f) ? m.fy0 : existing_bar_stress(rp, m, x, xib0);
   float As = 0.0f;
   if (about_bars) {
     // The compression bars do not yield: moments about them.
     basis::flexure::write_below_twice_cover(rp, x, m.ap);
-    As = static_cast<float>(basis::branches::area_about_compression_bars(
-        Mg, {{static_cast<double>(s0) * m.As0, static_cast<double>(m.h01)}}, 0.9 * m.fy, m.h0,
-        m.ap));
+    auto area_at = [&](float s) {
+      return static_cast<float>(basis::branches::area_about_compression_bars(
+          Mg, {{static_cast<double>(s) * m.As0, static_cast<double>(m.h01)}}, 0.9 * m.fy, m.h0, m.ap));
+    };
+    As = area_at(s0);
+    // The moments about the compression bars leave the depth out: it is the
+    // one the forces give the bars asked (GB50367-2013 5.2.3-2, with the
+    // existing bars' stress by plane sections beyond xi_b0 h01), the depth
+    // their check finds, and the stress of the existing bars is the one at
+    // that depth. Area, depth and stress found together.
+    float xj = x, sj = s0;
+    // (an area whose depth passes xi_b h0 is an over-reinforced beam, said
+    // below as it is)
+    for (int i = 0; i < 100; ++i) {
+      const float xc = checked_depth(m, As, xib0);
+      if (xc > xib * m.h0) break;
+      xj = xc;
+      sj = xj > 0.0f && xj / m.h01 > xib0 ? static_cast<float>(existing_stress(m, xj)) : m.fy0;
+      const float next = area_at(sj);
+      const bool settled = std::abs(next - As) <= 1.0e-4f * std::max(1.0f, std::abs(As));
+      As = next;
+      if (settled) break;
+    }
+    if (sj != s0) {
+      const bool held = sj == m.fy0;
+      rp.book({R"(由力的平衡与$A_s$联立重求$x=)", basis::Ffit(xj, 7, 1), R"(mm,\ \sigma_{s0}=)",
+               held ? F(sj, 4, 0) : F(sj, 6, 1), R"(MPa$\\[9pt])"});
+      rp.result({" 由力的平衡与As联立重求x=", basis::Ffit(xj, 7, 1), "mm, σs0=", held ? F(sj, 4, 0) : F(sj, 6, 1),
+                 "MPa"});
+      s0 = sj, x = xj;
+    }
+  }
+  const bool yields = s0 == m.fy0;
+  const std::string s0_book = yields ? "f_{y0}A_{s0}" : R"(\sigma_{s0}A_{s0})";
+  const std::string s0_val = yields ? F(s0, 4, 0) : F(s0, 6, 1);
+  if (about_bars) {
     // (the existing bars' stress to the places the area needs)
     const std::string s0_text = yields ? s0_val
                                        : basis::Fline(s0, 6, 1, m.As0 * (m.h01 - m.ap) / (0.9 * m.fy * (m.h0 - m.ap)),
@@ -544,6 +598,19 @@ void design(Report& rp, const Beam& m, const TensionEnlargementInput& in, float 
     rp.book({R"(纵筋截面积$A_{s0}+A^,_{s0}+A_s=)", basis::Ffit(bars, 1, 1), R"(mm^2\geq$截面积$b\times h=)",
              std::to_string(std::lround(section)), R"(mm^2$，不能按此加固！\\[9pt])"});
     brief = why;
+  } else if (const float xa = about_bars && As > 0.0f ? checked_depth(m, As, xib0) : 0.0f; xa > xib * m.h0) {
+    // Moments about the compression bars (GB50010-2010 6.2.14) leave the
+    // forces out: the area they ask, with the existing bars, balances a zone
+    // deeper than xi_b h0 (GB50367-2013 5.2.3-3), where the added bars do not
+    // yield (an over-reinforced beam, the depth its check finds for them):
+    // the beam cannot be strengthened so.
+    const std::string why = "按As由力的平衡求得x=" + basis::Ffit(xa, 1, 1) + "mm>ξb×h0=" +
+                            basis::Ffit(xib * m.h0, 1, 2) + "mm，加固后是超筋梁，不能按此加固！";
+    rp.result({" As=", F(As, 9, 1), "mm^2"});
+    rp.result(" " + why);
+    rp.book({R"(按$A_s$由力的平衡求得$x=)", basis::Ffit(xa, 1, 1), R"(mm>\xi_bh_0=)", basis::Ffit(xib * m.h0, 1, 2),
+             R"(mm$，加固后是超筋梁，不能按此加固！\\[9pt])"});
+    brief = why;
   } else if (As > 0.0f) {
     rp.result({" As=", F(As, 9, 1), "mm^2"});
     brief = depth + "mm, 需补配As=" + F(As, 8, 1) + (x > 0.0f ? "mm^2,x/h0=" + F(xh0, 5, 3) : std::string("mm^2"));
@@ -606,14 +673,15 @@ void check(Report& rp, const Beam& m, const TensionEnlargementInput& in, float x
            std::string& brief) {
   const float As = m.M;
   const float xib0 = CKMAX(static_cast<float>(in.IC0), in.IS0);
-  const float N = m.fy0 * m.As0 + 0.9f * m.fy * As - m.fy0 * m.Asp0;
+  float N = 0.0f;
+  const float x_forces = depth_by_forces(m, As, N);
   const std::string gra_book = m.seismic ? "]/\\gamma_{Ra}" : "";
   rp.book(R"(3、计算截面受压区高度$x$\\[7pt])");
   float x = 0.0f, Mu = 0.0f, s0 = 0.0f;
   const float gamma = m.seismic ? m.gra : 1.0f;
   if (!m.flanged) {
     rp.book(R"(由GB50367-2013式(5.2.3-2)\\[9pt])");
-    x = N / (m.alpha1 * m.fc * m.b);
+    x = x_forces;
     rp.book({R"($x=\frac{f_{y0}A_{s0}+\alpha_sf_yA_s-f^,_{y0}A^,_{s0}}{\alpha_1f_cb}=\frac{)",
              F(m.fy0, 4, 0), R"(\times)", F(m.As0, 9, 1), R"(+0.9\times)", F(m.fy, 4, 0),
              R"(\times)", F(As, 9, 1), "-", F(m.fy0, 4, 0), R"(\times)", F(m.Asp0, 9, 1), "}{",
@@ -661,7 +729,7 @@ void check(Report& rp, const Beam& m, const TensionEnlargementInput& in, float x
     if (web) {
       rp.result(" x>h\"f, 重新计算x");
       rp.book(R"($x>h^,_f$,\ 重新计算$x$\\[9pt])");
-      x = (N - m.alpha1 * m.fc * (m.bf - m.b) * m.hf) / (m.alpha1 * m.fc * m.b);
+      x = x_forces;
       rp.book({R"($x=\frac{f_{y0}A_{s0}+\alpha_sf_yA_s-f^,_{y0}A^,_{s0}-\alpha_1f_c(b^,_f-b)h^,_f})",
                R"({\alpha_1f_cb}$\\[9pt])"});
       rp.book({R"(\indent$=\frac{)", F(N, 12, 0), "-", F(m.alpha1, 4, 2), R"(\times)",

@@ -199,14 +199,9 @@ void DLG503(const int& MODE, const int& LPATH, std::string& PATH, const StripShe
     input_message("t不得大于h！", "错误！");
     NERR = 1;
   }
-  // (The tension bars inside the section, h0 = h - a above zero, are judged
-  // after this routine as the type's row describes its fields.)
-  if (in.IA < in.IH && in.IT <= in.IH && in.IT > in.IH - in.IA) {
-    // The flange ends above the tension bars: the web height hw = h0 - t of
-    // the section limit (GB50010-2010 6.3.1) is not below zero.
-    input_message("t不得大于截面有效高度h0！", "错误！");
-    NERR = 1;
-  }
+  // (The tension bars inside the section, h0 = h - a above zero, and the web
+  // below a flange within the beam, hw = h0 - t above zero, are judged after
+  // this routine as the type's row describes its fields.)
 
   preview(type, in);
   NAME = member_name(dlg115::kMemberName);

@@ -109,10 +109,17 @@ void QOVC510(Report& rp, const std::string& NAME, const EccentricFrpInput& in) {
              F(Asp0, 7, 1), R"(\times()", I(h, 4), "-", I(a, 3), ")}{", F(a1, 4, 2), R"(\times)", basis::Fstr(fc, 5, 1),
              R"(\times)", I(b, 4), R"(\times)", I(h, 4), R"(^2}}]$\\[9pt])"});
     rp.book(R"(\end{small})");
-    const float R = 1.0f - 2.0f * (Nn * (e - fl(a)) + fy * As0 * fl(a) - fy * Asp0 * fl(h - a)) /
-                               (a1 * fc * fl(b) * fl(h) * fl(h));
-    if (!(R >= 0.0f)) return negative_radicand_stop(rp, R);
-    const float x = fl(h) * (1.0f - std::sqrt(R));
+    // (in double: the area below takes the depth through the lever a of the
+    // sheet about the tension bars, a few millimetres against a depth h of up
+    // to metres, so that a single-precision depth would move the area by
+    // square millimetres, Af ~ alpha1 fc b (h0 - x) / (ff a) per mm of x)
+    const double Rd = 1.0 - 2.0 * (static_cast<double>(Nn) * (e - fl(a)) + static_cast<double>(fy) * As0 * a -
+                                   static_cast<double>(fy) * Asp0 * (h - a)) /
+                                (static_cast<double>(a1) * fc * b * static_cast<double>(h) * h);
+    const float R = static_cast<float>(Rd);
+    if (!(Rd >= 0.0)) return negative_radicand_stop(rp, R);
+    const double xd = h * (1.0 - std::sqrt(Rd));
+    const float x = static_cast<float>(xd);
     const bool shallow = x < 2.0f * fl(a);
     if (shallow) {
       // (a root below zero is no depth: the line names the branch alone)
@@ -138,7 +145,9 @@ void QOVC510(Report& rp, const std::string& NAME, const EccentricFrpInput& in) {
                                                    h0, a, h, ff, 0.0f);
     } else {
       // Moments about the tension bars, the sheet a from them.
-      Af = (Nn * e - a1 * fc * fl(b) * x * (fl(h0) - x / 2.0f) - fy * Asp0 * fl(h0 - a)) / (ff * fl(a));
+      Af = static_cast<float>((static_cast<double>(Nn) * e - static_cast<double>(a1) * fc * b * xd * (h0 - xd / 2.0) -
+                               static_cast<double>(fy) * Asp0 * (h0 - a)) /
+                              (static_cast<double>(ff) * a));
       rp.result(older ? " Af=[Ne-α1×Fcm×b×x×(h0-x/2)-F\"y0×A\"s0(h0-a\")]/(Ff×a)"
                       : " Af=[Ne-α1×fc0×b×x×(h0-x/2)-F\"y0×A\"s0(h0-a\")]/(Ff×a)");
       rp.book(older ? R"($A_f=\frac{Ne-\alpha_1f_{cm}bx(h_0-x/2)-f^,_{y0}A^,_{s0}(h_0-a^,)}{f_fa}$\\[9pt])"

@@ -366,9 +366,13 @@ basis::MemberFields frp_fields(int code) {
       return {.bars = {{{1015, 1017}, rectangle(1059, 1089), "纵筋截面积As+A's应小于截面积b×h！"}},
               .flanges = {{1090, 1059, 1023}},
               .depths = {{1042, 1089, 0, 0, kCoverTooDeep}}};
+    // The strips' beam: h0 = h - a above zero, and the web below the flange
+    // t, hw = h0 - t, as well (the section limit takes hw/b, GB50010-2010
+    // 6.3.1); a flange deeper than the beam the dialog refuses itself.
     case 505:
     case 506:
-      return {.depths = {{1042, 1089, 0, 0, kCoverTooDeep}}};
+      return {.depths = {
+                  {.cover = 1042, .height = 1089, .message = kCoverTooDeep, .flange = 1119, .flange_in_height = true}}};
     // The column's bars inside its height: the shear span ratio Hn/(2 h0)
     // divides by h0 = h - a.
     case 508:

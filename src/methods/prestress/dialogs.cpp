@@ -274,8 +274,10 @@ void GPDLGSPB(const int& MODE, const int& LPATH, std::string& PATH, const Saggin
   if (v.KS == 2 && v.MGH <= -v.IAP) checks.reject("跨内双支点时，锚固点高度不能低于或等于跨中预应力筋！");
   if (type.prestressing_steel) {
     GTCOMHPCJ(kTendon, PRESTRESSING_TENDON_KINDS, v.ISS);
-    // The tie's inclination at a mid-span strut is taken over half the span.
-    if (v.KS == 1 && v.LH0 <= 0) checks.reject("跨中单支点时，跨度lo不能等于或小于0 ！");
+    // The tie's inclination at a mid-span strut is taken over half the span;
+    // with any layout a beam of no span is no beam (the book states its l0,
+    // and the tie's check takes it for the losses and the deflections).
+    if (v.LH0 <= 0) checks.reject(v.KS == 1 ? "跨中单支点时，跨度lo不能等于或小于0 ！" : "跨度lo不能等于或小于0 ！");
   } else {
     GTCOMPCJ(kTendon, TENDON_KINDS, v.ISS);
     WDialogGetCheckBox(kCracked, v.KL);

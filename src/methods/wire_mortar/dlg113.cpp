@@ -118,13 +118,8 @@ void DLG113(const int& MODE, const int& LPATH, std::string& PATH, const ShearTyp
   WDialogGetInteger(kLoadDistance, in.LDIS);
   read_section_size(kWidth, kHeight, in.IB, in.IH, "矩形输入的", NERR);
   WDialogGetInteger(kFlange, in.IT);
-  // (The stirrups' and ropes' lever arm h0 = h - a > 0: the type's row,
-  // judged by the shell.)
-  if (in.IA < in.IH && in.IT > 0 && in.IT > in.IH - in.IA) {
-    // A flange deeper than h0 leaves no web: hw = h0 - t < 0 (GB50010-2010 6.3.1).
-    input_message("翼缘高度t不得大于有效高度h0=h-a！");
-    NERR = 1;
-  }
+  // (The stirrups' and ropes' lever arm h0 = h - a > 0 and the web below
+  // the flange, hw = h0 - t > 0: the type's row, judged by the shell.)
   GTCOMBCO(kConcrete, CONCRETE_GRADES_C13_C80, in.IC0);
   reject_below_c15(in.IC0, NERR);
   GTCOMBGJ(kStirrupSteel, BAR_GRADES, in.IS0);

@@ -367,10 +367,12 @@ basis::MemberFields wire_mortar_fields(int code) {
       return {.depths = {{.cover = 1042, .height = 1090, .flange = 1120}}};
     case 807:
       return {.depths = {{1042, 1090}}};
-    // The stirrups' and ropes' lever arm h0 = h - a above zero.
+    // The stirrups' and ropes' lever arm h0 = h - a above zero, and the web
+    // below the flange t, hw = h0 - t, above zero as well (the section limit
+    // takes hw/b, GB50010-2010 6.3.1).
     case 1103:
     case 1104:
-      return {.covers = {{1057, 1059, 1, "a应小于梁高h ！"}}};
+      return {.depths = {{.cover = 1057, .height = 1059, .message = "a应小于梁高h ！", .flange = 1090}}};
     // The polymer mortar that holds the wire-rope mesh on the beam.
     case 603:
     case 604:
