@@ -164,12 +164,15 @@ bool Stream::open_file(std::string_view system_name) {
 void Stream::write(std::string_view record) {
   // After a failed write the file is not kept: nothing more is gathered.
   if (fd_ < 0 || failed_) return;
-  utf8_to_gbk_append(record, buffer_);
-  buffer_ += '\n';
-  if (buffer_.size() >= (std::size_t{1} << 20) && !flush()) failed_ = true;
+  text_.append(record);
+  text_ += '\n';
+  if (text_.size() >= (std::size_t{1} << 20) && !flush()) failed_ = true;
 }
 
 bool Stream::flush() {
+  buffer_.clear();
+  utf8_to_gbk_append(text_, buffer_);
+  text_.clear();
   const bool written = write_all(fd_, buffer_);
   buffer_.clear();
   return written;
@@ -200,6 +203,7 @@ void Stream::close() {
       if (failed_) ::unlink(temp_.c_str());
     }
   }
+  text_.clear();
   buffer_.clear();
 }
 
