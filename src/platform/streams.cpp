@@ -137,7 +137,7 @@ bool Stream::open(std::string_view system_name) {
 bool Stream::open_file(std::string_view system_name) {
   name_ = rtrim(system_name);
   failed_ = true;  // until the file is open
-  target_ = map_path(name_).native();
+  target_ = map_path_text(name_);
   // Through a link, the file it names is replaced.
   struct stat st;
   bool exists = ::lstat(target_.c_str(), &st) == 0;
