@@ -951,7 +951,7 @@ double math_most(std::string_view s, std::size_t& i) {
       continue;
     }
     if (what) {
-      if ((what & kFracScaled) && name.substr(1) == "frac") {
+      if ((what & kFracScaled) && name.size() == 5 && std::memcmp(name.data() + 1, "frac", 4) == 0) {
         i = s.size();
         return kNoBound;
       }
@@ -981,11 +981,6 @@ double text_most(std::string_view s) {
   const char* const e = base + s.size();
   double w = 0;
   bool after_blank = false;  // (the last byte read a blank)
-  // (a Chinese character, as is_cjk reads one: three bytes from a first
-  // byte 0xE0 to 0xEF)
-  const auto cjk_at = [&](const char* c) {
-    return static_cast<unsigned char>(*c) >= 0xE0 && static_cast<unsigned char>(*c) < 0xF0 && e - c >= 3;
-  };
   while (p < e) {
     const auto u = static_cast<unsigned char>(*p);
     if (const double plain = t.text_plain[u]; plain >= 0) {
@@ -997,15 +992,18 @@ double text_most(std::string_view s) {
     const bool was_blank = after_blank;
     after_blank = false;
     if (u >= 0x80) {
-      if (cjk_at(p)) {
+      // (a Chinese character, as is_cjk reads one: three bytes from a first
+      // byte 0xE0 to 0xEF)
+      if (u - 0xE0u < 0x10u && e - p >= 3) {
         // (a run of Chinese characters: one em each, and the glue at both
         // its ends)
-        double run = 0;
+        const char* const last = e - 3;  // (where the last one could start)
+        std::size_t run = 0;
         do {
-          run += 1.0;
+          ++run;
           p += 3;
-        } while (p < e && cjk_at(p));
-        w += run + 2 * kCjkGlue;
+        } while (p <= last && static_cast<unsigned char>(*p) - 0xE0u < 0x10u);
+        w += static_cast<double>(run) + 2 * kCjkGlue;
         continue;
       }
       const std::size_t n = bytes_of(u, static_cast<std::size_t>(e - p));
@@ -1014,9 +1012,11 @@ double text_most(std::string_view s) {
       continue;
     }
     if (u == ' ' || u == '\n') {
+      // (a run of blanks reads as one: those after the first add nothing)
       w += was_blank ? 0 : t.text[u];
       after_blank = true;
       ++p;
+      while (p < e && (*p == ' ' || *p == '\n')) ++p;
       continue;
     }
     if (u != '\\') {
@@ -1031,6 +1031,12 @@ double text_most(std::string_view s) {
       continue;
     }
     if (p + 1 < e && p[1] == '\\') break;  // the line's end
+    if (p + 1 < e && p[1] == ' ') {  // a control space (a third of an em)
+      w += .333;
+      p += 2;
+      if (p < e && *p == '*') ++p;
+      continue;
+    }
     const char* q = p + 1;
     while (q < e && is_letter(static_cast<unsigned char>(*q))) ++q;
     if (q == p + 1 && q < e) ++q;

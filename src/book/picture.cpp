@@ -10,8 +10,6 @@ namespace qov::book {
 
 namespace {
 
-std::string at(int x, int y, Fields f) { return Iw(x, f.x) + "," + Iw(y, f.y); }
-
 // The six segments of an L-step outline: each from vertex k to vertex k+1.
 // dir[k] is the direction of segment k; its length is the positive distance.
 void step_outline(Report& rp, const std::array<int, 6>& X, const std::array<int, 6>& Y,
@@ -44,23 +42,23 @@ void end_picture(Report& rp) {
 }
 
 void put_line(Report& rp, int x, int y, std::string_view dir, int len, Fields f) {
-  rp.book({"\\put(", at(x, y, f), "){\\line(", std::string(dir), "){", Iw(len, f.n), "}}"});
+  rp.book({"\\put(", I(x, f.x), ",", I(y, f.y), "){\\line(", dir, "){", I(len, f.n), "}}"});
 }
 
 void put_dot(Report& rp, int x, int y, int d, Fields f) {
-  rp.book({"\\put(", at(x, y, f), "){\\circle*{", Iw(d, f.n), "}}"});
+  rp.book({"\\put(", I(x, f.x), ",", I(y, f.y), "){\\circle*{", I(d, f.n), "}}"});
 }
 
 void put_circle(Report& rp, int x, int y, int d, Fields f) {
-  rp.book({"\\put(", at(x, y, f), "){\\circle{", Iw(d, f.n), "}}"});
+  rp.book({"\\put(", I(x, f.x), ",", I(y, f.y), "){\\circle{", I(d, f.n), "}}"});
 }
 
 void dash_right(Report& rp, int x, int y, int count, Fields f) {
-  rp.book({"\\multiput(", at(x, y, f), ")(3,0){", Iw(count, f.n), "}{\\line(1,0){2}}"});
+  rp.book({"\\multiput(", I(x, f.x), ",", I(y, f.y), ")(3,0){", I(count, f.n), "}{\\line(1,0){2}}"});
 }
 
 void dash_up(Report& rp, int x, int y, int count, Fields f) {
-  rp.book({"\\multiput(", at(x, y, f), ")(0,3){", Iw(count, f.n), "}{\\line(0,1){2}}"});
+  rp.book({"\\multiput(", I(x, f.x), ",", I(y, f.y), ")(0,3){", I(count, f.n), "}{\\line(0,1){2}}"});
 }
 
 void outline_clockwise(Report& rp, int xl, int xr, int yb, int W, int H, Fields f) {

@@ -71,10 +71,14 @@ void write_standards(Report& rp, Standards standards) {
   rp.book(GB50367);
 }
 
-std::string repeat(std::string_view text, int times) {
-  std::string s;
-  for (int i = 0; i < times; ++i) s += text;
-  return s;
+// `n` control spaces ("\\ "), at most 50: the blanks the title block leaves
+// for a name to be written in by hand.
+std::string_view control_spaces(int n) {
+  static constexpr std::string_view kFifty =
+      "\\ \\ \\ \\ \\ \\ \\ \\ \\ \\ \\ \\ \\ \\ \\ \\ \\ \\ \\ \\ \\ \\ \\ \\ \\ "
+      "\\ \\ \\ \\ \\ \\ \\ \\ \\ \\ \\ \\ \\ \\ \\ \\ \\ \\ \\ \\ \\ \\ \\ \\ \\ ";
+  static_assert(kFifty.size() == 100);
+  return kFifty.substr(0, 2 * static_cast<std::size_t>(n));
 }
 
 }  // namespace
@@ -125,9 +129,9 @@ void TEXHEAD2(Report& rp, int year, int month, int day, int code, Standards stan
   rp.book({"{", gb_pad(title, 70), "}\\\\"});
   rp.book("\\zihao{5} \\songti");
   rp.book("一、工程信息\\\\");
-  rp.book({"\\indent 工程名称：", repeat("\\ ", 50), "构件编号：", tex_escape(name20), "\\\\"});
-  rp.book({"\\indent 设计人：", repeat("\\ ", 30), "校对人：\\\\[9pt]"});
-  rp.book({"\\indent 审定人：", repeat("\\ ", 30), "负责人：\\\\[9pt]"});
+  rp.book({"\\indent 工程名称：", control_spaces(50), "构件编号：", tex_escape(name20), "\\\\"});
+  rp.book({"\\indent 设计人：", control_spaces(30), "校对人：\\\\[9pt]"});
+  rp.book({"\\indent 审定人：", control_spaces(30), "负责人：\\\\[9pt]"});
   rp.book({"\\indent 日期：", Iw(year, 4), "年", Iw(month, 2), "月", Iw(day, 2), "日\\\\[9pt]"});
   const bool appraisal =
       standards == Standards::Appraisal || standards == Standards::OlderAppraisal;

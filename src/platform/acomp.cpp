@@ -37,7 +37,12 @@ void squeeze(const std::string& A, std::string& B, int separator) {
     while (p + 1 + k < A.size() && A[p + 1 + k] == ' ') ++k;
     if (k == 0) continue;
     const std::size_t at = p + 1;
-    B = A.substr(0, at) + A.substr(at + k) + std::string(k, ' ');
+    std::string r;  // (B may be A)
+    r.reserve(A.size());
+    r.append(A, 0, at);
+    r.append(A, at + k);
+    r.append(k, ' ');
+    B = std::move(r);
     return;
   }
   if (&B != &A) B = A;

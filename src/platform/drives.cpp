@@ -70,9 +70,10 @@ std::unordered_map<std::string, Folder>& folders() {
   return f;
 }
 
-// Folders already resolved: "<root>\n<lower-case system folder>" -> path.
-std::unordered_map<std::string, fs::path>& resolved() {
-  static std::unordered_map<std::string, fs::path> r;
+// Folders already resolved: "<root>\n<lower-case system folder>" -> the
+// folder as the system names it.
+std::unordered_map<std::string, std::string>& resolved() {
+  static std::unordered_map<std::string, std::string> r;
   return r;
 }
 
@@ -119,21 +120,25 @@ struct Found {
   struct stat st {};
 };
 
-// The entry of `dir` named `name` regardless of case, or `dir / name`.
-fs::path find_entry(const fs::path& dir, const std::string& name, Found& found) {
-  fs::path exact = dir / name;
+std::string joined(std::string folder, std::string_view name);
+
+// The entry of `dir` named `name` regardless of case, or `dir / name` (the
+// paths as text: `name` holds no separator, so joining is appending it after
+// one).
+std::string find_entry(const std::string& dir, const std::string& name, Found& found) {
+  std::string exact = joined(dir, name);
   found.exists = ::stat(exact.c_str(), &found.st) == 0;
   if (found.exists) return exact;
   struct stat ds;
   found.folder = ::stat(dir.c_str(), &ds) == 0 && S_ISDIR(ds.st_mode);
   if (!found.folder) return exact;
   auto& all = folders();
-  if (all.size() >= kMaxFolders && !all.count(dir.string())) all.clear();
-  Folder& f = all[dir.string()];
-  refresh(f, dir, ds.st_mtim);
+  if (all.size() >= kMaxFolders && !all.count(dir)) all.clear();
+  Folder& f = all[dir];
+  refresh(f, fs::path(dir), ds.st_mtim);
   const std::string key = lower(name);
   if (auto it = f.names.find(key); it != f.names.end()) {
-    fs::path other = dir / it->second;
+    std::string other = joined(dir, it->second);
     found.exists = ::stat(other.c_str(), &found.st) == 0;
     if (found.exists) return other;
     f.names.erase(it);
@@ -142,7 +147,7 @@ fs::path find_entry(const fs::path& dir, const std::string& name, Found& found) 
   // has moved yet (it moves in steps of a clock tick).
   auto& spellings = f.pending[key];
   for (auto it = spellings.begin(); it != spellings.end(); ++it) {
-    fs::path made = dir / *it;
+    std::string made = joined(dir, *it);
     if (::stat(made.c_str(), &found.st) != 0) continue;
     found.exists = true;
     f.names.insert_or_assign(key, *it);
@@ -154,7 +159,7 @@ fs::path find_entry(const fs::path& dir, const std::string& name, Found& found) 
   return exact;
 }
 
-fs::path resolve(std::string_view name, Found& found);
+std::string resolve(std::string_view name, Found& found);
 
 // The drive root as text: a lookup joins names to it as text, and a path
 // object would parse it at every lookup.
@@ -177,7 +182,7 @@ std::string joined(std::string folder, std::string_view name) {
 // Maps a system name as map_path does, telling what it found on the way. A
 // remembered folder is trusted while a lookup in it finds its entry; when the
 // entry is missing the folder is checked and, if it is gone, resolved anew.
-fs::path resolve(std::string_view name, Found& found) {
+std::string resolve(std::string_view name, Found& found) {
   const std::string n = rtrim(name);
   std::string root = root_text();  // and then the drive's folder
   std::size_t start = 0;
@@ -192,16 +197,16 @@ fs::path resolve(std::string_view name, Found& found) {
     key = root + '\n' + lower(std::string_view(n).substr(start, last - start));
     auto it = resolved().find(key);
     if (it != resolved().end()) {
-      fs::path q = it->second;
+      const std::string& q = it->second;
       const std::string rest = n.substr(last + 1);
-      fs::path r = rest.empty() || rest == "." ? q
-                   : find_entry(q, rest == ".." ? std::string("__") : rest, found);
+      std::string r = rest.empty() || rest == "." ? q
+                      : find_entry(q, rest == ".." ? std::string("__") : rest, found);
       if (found.folder) return r;
       resolved().erase(it);
       found = Found{};
     }
   }
-  fs::path p(root);
+  std::string p = root;
   found.exists = false;
   std::string comp;
   auto flush = [&] {
@@ -214,7 +219,7 @@ fs::path resolve(std::string_view name, Found& found) {
     if (i == last && !key.empty()) {
       flush();
       std::error_code ec;
-      if (fs::is_directory(p, ec)) {
+      if (fs::is_directory(fs::path(p), ec)) {
         if (resolved().size() >= kMaxFolders) resolved().clear();
         resolved().emplace(key, p);
       }
@@ -230,14 +235,16 @@ fs::path resolve(std::string_view name, Found& found) {
 
 }  // namespace
 
-fs::path map_path(std::string_view name) {
+fs::path map_path(std::string_view name) { return fs::path(map_path_text(name)); }
+
+std::string map_path_text(std::string_view name) {
   Found found;
   return resolve(name, found);
 }
 
 long long file_size(std::string_view name) {
   Found found;
-  const fs::path p = resolve(name, found);
+  resolve(name, found);
   if (!found.exists) return -1;
   if (!S_ISREG(found.st.st_mode)) return -1;
   return static_cast<long long>(found.st.st_size);
@@ -279,7 +286,7 @@ bool read_whole_file(const char* path, std::string& bytes) {
 
 bool read_text_file(std::string_view name, std::string& utf8) {
   std::string gbk;
-  if (!read_whole_file(map_path(name).c_str(), gbk)) return false;
+  if (!read_whole_file(map_path_text(name).c_str(), gbk)) return false;
   utf8 = gbk_to_utf8(gbk);
   return true;
 }
@@ -320,7 +327,7 @@ bool each_name(const char* dir, void (*each)(void* context, std::string_view nam
 }
 
 bool write_text_file(std::string_view name, std::string_view utf8) {
-  return write_whole_file(map_path(name).c_str(), utf8_to_gbk(utf8));
+  return write_whole_file(map_path_text(name).c_str(), utf8_to_gbk(utf8));
 }
 
 }  // namespace qov

@@ -15,6 +15,8 @@ namespace qov {
 // case-insensitively; missing ones keep the spelling given. A name that is not
 // of the form "X:\..." is taken relative to the root.
 std::filesystem::path map_path(std::string_view system_name);
+// map_path's path as text (no path object made of it).
+std::string map_path_text(std::string_view system_name);
 
 // Size of a file in bytes, -1 when it does not exist (or is a folder).
 long long file_size(std::string_view system_name);

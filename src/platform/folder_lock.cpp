@@ -13,7 +13,7 @@
 namespace qov {
 
 FolderLock::FolderLock(const std::string& system_name, const std::function<void()>& waiting) {
-  const std::string path = map_path(rtrim(system_name)).string();
+  const std::string path = map_path_text(rtrim(system_name));
   const int fd = ::open(path.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
   if (fd < 0) return;
   if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {

@@ -41,18 +41,40 @@ std::string_view unsigned_zero(std::string_view s) {
   return s.substr(1);
 }
 
-std::string fit(std::string_view s, int w) {
+// `s` right-justified in `w` columns (at most w long), appended to out.
+void append_right(std::string& out, std::string_view s, int w) {
+  out.append(static_cast<std::size_t>(w) - s.size(), ' ');
+  out.append(s);
+}
+
+// `s` in `w` columns, appended to out.
+void append_fit(std::string& out, std::string_view s, int w) {
   if (static_cast<int>(s.size()) > w) {
     // An optional leading zero is dropped before giving up: ".50" in F3.2.
     if (s.rfind("0.", 0) == 0) {
       s.remove_prefix(1);
     } else if (s.rfind("-0.", 0) == 0) {
-      if (static_cast<int>(s.size()) - 1 > w) return stars(w);
-      return right(std::string("-") + std::string(s.substr(2)), w);
+      if (static_cast<int>(s.size()) - 1 > w) {
+        out.append(static_cast<std::size_t>(w > 0 ? w : 0), '*');
+        return;
+      }
+      out.append(static_cast<std::size_t>(w) - (s.size() - 1), ' ');
+      out += '-';
+      out.append(s.substr(2));
+      return;
     }
-    if (static_cast<int>(s.size()) > w) return stars(w);
+    if (static_cast<int>(s.size()) > w) {
+      out.append(static_cast<std::size_t>(w > 0 ? w : 0), '*');
+      return;
+    }
   }
-  return right(s, w);
+  append_right(out, s, w);
+}
+
+std::string fit(std::string_view s, int w) {
+  std::string r;
+  append_fit(r, s, w);
+  return r;
 }
 // The digits printf's "%.*f" gives for `value` with `d` decimals, worked out
 // with integers where that is exact, which it is for every value a single-
@@ -93,8 +115,19 @@ std::string Iw(long long value, int w) {
   return right(s, w);
 }
 
-std::string Fw(double value, int w, int d) {
-  if (!std::isfinite(value) || d < 0) return stars(w);
+void append_Iw(std::string& out, long long value, int w) {
+  char buf[24];
+  const auto r = std::to_chars(buf, buf + sizeof buf, value);
+  const std::string_view s(buf, static_cast<std::size_t>(r.ptr - buf));
+  if (static_cast<int>(s.size()) > w) out.append(static_cast<std::size_t>(w > 0 ? w : 0), '*');
+  else append_right(out, s, w);
+}
+
+void append_Fw(std::string& out, double value, int w, int d) {
+  if (!std::isfinite(value) || d < 0) {
+    out.append(static_cast<std::size_t>(w > 0 ? w : 0), '*');
+    return;
+  }
   // The digits printf's "%.*f" gives (exact, correctly rounded), without its
   // cost of parsing a format; printf itself for a text longer than the buffer.
   char buf[400];
@@ -104,12 +137,19 @@ std::string Fw(double value, int w, int d) {
     if (r.ec != std::errc()) {
       std::string s = print("%.*f", d, value);
       if (d == 0) s += '.';
-      return fit(unsigned_zero(s), w);
+      append_fit(out, unsigned_zero(s), w);
+      return;
     }
     end = r.ptr;
   }
   if (d == 0) *end++ = '.';
-  return fit(unsigned_zero(std::string_view(buf, static_cast<std::size_t>(end - buf))), w);
+  append_fit(out, unsigned_zero(std::string_view(buf, static_cast<std::size_t>(end - buf))), w);
+}
+
+std::string Fw(double value, int w, int d) {
+  std::string r;
+  append_Fw(r, value, w, d);
+  return r;
 }
 
 std::string Ew(double value, int w, int d) {

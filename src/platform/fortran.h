@@ -15,6 +15,9 @@ std::string Iw(long long value, int w);
 std::string Fw(double value, int w, int d);
 std::string Ew(double value, int w, int d);
 std::string Aw(std::string_view text, int w);
+// Iw and Fw appended to `out` (the same bytes, no text of their own made).
+void append_Iw(std::string& out, long long value, int w);
+void append_Fw(std::string& out, double value, int w, int d);
 
 // An edit descriptor as a display format or a record format gives it: a kind
 // letter (upper-cased), a width and, after a point, the decimals: "F8.2",

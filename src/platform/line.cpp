@@ -7,8 +7,8 @@ namespace qov {
 void Piece::append_to(std::string& out) const {
   switch (kind_) {
     case Text: out.append(s_); break;
-    case Int: out += Iw(i_, w_); break;
-    case Fixed: out += Fw(r_, w_, d_); break;
+    case Int: append_Iw(out, i_, w_); break;
+    case Fixed: append_Fw(out, r_, w_, d_); break;
     case Exp: out += Ew(r_, w_, d_); break;
     case Alpha: out += Aw(s_, w_); break;
   }

@@ -5,11 +5,15 @@
 namespace qov {
 
 void PATHANDNAMEF(const int& LPATH, std::string_view FNAME, std::string& PATH) {
-  const std::string head = gb_pad(PATH, LPATH);
-  // The part from the column after the name area on (a character that
-  // straddles the column stays whole in the part before it).
-  const std::string tail = PATH.substr(gb_cut(PATH, LPATH + kPathNameArea).size());
-  PATH = gb_pad(head + gb_pad(FNAME, kPathNameArea) + tail, kPathWidth);
+  // The head, the name in its area, and the part from the column after the
+  // name area on (a character that straddles the column stays whole in the
+  // part before it), joined in one text.
+  std::string joined;
+  joined.reserve(2 * kPathWidth);
+  gb_pad_append(joined, PATH, LPATH);
+  gb_pad_append(joined, FNAME, kPathNameArea);
+  joined.append(PATH, gb_cut(PATH, LPATH + kPathNameArea).size());
+  PATH = gb_pad(joined, kPathWidth);
 }
 
 std::string code_tag(int code) {

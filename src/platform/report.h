@@ -97,6 +97,10 @@ class Report {
   Sink& book_;
   StatusSink status_;
   Notices notices_;
+  // The room a record of pieces is joined in, kept from one record to the
+  // next (taken out while the record is written, so a record written from
+  // within a sink's write gets room of its own).
+  std::string line_;
 };
 
 // Records kept in memory (tests, and routines that build a text before it is

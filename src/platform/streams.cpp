@@ -137,7 +137,7 @@ bool Stream::open(std::string_view system_name) {
 bool Stream::open_file(std::string_view system_name) {
   name_ = rtrim(system_name);
   failed_ = true;  // until the file is open
-  target_ = map_path(name_).native();
+  target_ = map_path_text(name_);
   // Through a link, the file it names is replaced.
   struct stat st;
   bool exists = ::lstat(target_.c_str(), &st) == 0;
@@ -164,12 +164,15 @@ bool Stream::open_file(std::string_view system_name) {
 void Stream::write(std::string_view record) {
   // After a failed write the file is not kept: nothing more is gathered.
   if (fd_ < 0 || failed_) return;
-  utf8_to_gbk_append(record, buffer_);
-  buffer_ += '\n';
-  if (buffer_.size() >= (std::size_t{1} << 20) && !flush()) failed_ = true;
+  text_.append(record);
+  text_ += '\n';
+  if (text_.size() >= (std::size_t{1} << 20) && !flush()) failed_ = true;
 }
 
 bool Stream::flush() {
+  buffer_.clear();
+  utf8_to_gbk_append(text_, buffer_);
+  text_.clear();
   const bool written = write_all(fd_, buffer_);
   buffer_.clear();
   return written;
@@ -200,6 +203,7 @@ void Stream::close() {
       if (failed_) ::unlink(temp_.c_str());
     }
   }
+  text_.clear();
   buffer_.clear();
 }
 

@@ -55,7 +55,12 @@ class Stream : public Sink {
   bool flush();
 
   int fd_ = -1;         // the temporary file, open while the stream is
-  std::string buffer_;  // GBK bytes not yet written
+  // The records not yet written, as they came (UTF-8, each ended by a line
+  // feed): converted to GBK in one go when they are written, not a record at
+  // a time (a line feed between two records ends any character, so the bytes
+  // are the same).
+  std::string text_;
+  std::string buffer_;  // the GBK bytes being written (kept for its room)
   std::string name_;
   std::string target_, temp_;  // the file and the temporary file, as the system names them (map_path)
   bool failed_ = false;

@@ -575,6 +575,14 @@ std::string gb_pad(std::string_view s, int width) {
   return r;
 }
 
+std::size_t gb_pad_append(std::string& out, std::string_view s, int width) {
+  int w = 0;
+  const std::size_t n = cut_at(s, width, w);
+  out.append(s.substr(0, n));
+  if (w < width) out.append(static_cast<std::size_t>(width - w), ' ');
+  return n;
+}
+
 std::string gb_right(std::string_view s, int width) {
   int w = 0;
   const std::size_t n = cut_at(s, width, w);

@@ -22,6 +22,9 @@ int gb_width(std::string_view utf8);
 std::string gb_cut(std::string_view utf8, int width);
 // Exactly `width` columns: cut as gb_cut, then blank-padded on the right.
 std::string gb_pad(std::string_view utf8, int width);
+// gb_pad's text appended to `out`; the bytes of `utf8` it took (all of them
+// where the text fits the width).
+std::size_t gb_pad_append(std::string& out, std::string_view utf8, int width);
 // Exactly `width` columns, blank-padded on the left (Fortran's Aw output).
 std::string gb_right(std::string_view utf8, int width);
 

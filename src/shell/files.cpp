@@ -125,16 +125,17 @@ bool RDPUTSTR(const std::string& FNAME, std::string& BRIEFTEXT) {
     if (end == std::string::npos) end = text.size();
     std::string_view record(text.data() + pos, end - pos);
     if (!record.empty() && record.back() == '\r') record.remove_suffix(1);
-    // (a record that fits its line, as most do, padded in one pass: the
-    // line brief_lines gives it)
+    // (a record that fits its line, as most do, padded in one pass onto
+    // the box's text: the line brief_lines gives it)
     while (!record.empty() && record.back() == ' ') record.remove_suffix(1);
-    if (const std::string padded = gb_pad(record, kBriefLine); padded.compare(0, record.size(), record) == 0) {
-      BRIEFTEXT += padded;
+    const std::size_t mark = BRIEFTEXT.size();
+    if (gb_pad_append(BRIEFTEXT, record, kBriefLine) == record.size()) {
       BRIEFTEXT += "\r\n";
       ++lines;
       pos = end + 1;
       continue;
     }
+    BRIEFTEXT.resize(mark);
     const std::vector<std::string> pieces = brief_lines(record);
     if (lines + static_cast<int>(pieces.size()) > kBriefLines) break;
     for (const std::string& piece : pieces) {

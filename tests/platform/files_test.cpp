@@ -53,6 +53,10 @@ TEST(Drives, FileMadeAfterTheFirstLookupIsFoundInAnyCase) {
   unit(8).close();
   EXPECT_EQ(file_size("d:\\QOVPROJ\\kl1S103.TEX"), 2);
   EXPECT_EQ(map_path("d:\\qovproj\\kl1s103.tex"), dir / "KL1s103.tex");
+  // The same path as text, through a remembered folder and through one
+  // looked up anew.
+  EXPECT_EQ(map_path_text("d:\\qovproj\\kl1s103.tex"), (dir / "KL1s103.tex").native());
+  EXPECT_EQ(map_path_text("D:\\QOVPROJ\\"), dir.native());
   EXPECT_EQ(map_path("D:\\qovPROJ\\增大梁受剪.out"), dir / "增大梁受剪.OUT");
   // Two streams open at once, each putting its file in place when it closes,
   // read back in another case at once (the folder's time need not have moved).

@@ -90,6 +90,28 @@ TEST(Fortran, Integer) {
   EXPECT_EQ(Iw(123456, 5), "*****");
 }
 
+// Iw and Fw appended onto a record give the bytes they return, after what
+// the record holds: in every path (a fit, asterisks, the leading zero
+// dropped, a minus sign kept without its zero, printf's own digits).
+TEST(Fortran, AppendedAsReturned) {
+  const FCase reals[] = {
+      {612.3, 8, 0, nullptr},  {0.5, 3, 2, nullptr},    {-0.5, 4, 2, nullptr},  {12345.6, 6, 2, nullptr},
+      {-0.0004, 4, 3, nullptr}, {-0.6, 4, 0, nullptr},  {-1e-300, 6, 2, nullptr}, {NAN, 5, 1, nullptr},
+      {1.5, 0, 1, nullptr},    {2.25, -3, 1, nullptr},  {-0.0, 410, 400, nullptr}, {1.0, 5, -1, nullptr},
+  };
+  for (const auto& c : reals) {
+    std::string out = "F=";
+    append_Fw(out, c.v, c.w, c.d);
+    EXPECT_EQ(out, "F=" + Fw(c.v, c.w, c.d)) << c.v << " F" << c.w << "." << c.d;
+  }
+  const struct { long long v; int w; } integers[] = {{42, 5}, {-42, 3}, {-420, 3}, {0, 1}, {123456, 5}, {7, 0}, {7, -2}, {-9223372036854775807LL, 24}};
+  for (const auto& c : integers) {
+    std::string out = "I=";
+    append_Iw(out, c.v, c.w);
+    EXPECT_EQ(out, "I=" + Iw(c.v, c.w)) << c.v << " I" << c.w;
+  }
+}
+
 TEST(Fortran, Exponent) {
   const FCase cases[] = {
       {1234.5, 12, 4, "  0.1234E+04"},  // 1234.5 -> 4 digits, half to even on exact binary

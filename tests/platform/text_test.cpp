@@ -20,6 +20,20 @@ TEST(Text, WidthsAndCuts) {
   EXPECT_EQ(trim("  梁 "), "梁");
 }
 
+// gb_pad's text appended after what the text holds, with the bytes of the
+// source it took: all of them exactly where the source fits the width.
+TEST(Text, PadAppended) {
+  const struct { const char* s; int width; std::size_t taken; } cases[] = {
+      {"a梁", 6, 4}, {"a梁b", 2, 1}, {"C30混凝土", 4, 3}, {"C30混凝土", 9, 12}, {"", 3, 0}, {"abc", 0, 0}, {"abc", -2, 0},
+      {"0123456789abcdef梁", 18, 19},
+  };
+  for (const auto& c : cases) {
+    std::string out = "|";
+    EXPECT_EQ(gb_pad_append(out, c.s, c.width), c.taken) << c.s << " " << c.width;
+    EXPECT_EQ(out, "|" + gb_pad(c.s, c.width)) << c.s << " " << c.width;
+  }
+}
+
 TEST(Text, GbkRoundTrip) {
   std::string u = "计算中。。。 V=12.5kN ≤";
   std::string g = utf8_to_gbk(u);
