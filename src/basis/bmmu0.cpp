@@ -479,6 +479,17 @@ void BMMU0(Report& caller, const bool& fibre_limit, const int& a_s, const int& a
   if (gb50608_flag == 0) hold_negative_mu0(rp, Mu);
 }
 
+const SymbolNames& existing_beam_names() {
+  // (longer names first: a name is taken at the first that fits; in the
+  // book a bare x glued to the width before it, "bx", "b^,_fx", is named
+  // with it)
+  static const SymbolNames names{
+      {{R"(\xi_b)", R"(\xi_{b0})"}, {R"(\xi)", R"(\xi_0)"}, {"h_0", "h_{01}"}, {"a^,_s", "a^,"},
+       {"b^,_fx", "b^,_fx_0"}, {"bx", "bx_0"}, {"x", "x_0"}},
+      {{"ξb", "ξb0"}, {"ξ", "ξ0"}, {"h0", "h01"}, {"a\"s", "a\""}, {"0.5x", "0.5x0"}, {"x", "x0"}, {"α1", "α10"}}};
+  return names;
+}
+
 bool hold_negative_mu0(Report& rp, float& Mu) {
   if (!(Mu < 0.0f)) return false;
   rp.book(R"(算得原梁受弯承载力$M_{u0}<0$,\ 取$M_{u0}=0$\\[9pt])");

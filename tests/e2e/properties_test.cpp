@@ -3085,16 +3085,7 @@ TEST(Properties, BookFormulaLinesGiveTheirValue) {
 // the passes of an iteration left unnamed (α, α3, RN3, x of 110-112, 117).
 const Lines kNamesToMend = {
     // 101
-    {101, "As"},  // 1580mm^2, then 764.3mm^2
-    {101, "x"},  // 134.5mm, then 213mm
-    {101, "ξ"},  // 0.256, then 0.377
-    {101, "ξb"},  // 0.518, then 0.537
-    {101, "ξbh0"},  // 271.8mm, then 303.17mm
     // 102
-    {102, "As"},  // 1580mm^2, then 764.4mm^2
-    {102, "x"},  // 134.5mm, then 213mm
-    {102, "ξb"},  // 0.518, then 0.537
-    {102, "ξbh0"},  // 271.8mm, then 303.17mm
     // 103
     {103, "h0"},  // 462, then 651mm
     // 104
@@ -3229,7 +3220,6 @@ const Lines kNamesToMend = {
     {205, "Nu"},  // 919.43kN, then 1158.34kN
     {205, "ei"},  // 370mm, then 381.4mm
     // 206
-    {206, "hn"},  // -17.15mm, then 2.88mm
     {206, "x"},  // 219mm, then 329.8mm
     // 301
     {301, "A"},  // 1687.4, then 1
@@ -3529,41 +3519,7 @@ TEST(Properties, NamesKeepTheirValues) {
 // line to mend, not a tolerance (QOV_PROPERTIES_ALL=1 checks them too).
 const Lines kSubstitutedToMend = {
     // 101
-    {101, "A\"s"},  // unstated, in (Fy×As-F"y×A"s)/(α10×Fc0×b)
-    {101, "As"},  // unstated, in (Fy×As-F"y×A"s)/(α10×Fc0×b)
-    {101, "Es0"},  // unstated, in (0.8h01/x-1)×0.0033Es0
-    {101, "F\"y"},  // unstated, in (Fy×As-F"y×A"s)/(α10×Fc0×b)
-    {101, "a\"s"},  // unstated, in fyAs(h0-a"s)
-    {101, "f\"y0A\"s0"},  // unstated, in M+fy0As0(h0-h01)-f"y0A"s0(h0-a")
-    {101, "f\"yA\"s"},  // unstated, in (fyAs-f"yA"s)/(α10fc0b)
-    {101, "fy0As0"},  // unstated, in M+fy0As0(h0-h01)-f"y0A"s0(h0-a")
-    {101, "h0"},  // 463 substituted, stated 573mm, in fyAs(h0-a"s)
-    {101, "α10"},  // unstated, in (Fy×As-F"y×A"s)/(α10×Fc0×b)
-    {101, "α10fc0b"},  // unstated, in (fyAs-f"yA"s)/(α10fc0b)
-    {101, "α10fc0bx"},  // unstated, in α10fc0bx(h0-0.5x)+f"yA"s(h0-a")
-    {101, "α1fcb"},  // unstated, in 0.5α1fcb
-    {101, "α1fcbh0"},  // unstated, in -α1fcbh0
-    {101, "α1fcbx"},  // unstated, in (α1fcbx-fy0As0+f"y0A"s0)/(0.9fy)
-    {101, "γRa"},  // unstated, in Mu0/γRa
-    {101, "γRaM"},  // unstated, in γRaM+fy0As0(h0-h01)-f"y0A"s0(h0-a")
-    {101, "σs0As0"},  // unstated, in (α1fcbx-σs0As0+f"y0A"s0)/(0.9fy)
     // 102
-    {102, "A\"s"},  // unstated, in (Fy×As-F"y×A"s)/(α10×Fc0×b)
-    {102, "As"},  // 1392 substituted, stated 1080.8mm^2, in fyAs(h0-a"s)
-    {102, "Es0"},  // unstated, in (0.8h01/x-1)×0.0033Es0
-    {102, "F\"y"},  // unstated, in (Fy×As-F"y×A"s)/(α10×Fc0×b)
-    {102, "a\"s"},  // unstated, in fyAs(h0-a"s)
-    {102, "f\"y0A\"s0"},  // unstated, in (fy0As0+αsfyAs-f"y0A"s0)/(α1fcb)
-    {102, "f\"yA\"s"},  // unstated, in (fyAs-f"yA"s)/(α10fc0b)
-    {102, "fy0As0"},  // unstated, in (fy0As0+αsfyAs-f"y0A"s0)/(α1fcb)
-    {102, "h0"},  // 463 substituted, stated 573mm, in fyAs(h0-a"s)
-    {102, "α10"},  // unstated, in (Fy×As-F"y×A"s)/(α10×Fc0×b)
-    {102, "α10fc0b"},  // unstated, in (fyAs-f"yA"s)/(α10fc0b)
-    {102, "α10fc0bx"},  // unstated, in α10fc0bx(h0-0.5x)+f"yA"s(h0-a")
-    {102, "α1fcb"},  // unstated, in (fy0As0+αsfyAs-f"y0A"s0)/(α1fcb)
-    {102, "αsfyAs"},  // unstated, in (fy0As0+αsfyAs-f"y0A"s0)/(α1fcb)
-    {102, "γRa"},  // unstated, in Mu0/γRa
-    {102, "σs0As0"},  // unstated, in 0.9fyAs(h0-x/2)+σs0As0(h01-x/2)+f"y0A"s0(x/2-a")
     // 103
     {103, "Asv"},  // unstated, in (Asv)/(bs)
     {103, "Asv0"},  // unstated, in (V-0.7ft0bh01+αc0.7ftbh01)/(αc0.7ftb+fyv0(Asv...
@@ -3944,7 +3900,6 @@ const Lines kSubstitutedToMend = {
     {205, "fc0Ac0"},  // unstated, in 0.9φ[fc0Ac0+αcfcAzh+f"yA"s]
     {205, "fy"},  // unstated, in fy[A"s(ei-0.5h+a"s)-As(ei+0.5h-as)]
     {205, "fyAs"},  // unstated, in α1fcbxn+f"yA"s-fyAs
-    {205, "hc"},  // unstated, in ei+0.5hc-as
     {205, "hn"},  // unstated, in h-as-0.5hn
     {205, "α1Fc"},  // unstated, in 0.5×α1Fc×b
     {205, "α1fc0b"},  // unstated, in 0.5α1fc0b
@@ -3952,9 +3907,7 @@ const Lines kSubstitutedToMend = {
     {205, "α1fcb"},  // unstated, in 0.5α1fcb
     {205, "α1fcbxn"},  // unstated, in α1fcbxn+f"yA"s-fyAs
     {205, "αcfcAzh"},  // unstated, in 0.9φ[fc0Ac0+αcfcAzh+f"yA"s]
-    {205, "β1"},  // unstated, in fy(ξ-β1)/(ξb-β1)
     {205, "ηns"},  // unstated, in Cm×ηns×e0+ea
-    {205, "ξ"},  // 0.5222 substituted, stated 0.53, in fy(ξ-β1)/(ξb-β1)
     // 206
     {206, "A\"s"},  // unstated, in (Fy×As-F"y×A"s)/(α10×Fc0×b)
     {206, "As"},  // unstated, in (Fy×As-F"y×A"s)/(α10×Fc0×b)
@@ -4092,7 +4045,6 @@ const Lines kSubstitutedToMend = {
     {306, "N01"},  // unstated, in N01/(α1×Fc0×b)
     {306, "a\""},  // unstated, in ei-h/2+a"
     {306, "a\"s"},  // unstated, in ei+0.5hc-a"s
-    {306, "e0"},  // unstated, in e0+ea
     {306, "ea"},  // unstated, in e0+ea
     {306, "f\"y0"},  // unstated, in (N01e-α1fc0bx(h0-0.5x))/(f"y0(h0-a"s))
     {306, "f\"y0A\"s0"},  // unstated, in 0.9φ[fc0Ac0+f"y0A"s0+β2f"pyA"p]
