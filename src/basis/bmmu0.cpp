@@ -214,7 +214,8 @@ void mu0_of_section(Report& rp, const Clauses& k, const bool& fibre_limit, const
         const std::string xib_text = basis::Fline(xib, 5, 3, static_cast<float>(h0), xb, 1);
         rp.result({" 取x=ξb×h0=", xib_text, "×", I(h0, 4), "=", F(xb, 8, 1), "mm"});
         brief = "取x=ξb×h0=" + xib_text + "×" + I(h0, 4) + "=" + F(xb, 8, 1) + "mm";
-        rp.book({R"($x>\xi_bh_0$取$x=\xi_bh_0=)", xib_text, R"(\times)", I(h0, 4), "mm=",
+        // (xi_b stated before the depth it holds substitutes it)
+        rp.book({R"($\xi_b=)", F(xib, 5, 3), R"($,\ $x>\xi_bh_0$取$x=\xi_bh_0=)", xib_text, R"(\times)", I(h0, 4), "mm=",
                  F(xb, 7, 1), R"(mm$\\[9pt])"});
       }
       const float sp = over_flag == 1 ? held_bar_stress(xu) : fy;

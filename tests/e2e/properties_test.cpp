@@ -3220,7 +3220,6 @@ const Lines kNamesToMend = {
     {205, "Nu"},  // 919.43kN, then 1158.34kN
     {205, "ei"},  // 370mm, then 381.4mm
     // 206
-    {206, "x"},  // 219mm, then 329.8mm
     // 301
     {301, "A"},  // 1687.4, then 1
     {301, "ARS"},  // 280mm^2, then 294.7mm^2
@@ -3909,39 +3908,7 @@ const Lines kSubstitutedToMend = {
     {205, "αcfcAzh"},  // unstated, in 0.9φ[fc0Ac0+αcfcAzh+f"yA"s]
     {205, "ηns"},  // unstated, in Cm×ηns×e0+ea
     // 206
-    {206, "A\"s"},  // unstated, in (Fy×As-F"y×A"s)/(α10×Fc0×b)
-    {206, "As"},  // unstated, in (Fy×As-F"y×A"s)/(α10×Fc0×b)
-    {206, "F\"y"},  // unstated, in (Fy×As-F"y×A"s)/(α10×Fc0×b)
-    {206, "Fc0"},  // unstated, in (Fy×As-F"y×A"s)/(α10×Fc0×b)
-    {206, "Fy"},  // unstated, in (Fy×As-F"y×A"s)/(α10×Fc0×b)
-    {206, "a\""},  // unstated, in α10fc0bx(h0-0.5x)+f"yA"s(h0-a")
-    {206, "f\"yA\"s"},  // unstated, in (fyAs-f"yA"s)/(α10fc0b)
-    {206, "h0"},  // unstated, in ξb×h0
-    {206, "α10"},  // unstated, in (Fy×As-F"y×A"s)/(α10×Fc0×b)
-    {206, "α10fc0b"},  // unstated, in (fyAs-f"yA"s)/(α10fc0b)
-    {206, "α10fc0bx"},  // unstated, in α10fc0bx(h0-0.5x)+f"yA"s(h0-a")
-    {206, "α1b"},  // unstated, in (fyAs-f"yA"s-α1fc0bxn)/(α1b(fc-fc0))
-    {206, "α1fc0bxn"},  // unstated, in (fyAs-f"yA"s-α1fc0bxn)/(α1b(fc-fc0))
-    {206, "ξbh0"},  // unstated, in ξbh0
     // 207
-    {207, "A\"s"},  // unstated, in (Fy×As-F"y×A"s)/(α10×Fc0×b)
-    {207, "As"},  // unstated, in (Fy×As-F"y×A"s)/(α10×Fc0×b)
-    {207, "F\"y"},  // unstated, in (Fy×As-F"y×A"s)/(α10×Fc0×b)
-    {207, "Fc0"},  // unstated, in (Fy×As-F"y×A"s)/(α10×Fc0×b)
-    {207, "Fy"},  // unstated, in (Fy×As-F"y×A"s)/(α10×Fc0×b)
-    {207, "a\""},  // unstated, in α10fc0bx(h0-0.5x)+f"yA"s(h0-a")
-    {207, "as"},  // unstated, in h-as
-    {207, "f\"yA\"s"},  // unstated, in (fyAs-f"yA"s)/(α10fc0b)
-    {207, "fyAs"},  // unstated, in (fyAs-f"yA"s)/(α10fc0b)
-    {207, "h0"},  // unstated, in ξb×h0
-    {207, "hn"},  // unstated, in h-as-0.5hn
-    {207, "α10"},  // unstated, in (Fy×As-F"y×A"s)/(α10×Fc0×b)
-    {207, "α10fc0b"},  // unstated, in (fyAs-f"yA"s)/(α10fc0b)
-    {207, "α10fc0bhn"},  // unstated, in (fyAs-f"yA"s-α1fcbhn+α10fc0bhn)/(α10fc0b)
-    {207, "α10fc0bx"},  // unstated, in α10fc0bx(h0-0.5x)+f"yA"s(h0-a")
-    {207, "α1fcbhn"},  // unstated, in (fyAs-f"yA"s-α1fcbhn+α10fc0bhn)/(α10fc0b)
-    {207, "α1fcbhnh0n"},  // unstated, in α1fcbhnh0n+α10fc0b(xn-hn)h00+f"yA"s(h0-a")
-    {207, "ξbh0"},  // unstated, in ξbh0
     // 301
     {301, "A\"s"},  // unstated, in (Fy×As-F"y×A"s)/(α10×Fc0×b)
     {301, "As"},  // unstated, in (Fy×As-F"y×A"s)/(α10×Fc0×b)
