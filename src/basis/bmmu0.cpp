@@ -491,6 +491,14 @@ const SymbolNames& existing_beam_names() {
   return names;
 }
 
+const SymbolNames& existing_zone_names() {
+  static const SymbolNames names{
+      {{R"(\xi_b)", R"(\xi_b)"}, {R"(\xi)", R"(\xi_0)"}, {"a^,_s", "a^,"}, {"b^,_fx", "b^,_fx_0"}, {"bx", "bx_0"},
+       {"x", "x_0"}},
+      {{"ξb", "ξb"}, {"ξ", "ξ0"}, {"a\"s", "a\""}, {"0.5x", "0.5x0"}, {"x", "x0"}, {"α1", "α10"}}};
+  return names;
+}
+
 bool hold_negative_mu0(Report& rp, float& Mu) {
   if (!(Mu < 0.0f)) return false;
   rp.book(R"(算得原梁受弯承载力$M_{u0}<0$,\ 取$M_{u0}=0$\\[9pt])");

@@ -39,5 +39,9 @@ bool hold_negative_mu0(Report& rp, float& Mu);
 // the limit xi_{b0}, the compression bars' cover a' as the caller states it;
 // h_0, x, xi, xi_b and a'_s stay the strengthened section's.
 const SymbolNames& existing_beam_names();
+// The same where the strengthened section keeps the existing one's depth h_0
+// and limit xi_b (a tie, a layer that adds no depth): only the existing
+// zone is renamed, x_0 and xi_0, and the compression bars' cover a'.
+const SymbolNames& existing_zone_names();
 
 }  // namespace qov::basis

@@ -45,9 +45,9 @@ TEST(TieCamber, NamesTheSupportsAndTheAnchoragesCamberApart) {
   ASSERT_EQ(r.status, 0) << r.trace;
   const std::string book = s.book("X303A", 303);
   expect_pieces_in_order(book, {
-      R"($f_{p2}=\frac{Ne_p(2l^2_1+6l_1l_3+3l^2_3)}{6B_p}$)",
+      R"($f_{p2}=\frac{N_se_p(2l^2_1+6l_1l_3+3l^2_3)}{6B_p}$)",
       R"(预应力引起的反拱：跨内双支撑点,\ $f_{p2}=     7.61mm$)",
-      R"($f_{p1}=\frac{Ne_1l^2_0}{8B_p}=\frac{   482236.28\times(   -307.9)\times 6600^2}{8\times0.75\times       153755.8\times10^9}=    -7.01mm$)",
+      R"($f_{p1}=\frac{N_se_1l^2_0}{8B_p}=\frac{   482236.28\times(   -307.9)\times 6600^2}{8\times0.75\times       153755.8\times10^9}=    -7.01mm$)",
       R"(预应力引起的反拱$f_p=f_{p2}+f_{p1}=  7.61+( -7.01)=  0.59mm$)",
       R"($f=f_1-f_p+f_2=   7.08-(   0.59)+   0.86=   7.34mm)",
   });

@@ -3233,11 +3233,6 @@ const Lines kNamesToMend = {
     {302, "Ap"},  // 281.97mm^2, then 402.1mm^2
     {302, "x"},  // 79.05mm, then 97.4mm
     // 303 (its named lines are being mended elsewhere)
-    {303, "Mu"},  // 236.6kN·m, then 396.04kN·m
-    {303, "N"},  // 314.2kN, then 288.4kN
-    {303, "a"},  // 36mm, then 2mm
-    {303, "x"},  // 141.9mm, then 235mm
-    {303, "ξ"},  // 0.251, then 0.416
     // 306
     {306, "ei"},  // 404.4mm, then 409.3mm
     // 307
@@ -3915,7 +3910,6 @@ const Lines kSubstitutedToMend = {
     {301, "F\"y"},  // unstated, in (Fy×As-F"y×A"s)/(α10×Fc0×b)
     {301, "Fc0"},  // unstated, in (Fy×As-F"y×A"s)/(α10×Fc0×b)
     {301, "Fy"},  // unstated, in (Fy×As-F"y×A"s)/(α10×Fc0×b)
-    {301, "a\""},  // unstated, in α10fc0bx(h0-0.5x)+f"yA"s(h0-a")
     {301, "a\"s"},  // unstated, in M-f"yA"s(hp-a"s)+fyAs(hp-h0)
     {301, "b"},  // unstated, in (Fy×As-F"y×A"s)/(α10×Fc0×b)
     {301, "f\"yA\"s"},  // unstated, in (fyAs-f"yA"s)/(α10fc0b)
@@ -3933,7 +3927,6 @@ const Lines kSubstitutedToMend = {
     {302, "As0"},  // unstated, in M-Fy0×As0×(h0-y'0)
     {302, "Fy0"},  // unstated, in M-Fy0×As0×(h0-y'0)
     {302, "M"},  // unstated, in M-Fy0×As0×(h0-y'0)
-    {302, "a\""},  // unstated, in α1fc0b"fx(h0-x/2)+f"yA"s(h0-a")
     {302, "f\"yA\"s"},  // unstated, in α1fc0b"fx(h0-x/2)+f"yA"s(h0-a")
     {302, "fptk"},  // unstated, in 0.85fptk
     {302, "fy"},  // unstated, in (fy(As-A"s))/(α1fc0b"f)
@@ -3943,52 +3936,6 @@ const Lines kSubstitutedToMend = {
     {302, "α1fc0b\"f"},  // unstated, in (fy(As-A"s))/(α1fc0b"f)
     {302, "α1fc0b\"fx"},  // unstated, in α1fc0b"fx(h0-x/2)+f"yA"s(h0-a")
     // 303 (its named lines are being mended elsewhere)
-    {303, "A\"s0"},  // unstated, in (Fy0×As0-F"y0×A"s0)/(α10×Fc0×b)
-    {303, "A1c1"},  // unstated, in (A1c1+A2c2+A3c3+A4c4)/(An)
-    {303, "A1y1"},  // unstated, in I1+I2+A1y1^2+A2y2^2+A3y3^2+A4y4^2
-    {303, "A2c2"},  // unstated, in (A1c1+A2c2+A3c3+A4c4)/(An)
-    {303, "A2y2"},  // unstated, in I1+I2+A1y1^2+A2y2^2+A3y3^2+A4y4^2
-    {303, "A3c3"},  // unstated, in (A1c1+A2c2+A3c3+A4c4)/(An)
-    {303, "A3y3"},  // unstated, in I1+I2+A1y1^2+A2y2^2+A3y3^2+A4y4^2
-    {303, "A4c4"},  // unstated, in (A1c1+A2c2+A3c3+A4c4)/(An)
-    {303, "A4y4"},  // unstated, in I1+I2+A1y1^2+A2y2^2+A3y3^2+A4y4^2
-    {303, "An"},  // unstated, in (A1c1+A2c2+A3c3+A4c4)/(An)
-    {303, "Ap"},  // unstated, in σpu×Ap
-    {303, "As0"},  // unstated, in (Fy0×As0-F"y0×A"s0)/(α10×Fc0×b)
-    {303, "B1"},  // unstated, in (5M0l^2)/(48B1)
-    {303, "Bp"},  // unstated, in (Nep(2l1^2+6l1l3+3l3^2))/(6Bp)
-    {303, "Ec"},  // unstated, in Es/Ec
-    {303, "Ep"},  // unstated, in (a/l)Ep
-    {303, "Es"},  // unstated, in (a/l)Es
-    {303, "F\"y0"},  // unstated, in (Fy0×As0-F"y0×A"s0)/(α10×Fc0×b)
-    {303, "Fc0"},  // unstated, in (Fy0×As0-F"y0×A"s0)/(α10×Fc0×b)
-    {303, "Fptk"},  // unstated, in 0.125(σcon/Fptk-0.5)σcon
-    {303, "Fy0"},  // unstated, in (Fy0×As0-F"y0×A"s0)/(α10×Fc0×b)
-    {303, "I2"},  // unstated, in I1+I2+A1y1^2+A2y2^2+A3y3^2+A4y4^2
-    {303, "M"},  // unstated, in M-N×(hp-h0)
-    {303, "M0l"},  // unstated, in (5M0l^2)/(48B1)
-    {303, "a"},  // unstated, in (a/l)Es
-    {303, "a\""},  // unstated, in α10fc0bx(h0-0.5x)+f"y0A"s0(h0-a")
-    {303, "ap"},  // unstated, in yn+ap
-    {303, "b"},  // unstated, in (Fy0×As0-F"y0×A"s0)/(α10×Fc0×b)
-    {303, "f\"y0A\"s0"},  // unstated, in (fy0As0-f"y0A"s0)/(α10fc0b)
-    {303, "f2"},  // unstated, in f1-fp+f2
-    {303, "fp1"},  // unstated, in fp2+fp1
-    {303, "fp2"},  // unstated, in fp2+fp1
-    {303, "fptk"},  // unstated, in 0.70fptk
-    {303, "h0"},  // unstated, in α10fc0bx(h0-0.5x)+f"y0A"s0(h0-a")
-    {303, "hp"},  // unstated, in M-N×(hp-h0)
-    {303, "l"},  // unstated, in (a/l)Es
-    {303, "l1l3"},  // unstated, in (Nep(2l1^2+6l1l3+3l3^2))/(6Bp)
-    {303, "l3"},  // unstated, in (Nep(2l1^2+6l1l3+3l3^2))/(6Bp)
-    {303, "mp"},  // unstated, in yn-mp
-    {303, "yn"},  // unstated, in yn+ap
-    {303, "α10"},  // unstated, in (Fy0×As0-F"y0×A"s0)/(α10×Fc0×b)
-    {303, "α10fc0b"},  // unstated, in (fy0As0-f"y0A"s0)/(α10fc0b)
-    {303, "α10fc0bx"},  // unstated, in α10fc0bx(h0-0.5x)+f"y0A"s0(h0-a")
-    {303, "α1fc0b"},  // unstated, in (σpuAp+fy0As0-f"y0A"s0)/(α1fc0b)
-    {303, "α1fc0bx"},  // unstated, in α1fc0bx(hp-x/2)+f"y0A"s0(hp-a")-fy0As0(hp-h0)
-    {303, "σl"},  // unstated, in σcon-σl
     // 304
     {304, "Asv"},  // unstated, in Vc+Fyv×Asv×h0/s
     {304, "Fyv"},  // unstated, in Vc+Fyv×Asv×h0/s
