@@ -3221,14 +3221,6 @@ const Lines kNamesToMend = {
     {205, "ei"},  // 370mm, then 381.4mm
     // 206
     // 301
-    {301, "A"},  // 1687.4, then 1
-    {301, "ARS"},  // 280mm^2, then 294.7mm^2
-    {301, "Ap"},  // 258.3mm^2, then 280mm^2
-    {301, "B"},  // -2.34886e+06, then -1392
-    {301, "C"},  // 4.58723e+08, then 271852
-    {301, "x"},  // 141.9mm, then 235mm
-    {301, "ξ"},  // 0.251, then 0.416
-    {301, "σpt"},  // 1171.77N/mm^2, then 817.99N/mm^2
     // 302
     {302, "Ap"},  // 281.97mm^2, then 402.1mm^2
     {302, "x"},  // 79.05mm, then 97.4mm
@@ -3905,24 +3897,6 @@ const Lines kSubstitutedToMend = {
     // 206
     // 207
     // 301
-    {301, "A\"s"},  // unstated, in (Fy×As-F"y×A"s)/(α10×Fc0×b)
-    {301, "As"},  // unstated, in (Fy×As-F"y×A"s)/(α10×Fc0×b)
-    {301, "F\"y"},  // unstated, in (Fy×As-F"y×A"s)/(α10×Fc0×b)
-    {301, "Fc0"},  // unstated, in (Fy×As-F"y×A"s)/(α10×Fc0×b)
-    {301, "Fy"},  // unstated, in (Fy×As-F"y×A"s)/(α10×Fc0×b)
-    {301, "a\"s"},  // unstated, in M-f"yA"s(hp-a"s)+fyAs(hp-h0)
-    {301, "b"},  // unstated, in (Fy×As-F"y×A"s)/(α10×Fc0×b)
-    {301, "f\"yA\"s"},  // unstated, in (fyAs-f"yA"s)/(α10fc0b)
-    {301, "fyAs"},  // unstated, in (fyAs-f"yA"s)/(α10fc0b)
-    {301, "h0"},  // unstated, in α10fc0bx(h0-0.5x)+f"yA"s(h0-a")
-    {301, "α10"},  // unstated, in (Fy×As-F"y×A"s)/(α10×Fc0×b)
-    {301, "α10fc0b"},  // unstated, in (fyAs-f"yA"s)/(α10fc0b)
-    {301, "α10fc0bx"},  // unstated, in α10fc0bx(h0-0.5x)+f"yA"s(h0-a")
-    {301, "α1fc0b"},  // unstated, in 0.5α1fc0b
-    {301, "α1fc0bhp"},  // unstated, in -α1fc0bhp
-    {301, "α1fc0bx"},  // unstated, in (α1fc0bx-fyAs+f"yA"s)/(σp)
-    {301, "σpe"},  // unstated, in 0.05σpe
-    {301, "σpeAp"},  // unstated, in σpeAp
     // 302
     {302, "As0"},  // unstated, in M-Fy0×As0×(h0-y'0)
     {302, "Fy0"},  // unstated, in M-Fy0×As0×(h0-y'0)
