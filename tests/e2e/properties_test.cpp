@@ -3222,8 +3222,6 @@ const Lines kNamesToMend = {
     // 206
     // 301
     // 302
-    {302, "Ap"},  // 281.97mm^2, then 402.1mm^2
-    {302, "x"},  // 79.05mm, then 97.4mm
     // 303 (its named lines are being mended elsewhere)
     // 306
     {306, "ei"},  // 404.4mm, then 409.3mm
@@ -3898,17 +3896,6 @@ const Lines kSubstitutedToMend = {
     // 207
     // 301
     // 302
-    {302, "As0"},  // unstated, in M-Fy0×As0×(h0-y'0)
-    {302, "Fy0"},  // unstated, in M-Fy0×As0×(h0-y'0)
-    {302, "M"},  // unstated, in M-Fy0×As0×(h0-y'0)
-    {302, "f\"yA\"s"},  // unstated, in α1fc0b"fx(h0-x/2)+f"yA"s(h0-a")
-    {302, "fptk"},  // unstated, in 0.85fptk
-    {302, "fy"},  // unstated, in (fy(As-A"s))/(α1fc0b"f)
-    {302, "fy0As0"},  // unstated, in M-fy0As0(h0-y"0)
-    {302, "h0"},  // unstated, in α1fc0b"fx(h0-x/2)+f"yA"s(h0-a")
-    {302, "y'0"},  // unstated, in M-Fy0×As0×(h0-y'0)
-    {302, "α1fc0b\"f"},  // unstated, in (fy(As-A"s))/(α1fc0b"f)
-    {302, "α1fc0b\"fx"},  // unstated, in α1fc0b"fx(h0-x/2)+f"yA"s(h0-a")
     // 303 (its named lines are being mended elsewhere)
     // 304
     {304, "Asv"},  // unstated, in Vc+Fyv×Asv×h0/s
