@@ -121,8 +121,10 @@ void existing_beam_shear(Report& rp, bool v103, int b, int h, int t, int grade, 
   // 2, 3. Section and materials.
   rp.result({" b=", I(b, 4), "; h=", basis::Ifit(h, 4), "; h0=", I(h0, 4), "; t=", I(t, 4), "; hw=", I(hw, 4),
              (d == 7 ? std::string("; 箍筋直径=6.5 mm") : "; 箍筋直径=" + I(d, 2) + " mm")});
-  rp.result({" C", I(grade, 2), "; α1=", F(alpha1, 5, 3), (v103 ? "; Fc0=" : "; Fc="), basis::Fstr(fc, 5, 1),
-             "; 箍筋Fyv=", F(fyv, 6, 0), "MPa; s=", I(s, 4), " mm"});
+  // (the strengths, beta_c and the stirrups' area under the names the
+  // formulas below substitute: the existing concrete Fc0)
+  rp.result({" C", I(grade, 2), "; α1=", F(alpha1, 5, 3), "; βc=", F(bc, 4, 2), "; Fc0=", basis::Fstr(fc, 5, 1), "; Ft0=", basis::Fstr(ft, 4, 2),
+             "; 箍筋Fyv=", F(fyv, 6, 0), "MPa; s=", I(s, 4), " mm; Asv=", F(Asv, 7, 1), "mm^2"});
 
   // 4. Design situation.
   if (load_case == 1)
@@ -138,11 +140,13 @@ void existing_beam_shear(Report& rp, bool v103, int b, int h, int t, int grade, 
   const float rho = s > 0 ? Asv / static_cast<float>(static_cast<long long>(b) * s) * 100.0f : 0.0f;
   const float rho_min = 24.0f * ft / fyv;
   rp.result({" 配箍率ρsv=", Ffit(rho, 7, 3), "%；规定的最小配箍率ρsv,min=", Ffit(rho_min, 7, 3), "%"});
-  if (s > 0)
+  if (s > 0) {
+    rp.book({R"(箍筋截面面积$A_{sv}=)", F(Asv, 9, 1), R"(mm^2$,\ 间距$s=)", I(s, 4), R"(mm$\\[9pt])"});
     rp.book({R"(配箍率$\rho_{sv}=\frac{A_{sv}}{bs}=\frac{)", F(Asv, 9, 1), "}{", I(b, 4), R"(\times)",
              I(s, 4), "}=", Ffit(rho, 7, 3), R"(\%$\\[9pt])"});
-  else  // (no stirrups: no quotient by a spacing of nought)
+  } else {  // (no stirrups: no quotient by a spacing of nought)
     rp.book({R"(无箍筋,\ 配箍率$\rho_{sv}=)", Ffit(rho, 7, 3), R"(\%$\\[9pt])"});
+  }
   rp.book({R"(规定的最小配箍率$\rho_{sv,min}=0.24f_{t0}/f_{yv}=)", Ffit(rho_min, 7, 3), R"(\%$\\[9pt])"});
   // GB50010-2010 9.2.9-3: asked where V > 0.7 ft b h0 (seismic: always),
   // of a beam with stirrups and of one without any alike (rho_sv = 0).
@@ -167,6 +171,8 @@ void existing_beam_shear(Report& rp, bool v103, int b, int h, int t, int grade, 
 
   // 6. Section-size limit.
   rp.book(R"(①剪压比允许的剪力\\[9pt])");
+  // GB50010-2010 6.3.1: beta_c stated before the limit substitutes it.
+  rp.book({R"(混凝土强度影响系数$\beta_c=)", F(bc, 4, 2), R"($\\[9pt])"});
   const float P = bc * fc * b * fh0;
   float V;
   if (kdz == 0) {
@@ -298,6 +304,9 @@ void existing_beam_shear(Report& rp, bool v103, int b, int h, int t, int grade, 
                Ffit(Vb / 1000.0f, 9, 2), R"(kN$\\[9pt])"});
       rp.result({I(bent_n, 2), "根弯起筋; 直径=", I(bent_d, 2), "mm; Asb=", F(bent_n * Ab1, 9, 1),
                  "mm^2; 弯起筋Fyv=", F(fyb, 6, 0), "MPa; 弯起角度=", I(bent_angle, 2), "°"});
+    } else if (kdz == 0) {
+      // (the share the sum below substitutes, stated)
+      rp.book(R"(无弯起钢筋,\ $V_b=0$\\[9pt])");
     }
     const float Vs = stirrup_shear(fyv, Asv, fh0, s);
     float Vc;
@@ -332,6 +341,7 @@ void existing_beam_shear(Report& rp, bool v103, int b, int h, int t, int grade, 
       const std::string nr = basis::Fstr(ft, 4, 2) + "×" + I(b, 4) + "×" + I(h0, 4);
       if (kdz == 0) {
         Vc = 1.75f * ft * b * fh0 / (lam + 1.0f);
+        rp.result(lam_text);  // (lambda stated before the line substitutes it)
         rp.book({R"($V_c=\frac{1.75}{\lambda+1.0}f_{t0})", bh0, R"(=\frac{1.75}{)", F(lam, 4, 2),
                  R"(+1}\times)", nb, "=", Ffit(Vc / 1000.0f, 7, 2), R"(kN$\\[9pt])"});
         rp.result({" Vc=1.75×Ft0×b×", rh0, "/(λ+1)=1.75×", nr, "/(", F(lam, 4, 2), "+1)=",
@@ -360,7 +370,7 @@ void existing_beam_shear(Report& rp, bool v103, int b, int h, int t, int grade, 
     const std::string asv = F(Asv, 7, 1);
     if (kdz == 0) {
       Vcs = Vc + Vb + Vs;
-      rp.book(v103 ? R"($V_{cs}=V_c+V_b+F_{yv}A_{sv}h_{01}/s$\\[9pt])"
+      rp.book(v103 ? R"($V_{cs}=V_c+V_b+f_{yv}A_{sv}h_{01}/s$\\[9pt])"
                   : R"($V_{cs}=V_c+V_b+f_{yv}A_{sv}h_0/s$\\[9pt])");
       rp.book({"$=", Ffit(Vc / 1000.0f, 12, 2), "+", Ffit(Vb / 1000.0f, 7, 2), "+", sv, R"(\times)", asv,
                R"(\times)", I(h0, 4), "/", I(s, 4), "=", Ffit(Vcs / 1000.0f, 12, 2), R"(kN$\\[9pt])"});
@@ -374,7 +384,7 @@ void existing_beam_shear(Report& rp, bool v103, int b, int h, int t, int grade, 
         rp.book(R"($V_{cs}=V_c+f_{yv}A_{sv}h_{01}/(\gamma_{Ra}s)$\\[9pt])");
         rp.book({"$=", Ffit(Vc / 1000.0f, 12, 2), "+", sv, R"(\times)", asv, R"(\times)", I(h0, 4),
                  "/(", g, R"(\times)", I(s, 4), ")=", Ffit(Vcs / 1000.0f, 12, 2), R"(kN$\\[9pt])"});
-        rp.result({" Vcs=Vc+Fyv×Asv×h01/(", g, "s)=", Ffit(Vc / 1000.0f, 12, 2), "+", sv, "×", asv,
+        rp.result({" Vcs=Vc+Fyv×Asv×h01/(", g, "×s)=", Ffit(Vc / 1000.0f, 12, 2), "+", sv, "×", asv,
                    "×", I(h0, 4), "/(", g, "×", I(s, 4), ")=", Ffit(Vcs / 1000.0f, 12, 2), "kN"});
       } else {
         rp.book(R"($V_{cs}=V_c+f_{yv}A_{sv}h_0/(0.85s)$\\[9pt])");
@@ -397,5 +407,16 @@ void existing_beam_shear(Report& rp, bool v103, int b, int h, int t, int grade, 
 }
 
 }  // namespace detail
+
+const SymbolNames& existing_shear_names() {
+  // (longer names first; in the book the spacing glued to the width, "bs",
+  // is named with it)
+  static const SymbolNames names{
+      {{"A_{sv}", "A_{sv0}"}, {"f_{yv}", "f_{yv0}"}, {"bs", "bs_0"}, {"s", "s_0"}, {"h_0", "h_{01}"},
+       {R"(\beta_c)", R"(\beta_{c0})"}, {"V_{cs}", "V_{cs0}"}, {"V_c", "V_{c0}"}},
+      {{"Asv", "Asv0"}, {"Fyv", "Fyv0"}, {"s", "s0"}, {"h0", "h01"}, {"Vcs", "Vcs0"}, {"Vc", "Vc0"},
+       {"[V]", "[V0]"}}};
+  return names;
+}
 
 }  // namespace qov::basis

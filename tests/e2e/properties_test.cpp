@@ -3087,14 +3087,8 @@ const Lines kNamesToMend = {
     // 101
     // 102
     // 103
-    {103, "h0"},  // 462, then 651mm
     // 104
-    {104, "[V]"},  // 313.11kN, then 435kN
-    {104, "h0"},  // 578, then 416
     // 105
-    {105, "Vc"},  // 61.35kN, then 301.2kN
-    {105, "Vcs"},  // 194.86kN, then 266.76kN
-    {105, "h0"},  // 652, then 462
     // 108
     {108, "A\"s"},  // 2045.54mm^2, then 2412.7mm^2
     {108, "ρ"},  // 3.13%, then 4.05%
@@ -3505,48 +3499,8 @@ const Lines kSubstitutedToMend = {
     // 101
     // 102
     // 103
-    {103, "Asv"},  // unstated, in (Asv)/(bs)
-    {103, "Asv0"},  // unstated, in (V-0.7ft0bh01+αc0.7ftbh01)/(αc0.7ftb+fyv0(Asv...
-    {103, "FyvAsvh01"},  // unstated, in Vc+Vb+FyvAsvh01/s
-    {103, "bs"},  // unstated, in (Asv)/(bs)
-    {103, "fyvAsvh01"},  // unstated, in Vc+fyvAsvh01/(γRas)
-    {103, "s"},  // unstated, in Vc+Vb+FyvAsvh01/s
-    {103, "s0"},  // unstated, in (V-0.7ft0bh01+αc0.7ftbh01)/(αc0.7ftb+fyv0(Asv...
-    {103, "αc0"},  // unstated, in (V-0.7ft0bh01+αc0.7ftbh01)/(αc0.7ftb+fyv0(Asv...
-    {103, "αcftb"},  // unstated, in (γRaV-0.42ft0bh01+0.42αcftbh01)/(0.42αcftb+fy...
-    {103, "αcftbh01"},  // unstated, in (γRaV-0.42ft0bh01+0.42αcftbh01)/(0.42αcftb+fy...
-    {103, "βc"},  // unstated, in 0.25βc×Fc0×b×h01
-    {103, "βc0fc0b"},  // unstated, in V/(0.25βc0fc0b)
-    {103, "βcfc0bh0"},  // unstated, in 0.25βcfc0bh0
-    {103, "γRas"},  // unstated, in Vc+fyvAsvh01/(γRas)
     // 104
-    {104, "Asv"},  // unstated, in (Asv)/(bs)
-    {104, "Asv0"},  // unstated, in 0.7bft0h01+fyv0(Asv0)/(s0)h0
-    {104, "Fc0"},  // unstated, in 0.25βc×Fc0×b×h0
-    {104, "bs"},  // unstated, in (Asv)/(bs)
-    {104, "fyvAsvh0"},  // unstated, in Vc+Vb+fyvAsvh0/s
-    {104, "h0"},  // 460 substituted, stated 572mm, in 0.7ft0bh0
-    {104, "s"},  // unstated, in Vc+Vb+fyvAsvh0/s
-    {104, "s0"},  // unstated, in 0.7bft0h01+fyv0(Asv0)/(s0)h0
-    {104, "αcb"},  // unstated, in (V-V0)/(0.7αcb(h0-h01))
-    {104, "βc"},  // unstated, in 0.25βc×Fc0×b×h0
     // 105
-    {105, "Asv"},  // unstated, in (Asv)/(bs)
-    {105, "Asv0"},  // unstated, in 0.7b[ft0h01+αcft(h0-h01)]+fyv0(Asv0)/(s0)h0
-    {105, "FyvAsvh01"},  // unstated, in Vc+Vb+FyvAsvh01/s
-    {105, "Vb"},  // unstated, in Vc+Vb+FyvAsvh01/s
-    {105, "bs"},  // unstated, in (Asv)/(bs)
-    {105, "fyvAsvh01"},  // unstated, in Vc+fyvAsvh01/(γRas)
-    {105, "h0"},  // 640 substituted, stated 434, in 0.25βc0×Fc0×b×h0
-    {105, "s"},  // unstated, in Vc+Vb+FyvAsvh01/s
-    {105, "s0"},  // unstated, in 0.7b[ft0h01+αcft(h0-h01)]+fyv0(Asv0)/(s0)h0
-    {105, "αcft"},  // unstated, in 0.7b[ft0h01+αcft(h0-h01)]+fyv0(Asv0)/(s0)h0
-    {105, "βc"},  // unstated, in 0.25βc×Fc0×b×h01
-    {105, "βc0"},  // unstated, in 0.25βc0×Fc0×b×h0
-    {105, "βc0fc0bh0"},  // unstated, in 0.25βc0fc0bh0
-    {105, "βcfc0bh0"},  // unstated, in 0.25βcfc0bh0
-    {105, "γRa"},  // unstated, in 0.20βcfc0bh0/γRa
-    {105, "γRas"},  // unstated, in Vc+fyvAsvh01/(γRas)
     // 106
     {106, "Asv1"},  // unstated, in 0.7ft1b1h01+fyv1(Asv1)/(s1)h01
     {106, "Fc1"},  // unstated, in 0.25βc1×Fc1×b2×h0
@@ -5078,7 +5032,6 @@ const Lines kSubstitutedToMend = {
     {1206, "ηjβcfcbjhj"},  // unstated, in 0.3ηjβcfcbjhj/γRa
     // Found on members the whole-range draws reach once the operands' places
     // and 6.2.3's ratio at a given e0 were in (still to mend):
-    {104, "Ft0"},  // unstated, in 1.75×Ft0×b×h0/(λ+1) (the kernel's f_t0 beside 104's f_t)
     {110, "A"},  // unstated, in N/(Fcc×A)
     {113, "fcbh0"},  // a run of subscripts the reader takes whole (f_c b h0, each stated)
     {114, "fcbh0"},  // the same
@@ -5109,7 +5062,6 @@ const Lines kSubstitutedToMend = {
     {407, "Vb"},  // unstated, in Vc+Vb+Fyv×Asv×h0/s
     {701, "c"},  // unstated, in π(D-2c+d)
     {403, "α1fc0bh01"},  // unstated, in ((γRaN-f"y0A"s0-(0.8)/(ξb-0.8)fy0As0)/(α1fc0bh01-(1)/(ξb-0.8)fy0As0))h01
-    {104, "λ"},  // unstated, in 1.75×Ft0×b×h0/(λ+1)
     {116, "γRE"},  // unstated, in 0.85γRE
     {204, "e\""},  // unstated, in (fyAs(h0-a"s))/(e")
     {407, "λ"},  // unstated, in 1.75×Ft0×b×h0/(λ+1)
