@@ -3502,31 +3502,7 @@ const Lines kSubstitutedToMend = {
     // 104
     // 105
     // 106
-    {106, "Asv1"},  // unstated, in 0.7ft1b1h01+fyv1(Asv1)/(s1)h01
-    {106, "Fc1"},  // unstated, in 0.25βc1×Fc1×b2×h0
-    {106, "b2"},  // unstated, in 0.25βc1×Fc1×b2×h0
-    {106, "s1"},  // unstated, in 0.7ft1b1h01+fyv1(Asv1)/(s1)h01
-    {106, "αcft2Ac"},  // unstated, in (V-αcv(b1ft1h01+αcft2Ac)-fyv1(Asv1)/(s1)h01)/...
-    {106, "αcv"},  // unstated, in (V-αcv(b1ft1h01+αcft2Ac)-fyv1(Asv1)/(s1)h01)/...
-    {106, "αsfyv2h0"},  // unstated, in (V-αcv(b1ft1h01+αcft2Ac)-fyv1(Asv1)/(s1)h01)/...
-    {106, "βc1"},  // unstated, in 0.25βc1×Fc1×b2×h0
-    {106, "βc1fc1b1h01"},  // unstated, in 0.25βc1fc1b1h01
-    {106, "βc1fc1b2h0"},  // unstated, in 0.25βc1fc1b2h0
-    {106, "γRa"},  // unstated, in 0.20βc1fc1b1h01/γRa
-    {106, "γRaV"},  // unstated, in (γRaV-0.6αcv(b1ft1h01+αcft2Ac)-fyv1(Asv1)/(s1...
     // 107
-    {107, "Asv1"},  // unstated, in 0.7ft1b1h01+fyv1(Asv1)/(s1)h01
-    {107, "Asv2"},  // unstated, in 0.7(ft1b1h01+αcft2Ac)+αsfyv2(Asv2)/(s2)h0+fyv...
-    {107, "Fc1"},  // unstated, in 0.25βc1×Fc1×b2×h0
-    {107, "b2"},  // unstated, in 0.25βc1×Fc1×b2×h0
-    {107, "s1"},  // unstated, in 0.7ft1b1h01+fyv1(Asv1)/(s1)h01
-    {107, "s2"},  // unstated, in 0.7(ft1b1h01+αcft2Ac)+αsfyv2(Asv2)/(s2)h0+fyv...
-    {107, "αcft2Ac"},  // unstated, in 0.7(ft1b1h01+αcft2Ac)+αsfyv2(Asv2)/(s2)h0+fyv...
-    {107, "αsfyv2"},  // unstated, in 0.7(ft1b1h01+αcft2Ac)+αsfyv2(Asv2)/(s2)h0+fyv...
-    {107, "βc1"},  // unstated, in 0.25βc1×Fc1×b2×h0
-    {107, "βc1fc1b1h01"},  // unstated, in 0.25βc1fc1b1h01
-    {107, "βc1fc1b2h0"},  // unstated, in 0.25βc1fc1b2h0
-    {107, "γRa"},  // unstated, in 0.20βc1fc1b1h01/γRa
     // 108
     {108, "Ac"},  // unstated, in (As0+A"s)/(Ac0+Ac)
     // 109
