@@ -3840,45 +3840,13 @@ const Lines kSubstitutedToMend = {
     {304, "σcon"},  // unstated, in σcon-σl
     {304, "σl"},  // unstated, in σcon-σl
     // 305
-    {305, "f\"y0A\"s0"},  // unstated, in 0.9φ[fc0Ac0+f"y0A"s0+β2f"pyA"p]
-    {305, "fc0Ac0"},  // unstated, in 0.9φ[fc0Ac0+f"y0A"s0+β2f"pyA"p]
-    {305, "β2f\"pyA\"p"},  // unstated, in 0.9φ[fc0Ac0+f"y0A"s0+β2f"pyA"p]
-    {305, "φ1β3f\"py"},  // unstated, in φ1β3f"py
     // 306
-    {306, "Fc0"},  // unstated, in N01/(α1×Fc0×b)
-    {306, "M"},  // unstated, in M-0.9f"pyA"ph/2
-    {306, "N01"},  // unstated, in N01/(α1×Fc0×b)
     {306, "a\""},  // unstated, in ei-h/2+a"
-    {306, "a\"s"},  // unstated, in ei+0.5hc-a"s
-    {306, "ea"},  // unstated, in e0+ea
-    {306, "f\"y0"},  // unstated, in (N01e-α1fc0bx(h0-0.5x))/(f"y0(h0-a"s))
     {306, "f\"y0A\"s0"},  // unstated, in 0.9φ[fc0Ac0+f"y0A"s0+β2f"pyA"p]
-    {306, "fc0Ac0"},  // unstated, in (N01)/(fc0Ac0)
-    {306, "h0"},  // unstated, in 1+(1)/(1300(Mm/N+ea)/h0)((lc)/(h))^2ζc
-    {306, "hc"},  // unstated, in ei+0.5hc-a"s
-    {306, "lc"},  // unstated, in 1+(1)/(1300(Mm/N+ea)/h0)((lc)/(h))^2ζc
-    {306, "α1"},  // unstated, in N01/(α1×Fc0×b)
-    {306, "α1fc0b"},  // unstated, in (N01)/(α1fc0b)
-    {306, "α1fc0bx"},  // unstated, in (N01e-α1fc0bx(h0-0.5x))/(f"y0(h0-a"s))
-    {306, "α1fc0bξbh0"},  // unstated, in α1fc0bξbh0
-    {306, "β2f\"pyA\"p"},  // unstated, in 0.9φ[fc0Ac0+f"y0A"s0+β2f"pyA"p]
     {306, "ηns"},  // unstated, in Cm×ηns×e0+ea
-    {306, "φ1β3f\"py"},  // unstated, in φ1β3f"py
     // 307
     {307, "a\""},  // unstated, in ei-h/2+a"
-    {307, "a\"s"},  // unstated, in ei+0.5hc-a"s
-    {307, "f\"pyA\"p"},  // unstated, in N-0.9f"pyA"p
-    {307, "f\"pyA\"ph"},  // unstated, in M-0.9f"pyA"ph/2
-    {307, "f\"y0"},  // unstated, in (N01e-α1fc0bx(h0-0.5x))/(f"y0(h0-a"s))
     {307, "f\"y0A\"s0"},  // unstated, in 0.9φ[fc0Ac0+f"y0A"s0+β2f"pyA"p]
-    {307, "fc0Ac0"},  // unstated, in 0.5fc0Ac0/N01
-    {307, "h0"},  // unstated, in 1+(1)/(1500(e0+ea)/h0)((l0)/(h))^2ζc
-    {307, "hc"},  // unstated, in ei+0.5hc-a"s
-    {307, "α1fc0b"},  // unstated, in (N01)/(α1fc0b)
-    {307, "α1fc0bx"},  // unstated, in (N01e-α1fc0bx(h0-0.5x))/(f"y0(h0-a"s))
-    {307, "α1fc0bξbh0"},  // unstated, in α1fc0bξbh0
-    {307, "β2f\"pyA\"p"},  // unstated, in 0.9φ[fc0Ac0+f"y0A"s0+β2f"pyA"p]
-    {307, "φ1β3f\"py"},  // unstated, in φ1β3f"py
     // 401
     {401, "f\"y0A\"s0"},  // unstated, in 0.9φ(fc0Ac0+f"y0A"s0)
     // 402
@@ -5013,7 +4981,6 @@ const Lines kSubstitutedToMend = {
     {114, "fcbh0"},  // the same
     {116, "fcaA"},  // the same (f_ca and A, each stated)
     {204, "fyAs"},  // the same
-    {305, "Lσ\"p"},  // the same
     {403, "ξb"},  // unstated before the depth formula of the existing column
     {407, "Ft0"},  // as 104
     {511, "Nu"},  // the capacity without the own deflection, in 6.2.3's ratio n = Nu/(fc b h), unstated before it
