@@ -3828,17 +3828,6 @@ const Lines kSubstitutedToMend = {
     // 302
     // 303 (its named lines are being mended elsewhere)
     // 304
-    {304, "Asv"},  // unstated, in Vc+Fyv×Asv×h0/s
-    {304, "Fyv"},  // unstated, in Vc+Fyv×Asv×h0/s
-    {304, "ab"},  // unstated, in ab+ap
-    {304, "ap"},  // unstated, in ab+ap
-    {304, "fptk"},  // unstated, in 0.65fptk
-    {304, "ftbh0"},  // unstated, in 0.7ftbh0
-    {304, "fyvAsvh0"},  // unstated, in Vc+fyvAsvh0/s
-    {304, "s"},  // unstated, in Vc+Fyv×Asv×h0/s
-    {304, "βcfcbh0"},  // unstated, in 0.25βcfcbh0
-    {304, "σcon"},  // unstated, in σcon-σl
-    {304, "σl"},  // unstated, in σcon-σl
     // 305
     // 306
     {306, "a\""},  // unstated, in ei-h/2+a"
