@@ -3199,19 +3199,9 @@ const Lines kNamesToMend = {
     {121, "Fyv"},  // 270MPa, then 360MPa
     {121, "Vcal"},  // 139.98kN, then 239.6kN
     // 204
-    {204, "A"},  // 1982.4, then 1
-    {204, "B"},  // 431571, then 217.7
-    {204, "C"},  // -2.24181e+08, then -113085
-    {204, "Nu"},  // 919.43kN, then 1158.34kN
-    {204, "Sq"},  // 706.9, then 524.2
     {204, "ei"},  // 370mm, then 381.4mm
     {204, "x"},  // 244.6mm, then 153.2mm
-    {204, "ζc"},  // 1, then 2.186
     // 205
-    {205, "A"},  // 1982.4, then 1
-    {205, "B"},  // 431571, then 217.7
-    {205, "C"},  // -2.24181e+08, then -113085
-    {205, "Nu"},  // 919.43kN, then 1158.34kN
     {205, "ei"},  // 370mm, then 381.4mm
     // 206
     // 301
@@ -3790,37 +3780,17 @@ const Lines kSubstitutedToMend = {
     {121, "γRE"},  // unstated, in 0.20βcfcbh0/γRE
     {121, "γRa"},  // unstated, in (Vc+Vn+Vs)/γRa
     // 204
-    {204, "Cmηnse0"},  // unstated, in Cmηnse0+ea
-    {204, "Mm"},  // unstated, in 0.7+0.3(Mn)/(Mm)
-    {204, "Mn"},  // unstated, in 0.7+0.3(Mn)/(Mm)
-    {204, "a\"s"},  // unstated, in (α1fc0bx(h0-x/2)+f"yA"s(h0-a"s))/(e)
-    {204, "e0"},  // unstated, in e0+ea
     {204, "f\"y0A\"s0"},  // unstated, in 0.9φ[fc0Ac0+f"y0A"s0]
     {204, "f\"yA\"s"},  // unstated, in 0.9φ[fc0Ac0+αcfcAzh+f"yA"s]
     {204, "fc0Ac0"},  // unstated, in 0.9φ[fc0Ac0+αcfcAzh+f"yA"s]
-    {204, "fy"},  // unstated, in α1fc0bx+fy(A"s-As)
     {204, "hc"},  // unstated, in ei+0.5hc-as
-    {204, "α1fc0bx"},  // unstated, in α1fc0bx+fy(A"s-As)
-    {204, "α1fcbx"},  // unstated, in α1fcbx+fy(A"s-As)
-    {204, "αcfcAzh"},  // unstated, in 0.9φ[fc0Ac0+αcfcAzh+f"yA"s]
     {204, "β1"},  // unstated, in fy(ξ-β1)/(ξb-β1)
     {204, "ξ"},  // 0.5266 substituted, stated 0.541, in fy(ξ-β1)/(ξb-β1)
     // 205
     {205, "Mm"},  // unstated, in 0.7+0.3(Mn)/(Mm)
     {205, "Mn"},  // unstated, in 0.7+0.3(Mn)/(Mm)
     {205, "N"},  // unstated, in 1+(1)/(1300(Mm/N+ea)/h0)((lc)/(h))^2ζc
-    {205, "a\"s"},  // unstated, in fy[A"s(ei-0.5h+a"s)-As(ei+0.5h-as)]
     {205, "f\"yA\"s"},  // unstated, in α1fcbxn+f"yA"s-fyAs
-    {205, "fc0Ac0"},  // unstated, in 0.9φ[fc0Ac0+αcfcAzh+f"yA"s]
-    {205, "fy"},  // unstated, in fy[A"s(ei-0.5h+a"s)-As(ei+0.5h-as)]
-    {205, "fyAs"},  // unstated, in α1fcbxn+f"yA"s-fyAs
-    {205, "hn"},  // unstated, in h-as-0.5hn
-    {205, "α1Fc"},  // unstated, in 0.5×α1Fc×b
-    {205, "α1fc0b"},  // unstated, in 0.5α1fc0b
-    {205, "α1fc0bx"},  // unstated, in α1fc0bx+fy(A"s-As)
-    {205, "α1fcb"},  // unstated, in 0.5α1fcb
-    {205, "α1fcbxn"},  // unstated, in α1fcbxn+f"yA"s-fyAs
-    {205, "αcfcAzh"},  // unstated, in 0.9φ[fc0Ac0+αcfcAzh+f"yA"s]
     {205, "ηns"},  // unstated, in Cm×ηns×e0+ea
     // 206
     // 207
@@ -4969,7 +4939,6 @@ const Lines kSubstitutedToMend = {
     {113, "fcbh0"},  // a run of subscripts the reader takes whole (f_c b h0, each stated)
     {114, "fcbh0"},  // the same
     {116, "fcaA"},  // the same (f_ca and A, each stated)
-    {204, "fyAs"},  // the same
     {403, "ξb"},  // unstated before the depth formula of the existing column
     {407, "Ft0"},  // as 104
     {511, "Nu"},  // the capacity without the own deflection, in 6.2.3's ratio n = Nu/(fc b h), unstated before it

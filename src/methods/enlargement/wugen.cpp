@@ -72,11 +72,12 @@ void solve_zone(Report& rp, float B, float C, CompressionZone& z, int a) {
     return;
   }
   const float sq = std::sqrt(D);
-  rp.book({R"($A=1,\ B=)", basis::Ffit(B, 12, 1), R"(,\ C=)", basis::Ffit(C, 15, 0), R"(,\ \sqrt{B^2-4C}=)", basis::Ffit(sq, 15, 1),
-           R"($\\[9pt])"});
-  rp.result({" 首次解方程A=1; B=", basis::Ffit(B, 11, 0), "; C=", basis::Ffit(C, 15, 0), "; Sq=", basis::Ffit(sq, 15, 1)});
+  // (the coefficients over A under names of their own, B_1 and C_1)
+  rp.book({R"($B_1=B/A=)", basis::Ffit(B, 12, 1), R"(,\ C_1=C/A=)", basis::Ffit(C, 15, 0), R"(,\ \sqrt{B^2_1-4C_1}=)",
+           basis::Ffit(sq, 15, 1), R"($\\[9pt])"});
+  rp.result({" 首次解方程B1=B/A=", basis::Ffit(B, 11, 0), "; C1=C/A=", basis::Ffit(C, 15, 0), "; Sq=", basis::Ffit(sq, 15, 1)});
   z.x = (-B + sq) / 2.0f;
-  rp.book({R"($x=\frac{-B+\sqrt{B^2-4C}}{2}=\frac{-()", basis::Ffit(B, 8, 1), R"()+\sqrt{()", basis::Ffit(B, 8, 1), R"()^2-4\times()",
+  rp.book({R"($x=\frac{-B_1+\sqrt{B^2_1-4C_1}}{2}=\frac{-()", basis::Ffit(B, 8, 1), R"()+\sqrt{()", basis::Ffit(B, 8, 1), R"()^2-4\times()",
            basis::Ffit(C, 11, 0), ")}}{2}",
            // (a root below zero is no depth: the line ends with the branch x < 2a')
            basis::flexure::depth_or_branch(z.x, basis::Ffit(z.x, 6, 1) + "mm", basis::flexure::twice_cover_bound_book(a)),
@@ -207,7 +208,7 @@ void compression_zone_steps(Report& rp, const EccentricSection& s, CompressionZo
   rp.book({R"(\indent$=)", basis::Ffit(C, 15, 0), R"($\\[9pt])"});
   B /= A;
   C /= A;
-  rp.book(R"(化为标准二次方程$x^2+Bx+C=0$\\[9pt])");
+  rp.book(R"(化为标准二次方程$x^2+B_1x+C_1=0$\\[9pt])");
   // E8. The root.
   solve_zone(rp, B, C, z, s.a);
 }
