@@ -3090,12 +3090,7 @@ const Lines kNamesToMend = {
     // 104
     // 105
     // 108
-    {108, "A\"s"},  // 2045.54mm^2, then 2412.7mm^2
-    {108, "ρ"},  // 3.13%, then 4.05%
-    {108, "φ"},  // 0.9609, then 0.9965
     // 109
-    {109, "Nu"},  // 2026.72kN, then 4126.35kN
-    {109, "φ"},  // 0.9609, then 0.9965
     // 110
     {110, "A"},  // 4.0163e+06, then 1
     {110, "As"},  // 290.4mm^2, then 307.9mm^2
@@ -3494,11 +3489,7 @@ const Lines kSubstitutedToMend = {
     // 106
     // 107
     // 108
-    {108, "Ac"},  // unstated, in (As0+A"s)/(Ac0+Ac)
     // 109
-    {109, "A\"s"},  // unstated, in (A"s0+A"s)/(Ac0+Ac)
-    {109, "Ac"},  // unstated, in (As0+A"s)/(Ac0+Ac)
-    {109, "f\"yA\"s"},  // unstated, in 0.9φ[fc0Ac0+f"y0A"s0+0.8fcAc+0.8f"yA"s]
     // 110
     {110, "A\"s"},  // unstated, in (A"s0+A"s)/(Ac0+Ac)
     {110, "A\"s0"},  // unstated, in (A"s0+A"s)/(Ac0+Ac)
