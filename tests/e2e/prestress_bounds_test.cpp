@@ -155,7 +155,7 @@ INSTANTIATE_TEST_SUITE_P(
                        "set 1007 1140\nset 1057 0\nset 1015 0\nset 1059 0\nset 1125 0\nchoose 1037 6\n"
                        "set 1021 0.55\nchoose 1039 1\nset 1090 7200\nset 1019 289.49",
              .result = {" Ai= 0.160000 0.000000 0.006460 0.000000; An=  0.16646m^2",
-                        " σpt=σl+N/Ap=  51.15+  122742./   169.6=  774.87N/mm^2≤σpe"},
+                        " σpt=σl+N/Ap1=  51.15+  122742./   169.6=  774.87N/mm^2≤σpe"},
              .status = "Ap=120.0可配 2φ12.9mm,Ap=169.6mm^2,σpt=774.9MPa",
              .book = {R"($\alpha_E=E_s/E_c=  200000./   30000.=6.667$\\[9pt])"}},
 

@@ -143,7 +143,8 @@ TEST(Type204, SmallEccentricityNotApplicable) {
   ASSERT_EQ(r.status, 0) << r.trace;
   EXPECT_EQ(r.statuses().back(), "x=311.7mm;置换混凝土法不适用于小偏压柱，请换加固方法！");
   expect_in_order(s.book("P4", 204), {
-      R"(解得$x=  327.3mm$\\[9pt])",
+      // (xi = 327.3 / 560 = 0.5844, beta_1 0.80, xi_b 0.5176 stated before sigma_s)
+      R"(解得$x=  327.3mm$,\ $\xi=x/h_0=0.5844$,\ $\beta_1=0.80$,\ $\xi_b=0.5176$\\[9pt])",
       R"($\sigma_s=f_y\frac{\xi-\beta_1}{\xi_b-\beta_1}=360.\times\frac{0.5844-0.80}{0.5176-0.80}= 274.9MPa$\\[9pt])",
       // (the existing concrete under its own name f_{c0}, 9.6; f_c is the
       // replacement's 14.3)
@@ -211,7 +212,7 @@ TEST(Type204, FarBarStressNearBeta1GivenByItsPrintedXi) {
       " 小偏心受压, x=   445.02mm; σs=    6.8MPa; Nu=     1725.30kN",
   });
   expect_in_order(s.book("P9", 204), {
-      R"($e=e_i+0.5h_c-a_s=  127.0+0.5\times 600- 40=  387.0mm$\\[9pt])",
+      R"($e=e_i+0.5h-a_s=  127.0+0.5\times 600- 40=  387.0mm$\\[9pt])",
       R"($\sigma_s=f_y\frac{\xi-\beta_1}{\xi_b-\beta_1}=360.\times\frac{0.7947-0.80}{0.5176-0.80}=   6.8MPa$\\[9pt])",
   });
 }

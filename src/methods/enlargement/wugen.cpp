@@ -219,12 +219,14 @@ float small_eccentricity_check(Report& rp, const EccentricSection& s, float ei, 
   const float fh = static_cast<float>(s.h), fa = static_cast<float>(s.a);
   const float e = ei + 0.5f * fh - fa;
   basis::lines::small_eccentricity_lines(rp, x0 / static_cast<float>(h0), xib, "GB50010-2010式(6.2.8-3)");
-  rp.book(R"(按GB50010-2010第6.2.17条,\ 力的平衡与对$A_s$合力点取矩联立求$x$：\\[9pt])");
+  // (the depth found again by the small eccentricity's equations: a pass of
+  // its own, named so)
+  rp.book(R"(按GB50010-2010第6.2.17条,\ 力的平衡与对$A_s$合力点取矩联立重新求$x$：\\[9pt])");
   const std::string fc = s.fc_tex;
   rp.book(R"($N_u=\alpha_1)" + fc + R"(bx+f^,_yA^,_s-\sigma_sA_s$,\ \ $N_ue=\alpha_1)" + fc +
           R"(bx(h_0-x/2)+f^,_yA^,_s(h_0-a^,_s)$\\[9pt])");
   rp.book(R"($\sigma_s=f_y\frac{\xi-\beta_1}{\xi_b-\beta_1}$,\ $-f^,_y\leq\sigma_s\leq f_y$\\[9pt])");
-  rp.book({"$e=e_i+0.5h_c-a_s=", basis::Ffit(ei, 7, 1), R"(+0.5\times)", I(s.h, 4), "-", I(s.a, 3), "=",
+  rp.book({"$e=e_i+0.5h-a_s=", basis::Ffit(ei, 7, 1), R"(+0.5\times)", I(s.h, 4), "-", I(s.a, 3), "=",
            basis::Ffit(e, 7, 1), R"(mm$\\[9pt])"});
   const basis::SmallEccentricitySection sec{.alpha1_fc_b = static_cast<double>(s.alpha1) * s.fc * s.b,
                                             .h = fh, .h0 = static_cast<double>(h0), .ap = fa,
@@ -236,7 +238,9 @@ float small_eccentricity_check(Report& rp, const EccentricSection& s, float ei, 
   const float Nu = static_cast<float>(r.Nu);
   if (r.whole_section)
     rp.book({R"(截面全部受压,\ 取$x=h=)", I(s.h, 4), R"(mm$\\[9pt])"});
-  rp.book({R"(解得$x=)", basis::Ffit(x, 7, 1), R"(mm$\\[9pt])"});
+  // (xi, beta_1 and xi_b stated before the stress substitutes them)
+  rp.book({R"(解得$x=)", basis::Ffit(x, 7, 1), R"(mm$,\ $\xi=x/h_0=)", F(x / static_cast<float>(h0), 6, 4),
+           R"($,\ $\beta_1=)", F(beta1, 4, 2), R"($,\ $\xi_b=)", F(xib, 6, 4), R"($\\[9pt])"});
   // The stress its numbers give; held to -f'y or fy, the next line says so.
   const bool bound = basis::bar_stress_at_bound(sigma, s.fy, s.fy);
   const float given = bound ? static_cast<float>(basis::bar_stress_by_xi_formula(r.x / h0, xib, beta1, s.fy))
