@@ -149,8 +149,8 @@ TEST(MinorLines, StateWhatTheySubstitute) {
       R"($\psi_{s,v}=0.7+0.2c_2/c_1=0.7+0.2\times 300/ 200=1.000$)"});
   expect_pieces_in_order(s.book("X201A", 201), {R"(柱截面宽度：\ $b= 450mm$)", R"(柱截面高度： \ $h= 450mm$)",
                                                 R"(原柱截面积$A_0=     450\times     450=)", R"(其中强度标准值$f_{ck}=13.4N/mm^2,\ f^,_{yk}=335.N/mm^2$\\[9pt])",
-                                                R"($N_{uk}=0.9\varphi(f_{ck}A_0+f^,_{yk}A^,_{s0})$)"});
-  expect_pieces_in_order(s.book("X203A", 203), {R"($N_u=0.9\varphi(f_{c0}A_0)", R"($N_{u,zh}=0.9\varphi()",
+                                                R"($N_{u0k}=0.9\varphi_0(f_{ck}A_0+f^,_{yk}A^,_{s0})$\\[9pt])"});
+  expect_pieces_in_order(s.book("X203A", 203), {R"($N_{u0}=0.9\varphi_0(f_{c0}A_0)", R"($N_{u,zh}=0.9\varphi()",
                                                 R"(置换混凝土柱的轴心受压承载力$N_{u,zh}=  2395.31kN$)"});
   expect_pieces_in_order(s.book("X510B", 510), {
       R"($M_{m0}=M=      397.45kN\bullet m$)",

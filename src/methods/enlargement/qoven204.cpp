@@ -40,10 +40,10 @@ void book_input(Report& rp, const ReplacedColumnInput& in, float r, float fy, fl
   rp.result(" 非抗震设计");
   rp.book({R"(\>轴向压力$N=)", F(in.ZL, 9, 2), R"(kN$\\)"});
   // (the end moments and the eccentricity e0 = M_m / N the lines substitute)
-  rp.book({R"(\>柱端弯矩设计值$M_m=)", F(in.XM2, 9, 2), R"(kN\bullet m$,\ $M_n=)", F(in.XM1, 9, 2),
+  rp.book({R"(\>柱端弯矩设计值$M_m=)", basis::Ffit(in.XM2, 9, 2), R"(kN\bullet m$,\ $M_n=)", basis::Ffit(in.XM1, 9, 2),
            R"(kN\bullet m$\\)"});
   rp.book({R"(\>柱两端弯矩比值$ M_n/M_m=)", F(r, 8, 3), R"($\\)"});
-  rp.book({R"(\>荷载偏心距$e_0=M_m/N=)", F(1000.0f * in.XM2 / in.ZL, 9, 1), R"(mm$\\)"});
+  rp.book({R"(\>荷载偏心距$e_0=M_m/N=)", basis::Ffit(1000.0f * in.XM2 / in.ZL, 9, 1), R"(mm$\\)"});
   rp.book(R"(\end{tabbing})");
   rp.book(R"(五、计算系数\\)");
   rp.book({R"(\hspace{2em}1、钢筋抗拉、抗压强度$f_y=f^,_y=)", F(fy, 4, 0), R"(N/mm^2$\\)"});

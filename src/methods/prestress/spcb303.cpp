@@ -86,7 +86,8 @@ void book_input(Report& rp, Check303& c) {
   rp.book({R"(\hspace{2em}2、钢筋抗拉、抗压强度$f_{y0}=)", F(c.fy0, 4, 0), R"(N/mm^2$,\ $f^,_{y0}=)", F(c.fy0, 4, 0),
            R"(N/mm^2$\\)"});
   rp.book({R"(\hspace{2em}3、预应力钢筋抗拉强度$f_{py}=)", F(c.fpy, 5, 0), R"(N/mm^2$,\ 强度标准值$f_{ptk}=)",
-           F(c.fptk, 5, 0), R"(N/mm^2$,\ 弹性模量$E_p=)", F(c.Ep, 8, 0), R"(N/mm^2$\\)"});
+           F(c.fptk, 5, 0), R"(N/mm^2$\\)"});
+  rp.book({R"(\hspace{3.5em}预应力钢筋弹性模量$E_p=)", F(c.Ep, 8, 0), R"(N/mm^2$\\)"});
   // GB50010-2010 6.2.6: the stress block factor of the beam's concrete, for
   // the existing section and the strengthened one.
   rp.book({R"(\hspace{2em}4、受压区混凝土矩形应力图系数$\alpha_{10}=)", F(c.a1, 4, 2), R"($,\ $\alpha_1=)",
