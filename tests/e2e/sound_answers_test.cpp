@@ -722,7 +722,7 @@ INSTANTIATE_TEST_SUITE_P(
              .script = "choose 1035 13\nchoose 1036 3\nset 1057 277\nset 1017 516.536133\nset 1015 200\nset 1021 179",
              .result = {" Nu=      178.35kN", " Nu＜N=   200.00kN，置换混凝土强度不足，请提高置换混凝土强度等级！"},
              .book = {R"($x=\frac{-B_1+\sqrt{B^2_1-4C_1}}{2}=\frac{-(  1230.2)+\sqrt{(  1230.2)^2-4\times(     62226.)}}{2}<2a^,=80mm$\\[9pt])",
-                      R"($x=\frac{-B+\sqrt{B^2-4C}}{2}=\frac{-(  1230.2)+\sqrt{(  1230.2)^2-4\times(     52604.)}}{2}<2a^,=80mm$\\[9pt])",
+                      R"($x=\frac{-B_1+\sqrt{B^2_1-4C_1}}{2}=\frac{-(  1230.2)+\sqrt{(  1230.2)^2-4\times(     52604.)}}{2}<2a^,=80mm$\\[9pt])",
                       R"($x\leq2a^,_s$,\ 大偏心受压\\[9pt])"},
              .warnings = {"HRB400及以上钢筋不应用于混凝土强度等级低于C25 ！"}},
         // 205 (replaced column check) with As 6.2 mm2 at e0 705.9 mm: the
