@@ -3195,7 +3195,6 @@ const Lines kNamesToMend = {
     {121, "Vcal"},  // 139.98kN, then 239.6kN
     // 204
     {204, "ei"},  // 370mm, then 381.4mm
-    {204, "x"},  // 244.6mm, then 153.2mm
     // 205
     {205, "ei"},  // 370mm, then 381.4mm
     // 206
@@ -3774,9 +3773,6 @@ const Lines kSubstitutedToMend = {
     {204, "f\"y0A\"s0"},  // unstated, in 0.9φ[fc0Ac0+f"y0A"s0]
     {204, "f\"yA\"s"},  // unstated, in 0.9φ[fc0Ac0+αcfcAzh+f"yA"s]
     {204, "fc0Ac0"},  // unstated, in 0.9φ[fc0Ac0+αcfcAzh+f"yA"s]
-    {204, "hc"},  // unstated, in ei+0.5hc-as
-    {204, "β1"},  // unstated, in fy(ξ-β1)/(ξb-β1)
-    {204, "ξ"},  // 0.5266 substituted, stated 0.541, in fy(ξ-β1)/(ξb-β1)
     // 205
     {205, "Mm"},  // unstated, in 0.7+0.3(Mn)/(Mm)
     {205, "Mn"},  // unstated, in 0.7+0.3(Mn)/(Mm)
