@@ -4951,7 +4951,6 @@ const Lines kSubstitutedToMend = {
     {701, "c"},  // unstated, in π(D-2c+d)
     {403, "α1fc0bh01"},  // unstated, in ((γRaN-f"y0A"s0-(0.8)/(ξb-0.8)fy0As0)/(α1fc0bh01-(1)/(ξb-0.8)fy0As0))h01
     {116, "γRE"},  // unstated, in 0.85γRE
-    {204, "e\""},  // unstated, in (fyAs(h0-a"s))/(e")
     {407, "λ"},  // unstated, in 1.75×Ft0×b×h0/(λ+1)
     {701, "D"},  // unstated, in π(D-2c+d)
 };

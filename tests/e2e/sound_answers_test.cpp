@@ -723,7 +723,10 @@ INSTANTIATE_TEST_SUITE_P(
              .result = {" Nu=      178.35kN", " Nu＜N=   200.00kN，置换混凝土强度不足，请提高置换混凝土强度等级！"},
              .book = {R"($x=\frac{-B_1+\sqrt{B^2_1-4C_1}}{2}=\frac{-(  1230.2)+\sqrt{(  1230.2)^2-4\times(     62226.)}}{2}<2a^,=80mm$\\[9pt])",
                       R"($x=\frac{-B_1+\sqrt{B^2_1-4C_1}}{2}=\frac{-(  1230.2)+\sqrt{(  1230.2)^2-4\times(     52604.)}}{2}<2a^,=80mm$\\[9pt])",
-                      R"($x\leq2a^,_s$,\ 大偏心受压\\[9pt])"},
+                      R"($x\leq2a^,_s$,\ 大偏心受压\\[9pt])",
+                      // (e' = ei - h/2 + a's = 915.1 - 300 + 40 = 655.1, stated
+                      // before Nu = 435 x 516.5 x 520 / 655.1 = 178.35 kN divides by it)
+                      R"($e^,=e_i-h/2+a^,_s=  915.1- 600/2+ 40=  655.1mm$\\[9pt])"},
              .warnings = {"HRB400及以上钢筋不应用于混凝土强度等级低于C25 ！"}},
         // 205 (replaced column check) with As 6.2 mm2 at e0 705.9 mm: the
         // strengthened section's quadratic has B = 872.7, C = 119424:

@@ -152,6 +152,10 @@ void QOVEN204(Report& rp, const std::string& NAME, const ReplacedColumnInput& in
           basis::capacity_about_compression_bars(static_cast<double>(fy) * in.AS * (h0 - in.IA), z.eb));
       rp.book(R"(④计算加固后承载力$N_u$\\[9pt])");
       rp.book(R"($x\leq2a^,_s$,\ 大偏心受压\\[9pt])");
+      // (the distance of the load from A's the capacity divides by, stated
+      // before it is substituted)
+      rp.book({R"($e^,=e_i-h/2+a^,_s=)", basis::Ffit(z.ei, 7, 1), "-", I(in.IH, 4), "/2+", I(in.IA, 3), "=",
+               basis::Ffit(z.eb, 7, 1), R"(mm$\\[9pt])"});
       rp.book({R"($N_u=\frac{f_yA_s(h_0-a^,_s)}{e^,}=\frac{)", F(fy, 4, 0), R"(\times)", F(in.AS, 9, 1),
                R"(\times()", I(h0, 4), "-", I(in.IA, 3), ")}{", F(z.eb, 7, 1), "}=", F(Nu / 1000.0f, 12, 2),
                R"(kN$\\[9pt])"});

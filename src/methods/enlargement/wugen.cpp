@@ -312,6 +312,9 @@ bool WUGEN(Report& rp, int a, int b, int h, int IC0, int grade, float As, float 
         basis::capacity_about_compression_bars(static_cast<double>(s.fy) * As * (fh0 - fa), z.eb));
     rp.book(R"(④计算承载力$N_u$\\[9pt])");
     rp.book(R"($x\leq2a^,_s$,\ 大偏心受压\\[9pt])");
+    // (the distance of the load from A's, stated before it is substituted)
+    rp.book({R"($e^,=e_i-h/2+a^,_s=)", basis::Ffit(z.ei, 7, 1), "-", I(s.h, 4), "/2+", I(a, 3), "=",
+             basis::Ffit(z.eb, 7, 1), R"(mm$\\[9pt])"});
     rp.book({R"($N_u=\frac{f_yA_s(h_0-a^,_s)}{e^,}=\frac{)", F(s.fy, 4, 0), R"(\times)", F(As, 9, 1), R"(\times()",
              I(h0, 4), "-", I(a, 3), ")}{", F(z.eb, 7, 1), "}=", F(Nu0 / 1000.0f, 12, 2), R"(kN$\\[9pt])"});
     rp.result({" Nu=", F(Nu0 / 1000.0f, 12, 2), "kN"});
