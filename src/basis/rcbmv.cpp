@@ -370,7 +370,7 @@ void existing_beam_shear(Report& rp, bool v103, int b, int h, int t, int grade, 
     const std::string asv = F(Asv, 7, 1);
     if (kdz == 0) {
       Vcs = Vc + Vb + Vs;
-      rp.book(v103 ? R"($V_{cs}=V_c+V_b+F_{yv}A_{sv}h_{01}/s$\\[9pt])"
+      rp.book(v103 ? R"($V_{cs}=V_c+V_b+f_{yv}A_{sv}h_{01}/s$\\[9pt])"
                   : R"($V_{cs}=V_c+V_b+f_{yv}A_{sv}h_0/s$\\[9pt])");
       rp.book({"$=", Ffit(Vc / 1000.0f, 12, 2), "+", Ffit(Vb / 1000.0f, 7, 2), "+", sv, R"(\times)", asv,
                R"(\times)", I(h0, 4), "/", I(s, 4), "=", Ffit(Vcs / 1000.0f, 12, 2), R"(kN$\\[9pt])"});
@@ -384,7 +384,7 @@ void existing_beam_shear(Report& rp, bool v103, int b, int h, int t, int grade, 
         rp.book(R"($V_{cs}=V_c+f_{yv}A_{sv}h_{01}/(\gamma_{Ra}s)$\\[9pt])");
         rp.book({"$=", Ffit(Vc / 1000.0f, 12, 2), "+", sv, R"(\times)", asv, R"(\times)", I(h0, 4),
                  "/(", g, R"(\times)", I(s, 4), ")=", Ffit(Vcs / 1000.0f, 12, 2), R"(kN$\\[9pt])"});
-        rp.result({" Vcs=Vc+Fyv×Asv×h01/(", g, "s)=", Ffit(Vc / 1000.0f, 12, 2), "+", sv, "×", asv,
+        rp.result({" Vcs=Vc+Fyv×Asv×h01/(", g, "×s)=", Ffit(Vc / 1000.0f, 12, 2), "+", sv, "×", asv,
                    "×", I(h0, 4), "/(", g, "×", I(s, 4), ")=", Ffit(Vcs / 1000.0f, 12, 2), "kN"});
       } else {
         rp.book(R"($V_{cs}=V_c+f_{yv}A_{sv}h_0/(0.85s)$\\[9pt])");
@@ -407,5 +407,16 @@ void existing_beam_shear(Report& rp, bool v103, int b, int h, int t, int grade, 
 }
 
 }  // namespace detail
+
+const SymbolNames& existing_shear_names() {
+  // (longer names first; in the book the spacing glued to the width, "bs",
+  // is named with it)
+  static const SymbolNames names{
+      {{"A_{sv}", "A_{sv0}"}, {"f_{yv}", "f_{yv0}"}, {"bs", "bs_0"}, {"s", "s_0"}, {"h_0", "h_{01}"},
+       {R"(\beta_c)", R"(\beta_{c0})"}, {"V_{cs}", "V_{cs0}"}, {"V_c", "V_{c0}"}},
+      {{"Asv", "Asv0"}, {"Fyv", "Fyv0"}, {"s", "s0"}, {"h0", "h01"}, {"Vcs", "Vcs0"}, {"Vc", "Vc0"},
+       {"[V]", "[V0]"}}};
+  return names;
+}
 
 }  // namespace qov::basis
