@@ -123,7 +123,9 @@ void existing_beam_shear(Report& rp, bool v103, int b, int h, int t, int grade, 
   // 2, 3. Section and materials.
   rp.result({" b=", I(b, 4), "; h=", basis::Ifit(h, 4), "; h0=", I(h0, 4), "; t=", I(t, 4), "; hw=", I(hw, 4),
              (d == 7 ? std::string("; 箍筋直径=6.5 mm") : "; 箍筋直径=" + I(d, 2) + " mm")});
-  rp.result({" C", I(grade, 2), "; α1=", F(alpha1, 5, 3), (v103 ? "; Fc0=" : "; Fc="), basis::Fstr(fc, 5, 1),
+  // (the existing concrete's f_c0 of the strengthened-beam check is stated
+  // once, on the line below, under the name its formulas use)
+  rp.result({" C", I(grade, 2), "; α1=", F(alpha1, 5, 3), (v103 ? std::string() : "; Fc=" + basis::Fstr(fc, 5, 1)),
              "; 箍筋Fyv=", F(fyv, 6, 0), "MPa; s=", I(s, 4), " mm"});
 
   // (what the formulas below substitute, each under the name they use:
@@ -146,11 +148,14 @@ void existing_beam_shear(Report& rp, bool v103, int b, int h, int t, int grade, 
   const float rho = s > 0 ? Asv / static_cast<float>(static_cast<long long>(b) * s) * 100.0f : 0.0f;
   const float rho_min = 24.0f * ft / fyv;
   rp.result({" 配箍率ρsv=", Ffit(rho, 7, 3), "%；规定的最小配箍率ρsv,min=", Ffit(rho_min, 7, 3), "%"});
-  if (s > 0)
+  if (s > 0) {
+    // (A_sv = n A_sv1 and s stated before the ratio substitutes them)
+    rp.book({R"(箍筋截面面积$A_{sv}=)", F(Asv, 9, 1), R"(mm^2$,\ 间距$s=)", I(s, 4), R"(mm$\\[9pt])"});
     rp.book({R"(配箍率$\rho_{sv}=\frac{A_{sv}}{bs}=\frac{)", F(Asv, 9, 1), "}{", I(b, 4), R"(\times)",
              I(s, 4), "}=", Ffit(rho, 7, 3), R"(\%$\\[9pt])"});
-  else  // (no stirrups: no quotient by a spacing of nought)
+  } else {  // (no stirrups: no quotient by a spacing of nought)
     rp.book({R"(无箍筋,\ 配箍率$\rho_{sv}=)", Ffit(rho, 7, 3), R"(\%$\\[9pt])"});
+  }
   rp.book({R"(规定的最小配箍率$\rho_{sv,min}=0.24f_{t0}/f_{yv}=)", Ffit(rho_min, 7, 3), R"(\%$\\[9pt])"});
   // GB50010-2010 9.2.9-3: asked where V > 0.7 ft b h0 (seismic: always),
   // of a beam with stirrups and of one without any alike (rho_sv = 0).
@@ -340,11 +345,15 @@ void existing_beam_shear(Report& rp, bool v103, int b, int h, int t, int grade, 
       write_lambda();
       const std::string nb = basis::Fstr(ft, 4, 2) + R"(\times)" + I(b, 4) + R"(\times)" + I(h0, 4);
       const std::string nr = basis::Fstr(ft, 4, 2) + "×" + I(b, 4) + "×" + I(h0, 4);
+      // A lambda held to 1.5 .. 3 is stated with a/h0 on a line of its own:
+      // before the Vc line it would carry that line past the result box.
+      if (lam != ratio) rp.result(lam_text);
+      const std::string lead = lam == ratio ? lam_text + "; " : " ";
       if (kdz == 0) {
         Vc = 1.75f * ft * b * fh0 / (lam + 1.0f);
         rp.book({R"($V_c=\frac{1.75}{\lambda+1.0}f_{t0})", bh0, R"(=\frac{1.75}{)", F(lam, 4, 2),
                  R"(+1}\times)", nb, "=", Ffit(Vc / 1000.0f, 7, 2), R"(kN$\\[9pt])"});
-        rp.result({lam_text, "; Vc=1.75×Ft0×b×", rh0, "/(λ+1)=1.75×", nr, "/(", F(lam, 4, 2), "+1)=",
+        rp.result({lead, "Vc=1.75×Ft0×b×", rh0, "/(λ+1)=1.75×", nr, "/(", F(lam, 4, 2), "+1)=",
                    Ffit(Vc / 1000.0f, 9, 2), "kN"});
       } else {
         Vc = 1.05f * ft * b * fh0 / (gamma * (lam + 1.0f));
@@ -352,13 +361,13 @@ void existing_beam_shear(Report& rp, bool v103, int b, int h, int t, int grade, 
           rp.book({R"($V_c=\frac{1.05}{\gamma_{Ra}(\lambda+1.0)}f_{t0}bh_{01})"
                    R"(=\frac{1.05}{\gamma_{Ra}\times()",
                    F(lam, 4, 2), R"(+1)}\times)", nb, "=", Ffit(Vc / 1000.0f, 9, 2), R"(kN$\\[9pt])"});
-          rp.result({lam_text, "; Vc=1.05×Ft0×b×h01/[", g, "(λ+1)]=1.05×", nr, "/[", g, "(", F(lam, 4, 2),
+          rp.result({lead, "Vc=1.05×Ft0×b×h01/[", g, "(λ+1)]=1.05×", nr, "/[", g, "(", F(lam, 4, 2),
                      "+1)]=", Ffit(Vc / 1000.0f, 9, 2), "kN"});
         } else {
           rp.book({R"($V_c=\frac{1.05}{0.85(\lambda+1.0)}f_{t0}bh_0)"
                    R"(=\frac{1.05}{0.85\times()",
                    F(lam, 4, 2), R"(+1)}\times)", nb, "=", Ffit(Vc / 1000.0f, 9, 2), R"(kN$\\[9pt])"});
-          rp.result({lam_text, "; Vc=1.05×Ft0×b×h0/[0.85(λ+1)]=1.05×", nr, "/[0.85(", F(lam, 4, 2),
+          rp.result({lead, "Vc=1.05×Ft0×b×h0/[0.85(λ+1)]=1.05×", nr, "/[0.85(", F(lam, 4, 2),
                      "+1)]=", Ffit(Vc / 1000.0f, 9, 2), "kN"});
         }
       }
