@@ -121,7 +121,9 @@ void existing_beam_shear(Report& rp, bool v103, int b, int h, int t, int grade, 
   const float Asv = n * FASGJ(rp, d);
 
   // 2, 3. Section and materials.
-  rp.result({" b=", I(b, 4), "; h=", basis::Ifit(h, 4), "; h0=", I(h0, 4), "; t=", I(t, 4), "; hw=", I(hw, 4),
+  // (the existing beam's effective depth under the name the check of a
+  // strengthened beam gives it, h01, stated here once)
+  rp.result({" b=", I(b, 4), "; h=", basis::Ifit(h, 4), (v103 ? "; h01=" : "; h0="), I(h0, 4), "; t=", I(t, 4), "; hw=", I(hw, 4),
              (d == 7 ? std::string("; 箍筋直径=6.5 mm") : "; 箍筋直径=" + I(d, 2) + " mm")});
   // (the existing concrete's f_c0 of the strengthened-beam check is stated
   // once, on the line below, under the name its formulas use)
@@ -132,7 +134,7 @@ void existing_beam_shear(Report& rp, bool v103, int b, int h, int t, int grade, 
   // beta_c of GB50010-2010 6.3.1, the existing concrete's f_c0 and f_t0, the
   // stirrups' A_sv = n A_sv1)
   rp.result({" βc=", F(bc, 4, 2), "; Fc0=", basis::Fstr(fc, 5, 1), "; Ft0=", basis::Fstr(ft, 4, 2), "MPa; Asv=",
-             F(Asv, 7, 1), "mm^2", v103 ? "; h01=" + I(h0, 4) + "mm" : std::string()});
+             F(Asv, 7, 1), "mm^2"});
 
   // 4. Design situation.
   if (load_case == 1)

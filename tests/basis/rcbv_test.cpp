@@ -408,7 +408,11 @@ TEST_F(Rcbv, RcbvSeismicWithGammaRa) {
   EXPECT_EQ(b[9], R"($V_{cs}=V_c+f_{yv}A_{sv}h_{01}/(\gamma_{Ra}s)$\\[9pt])");
   EXPECT_EQ(b[10], R"($=       77.58+270.\times  100.6\times 465/(0.7500\times 200)=      161.78kN$\\[9pt])");
   ASSERT_EQ(r.size(), 9u);
-  EXPECT_EQ(r[1], " C30; α1=1.000; 箍筋Fyv=  270.MPa; s= 200 mm");  // f_c0 on the line after
+  // The existing beam's depth stated once, as h01, and f_c0 once, on the
+  // line of what the formulas substitute.
+  EXPECT_EQ(r[0], " b= 250; h= 505; h01= 465; t=   0; hw= 465; 箍筋直径= 8 mm");
+  EXPECT_EQ(r[1], " C30; α1=1.000; 箍筋Fyv=  270.MPa; s= 200 mm");
+  EXPECT_EQ(r[2], " βc=1.00; Fc0= 14.3; Ft0=1.43MPa; Asv=  100.6mm^2");
   EXPECT_EQ(r[4], " [V1]=0.20βc×Fc0×b×h01/γRa=0.20×1.00×14.3× 250× 465/0.7500=      443.30kN");
   EXPECT_EQ(r[5], " 跨高比>2.5; [V1]=0.20βc×Fc0×b×h01/γRa=0.20×1.00×14.3× 250× 465/0.7500=      443.30kN");
   EXPECT_EQ(r[6], " λ=   2.00; Vc=1.05×Ft0×b×h01/[0.7500(λ+1)]=1.05×1.43× 250× 465/[0.7500(2.00+1)]=    77.58kN");
