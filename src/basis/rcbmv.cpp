@@ -350,12 +350,12 @@ void existing_beam_shear(Report& rp, bool v103, int b, int h, int t, int grade, 
       // A lambda held to 1.5 .. 3 is stated with a/h0 on a line of its own:
       // before the Vc line it would carry that line past the result box.
       if (lam != ratio) rp.result(lam_text);
-      const std::string lead = lam == ratio ? lam_text + "; " : " ";
+      const std::string lead = lam == ratio ? lam_text + ";" : std::string();
       if (kdz == 0) {
         Vc = 1.75f * ft * b * fh0 / (lam + 1.0f);
         rp.book({R"($V_c=\frac{1.75}{\lambda+1.0}f_{t0})", bh0, R"(=\frac{1.75}{)", F(lam, 4, 2),
                  R"(+1}\times)", nb, "=", Ffit(Vc / 1000.0f, 7, 2), R"(kN$\\[9pt])"});
-        rp.result({lead, "Vc=1.75×Ft0×b×", rh0, "/(λ+1)=1.75×", nr, "/(", F(lam, 4, 2), "+1)=",
+        rp.result({lead, " Vc=1.75×Ft0×b×", rh0, "/(λ+1)=1.75×", nr, "/(", F(lam, 4, 2), "+1)=",
                    Ffit(Vc / 1000.0f, 9, 2), "kN"});
       } else {
         Vc = 1.05f * ft * b * fh0 / (gamma * (lam + 1.0f));
@@ -363,13 +363,13 @@ void existing_beam_shear(Report& rp, bool v103, int b, int h, int t, int grade, 
           rp.book({R"($V_c=\frac{1.05}{\gamma_{Ra}(\lambda+1.0)}f_{t0}bh_{01})"
                    R"(=\frac{1.05}{\gamma_{Ra}\times()",
                    F(lam, 4, 2), R"(+1)}\times)", nb, "=", Ffit(Vc / 1000.0f, 9, 2), R"(kN$\\[9pt])"});
-          rp.result({lead, "Vc=1.05×Ft0×b×h01/[", g, "(λ+1)]=1.05×", nr, "/[", g, "(", F(lam, 4, 2),
+          rp.result({lead, " Vc=1.05×Ft0×b×h01/[", g, "(λ+1)]=1.05×", nr, "/[", g, "(", F(lam, 4, 2),
                      "+1)]=", Ffit(Vc / 1000.0f, 9, 2), "kN"});
         } else {
           rp.book({R"($V_c=\frac{1.05}{0.85(\lambda+1.0)}f_{t0}bh_0)"
                    R"(=\frac{1.05}{0.85\times()",
                    F(lam, 4, 2), R"(+1)}\times)", nb, "=", Ffit(Vc / 1000.0f, 9, 2), R"(kN$\\[9pt])"});
-          rp.result({lead, "Vc=1.05×Ft0×b×h0/[0.85(λ+1)]=1.05×", nr, "/[0.85(", F(lam, 4, 2),
+          rp.result({lead, " Vc=1.05×Ft0×b×h0/[0.85(λ+1)]=1.05×", nr, "/[0.85(", F(lam, 4, 2),
                      "+1)]=", Ffit(Vc / 1000.0f, 9, 2), "kN"});
         }
       }
