@@ -33,6 +33,8 @@ bool primed(std::string_view rest, bool book) {
 bool book_start(std::string_view text, std::size_t i) {
   if (i == 0) return true;
   const char before = text[i - 1];
+  // (a control word of its own, \xi after \leq, starts a symbol)
+  if (text[i] == '\\') return before != '\\';
   if (before == '^' || before == '_') return false;
   std::size_t j = i;
   while (j > 0 && letter(text[j - 1])) --j;

@@ -214,7 +214,8 @@ void mu0_of_section(Report& rp, const Clauses& k, const bool& fibre_limit, const
         const std::string xib_text = basis::Fline(xib, 5, 3, static_cast<float>(h0), xb, 1);
         rp.result({" 取x=ξb×h0=", xib_text, "×", I(h0, 4), "=", F(xb, 8, 1), "mm"});
         brief = "取x=ξb×h0=" + xib_text + "×" + I(h0, 4) + "=" + F(xb, 8, 1) + "mm";
-        rp.book({R"($x>\xi_bh_0$取$x=\xi_bh_0=)", xib_text, R"(\times)", I(h0, 4), "mm=",
+        // (xi_b stated before the depth it holds substitutes it)
+        rp.book({R"($\xi_b=)", F(xib, 5, 3), R"($,\ $x>\xi_bh_0$取$x=\xi_bh_0=)", xib_text, R"(\times)", I(h0, 4), "mm=",
                  F(xb, 7, 1), R"(mm$\\[9pt])"});
       }
       const float sp = over_flag == 1 ? held_bar_stress(xu) : fy;
@@ -478,6 +479,25 @@ void BMMU0(Report& caller, const bool& fibre_limit, const int& a_s, const int& a
   // h0 - x/2 below zero: the section carries no sagging moment, and a
   // negative figure is no capacity.
   if (gb50608_flag == 0) hold_negative_mu0(rp, Mu);
+}
+
+const SymbolNames& existing_beam_names() {
+  // (longer names first: a name is taken at the first that fits; in the
+  // book a bare x glued to the width before it, "bx", "b^,_fx", is named
+  // with it)
+  static const SymbolNames names{
+      {{R"(\xi_b)", R"(\xi_{b0})"}, {R"(\xi)", R"(\xi_0)"}, {"h_0", "h_{01}"}, {"a^,_s", "a^,"},
+       {"b^,_fx", "b^,_fx_0"}, {"bx", "bx_0"}, {"x", "x_0"}},
+      {{"ξb", "ξb0"}, {"ξ", "ξ0"}, {"h0", "h01"}, {"a\"s", "a\""}, {"0.5x", "0.5x0"}, {"x", "x0"}, {"α1", "α10"}}};
+  return names;
+}
+
+const SymbolNames& existing_zone_names() {
+  static const SymbolNames names{
+      {{R"(\xi_b)", R"(\xi_b)"}, {R"(\xi)", R"(\xi_0)"}, {"a^,_s", "a^,"}, {"b^,_fx", "b^,_fx_0"}, {"bx", "bx_0"},
+       {"x", "x_0"}},
+      {{"ξb", "ξb"}, {"ξ", "ξ0"}, {"a\"s", "a\""}, {"0.5x", "0.5x0"}, {"x", "x0"}, {"α1", "α10"}}};
+  return names;
 }
 
 bool hold_negative_mu0(Report& rp, float& Mu) {

@@ -33,4 +33,15 @@ void BMMU0(Report& rp, const bool& fibre_limit, const int& a_s, const int& a_sp,
 // Every method of the existing beam's capacity (BMMU0, BMMU0AB) holds by it.
 bool hold_negative_mu0(Report& rp, float& Mu);
 
+// The names BMMU0's lines take where the caller goes on to a strengthened
+// section of its own (given to a NamedReport around the call): the existing
+// section's effective depth h_{01}, its zone x_0 and relative zone xi_0 with
+// the limit xi_{b0}, the compression bars' cover a' as the caller states it;
+// h_0, x, xi, xi_b and a'_s stay the strengthened section's.
+const SymbolNames& existing_beam_names();
+// The same where the strengthened section keeps the existing one's depth h_0
+// and limit xi_b (a tie, a layer that adds no depth): only the existing
+// zone is renamed, x_0 and xi_0, and the compression bars' cover a'.
+const SymbolNames& existing_zone_names();
+
 }  // namespace qov::basis

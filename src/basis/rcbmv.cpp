@@ -121,16 +121,20 @@ void existing_beam_shear(Report& rp, bool v103, int b, int h, int t, int grade, 
   const float Asv = n * FASGJ(rp, d);
 
   // 2, 3. Section and materials.
-  rp.result({" b=", I(b, 4), "; h=", basis::Ifit(h, 4), "; h0=", I(h0, 4), "; t=", I(t, 4), "; hw=", I(hw, 4),
+  // (the existing beam's effective depth under the name the check of a
+  // strengthened beam gives it, h01, stated here once)
+  rp.result({" b=", I(b, 4), "; h=", basis::Ifit(h, 4), (v103 ? "; h01=" : "; h0="), I(h0, 4), "; t=", I(t, 4), "; hw=", I(hw, 4),
              (d == 7 ? std::string("; 箍筋直径=6.5 mm") : "; 箍筋直径=" + I(d, 2) + " mm")});
-  rp.result({" C", I(grade, 2), "; α1=", F(alpha1, 5, 3), (v103 ? "; Fc0=" : "; Fc="), basis::Fstr(fc, 5, 1),
+  // (the existing concrete's f_c0 of the strengthened-beam check is stated
+  // once, on the line below, under the name its formulas use)
+  rp.result({" C", I(grade, 2), "; α1=", F(alpha1, 5, 3), (v103 ? std::string() : "; Fc=" + basis::Fstr(fc, 5, 1)),
              "; 箍筋Fyv=", F(fyv, 6, 0), "MPa; s=", I(s, 4), " mm"});
 
   // (what the formulas below substitute, each under the name they use:
   // beta_c of GB50010-2010 6.3.1, the existing concrete's f_c0 and f_t0, the
   // stirrups' A_sv = n A_sv1)
   rp.result({" βc=", F(bc, 4, 2), "; Fc0=", basis::Fstr(fc, 5, 1), "; Ft0=", basis::Fstr(ft, 4, 2), "MPa; Asv=",
-             F(Asv, 7, 1), "mm^2", v103 ? "; h01=" + I(h0, 4) + "mm" : std::string()});
+             F(Asv, 7, 1), "mm^2"});
 
   // 4. Design situation.
   if (load_case == 1)
@@ -146,11 +150,14 @@ void existing_beam_shear(Report& rp, bool v103, int b, int h, int t, int grade, 
   const float rho = s > 0 ? Asv / static_cast<float>(static_cast<long long>(b) * s) * 100.0f : 0.0f;
   const float rho_min = 24.0f * ft / fyv;
   rp.result({" 配箍率ρsv=", Ffit(rho, 7, 3), "%；规定的最小配箍率ρsv,min=", Ffit(rho_min, 7, 3), "%"});
-  if (s > 0)
+  if (s > 0) {
+    // (A_sv = n A_sv1 and s stated before the ratio substitutes them)
+    rp.book({R"(箍筋截面面积$A_{sv}=)", F(Asv, 9, 1), R"(mm^2$,\ 间距$s=)", I(s, 4), R"(mm$\\[9pt])"});
     rp.book({R"(配箍率$\rho_{sv}=\frac{A_{sv}}{bs}=\frac{)", F(Asv, 9, 1), "}{", I(b, 4), R"(\times)",
              I(s, 4), "}=", Ffit(rho, 7, 3), R"(\%$\\[9pt])"});
-  else  // (no stirrups: no quotient by a spacing of nought)
+  } else {  // (no stirrups: no quotient by a spacing of nought)
     rp.book({R"(无箍筋,\ 配箍率$\rho_{sv}=)", Ffit(rho, 7, 3), R"(\%$\\[9pt])"});
+  }
   rp.book({R"(规定的最小配箍率$\rho_{sv,min}=0.24f_{t0}/f_{yv}=)", Ffit(rho_min, 7, 3), R"(\%$\\[9pt])"});
   // GB50010-2010 9.2.9-3: asked where V > 0.7 ft b h0 (seismic: always),
   // of a beam with stirrups and of one without any alike (rho_sv = 0).
@@ -340,11 +347,15 @@ void existing_beam_shear(Report& rp, bool v103, int b, int h, int t, int grade, 
       write_lambda();
       const std::string nb = basis::Fstr(ft, 4, 2) + R"(\times)" + I(b, 4) + R"(\times)" + I(h0, 4);
       const std::string nr = basis::Fstr(ft, 4, 2) + "×" + I(b, 4) + "×" + I(h0, 4);
+      // A lambda held to 1.5 .. 3 is stated with a/h0 on a line of its own:
+      // before the Vc line it would carry that line past the result box.
+      if (lam != ratio) rp.result(lam_text);
+      const std::string lead = lam == ratio ? lam_text + ";" : std::string();
       if (kdz == 0) {
         Vc = 1.75f * ft * b * fh0 / (lam + 1.0f);
         rp.book({R"($V_c=\frac{1.75}{\lambda+1.0}f_{t0})", bh0, R"(=\frac{1.75}{)", F(lam, 4, 2),
                  R"(+1}\times)", nb, "=", Ffit(Vc / 1000.0f, 7, 2), R"(kN$\\[9pt])"});
-        rp.result({lam_text, "; Vc=1.75×Ft0×b×", rh0, "/(λ+1)=1.75×", nr, "/(", F(lam, 4, 2), "+1)=",
+        rp.result({lead, " Vc=1.75×Ft0×b×", rh0, "/(λ+1)=1.75×", nr, "/(", F(lam, 4, 2), "+1)=",
                    Ffit(Vc / 1000.0f, 9, 2), "kN"});
       } else {
         Vc = 1.05f * ft * b * fh0 / (gamma * (lam + 1.0f));
@@ -352,13 +363,13 @@ void existing_beam_shear(Report& rp, bool v103, int b, int h, int t, int grade, 
           rp.book({R"($V_c=\frac{1.05}{\gamma_{Ra}(\lambda+1.0)}f_{t0}bh_{01})"
                    R"(=\frac{1.05}{\gamma_{Ra}\times()",
                    F(lam, 4, 2), R"(+1)}\times)", nb, "=", Ffit(Vc / 1000.0f, 9, 2), R"(kN$\\[9pt])"});
-          rp.result({lam_text, "; Vc=1.05×Ft0×b×h01/[", g, "(λ+1)]=1.05×", nr, "/[", g, "(", F(lam, 4, 2),
+          rp.result({lead, " Vc=1.05×Ft0×b×h01/[", g, "(λ+1)]=1.05×", nr, "/[", g, "(", F(lam, 4, 2),
                      "+1)]=", Ffit(Vc / 1000.0f, 9, 2), "kN"});
         } else {
           rp.book({R"($V_c=\frac{1.05}{0.85(\lambda+1.0)}f_{t0}bh_0)"
                    R"(=\frac{1.05}{0.85\times()",
                    F(lam, 4, 2), R"(+1)}\times)", nb, "=", Ffit(Vc / 1000.0f, 9, 2), R"(kN$\\[9pt])"});
-          rp.result({lam_text, "; Vc=1.05×Ft0×b×h0/[0.85(λ+1)]=1.05×", nr, "/[0.85(", F(lam, 4, 2),
+          rp.result({lead, " Vc=1.05×Ft0×b×h0/[0.85(λ+1)]=1.05×", nr, "/[0.85(", F(lam, 4, 2),
                      "+1)]=", Ffit(Vc / 1000.0f, 9, 2), "kN"});
         }
       }
@@ -370,7 +381,7 @@ void existing_beam_shear(Report& rp, bool v103, int b, int h, int t, int grade, 
     const std::string asv = F(Asv, 7, 1);
     if (kdz == 0) {
       Vcs = Vc + Vb + Vs;
-      rp.book(v103 ? R"($V_{cs}=V_c+V_b+F_{yv}A_{sv}h_{01}/s$\\[9pt])"
+      rp.book(v103 ? R"($V_{cs}=V_c+V_b+f_{yv}A_{sv}h_{01}/s$\\[9pt])"
                   : R"($V_{cs}=V_c+V_b+f_{yv}A_{sv}h_0/s$\\[9pt])");
       rp.book({"$=", Ffit(Vc / 1000.0f, 12, 2), "+", Ffit(Vb / 1000.0f, 7, 2), "+", sv, R"(\times)", asv,
                R"(\times)", I(h0, 4), "/", I(s, 4), "=", Ffit(Vcs / 1000.0f, 12, 2), R"(kN$\\[9pt])"});
@@ -384,7 +395,7 @@ void existing_beam_shear(Report& rp, bool v103, int b, int h, int t, int grade, 
         rp.book(R"($V_{cs}=V_c+f_{yv}A_{sv}h_{01}/(\gamma_{Ra}s)$\\[9pt])");
         rp.book({"$=", Ffit(Vc / 1000.0f, 12, 2), "+", sv, R"(\times)", asv, R"(\times)", I(h0, 4),
                  "/(", g, R"(\times)", I(s, 4), ")=", Ffit(Vcs / 1000.0f, 12, 2), R"(kN$\\[9pt])"});
-        rp.result({" Vcs=Vc+Fyv×Asv×h01/(", g, "s)=", Ffit(Vc / 1000.0f, 12, 2), "+", sv, "×", asv,
+        rp.result({" Vcs=Vc+Fyv×Asv×h01/(", g, "×s)=", Ffit(Vc / 1000.0f, 12, 2), "+", sv, "×", asv,
                    "×", I(h0, 4), "/(", g, "×", I(s, 4), ")=", Ffit(Vcs / 1000.0f, 12, 2), "kN"});
       } else {
         rp.book(R"($V_{cs}=V_c+f_{yv}A_{sv}h_0/(0.85s)$\\[9pt])");
@@ -407,5 +418,16 @@ void existing_beam_shear(Report& rp, bool v103, int b, int h, int t, int grade, 
 }
 
 }  // namespace detail
+
+const SymbolNames& existing_shear_names() {
+  // (longer names first; in the book the spacing glued to the width, "bs",
+  // is named with it)
+  static const SymbolNames names{
+      {{"A_{sv}", "A_{sv0}"}, {"f_{yv}", "f_{yv0}"}, {"bs", "bs_0"}, {"s", "s_0"}, {"h_0", "h_{01}"},
+       {R"(\beta_c)", R"(\beta_{c0})"}, {"V_{cs}", "V_{cs0}"}, {"V_c", "V_{c0}"}},
+      {{"Asv", "Asv0"}, {"Fyv", "Fyv0"}, {"s", "s0"}, {"h0", "h01"}, {"Vcs", "Vcs0"}, {"Vc", "Vc0"},
+       {"[V]", "[V0]"}}};
+  return names;
+}
 
 }  // namespace qov::basis

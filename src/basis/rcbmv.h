@@ -3,6 +3,7 @@
 // Lengths in mm, forces in N. Records go through the report; the report's status line receives the
 // one-line summaries.
 #pragma once
+#include "basis/bar_names.h"
 #include "platform/report.h"
 
 namespace qov::basis {
@@ -43,6 +44,12 @@ void WUGBMVC(Report& rp, const int& b, const int& h, const int& t, const int& gr
              const int& load_case, const int& kdz, const int& kgb, const int& bent_grade,
              const int& bent_d, const int& bent_n, const int& bent_angle, const int& a,
              const int& s, const float& V, float& Vu0, bool older = false);
+
+// The names the existing beam's lines take where the caller goes on to the
+// strengthened beam (given to a NamedReport around WUGBMVC or RCBV103): its
+// depth h_01, its stirrups A_sv0 at f_yv0 spaced s_0, beta_c0, and its
+// shares V_c0, V_cs0 and limit [V0], apart from the strengthened beam's.
+const SymbolNames& existing_shear_names();
 
 namespace detail {
 // The steps shared by WUGBMVC and RCBV103. v103 chooses the texts of RCBV103

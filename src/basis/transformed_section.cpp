@@ -31,9 +31,12 @@ void CALI0(Report& rp, const int& as, const int& as_p, const int& b, const int& 
   An = A1 + A2 + A3 + A4;
   rp.result({" Ai=", Ffit(A1, 9, 6), Ffit(A2, 9, 6), Ffit(A3, 9, 6), Ffit(A4, 9, 6), "; An=", Ffit(An, 9, 5),
              "m^2"});
-  rp.book({"各块混凝土面积$A_i=", Ffit(A1, 9, 6), ",", Ffit(A2, 9, 6), ",", Ffit(A3, 9, 6), ",", Ffit(A4, 9, 6),
-           ",m^2$\\\\[9pt]"});
-  rp.book({"$A_n=A_c+(\\alpha_E-1)(A_s+A^,_s)=", Ffit(An, 9, 5), "m^2$\\\\[9pt]"});
+  // (each block's area, centroid and distance under the name the sums
+  // below substitute)
+  // (a value in m, m2 or m4 stated bare, its unit before it)
+  rp.book({R"(各块混凝土面积($m^2$)：$A_1=)", Ffit(A1, 9, 6), R"($,\ $A_2=)", Ffit(A2, 9, 6), R"($,\ $A_3=)",
+           Ffit(A3, 9, 6), R"($,\ $A_4=)", Ffit(A4, 9, 6), "$\\\\[9pt]"});
+  rp.book({R"(净截面面积($m^2$)：$A_n=A_c+(\alpha_E-1)(A_s+A^,_s)=)", Ffit(An, 9, 5), "$\\\\[9pt]"});
 
   // Block centroids above the bottom face, mm.
   const float c1 = hf / 2.0f;
@@ -41,11 +44,11 @@ void CALI0(Report& rp, const int& as, const int& as_p, const int& b, const int& 
   if (t > 0) c2 -= static_cast<float>(t);
   const float c3 = static_cast<float>(as);
   const float c4 = static_cast<float>(h - as_p);
-  rp.book({"各块面积重心至截面底边的距离$c_i=", F(c1, 9, 1), ",", F(c2, 9, 1), ",", F(c3, 9, 1),
-           ",", F(c4, 9, 1), ",mm$\\\\[9pt]"});
+  rp.book({"各块面积重心至截面底边的距离$c_1=", F(c1, 9, 1), R"(mm$,\ $c_2=)", F(c2, 9, 1), R"(mm$,\ $c_3=)",
+           F(c3, 9, 1), R"(mm$,\ $c_4=)", F(c4, 9, 1), "mm$\\\\[9pt]"});
 
   yn = (A1 * c1 + A2 * c2 + A3 * c3 + A4 * c4) / An;
-  rp.result({" Ci=", I(h / 2, 4), ",", F(c2, 9, 1), ",", I(as, 3), ",", I(h - as_p, 5), "mm; Y=",
+  rp.result({" Ci=", I(h / 2, 4), ",", F(c2, 9, 1), ",", I(as, 3), ",", I(h - as_p, 5), "mm; yn=",
              F(yn, 6, 1), "mm"});
   rp.book("净截面重心至底边距离$y_n=\\frac{A_1c_1+A_2c_2+A_3c_3+A_4c_4}{A_n}$\\\\[9pt]");
   rp.book({"$=\\frac{", Ffit(A1, 9, 5), "\\times", F(c1, 7, 1), "+", Ffit(A2, 9, 5), "\\times",
@@ -58,7 +61,7 @@ void CALI0(Report& rp, const int& as, const int& as_p, const int& b, const int& 
   float I2 = wf * tf * tf * tf / 1.2e13f;
   if (!(I2 > 0.0f)) I2 = 0.0f;
   rp.result({" I1=", Ffit(I1, 9, 7), "; I2=", Ffit(I2, 9, 7), "; IH=", I(h, 4), "; IB=", I(b, 4)});
-  rp.book({"$I_1=", Ffit(I1, 9, 7), ";\\ I_2=", Ffit(I2, 9, 7), "m^4$\\\\[9pt]"});
+  rp.book({R"(各块自身惯性矩($m^4$)：$I_1=)", Ffit(I1, 9, 7), R"($,\ $I_2=)", Ffit(I2, 9, 7), "$\\\\[9pt]"});
 
   // Distances of the block centroids from the net centroid, m. Without an
   // overhanging flange (b'f <= b, a rectangle) the flange block has no area
@@ -73,7 +76,8 @@ void CALI0(Report& rp, const int& as, const int& as_p, const int& b, const int& 
   rp.result({" AiYi^2=", Ffit(A1 * y1 * y1, 9, 6), Ffit(A2 * y2 * y2, 9, 6), Ffit(A3 * y3 * y3, 9, 6),
              Ffit(A4 * y4 * y4, 9, 6)});
   rp.book("各块重心至净截面重心距离$y_i=|c_i-y_n|$\\\\[9pt]");
-  rp.book({"$y_i=", distances, "$\\\\[9pt]"});
+  rp.book({R"(($m$)：$y_1=)", F(y1, 9, 4), R"($,\ $y_2=)", F(y2, 9, 4), R"($,\ $y_3=)", F(y3, 9, 4), R"($,\ $y_4=)",
+           F(y4, 9, 4), "$\\\\[9pt]"});
 
   // Parallel-axis theorem.
   In = I1 + I2 + A1 * y1 * y1 + A2 * y2 * y2 + A3 * y3 * y3 + A4 * y4 * y4;

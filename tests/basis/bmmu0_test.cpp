@@ -167,7 +167,7 @@ TEST_F(Bmmu0, OverReinforcedRectangleUsesTheLimitDepth) {
   float x, Mu;
   run(kFlexure[2], web, over, gb, x, Mu);
   const Lines b = b9(), r = r8();
-  EXPECT_EQ(b[2], R"($x>\xi_bh_0$取$x=\xi_bh_0=0.518\times 465mm=  240.7mm$\\[9pt])");
+  EXPECT_EQ(b[2], R"($\xi_b=0.518$,\ $x>\xi_bh_0$取$x=\xi_bh_0=0.518\times 465mm=  240.7mm$\\[9pt])");
   EXPECT_EQ(b[5], R"(\indent$=1.00\times14.3\times 250\times   240.71\times( 465-0.5\times 240.71)+ 360.\times      0.0\times( 465- 35)=      296.58kN\bullet m$\\[9pt])");
   EXPECT_EQ(r[2], " 取x=ξb×h0=0.518× 465=   240.7mm");
   EXPECT_EQ(status(), "取x=ξb×h0=0.518× 465=   240.7mm");

@@ -93,18 +93,20 @@ TEST_F(Rcbv, CapacityOfEachCase) {
 TEST_F(Rcbv, GeneralLoadLines) {
   wugbmvc(kShear[0]);
   const Lines b = b9(), r = r8();
-  ASSERT_EQ(b.size(), 11u);
+  ASSERT_EQ(b.size(), 12u);
   EXPECT_EQ(b[0], R"(非抗震设计,\ 一般荷载梁\\[9pt])");
-  EXPECT_EQ(b[1], R"(配箍率$\rho_{sv}=\frac{A_{sv}}{bs}=\frac{    100.6}{ 250\times 200}=  0.201\%$\\[9pt])");
-  EXPECT_EQ(b[2], R"(规定的最小配箍率$\rho_{sv,min}=0.24f_{t0}/f_{yv}=  0.127\%$\\[9pt])");
-  EXPECT_EQ(b[3], R"(①剪压比允许的剪力,\ $\beta_c=1.00$,\ $f_{c0}=14.3N/mm^2$\\[9pt])");
-  EXPECT_EQ(b[4], R"($h_w/b=  465/ 250=  1.86\leq4$\\[9pt])");
-  EXPECT_EQ(b[5], R"($0.25\beta_cf_{c0}bh_0=0.25\times1.00\times14.3\times 250\times 465=      415.59kN$\\[9pt])");
-  EXPECT_EQ(b[6], R"(②混凝土、箍筋、弯起筋承担的剪力,\ $f_{t0}=1.43N/mm^2$,\ 无弯起筋,\ $V_b=0$\\[9pt])");
-  EXPECT_EQ(b[7], R"($V_c=0.7f_{t0}bh_0=0.7\times1.43\times 250\times 465=   116.37kN$\\[9pt])");
-  EXPECT_EQ(b[8], R"($V_{cs}=V_c+V_b+f_{yv}A_{sv}h_0/s$\\[9pt])");
-  EXPECT_EQ(b[9], R"($=      116.37+   0.00+270.\times  100.6\times 465/ 200=      179.52kN$\\[9pt])");
-  EXPECT_EQ(b[10], R"(③$V_u$取$V_{cs}$和剪压比算出的剪力的较小值，$V_{u0}=      179.52kN$\\[9pt])");
+  // A_sv = 2 x 50.3 = 100.6 mm^2 and s = 200 mm stated before the ratio substitutes them.
+  EXPECT_EQ(b[1], R"(箍筋截面面积$A_{sv}=    100.6mm^2$,\ 间距$s= 200mm$\\[9pt])");
+  EXPECT_EQ(b[2], R"(配箍率$\rho_{sv}=\frac{A_{sv}}{bs}=\frac{    100.6}{ 250\times 200}=  0.201\%$\\[9pt])");
+  EXPECT_EQ(b[3], R"(规定的最小配箍率$\rho_{sv,min}=0.24f_{t0}/f_{yv}=  0.127\%$\\[9pt])");
+  EXPECT_EQ(b[4], R"(①剪压比允许的剪力,\ $\beta_c=1.00$,\ $f_{c0}=14.3N/mm^2$\\[9pt])");
+  EXPECT_EQ(b[5], R"($h_w/b=  465/ 250=  1.86\leq4$\\[9pt])");
+  EXPECT_EQ(b[6], R"($0.25\beta_cf_{c0}bh_0=0.25\times1.00\times14.3\times 250\times 465=      415.59kN$\\[9pt])");
+  EXPECT_EQ(b[7], R"(②混凝土、箍筋、弯起筋承担的剪力,\ $f_{t0}=1.43N/mm^2$,\ 无弯起筋,\ $V_b=0$\\[9pt])");
+  EXPECT_EQ(b[8], R"($V_c=0.7f_{t0}bh_0=0.7\times1.43\times 250\times 465=   116.37kN$\\[9pt])");
+  EXPECT_EQ(b[9], R"($V_{cs}=V_c+V_b+f_{yv}A_{sv}h_0/s$\\[9pt])");
+  EXPECT_EQ(b[10], R"($=      116.37+   0.00+270.\times  100.6\times 465/ 200=      179.52kN$\\[9pt])");
+  EXPECT_EQ(b[11], R"(③$V_u$取$V_{cs}$和剪压比算出的剪力的较小值，$V_{u0}=      179.52kN$\\[9pt])");
   ASSERT_EQ(r.size(), 8u);
   EXPECT_EQ(r[0], " b= 250; h= 505; h0= 465; t=   0; hw= 465; 箍筋直径= 8 mm");
   EXPECT_EQ(r[1], " C30; α1=1.000; Fc= 14.3; 箍筋Fyv=  270.MPa; s= 200 mm");
@@ -120,11 +122,11 @@ TEST_F(Rcbv, SeismicConcentratedLoadLines) {
   wugbmvc(kShear[1]);
   const Lines b = b9(), r = r8();
   EXPECT_EQ(b[0], R"(抗震设计,\ 集中力为主,$a=  930mm$\\[9pt])");
-  EXPECT_EQ(b[4], R"($0.20\beta_cf_{c0}bh_0/0.85=0.20\times1.00\times14.3\times 250\times 465/0.85=      391.15kN$\\[9pt])");
-  EXPECT_EQ(b[6], R"($\lambda=\frac{a}{h_0}=\frac{  930}{ 465}=  2.00$\\[9pt])");
-  EXPECT_EQ(b[7], R"($V_c=\frac{1.05}{0.85(\lambda+1.0)}f_{t0}bh_0=\frac{1.05}{0.85\times(2.00+1)}\times1.43\times 250\times 465=    68.45kN$\\[9pt])");
-  EXPECT_EQ(b[8], R"($V_{cs}=V_c+f_{yv}A_{sv}h_0/(0.85s)$\\[9pt])");
-  EXPECT_EQ(b[9], R"($=       68.45+270.\times  100.6\times 465/(0.85\times 200)=      142.75kN$\\[9pt])");
+  EXPECT_EQ(b[5], R"($0.20\beta_cf_{c0}bh_0/0.85=0.20\times1.00\times14.3\times 250\times 465/0.85=      391.15kN$\\[9pt])");
+  EXPECT_EQ(b[7], R"($\lambda=\frac{a}{h_0}=\frac{  930}{ 465}=  2.00$\\[9pt])");
+  EXPECT_EQ(b[8], R"($V_c=\frac{1.05}{0.85(\lambda+1.0)}f_{t0}bh_0=\frac{1.05}{0.85\times(2.00+1)}\times1.43\times 250\times 465=    68.45kN$\\[9pt])");
+  EXPECT_EQ(b[9], R"($V_{cs}=V_c+f_{yv}A_{sv}h_0/(0.85s)$\\[9pt])");
+  EXPECT_EQ(b[10], R"($=       68.45+270.\times  100.6\times 465/(0.85\times 200)=      142.75kN$\\[9pt])");
   EXPECT_EQ(r[4], " 跨高比>2.5; [V]=0.20βc×Fc0×b×h0/0.85=0.20×1.00×14.3× 250× 465/0.85=      391.15kN");
   EXPECT_EQ(r[5], " λ=   2.00; Vc=1.05×Ft0×b×h0/[0.85(λ+1)]=1.05×1.43× 250× 465/[0.85(2.00+1)]=    68.45kN");
   EXPECT_EQ(r[6], " λ=   2.00; Vc=   68.5kN; Vb=   0.00kN");
@@ -136,7 +138,7 @@ TEST_F(Rcbv, SeismicGeneralLoadLines) {
   wugbmvc(kShear[2]);
   const Lines b = b9(), r = r8();
   EXPECT_EQ(b[0], R"(抗震设计,\ 一般荷载梁,\ 跨高比＞2.5\\[9pt])");
-  EXPECT_EQ(b[6], R"($V_c=0.42f_{t0}bh_0/0.85=0.42\times1.43\times 250\times 465/0.85=    82.14kN$\\[9pt])");
+  EXPECT_EQ(b[7], R"($V_c=0.42f_{t0}bh_0/0.85=0.42\times1.43\times 250\times 465/0.85=    82.14kN$\\[9pt])");
   // The stirrups' seismic share as Vcs adds it: 270 x 100.6 x 465 / (0.85 x 200) = 74.30 kN.
   EXPECT_EQ(r[5], " Vc=0.42×Ft0×B×H0/0.85=   82.1; Vs=    74.30kN");
   ShearCase low = kShear[2];
@@ -156,7 +158,7 @@ TEST_F(Rcbv, StirrupRatioBelowTheMinimumIsSaidForTheLoadsThatAskIt) {
   Lines b = b9(), r = r8();
   EXPECT_EQ(r[3], " 配箍率ρsv=  0.091%；规定的最小配箍率ρsv,min=  0.163%");
   EXPECT_EQ(r[4], " 配箍率ρsv<规定的最小配箍率ρsv,min，不满足规范要求！");
-  EXPECT_EQ(b[3], R"(配箍率$\rho_{sv}<$规定的最小配箍率$\rho_{sv,min}$不满足规范要求！\\[9pt])");
+  EXPECT_EQ(b[4], R"(配箍率$\rho_{sv}<$规定的最小配箍率$\rho_{sv,min}$不满足规范要求！\\[9pt])");
   EXPECT_EQ(statuses(), (Lines{"配箍率ρsv<规定的最小配箍率ρsv,min，不满足规范要求！",
                                "截面限制条件！[V]=415.6kN",
                                "截面限制条件[V]=415.6kN, Vcs=138.5kN"}));
@@ -164,13 +166,13 @@ TEST_F(Rcbv, StirrupRatioBelowTheMinimumIsSaidForTheLoadsThatAskIt) {
   wugbmvc(kShear[3], 110000.0f);
   b = b9(), r = r8();
   EXPECT_EQ(r[4], " 配箍率ρsv<ρsv,min, V≤0.7ftbh0=   116.37kN, 不要求最小配箍率(GB50010-2010第9.2.9条)");
-  EXPECT_EQ(b[3], R"(配箍率$\rho_{sv}<\rho_{sv,min}$,\ $V\leq0.7f_{t0}bh_0=   116.37kN$,\ 不要求最小配箍率(GB50010-2010第9.2.9条)\\[9pt])");
+  EXPECT_EQ(b[4], R"(配箍率$\rho_{sv}<\rho_{sv,min}$,\ $V\leq0.7f_{t0}bh_0=   116.37kN$,\ 不要求最小配箍率(GB50010-2010第9.2.9条)\\[9pt])");
   EXPECT_EQ(statuses(), (Lines{"截面限制条件！[V]=415.6kN", "截面限制条件[V]=415.6kN, Vcs=138.5kN"}));
 
   const float Vu0 = wugbmvc(kShear[3]);
   b = b9(), r = r8();
   EXPECT_EQ(r[4], " 配箍率ρsv<规定的最小配箍率ρsv,min(GB50010-2010第9.2.9条), V>0.7ftbh0=   116.37kN时不满足规范要求");
-  EXPECT_EQ(b[3], R"(配箍率$\rho_{sv}<$规定的最小配箍率$\rho_{sv,min}$(GB50010-2010第9.2.9条),\ $V>0.7f_{t0}bh_0=   116.37kN$时不满足规范要求\\[9pt])");
+  EXPECT_EQ(b[4], R"(配箍率$\rho_{sv}<$规定的最小配箍率$\rho_{sv,min}$(GB50010-2010第9.2.9条),\ $V>0.7f_{t0}bh_0=   116.37kN$时不满足规范要求\\[9pt])");
   EXPECT_EQ(statuses().front(), "V>116.37kN时配箍率ρsv<ρsv,min，不满足规范要求！");
   EXPECT_NEAR(Vu0, 138474.21f, 0.5f);
 }
@@ -183,17 +185,17 @@ TEST_F(Rcbv, SixAndAHalfMillimetreStirrupsAreNamedSo) {
 TEST_F(Rcbv, WithoutWebReinforcementTheConcreteAloneCarries) {
   wugbmvc(kShear[5]);
   const Lines b = b9(), r = r8();
-  ASSERT_EQ(b.size(), 12u);
-  EXPECT_EQ(b[1], R"(配箍率$\rho_{sv}=\frac{A_{sv}}{bs}=\frac{      0.0}{ 250\times 200}=  0.000\%$\\[9pt])");
+  ASSERT_EQ(b.size(), 13u);
+  EXPECT_EQ(b[2], R"(配箍率$\rho_{sv}=\frac{A_{sv}}{bs}=\frac{      0.0}{ 250\times 200}=  0.000\%$\\[9pt])");
   // GB50010-2010 9.2.9-3 asks 0.24 ft/fyv of a beam without stirrups too:
   // rho_sv = 0 < 0.127 %, and a check has no load, so the verdict holds
   // above 0.7 ft b h0 = 0.7 x 1.43 x 250 x 810 = 202 702.5 N.
-  EXPECT_EQ(b[3], R"(配箍率$\rho_{sv}<$规定的最小配箍率$\rho_{sv,min}$(GB50010-2010第9.2.9条),\ $V>0.7f_{t0}bh_0=   202.70kN$时不满足规范要求\\[9pt])");
-  EXPECT_EQ(b[5], R"($h_w/b=  810/ 250=  3.24\leq4$\\[9pt])");
-  EXPECT_EQ(b[7], R"(由GB50010-2010式(6.3.3)\\[9pt])");
-  EXPECT_EQ(b[8], R"($\beta_h=(\frac{800}{h_0})^{1/4}=(\frac{800}{ 810})^{1/4}=0.997$\\[9pt])");
-  EXPECT_EQ(b[9], R"($V_u=0.7\beta_hf_{t0}bh_0$\\[9pt])");
-  EXPECT_EQ(b[10], R"($=0.7\times0.997\times1.43\times 250\times 810=   202.07kN$\\[9pt])");
+  EXPECT_EQ(b[4], R"(配箍率$\rho_{sv}<$规定的最小配箍率$\rho_{sv,min}$(GB50010-2010第9.2.9条),\ $V>0.7f_{t0}bh_0=   202.70kN$时不满足规范要求\\[9pt])");
+  EXPECT_EQ(b[6], R"($h_w/b=  810/ 250=  3.24\leq4$\\[9pt])");
+  EXPECT_EQ(b[8], R"(由GB50010-2010式(6.3.3)\\[9pt])");
+  EXPECT_EQ(b[9], R"($\beta_h=(\frac{800}{h_0})^{1/4}=(\frac{800}{ 810})^{1/4}=0.997$\\[9pt])");
+  EXPECT_EQ(b[10], R"($V_u=0.7\beta_hf_{t0}bh_0$\\[9pt])");
+  EXPECT_EQ(b[11], R"($=0.7\times0.997\times1.43\times 250\times 810=   202.07kN$\\[9pt])");
   ASSERT_EQ(r.size(), 8u);
   EXPECT_EQ(r[0], " b= 250; h= 850; h0= 810; t=   0; hw= 810; 箍筋直径= 6 mm");
   EXPECT_EQ(r[4], " 配箍率ρsv<规定的最小配箍率ρsv,min(GB50010-2010第9.2.9条), V>0.7ftbh0=   202.70kN时不满足规范要求");
@@ -208,13 +210,13 @@ TEST_F(Rcbv, WithoutWebReinforcementTheConcreteAloneCarries) {
   statuses();
   wugbmvc(kShear[5], 210000.0f);
   EXPECT_EQ(r8()[4], " 配箍率ρsv<规定的最小配箍率ρsv,min，不满足规范要求！");
-  EXPECT_EQ(b9()[3], R"(配箍率$\rho_{sv}<$规定的最小配箍率$\rho_{sv,min}$不满足规范要求！\\[9pt])");
+  EXPECT_EQ(b9()[4], R"(配箍率$\rho_{sv}<$规定的最小配箍率$\rho_{sv,min}$不满足规范要求！\\[9pt])");
   EXPECT_EQ(statuses().front(), "配箍率ρsv<规定的最小配箍率ρsv,min，不满足规范要求！");
 
   wugbmvc(kShear[7]);
   const Lines b1 = b9(), r1 = r8();
-  EXPECT_EQ(b1[9], R"($\lambda=\frac{a}{h_0}=\frac{ 1620}{ 810}=  2.00$\\[9pt])");
-  EXPECT_EQ(b1[10], R"($V_u=\frac{1.75}{\lambda+1.0}\beta_hf_{t0}bh_0=\frac{1.75}{2.00+1}\times0.997\times1.43\times 250\times 810=   168.39kN$\\[9pt])");
+  EXPECT_EQ(b1[10], R"($\lambda=\frac{a}{h_0}=\frac{ 1620}{ 810}=  2.00$\\[9pt])");
+  EXPECT_EQ(b1[11], R"($V_u=\frac{1.75}{\lambda+1.0}\beta_hf_{t0}bh_0=\frac{1.75}{2.00+1}\times0.997\times1.43\times 250\times 810=   168.39kN$\\[9pt])");
   EXPECT_EQ(r1[7], " λ=   2.00; Vu=1.75βh×Ft0×b×h0/(λ+1)=   168.39kN");
 }
 
@@ -232,7 +234,12 @@ TEST_F(Rcbv, TheResultLineGivesTheHeldShearSpanRatio) {
   c = kShear[1];
   c.a = 2000;
   wugbmvc(c);
-  EXPECT_EQ(r8()[6], " a/h0= 2000/ 465=   4.30, λ=   3.00; Vc=   51.3kN; Vb=   0.00kN");
+  // The held lambda stands on a line of its own before the Vc line, which
+  // it would carry past the result box.
+  const Lines r = r8();
+  EXPECT_EQ(r[5], " a/h0= 2000/ 465=   4.30, λ=   3.00");
+  EXPECT_EQ(r[6], " Vc=1.05×Ft0×b×h0/[0.85(λ+1)]=1.05×1.43× 250× 465/[0.85(3.00+1)]=    51.34kN");
+  EXPECT_EQ(r[7], " a/h0= 2000/ 465=   4.30, λ=   3.00; Vc=   51.3kN; Vb=   0.00kN");
 }
 
 TEST_F(Rcbv, DepthFactorLinesAtTheirBounds) {
@@ -240,14 +247,14 @@ TEST_F(Rcbv, DepthFactorLinesAtTheirBounds) {
   for (const std::string& line : b9()) EXPECT_EQ(line.find(R"($\beta_h=)"), std::string::npos);
   r8();
   wugbmvc(kShear[9]);  // h0 = 2000
-  EXPECT_EQ(b9()[8], R"($\beta_h=(\frac{800}{2000})^{1/4}=0.795$\\[9pt])");
+  EXPECT_EQ(b9()[9], R"($\beta_h=(\frac{800}{2000})^{1/4}=0.795$\\[9pt])");
   r8();
   // h = 2540, h0 = 2500 held at 2000: beta_h = 0.4^(1/4) = 0.795, and the line
   // says so; Vu = 0.7*0.7952707*1.43*250*2500 = 497541.2 (the full h0).
   ShearCase deep = kShear[9];
   deep.h = 2540;
   EXPECT_NEAR(wugbmvc(deep), 497541.2f, 0.5f);
-  EXPECT_EQ(b9()[8], R"($h_0=2500mm>2000mm$,\ 取$h_0=2000mm$,\ $\beta_h=(\frac{800}{2000})^{1/4}=0.795$\\[9pt])");
+  EXPECT_EQ(b9()[9], R"($h_0=2500mm>2000mm$,\ 取$h_0=2000mm$,\ $\beta_h=(\frac{800}{2000})^{1/4}=0.795$\\[9pt])");
 }
 
 TEST_F(Rcbv, DeepBeamStirrupsAreRaisedToEightMillimetres) {
@@ -262,9 +269,9 @@ TEST_F(Rcbv, DeepBeamStirrupsAreRaisedToEightMillimetres) {
 TEST_F(Rcbv, BentUpBarLines) {
   wugbmvc(kShear[12]);
   const Lines b = b9(), r = r8();
-  EXPECT_EQ(b[7], R"($V_b=0.8f_{yv}A_{sb}sin\alpha=0.8\times300.\times2\times    314.2\times0.707=   106.61kN$\\[9pt])");
+  EXPECT_EQ(b[8], R"($V_b=0.8f_{yv}A_{sb}sin\alpha=0.8\times300.\times2\times    314.2\times0.707=   106.61kN$\\[9pt])");
   EXPECT_EQ(r[6], " 2根弯起筋; 直径=20mm; Asb=    628.3mm^2; 弯起筋Fyv=  300.MPa; 弯起角度=45°");
-  EXPECT_EQ(b[10], R"($=      116.37+ 106.61+270.\times  100.6\times 465/ 200=      286.13kN$\\[9pt])");
+  EXPECT_EQ(b[11], R"($=      116.37+ 106.61+270.\times  100.6\times 465/ 200=      286.13kN$\\[9pt])");
 }
 
 TEST_F(Rcbv, GradeBetweenTheClassesTakesTheStrengthOfTheClassBelow) {
@@ -394,19 +401,23 @@ TEST_F(Rcbv, RcbvSeismicWithGammaRa) {
   EXPECT_NEAR(V1, 443300.0f, 0.1f);
   EXPECT_NEAR(Vu0, 161779.7f, 0.1f);
   const Lines b = b9(), r = r8();
-  ASSERT_EQ(b.size(), 11u);
-  EXPECT_EQ(b[4], R"($[V_{1E}]=0.20\beta_cf_{c0}bh_0/\gamma_{Ra}=0.20\times1.00\times14.3\times 250\times 465/0.7500=      443.30kN$\\[9pt])");
-  EXPECT_EQ(b[6], R"($\lambda=\frac{a}{h_{01}}=\frac{  930}{ 465}=  2.00$\\[9pt])");
-  EXPECT_EQ(b[7], R"($V_c=\frac{1.05}{\gamma_{Ra}(\lambda+1.0)}f_{t0}bh_{01}=\frac{1.05}{\gamma_{Ra}\times(2.00+1)}\times1.43\times 250\times 465=    77.58kN$\\[9pt])");
-  EXPECT_EQ(b[8], R"($V_{cs}=V_c+f_{yv}A_{sv}h_{01}/(\gamma_{Ra}s)$\\[9pt])");
-  EXPECT_EQ(b[9], R"($=       77.58+270.\times  100.6\times 465/(0.7500\times 200)=      161.78kN$\\[9pt])");
+  ASSERT_EQ(b.size(), 12u);
+  EXPECT_EQ(b[5], R"($[V_{1E}]=0.20\beta_cf_{c0}bh_0/\gamma_{Ra}=0.20\times1.00\times14.3\times 250\times 465/0.7500=      443.30kN$\\[9pt])");
+  EXPECT_EQ(b[7], R"($\lambda=\frac{a}{h_{01}}=\frac{  930}{ 465}=  2.00$\\[9pt])");
+  EXPECT_EQ(b[8], R"($V_c=\frac{1.05}{\gamma_{Ra}(\lambda+1.0)}f_{t0}bh_{01}=\frac{1.05}{\gamma_{Ra}\times(2.00+1)}\times1.43\times 250\times 465=    77.58kN$\\[9pt])");
+  EXPECT_EQ(b[9], R"($V_{cs}=V_c+f_{yv}A_{sv}h_{01}/(\gamma_{Ra}s)$\\[9pt])");
+  EXPECT_EQ(b[10], R"($=       77.58+270.\times  100.6\times 465/(0.7500\times 200)=      161.78kN$\\[9pt])");
   ASSERT_EQ(r.size(), 9u);
-  EXPECT_EQ(r[1], " C30; α1=1.000; Fc0= 14.3; 箍筋Fyv=  270.MPa; s= 200 mm");
+  // The existing beam's depth stated once, as h01, and f_c0 once, on the
+  // line of what the formulas substitute.
+  EXPECT_EQ(r[0], " b= 250; h= 505; h01= 465; t=   0; hw= 465; 箍筋直径= 8 mm");
+  EXPECT_EQ(r[1], " C30; α1=1.000; 箍筋Fyv=  270.MPa; s= 200 mm");
+  EXPECT_EQ(r[2], " βc=1.00; Fc0= 14.3; Ft0=1.43MPa; Asv=  100.6mm^2");
   EXPECT_EQ(r[4], " [V1]=0.20βc×Fc0×b×h01/γRa=0.20×1.00×14.3× 250× 465/0.7500=      443.30kN");
   EXPECT_EQ(r[5], " 跨高比>2.5; [V1]=0.20βc×Fc0×b×h01/γRa=0.20×1.00×14.3× 250× 465/0.7500=      443.30kN");
   EXPECT_EQ(r[6], " λ=   2.00; Vc=1.05×Ft0×b×h01/[0.7500(λ+1)]=1.05×1.43× 250× 465/[0.7500(2.00+1)]=    77.58kN");
   EXPECT_EQ(r[7], " λ=   2.00; Vc=   77.6kN; Vb=   0.00kN");
-  EXPECT_EQ(r[8], " Vcs=Vc+Fyv×Asv×h01/(0.7500s)=       77.58+270.×  100.6× 465/(0.7500× 200)=      161.78kN");
+  EXPECT_EQ(r[8], " Vcs=Vc+Fyv×Asv×h01/(0.7500×s)=       77.58+270.×  100.6× 465/(0.7500× 200)=      161.78kN");
   EXPECT_EQ(statuses(), (Lines{"截面限制条件！[V1]=443.3kN", "截面限制条件[V1]=443.3kN, Vcs=161.8kN"}));
 
   // General load: Vc = 0.42*1.43*250*465/0.75 = 93093; Vcs = 93093 + 84202.2 = 177295.2.
@@ -429,7 +440,7 @@ TEST_F(Rcbv, RcbvSeismicWithGammaRa) {
            .s = 200},
           d, 0.75f, V1, Vu0);
   EXPECT_NEAR(Vu0, 177295.2f, 0.1f);
-  EXPECT_EQ(b9()[6], R"($V_c=0.42f_{t0}bh_{01}/\gamma_{Ra}=0.42\times1.43\times 250\times 465/0.7500=    93.09kN$\\[9pt])");
+  EXPECT_EQ(b9()[7], R"($V_c=0.42f_{t0}bh_{01}/\gamma_{Ra}=0.42\times1.43\times 250\times 465/0.7500=    93.09kN$\\[9pt])");
   // Vs as Vcs adds it: 63151.65 / 0.75 = 84.20 kN.
   EXPECT_EQ(r8()[6], " Vc=0.42×Ft0×B×H01/γRa=   93.1; Vs=    84.20kN");
 }
@@ -458,9 +469,9 @@ TEST_F(Rcbv, RcbvNonSeismicReturnsTheLimitToo) {
   EXPECT_NEAR(V1, 415593.75f, 0.1f);
   EXPECT_NEAR(Vu0, 179517.90f, 0.1f);
   const Lines b = b9(), r = r8();
-  EXPECT_EQ(b[5], R"($[V_1]=0.25\beta_cf_{c0}bh_0=0.25\times1.00\times14.3\times 250\times 465=      415.59kN$\\[9pt])");
-  EXPECT_EQ(b[7], R"($V_c=0.7f_{t0}bh_{01}=0.7\times1.43\times 250\times 465=   116.37kN$\\[9pt])");
-  EXPECT_EQ(b[8], R"($V_{cs}=V_c+V_b+F_{yv}A_{sv}h_{01}/s$\\[9pt])");
+  EXPECT_EQ(b[6], R"($[V_1]=0.25\beta_cf_{c0}bh_0=0.25\times1.00\times14.3\times 250\times 465=      415.59kN$\\[9pt])");
+  EXPECT_EQ(b[8], R"($V_c=0.7f_{t0}bh_{01}=0.7\times1.43\times 250\times 465=   116.37kN$\\[9pt])");
+  EXPECT_EQ(b[9], R"($V_{cs}=V_c+V_b+f_{yv}A_{sv}h_{01}/s$\\[9pt])");
   EXPECT_EQ(r[5], " [V1]=0.25βc×Fc0×b×h01=0.25×1.00×14.3× 250× 465=      415.59kN");
   EXPECT_EQ(r[6], " Vc=0.7×Ft0×b×h01=  116.4; Vb=   0.00; Vs=    63.15kN");
   EXPECT_EQ(r[7], " Vcs=Vc+Vb+Fyv×Asv×h01/s=      116.37+   0.00+270.×  100.6× 465/ 200=      179.52kN");
@@ -487,7 +498,7 @@ TEST_F(Rcbv, RcbvNonSeismicReturnsTheLimitToo) {
            .s = 200},
           d, 0.75f, V1, Vu0);
   const Lines b1 = b9(), r1 = r8();
-  EXPECT_EQ(b1[10], R"($V_u=\frac{1.75}{\lambda+1.0}\beta_hf_{t0}bh_{01}=\frac{1.75}{2.00+1}\times0.997\times1.43\times 250\times 810=   168.39kN$\\[9pt])");
+  EXPECT_EQ(b1[11], R"($V_u=\frac{1.75}{\lambda+1.0}\beta_hf_{t0}bh_{01}=\frac{1.75}{2.00+1}\times0.997\times1.43\times 250\times 810=   168.39kN$\\[9pt])");
   EXPECT_EQ(r1[7], " λ=   2.00; Vu=1.75βh×Ft0×b×h01/(λ+1)=   168.39kN");
   EXPECT_EQ(statuses().back(), "截面限制条件[V1]=723.9kN, Vu=168.4kN");
 }
@@ -500,9 +511,9 @@ TEST_F(Rcbv, SeismicBeamWithoutWebReinforcementTakesTheSeismicShare) {
   // 0.42*1.43*250*810/0.85 = 143084.12; [V] = 0.15*14.3*250*810/0.85 = 511014.7.
   const Lines b = b9(), r = r8();
   // Seismic design asks the least ratio of every frame beam (11.3.9): rho_sv = 0 fails it.
-  EXPECT_EQ(b[3], R"(配箍率$\rho_{sv}<$规定的最小配箍率$\rho_{sv,min}$不满足规范要求！\\[9pt])");
-  EXPECT_EQ(b[6], R"(由GB50010-2010式(11.3.4)\\[9pt])");
-  EXPECT_EQ(b[7], R"($V_u=0.42f_{t0}bh_0/0.85=0.42\times1.43\times 250\times 810/0.85=   143.08kN$\\[9pt])");
+  EXPECT_EQ(b[4], R"(配箍率$\rho_{sv}<$规定的最小配箍率$\rho_{sv,min}$不满足规范要求！\\[9pt])");
+  EXPECT_EQ(b[7], R"(由GB50010-2010式(11.3.4)\\[9pt])");
+  EXPECT_EQ(b[8], R"($V_u=0.42f_{t0}bh_0/0.85=0.42\times1.43\times 250\times 810/0.85=   143.08kN$\\[9pt])");
   for (const std::string& line : b) EXPECT_EQ(line.find(R"(\beta_h)"), std::string::npos) << line;
   EXPECT_EQ(r.back(), " Vu=0.42×Ft0×b×h0/0.85=  143.1kN");
 
@@ -518,7 +529,7 @@ TEST_F(Rcbv, SeismicBeamWithoutWebReinforcementTakesTheSeismicShare) {
           d, 0.75f, V1, Vu0);
   EXPECT_NEAR(Vu0, 135135.0f, 0.5f);
   const Lines b1 = b9(), r1 = r8();
-  EXPECT_EQ(b1[7], R"($\lambda=\frac{a}{h_{01}}=\frac{ 1620}{ 810}=  2.00$\\[9pt])");
-  EXPECT_EQ(b1[8], R"($V_u=\frac{1.05}{\gamma_{Ra}(\lambda+1.0)}f_{t0}bh_{01}=\frac{1.05}{0.7500\times(2.00+1)}\times1.43\times 250\times 810=   135.13kN$\\[9pt])");
+  EXPECT_EQ(b1[8], R"($\lambda=\frac{a}{h_{01}}=\frac{ 1620}{ 810}=  2.00$\\[9pt])");
+  EXPECT_EQ(b1[9], R"($V_u=\frac{1.05}{\gamma_{Ra}(\lambda+1.0)}f_{t0}bh_{01}=\frac{1.05}{0.7500\times(2.00+1)}\times1.43\times 250\times 810=   135.13kN$\\[9pt])");
   EXPECT_EQ(r1.back(), " λ=   2.00; Vu=1.05×Ft0×b×h01/[γRa(λ+1)]=   135.13kN");
 }

@@ -114,7 +114,7 @@ INSTANTIATE_TEST_SUITE_P(
         Case{.what = "205 zone beyond xi_b h0 before Nu",
              .code = 205,
              .script = "choose 1036 3\nchoose 1037 8\nset 1017 28883.6",
-             .result = {" 再次解方程A=1; B=        60.; C=      -5096368.; Sq=         4515.4",
+             .result = {" 再次解方程Bn1=Bn/An=        60.; Cn1=Cn/An=      -5096368.; Sq=         4515.4",
                         " xn= 2227.6mm>ξb×h0=0.4733× 560=  265.0mm, 小偏心受压柱用此法加固还不能计算！"},
              .status = "xn=2227.6mm>ξb×h0=0.4733× 560=265.0mm, 小偏心受压柱用此法加固还不能计算！",
              .warnings = {kHrb400},

@@ -451,9 +451,9 @@ INSTANTIATE_TEST_SUITE_P(
                        "set 1086 5\ncheck 1103 1\nset 1121 100\nchoose 1039 2\nset 1090 7200\nset 1120 2400\n"
                        "set 1122 7400\nset 1052 0.20\nset 1027 0.004\nset 1026 0.2\ncheck 1060 1",
              .result = {below_result("  79.0", "90"), below_result("  79.0", "90"),
-                        " Ne\"≤Fy0×As0×(h0-a\"), 即Mu=Fy0×As0×(h0-a\")+N×(h0-a\")",
+                        " Ne\"≤Fy0×As0×(h0-a\"), 即Mue=Fy0×As0×(h0-a\")+N×(h0-a\")",
                         " =360.0× 1256.0×( 605- 45)+  282946.×( 605- 45)=      411.66kN·m",
-                        " Mu≥Ne, 满足正截面承载力要求"},
+                        " Mue≥Ne, 满足正截面承载力要求"},
              .status = "加固后满足承载力要求，挠度为：f=8.63mm,f/lo=1/834.8"},
         // 303 basket section, x inside the ledge: b 250, h 700, ledge 490 x
         // 120 under u = 150, C30, As 1964 (a 65, h0 635), A's 226 (a' 35),

@@ -86,6 +86,9 @@ TEST(HandCheck, Type106StaticGeneralLoadWidenedTBeam) {
       " 新增箍筋锚固在梁和楼板顶面,Ht=h0=  550mm",
       " 增设钢筋混凝土三面围套，采用加锚式或胶锚式箍筋",
       " 非抗震设计",
+      // (the widths, beta_c1 = 1.00 below C50, the concretes' and stirrups'
+      // strengths and the existing stirrups each stated before use)
+      " b1= 250; b2= 350mm; βc1=1.00; Fc1= 11.9; Ft1=1.27; Ft2=1.43; Fyv2=  360.MPa; Asv1=   56.6mm^2; s1=150mm",
       // (the jacket's sides, (350 - 250)/2 = 50 mm, thinner than the 60 mm
       // of a cast layer on a beam, GB50367-2013 5.5.1)
       " 新增混凝土层厚度(b2-b)/2=50mm<60mm(GB50367-2013第5.5.1条,梁、柱现浇; 喷射混凝土不小于50mm), 不满足构造要求",
@@ -151,13 +154,13 @@ TEST(HandCheck, Type106StaticGeneralLoadWidenedTBeam) {
 //   HRB335 stirrups (fyv0 300), 2 legs of 8 mm (n Asv1 = 100.6) at s0 = 150.
 //
 //   Existing beam (RCBV103: h = 500, a_s = 40, h0 = 460), its concrete at the
-//   B-class building's older-code values as in every line of the book (fc0
-//   12.5, ft0 1.30; at today's 11.9/1.27 it gave 241.50 and 181.05 kN):
+//   B-class building's older-code values as in every line of the book (beta_c
+//   1.00 below C50, fc0 12.5, ft0 1.30; at today's 11.9/1.27 it gave 241.50 and 181.05 kN):
 //     rho_sv = 100.6/(250 x 150) x 100 = 0.268 % >= 24 x 1.30/300 = 0.104 %;
 //     [V1] = 0.15 x 1.00 x 12.5 x 250 x 460 / 0.85 = 215625 / 0.85 = 253676 N;
-//     Vc = 0.42 x 1.30 x 250 x 460 / 0.85 = 62790 / 0.85 = 73870.6 N (73.87 kN);
+//     Vc0 = 0.42 x 1.30 x 250 x 460 / 0.85 = 62790 / 0.85 = 73870.6 N (73.87 kN);
 //     Vs = 300 x 100.6 x 460 / 150 = 92552 N;
-//     Vcs = 73870.6 + 92552 / 0.85 = 73870.6 + 108884.7 = 182755.3 N < [V1]:
+//     Vcs0 = 73870.6 + 92552 / 0.85 = 73870.6 + 108884.7 = 182755.3 N < [V1]:
 //     Vu0 = 182.76 kN.
 //   Strengthened beam: the existing concrete at the appraisal's older-code
 //   values of the B-class building (ft0 1.30, fc0 12.5), the new concrete at
@@ -187,19 +190,18 @@ TEST(HandCheck, Type105SeismicClassB) {
   const Lines file = lines_of(s.file("增大梁受剪Ｕ复核.OUT"));
   EXPECT_EQ(file, (Lines{
       " b= 250; h01=  460; h0=  560; 箍筋直径= 8 mm",
-      " 原有砼C25; 后浇砼C30; Fc= 14.3; 箍筋Fyv0=  300.MPa",
+      " 原有砼C25; 后浇砼C30; Fc= 14.3; βc0=1.00; 箍筋Fyv0=  300.MPa",
       " 受拉区增设配筋混凝土层，并采用U形箍与原箍筋逐个焊接",
       " 抗震设计：B类建筑, γRa= 0.8500",
-      " b= 250; h= 500; h0= 460; t=   0; hw= 460; 箍筋直径= 8 mm",
-      " C25; α1=1.000; Fc0= 12.5; 箍筋Fyv=  300.MPa; s= 150 mm",
-      // (what its formulas substitute: 2 x 50.3 = 100.6 mm2)
-      " βc=1.00; Fc0= 12.5; Ft0=1.30MPa; Asv=  100.6mm^2; h01= 460mm",
+      " b= 250; h= 500; h01= 460; t=   0; hw= 460; 箍筋直径= 8 mm",
+      " C25; α1=1.000; 箍筋Fyv0=  300.MPa; s0= 150 mm",
+      " βc=1.00; Fc0= 12.5; Ft0=1.30MPa; Asv0=  100.6mm^2",
       " 配箍率ρsv=  0.268%；规定的最小配箍率ρsv,min=  0.104%",
       " [V1]=0.15βc×Fc0×b×h01/γRa=0.15×1.00×12.5× 250× 460/0.8500=      253.68kN",
       " 跨高比≤2.5; [V1]=0.15βc×Fc0×b×h01/γRa=0.15×1.00×12.5× 250× 460/0.8500=      253.68kN",
       // (the stirrups' share as Vcs adds it: 300 x 100.6 x 460 / (0.85 x 150) = 108.88)
-      " Vc=0.42×Ft0×B×H01/γRa=   73.9; Vs=   108.88kN",
-      " Vcs=Vc+Fyv×Asv×h01/(0.8500s)=       73.87+300.×  100.6× 460/(0.8500× 150)=      182.76kN",
+      " Vc0=0.42×Ft0×B×H01/γRa=   73.9; Vs=   108.88kN",
+      " Vcs0=Vc0+Fyv0×Asv0×h01/(0.8500×s0)=       73.87+300.×  100.6× 460/(0.8500× 150)=      182.76kN",
       " 原梁承载力Vu0=      182.76kN",
       " 跨高比≤2.5; [V]=0.15βc0×Fc0×b×h0/γRa=0.15×1.00×12.5× 250× 560/0.8500=      308.82 kN",
       " Vcs=0.42b[Ft0×h01+0.7Ft×(h0-h01)]/γRa+Fyv0×Asv0×h0/(s0×γRa)",
@@ -228,13 +230,13 @@ TEST(HandCheck, Type105SeismicClassB) {
       R"(\hspace{3.5em}加固混凝土抗压强度$f_{c}=14.3N/mm^2$\\)",
       R"(一、原构件截面受剪承载力计算\\[9pt])",
       R"(抗震设计,\ 一般荷载梁,\ 跨高比≤2.5\\[9pt])",
-      R"(配箍率$\rho_{sv}=\frac{A_{sv}}{bs}=\frac{    100.6}{ 250\times 150}=  0.268\%$\\[9pt])",
-      R"($[V_{1E}]=0.15\beta_cf_{c0}bh_0/\gamma_{Ra}=0.15\times1.00\times12.5\times 250\times 460/0.8500=      253.68kN$\\[9pt])",
+      R"(配箍率$\rho_{sv}=\frac{A_{sv0}}{bs_0}=\frac{    100.6}{ 250\times 150}=  0.268\%$\\[9pt])",
+      R"($[V_{1E}]=0.15\beta_{c0}f_{c0}bh_{01}/\gamma_{Ra}=0.15\times1.00\times12.5\times 250\times 460/0.8500=      253.68kN$\\[9pt])",
       R"(②混凝土、箍筋、弯起筋承担的剪力,\ $f_{t0}=1.30N/mm^2$,\ 无弯起筋,\ $V_b=0$\\[9pt])",
-      R"($V_c=0.42f_{t0}bh_{01}/\gamma_{Ra}=0.42\times1.30\times 250\times 460/0.8500=    73.87kN$\\[9pt])",
-      R"($V_{cs}=V_c+f_{yv}A_{sv}h_{01}/(\gamma_{Ra}s)$\\[9pt])",
+      R"($V_{c0}=0.42f_{t0}bh_{01}/\gamma_{Ra}=0.42\times1.30\times 250\times 460/0.8500=    73.87kN$\\[9pt])",
+      R"($V_{cs0}=V_{c0}+f_{yv0}A_{sv0}h_{01}/(\gamma_{Ra}s_0)$\\[9pt])",
       R"($=       73.87+300.\times  100.6\times 460/(0.8500\times 150)=      182.76kN$\\[9pt])",
-      R"(③$V_u$取$V_{cs}$和剪压比算出的剪力的较小值，$V_{u0}=      182.76kN$\\[9pt])",
+      R"(③$V_u$取$V_{cs0}$和剪压比算出的剪力的较小值，$V_{u0}=      182.76kN$\\[9pt])",
       R"(原梁承载力$V_{u0}=      182.76kN$\\[9pt])",
       R"(二、加固后截面受剪承载力计算\\[9pt])",
       R"(1、验算截面尺寸\\[9pt])",

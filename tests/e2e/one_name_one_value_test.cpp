@@ -45,9 +45,9 @@ TEST(TieCamber, NamesTheSupportsAndTheAnchoragesCamberApart) {
   ASSERT_EQ(r.status, 0) << r.trace;
   const std::string book = s.book("X303A", 303);
   expect_pieces_in_order(book, {
-      R"($f_{p2}=\frac{Ne_p(2l^2_1+6l_1l_3+3l^2_3)}{6B_p}$)",
+      R"($f_{p2}=\frac{N_se_p(2l^2_1+6l_1l_3+3l^2_3)}{6B_p}$)",
       R"(预应力引起的反拱：跨内双支撑点,\ $f_{p2}=     7.61mm$)",
-      R"($f_{p1}=\frac{Ne_1l^2_0}{8B_p}=\frac{   482236.28\times(   -307.9)\times 6600^2}{8\times0.75\times       153755.8\times10^9}=    -7.01mm$)",
+      R"($f_{p1}=\frac{N_se_1l^2_0}{8B_p}=\frac{   482236.28\times(   -307.9)\times 6600^2}{8\times0.75\times       153755.8\times10^9}=    -7.01mm$)",
       R"(预应力引起的反拱$f_p=f_{p2}+f_{p1}=  7.61+( -7.01)=  0.59mm$)",
       R"($f=f_1-f_p+f_2=   7.08-(   0.59)+   0.86=   7.34mm)",
   });
@@ -149,8 +149,8 @@ TEST(MinorLines, StateWhatTheySubstitute) {
       R"($\psi_{s,v}=0.7+0.2c_2/c_1=0.7+0.2\times 300/ 200=1.000$)"});
   expect_pieces_in_order(s.book("X201A", 201), {R"(柱截面宽度：\ $b= 450mm$)", R"(柱截面高度： \ $h= 450mm$)",
                                                 R"(原柱截面积$A_0=     450\times     450=)", R"(其中强度标准值$f_{ck}=13.4N/mm^2,\ f^,_{yk}=335.N/mm^2$\\[9pt])",
-                                                R"($N_{uk}=0.9\varphi(f_{ck}A_0+f^,_{yk}A^,_{s0})$)"});
-  expect_pieces_in_order(s.book("X203A", 203), {R"($N_u=0.9\varphi(f_{c0}A_0)", R"($N_{u,zh}=0.9\varphi()",
+                                                R"($N_{u0k}=0.9\varphi_0(f_{ck}A_0+f^,_{yk}A^,_{s0})$\\[9pt])"});
+  expect_pieces_in_order(s.book("X203A", 203), {R"($N_{u0}=0.9\varphi_0(f_{c0}A_0)", R"($N_{u,zh}=0.9\varphi()",
                                                 R"(置换混凝土柱的轴心受压承载力$N_{u,zh}=  2395.31kN$)"});
   expect_pieces_in_order(s.book("X510B", 510), {
       R"($M_{m0}=M=      397.45kN\bullet m$)",

@@ -81,8 +81,8 @@ INSTANTIATE_TEST_SUITE_P(
                         " 小偏心受压, x=   315.04mm; σs=  302.7MPa; Nu=       96.21kN",
                         " xn=  378.3mm>ξb×h0=0.5176× 560=  289.9mm, 小偏心受压柱用此法加固还不能计算！"},
              .status = "xn=378.3mm>ξb×h0=0.5176× 560=289.9mm, 小偏心受压柱用此法加固还不能计算！",
-             .book = {R"($e=e_i+0.5h_c-a_s= 5030.7+0.5\times 600- 40= 5290.7mm$\\[9pt])",
-                      R"(解得$x=  315.0mm$\\[9pt])",
+             .book = {R"($e=e_i+0.5h-a_s= 5030.7+0.5\times 600- 40= 5290.7mm$\\[9pt])",
+                      R"(解得$x=  315.0mm$,\ $\xi=x/h_0=0.5626$,\ $\beta_1=0.80$,\ $\xi_b=0.5176$\\[9pt])",
                       R"($\sigma_s=f_y\frac{\xi-\beta_1}{\xi_b-\beta_1}=360.\times\frac{0.5626-0.80}{0.5176-0.80}= 302.7MPa$\\[9pt])"},
              // HRB400 in the replacement C20 and in the existing C15: the
              // advice once for each concrete.
@@ -123,7 +123,7 @@ INSTANTIATE_TEST_SUITE_P(
              .book = {R"(\>梁跨中预应力筋两支点间距离\ $l_2=721120mm$\\)",
                       R"(\>梁端预应力钢筋锚固点至梁底的距离：\ $m_p=h-d_p= 354mm$\\)",
                       R"($=\frac{210.\times(23143.6-53570.2)+1.00\times10.06\times( 783- 205)\times  6}{1.00\times10.06\times 783}\leq u=6mm$\\[9pt])",
-                      R"($x<u$与$x>u$假定不符，重新求$x$\\[9pt])"},
+                      R"($x_0<u$与$x_0>u$假定不符，重新求$x_0$\\[9pt])"},
              .absent = "-806"},
         // 306, seed (400 x 500 of C30, fy0 = 300, N = 800 kN, M = 300 kN m)
         // with a = a' = 249 mm (just below h/2): h0 = 251, h0 - a' = 2 mm.
@@ -137,7 +137,7 @@ INSTANTIATE_TEST_SUITE_P(
              .code = 306, .seed = true,
              .script = "set 1057 249",
              .result = {" x=   90.5mm<2a\"= 498mm, 按GB50010-2010第6.2.17条对受压钢筋合力点取矩",
-                        " e=ei+0.5hc-a\"s=  463.1+0.5× 500-249=  464.1mm",
+                        " e=ei+0.5h-a\"s=  463.1+0.5× 500-249=  464.1mm",
                         " A\"s=As=N01×e\"/[Fy(h0-a\"s)]=398848.2mm^2",
                         " 算出加固后原柱需要配筋As>As0, 不满足承载力要求！"},
              .status = "加固后柱需要As>As0, 不满足要求！"},

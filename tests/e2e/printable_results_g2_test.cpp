@@ -208,11 +208,11 @@ INSTANTIATE_TEST_SUITE_P(
              .code = 301,
              .script = "choose 1035 21\nchoose 1037 9\nchoose 1039 1\nset 1057 1\nset 1007 3441.3584\nset 1015 99999.0\n"
                        "set 1019 99999.99",
-             .result = {" 重算钢绞线面积Ap=N/(σpe-σl)=234368000./{  604.50-  30.23}=408111.1mm^2",
-                        " 最终选326根直径    40.0mm钢筋, Ap=    409664.6mm^2",
-                        " σpt=N/Ap=234368000./409664.6=  572.10N/mm^2<σpe=  604.50N/mm^2"},
+             .result = {" 重新计算钢绞线面积Ap=N/(σpe-σl)=234368000./{  604.50-  30.23}=408111.1mm^2",
+                        " 最终选326根直径    40.0mm钢筋, Ap2=    409664.6mm^2",
+                        " σpt=N/Ap2=234368000./409664.6=  572.10N/mm^2<σpe=  604.50N/mm^2"},
              .status = "Ap=387705.5可配326φ40.0mm,Ap=409664.6mm^2,σpt=572.1MPa",
-             .book = {R"(选326根直径 40.0mm钢筋,\ $A_p=    409664.6mm^2$\\[9pt])"}},
+             .book = {R"(选326根直径 40.0mm钢筋,\ $A_{p2}=    409664.6mm^2$\\[9pt])"}},
         // 301, the defaults (b 200, h 700, T b'f 400 x h'f 100, a = a' 40,
         // wire 1470 at 0.65: sigma_pe = 955.5, ap 50: hp = 750, h0 660) in
         // C30 (fc 14.3) with As0 1000, A's0 5000 mm2 of 270 and M = 250 kN m:
@@ -234,12 +234,12 @@ INSTANTIATE_TEST_SUITE_P(
         Case{.what = "301 roots of -337 and -145 mm said as their branches",
              .code = 301,
              .script = "choose 1035 14\nset 1007 1000\nset 1015 5000\nset 1019 250",
-             .result = {" 解方程A=1; B=     -1500.; C=       -618462.; Sq=         2173.4",
-                        " 解方程A=1; B=     -1500.; C=       -239231.; Sq=         1790.8", " x<2a\"=80mm",
+             .result = {" 解方程B1=B/A=     -1500.; C1=C/A=       -618462.; Sq=         2173.4",
+                        " 解方程B1=B/A=     -1500.; C1=C/A=       -239231.; Sq=         1790.8", " x<2a\"=80mm",
                         " =[   250.00×10^6- 270.0×   1000.0×( 700- 40- 40)]/{ 1040.0×[ 700-(  -50)- 40]}=   111.9mm^2"},
              .status = "Ap=111.9可配 2φ10.8mm,Ap=117.8mm^2,σpt=955.1MPa",
-             .book = {R"($x=\frac{-B-\sqrt{B^2-4C}}{2}=\frac{-( -1500.0)-\sqrt{( -1500.0)^2-4\times(   -618462.)}}{2}\leq h^,_f=100mm$\\[9pt])",
-                      R"($x=\frac{-B-\sqrt{B^2-4C}}{2}=\frac{-( -1500.0)-\sqrt{( -1500.0)^2-4\times(   -239231.)}}{2}<2a^,=80mm$\\[9pt])"},
+             .book = {R"($x=\frac{-B_1-\sqrt{B^2_1-4C_1}}{2}=\frac{-( -1500.0)-\sqrt{( -1500.0)^2-4\times(   -618462.)}}{2}\leq h^,_f=100mm$\\[9pt])",
+                      R"($x=\frac{-B_1-\sqrt{B^2_1-4C_1}}{2}=\frac{-( -1500.0)-\sqrt{( -1500.0)^2-4\times(   -239231.)}}{2}<2a^,=80mm$\\[9pt])"},
              .absent = "-145.4"},
         // 302, the defaults (b 200, h 700, T b'f 400 x h'f 100, a = a' 40, tie
         // bars HRB500: fpy 435, at 0.85, ap 50: hp = 750, h0 660) in C30 (fc
@@ -257,7 +257,7 @@ INSTANTIATE_TEST_SUITE_P(
              .code = 302,
              .script = "choose 1035 14\nset 1007 1000\nset 1015 5000\nset 1019 200",
              .result = {" 算出的x<2a\"=80mm, 取x=2a\"=  80.00mm",
-                        " 由GB50367-2013式(7.3.1-1), Ap=△M/(Fpy×ηh02)=   124.90mm^2"},
+                        " 由GB50367-2013式(7.3.1-1), Ap,est=△M/(Fpy×ηh02)=   124.90mm^2"},
              .status = "x=80.0mm,Ap=166.3mm^2,可配2φ12,Ap=226.2mm^2",
              .book = {R"($<2a^,=80mm$\\[9pt])", R"(算出的$x<2a^,=80mm,\ $取$x=2a^,=   80.0mm$\\[9pt])",
                       R"(\indent$=      200.00\times10^6-270.\times 1000.0\times( 660-   40.0)=       32.60kN\bullet m$\\[9pt])"},
@@ -275,12 +275,12 @@ INSTANTIATE_TEST_SUITE_P(
              .code = 303,
              .script = "choose 1035 16\nchoose 1036 1\nchoose 1037 9\nchoose 1039 2\nset 1007 28610.5\nset 1015 99999\n"
                        "set 1019 26602\nset 1021 0.42\nset 1023 278.3\nset 1086 24\nset 1090 14\nset 1120 14",
-             .result = {" σl1=(a/l)Es=( 24/  3000)× 195000.=1560.00MPa",
+             .result = {" σl1=(a/l)Ep=( 24/  3000)× 195000.=1560.00MPa",
                         " ④第一批预应力损失σlI=σl1+σl2+σl4=1560.00+  4.92+  0.00=1564.92MPa",
-                        " 水平拉杆跨中截面的有效预应力σpe=σcon-σl=-741.7MPa"},
+                        " 水平拉杆跨中截面的有效预应力σpe=σcon-σlI=-741.7MPa"},
              .status = "预应力损失不小于张拉控制应力，有效预应力σpe≤0，不能计算！",
              .book = {R"($\sigma_{l1}=(a/l)E_p=( 24/   3000)\times 195000.=1560.00MPa$\\[9pt])",
-                      R"($\sigma_{pe}=\sigma_{con}-\sigma_{l}= 823.2-1564.9=-741.7MPa$\\[9pt])"}},
+                      R"($\sigma_{pe}=\sigma_{con}-\sigma_{lI}= 823.2-1564.9=-741.7MPa$\\[9pt])"}},
         // 303, a span l0 = 64809 mm with the tendon's supports l2 = 1000 mm
         // apart: the inclined part runs l1 = (64809 - 1000) / 2 = 31904 mm.
         Case{.what = "303 l1 of 31.9 m",

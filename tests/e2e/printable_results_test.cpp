@@ -217,7 +217,7 @@ INSTANTIATE_TEST_SUITE_P(
              .code = 302,
              .script = "set 1119 9999\nset 1123 1690\nset 1042 101\nset 1059 0\nset 1125 0\nset 1057 499\n"
                        "set 1007 0.167923972\nset 1015 386.895233\nset 1019 82951.7656",
-             .result = {" 由GB50367-2013式(7.3.1-1), Ap=△M/(Fpy×ηh02)=136992.53mm^2"},
+             .result = {" 由GB50367-2013式(7.3.1-1), Ap,est=△M/(Fpy×ηh02)=136992.53mm^2"},
              .book = {R"($A_{p,est}=\frac{\Delta M}{f_{py}\eta h_{02}}=\frac{    82951.72\times10^6}{ 435.\times0.8\times1740}=136992.5mm^2$\\[9pt])"},
              .warnings = {"预应力加固法混凝土强度等级不宜低于C20 ！",
                           "HRB400及以上钢筋不应用于混凝土强度等级低于C25 ！"}},

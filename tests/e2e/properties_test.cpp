@@ -3118,32 +3118,12 @@ TEST(Properties, BookFormulaLinesGiveTheirValue) {
 // the passes of an iteration left unnamed (α, α3, RN3, x of 110-112, 117).
 const Lines kNamesToMend = {
     // 101
-    {101, "As"},  // 1580mm^2, then 764.3mm^2
-    {101, "x"},  // 134.5mm, then 213mm
-    {101, "ξ"},  // 0.256, then 0.377
-    {101, "ξb"},  // 0.518, then 0.537
-    {101, "ξbh0"},  // 271.8mm, then 303.17mm
     // 102
-    {102, "As"},  // 1580mm^2, then 764.4mm^2
-    {102, "x"},  // 134.5mm, then 213mm
-    {102, "ξb"},  // 0.518, then 0.537
-    {102, "ξbh0"},  // 271.8mm, then 303.17mm
     // 103
-    {103, "h0"},  // 462, then 651mm
     // 104
-    {104, "[V]"},  // 313.11kN, then 435kN
-    {104, "h0"},  // 578, then 416
     // 105
-    {105, "Vc"},  // 61.35kN, then 301.2kN
-    {105, "Vcs"},  // 194.86kN, then 266.76kN
-    {105, "h0"},  // 652, then 462
     // 108
-    {108, "A\"s"},  // 2045.54mm^2, then 2412.7mm^2
-    {108, "ρ"},  // 3.13%, then 4.05%
-    {108, "φ"},  // 0.9609, then 0.9965
     // 109
-    {109, "Nu"},  // 2026.72kN, then 4126.35kN
-    {109, "φ"},  // 0.9609, then 0.9965
     // 110
     {110, "As"},  // 290.4mm^2, then 307.9mm^2
     {110, "Mm"},  // 482.51kN·m, then 386.01kN·m
@@ -3217,41 +3197,13 @@ const Lines kNamesToMend = {
     {120, "πα"},  // 2.491, then 1.621
     // 121
     // 204
-    {204, "A"},  // 1982.4, then 1
-    {204, "B"},  // 431571, then 217.7
-    {204, "C"},  // -2.24181e+08, then -113085
-    {204, "Nu"},  // 919.43kN, then 1158.34kN
-    {204, "Sq"},  // 706.9, then 524.2
     {204, "ei"},  // 370mm, then 381.4mm
-    {204, "x"},  // 244.6mm, then 153.2mm
-    {204, "ζc"},  // 1, then 2.186
     // 205
-    {205, "A"},  // 1982.4, then 1
-    {205, "B"},  // 431571, then 217.7
-    {205, "C"},  // -2.24181e+08, then -113085
-    {205, "Nu"},  // 919.43kN, then 1158.34kN
     {205, "ei"},  // 370mm, then 381.4mm
     // 206
-    {206, "hn"},  // -17.15mm, then 2.88mm
-    {206, "x"},  // 219mm, then 329.8mm
     // 301
-    {301, "A"},  // 1687.4, then 1
-    {301, "ARS"},  // 280mm^2, then 294.7mm^2
-    {301, "Ap"},  // 258.3mm^2, then 280mm^2
-    {301, "B"},  // -2.34886e+06, then -1392
-    {301, "C"},  // 4.58723e+08, then 271852
-    {301, "x"},  // 141.9mm, then 235mm
-    {301, "ξ"},  // 0.251, then 0.416
-    {301, "σpt"},  // 1171.77N/mm^2, then 817.99N/mm^2
     // 302
-    {302, "Ap"},  // 281.97mm^2, then 402.1mm^2
-    {302, "x"},  // 79.05mm, then 97.4mm
     // 303 (its named lines are being mended elsewhere)
-    {303, "Mu"},  // 236.6kN·m, then 396.04kN·m
-    {303, "N"},  // 314.2kN, then 288.4kN
-    {303, "a"},  // 36mm, then 2mm
-    {303, "x"},  // 141.9mm, then 235mm
-    {303, "ξ"},  // 0.251, then 0.416
     // 306
     {306, "ei"},  // 404.4mm, then 409.3mm
     // 307
@@ -3422,116 +3374,14 @@ TEST(Properties, NamesKeepTheirValues) {
 // line to mend, not a tolerance (QOV_PROPERTIES_ALL=1 checks them too).
 const Lines kSubstitutedToMend = {
     // 101
-    {101, "A\"s"},  // unstated, in (Fy×As-F"y×A"s)/(α10×Fc0×b)
-    {101, "As"},  // unstated, in (Fy×As-F"y×A"s)/(α10×Fc0×b)
-    {101, "Es0"},  // unstated, in (0.8h01/x-1)×0.0033Es0
-    {101, "F\"y"},  // unstated, in (Fy×As-F"y×A"s)/(α10×Fc0×b)
-    {101, "a\"s"},  // unstated, in fyAs(h0-a"s)
-    {101, "f\"y0A\"s0"},  // unstated, in M+fy0As0(h0-h01)-f"y0A"s0(h0-a")
-    {101, "f\"yA\"s"},  // unstated, in (fyAs-f"yA"s)/(α10fc0b)
-    {101, "fy0As0"},  // unstated, in M+fy0As0(h0-h01)-f"y0A"s0(h0-a")
-    {101, "h0"},  // 463 substituted, stated 573mm, in fyAs(h0-a"s)
-    {101, "α10"},  // unstated, in (Fy×As-F"y×A"s)/(α10×Fc0×b)
-    {101, "α10fc0b"},  // unstated, in (fyAs-f"yA"s)/(α10fc0b)
-    {101, "α10fc0bx"},  // unstated, in α10fc0bx(h0-0.5x)+f"yA"s(h0-a")
-    {101, "α1fcb"},  // unstated, in 0.5α1fcb
-    {101, "α1fcbh0"},  // unstated, in -α1fcbh0
-    {101, "α1fcbx"},  // unstated, in (α1fcbx-fy0As0+f"y0A"s0)/(0.9fy)
-    {101, "γRa"},  // unstated, in Mu0/γRa
-    {101, "γRaM"},  // unstated, in γRaM+fy0As0(h0-h01)-f"y0A"s0(h0-a")
-    {101, "σs0As0"},  // unstated, in (α1fcbx-σs0As0+f"y0A"s0)/(0.9fy)
     // 102
-    {102, "A\"s"},  // unstated, in (Fy×As-F"y×A"s)/(α10×Fc0×b)
-    {102, "As"},  // 1392 substituted, stated 1080.8mm^2, in fyAs(h0-a"s)
-    {102, "Es0"},  // unstated, in (0.8h01/x-1)×0.0033Es0
-    {102, "F\"y"},  // unstated, in (Fy×As-F"y×A"s)/(α10×Fc0×b)
-    {102, "a\"s"},  // unstated, in fyAs(h0-a"s)
-    {102, "f\"y0A\"s0"},  // unstated, in (fy0As0+αsfyAs-f"y0A"s0)/(α1fcb)
-    {102, "f\"yA\"s"},  // unstated, in (fyAs-f"yA"s)/(α10fc0b)
-    {102, "fy0As0"},  // unstated, in (fy0As0+αsfyAs-f"y0A"s0)/(α1fcb)
-    {102, "h0"},  // 463 substituted, stated 573mm, in fyAs(h0-a"s)
-    {102, "α10"},  // unstated, in (Fy×As-F"y×A"s)/(α10×Fc0×b)
-    {102, "α10fc0b"},  // unstated, in (fyAs-f"yA"s)/(α10fc0b)
-    {102, "α10fc0bx"},  // unstated, in α10fc0bx(h0-0.5x)+f"yA"s(h0-a")
-    {102, "α1fcb"},  // unstated, in (fy0As0+αsfyAs-f"y0A"s0)/(α1fcb)
-    {102, "αsfyAs"},  // unstated, in (fy0As0+αsfyAs-f"y0A"s0)/(α1fcb)
-    {102, "γRa"},  // unstated, in Mu0/γRa
-    {102, "σs0As0"},  // unstated, in 0.9fyAs(h0-x/2)+σs0As0(h01-x/2)+f"y0A"s0(x/2-a")
     // 103
-    {103, "Asv"},  // unstated, in (Asv)/(bs)
-    {103, "Asv0"},  // unstated, in (V-0.7ft0bh01+αc0.7ftbh01)/(αc0.7ftb+fyv0(Asv...
-    {103, "FyvAsvh01"},  // unstated, in Vc+Vb+FyvAsvh01/s
-    {103, "bs"},  // unstated, in (Asv)/(bs)
-    {103, "fyvAsvh01"},  // unstated, in Vc+fyvAsvh01/(γRas)
-    {103, "s"},  // unstated, in Vc+Vb+FyvAsvh01/s
-    {103, "s0"},  // unstated, in (V-0.7ft0bh01+αc0.7ftbh01)/(αc0.7ftb+fyv0(Asv...
-    {103, "αc0"},  // unstated, in (V-0.7ft0bh01+αc0.7ftbh01)/(αc0.7ftb+fyv0(Asv...
-    {103, "αcftb"},  // unstated, in (γRaV-0.42ft0bh01+0.42αcftbh01)/(0.42αcftb+fy...
-    {103, "αcftbh01"},  // unstated, in (γRaV-0.42ft0bh01+0.42αcftbh01)/(0.42αcftb+fy...
-    {103, "βc"},  // unstated, in 0.25βc×Fc0×b×h01
-    {103, "βc0fc0b"},  // unstated, in V/(0.25βc0fc0b)
-    {103, "βcfc0bh0"},  // unstated, in 0.25βcfc0bh0
-    {103, "γRas"},  // unstated, in Vc+fyvAsvh01/(γRas)
     // 104
-    {104, "Asv"},  // unstated, in (Asv)/(bs)
-    {104, "Asv0"},  // unstated, in 0.7bft0h01+fyv0(Asv0)/(s0)h0
-    {104, "Fc0"},  // unstated, in 0.25βc×Fc0×b×h0
-    {104, "bs"},  // unstated, in (Asv)/(bs)
-    {104, "fyvAsvh0"},  // unstated, in Vc+Vb+fyvAsvh0/s
-    {104, "h0"},  // 460 substituted, stated 572mm, in 0.7ft0bh0
-    {104, "s"},  // unstated, in Vc+Vb+fyvAsvh0/s
-    {104, "s0"},  // unstated, in 0.7bft0h01+fyv0(Asv0)/(s0)h0
-    {104, "αcb"},  // unstated, in (V-V0)/(0.7αcb(h0-h01))
-    {104, "βc"},  // unstated, in 0.25βc×Fc0×b×h0
     // 105
-    {105, "Asv"},  // unstated, in (Asv)/(bs)
-    {105, "Asv0"},  // unstated, in 0.7b[ft0h01+αcft(h0-h01)]+fyv0(Asv0)/(s0)h0
-    {105, "FyvAsvh01"},  // unstated, in Vc+Vb+FyvAsvh01/s
-    {105, "Vb"},  // unstated, in Vc+Vb+FyvAsvh01/s
-    {105, "bs"},  // unstated, in (Asv)/(bs)
-    {105, "fyvAsvh01"},  // unstated, in Vc+fyvAsvh01/(γRas)
-    {105, "h0"},  // 640 substituted, stated 434, in 0.25βc0×Fc0×b×h0
-    {105, "s"},  // unstated, in Vc+Vb+FyvAsvh01/s
-    {105, "s0"},  // unstated, in 0.7b[ft0h01+αcft(h0-h01)]+fyv0(Asv0)/(s0)h0
-    {105, "αcft"},  // unstated, in 0.7b[ft0h01+αcft(h0-h01)]+fyv0(Asv0)/(s0)h0
-    {105, "βc"},  // unstated, in 0.25βc×Fc0×b×h01
-    {105, "βc0"},  // unstated, in 0.25βc0×Fc0×b×h0
-    {105, "βc0fc0bh0"},  // unstated, in 0.25βc0fc0bh0
-    {105, "βcfc0bh0"},  // unstated, in 0.25βcfc0bh0
-    {105, "γRa"},  // unstated, in 0.20βcfc0bh0/γRa
-    {105, "γRas"},  // unstated, in Vc+fyvAsvh01/(γRas)
     // 106
-    {106, "Asv1"},  // unstated, in 0.7ft1b1h01+fyv1(Asv1)/(s1)h01
-    {106, "Fc1"},  // unstated, in 0.25βc1×Fc1×b2×h0
-    {106, "b2"},  // unstated, in 0.25βc1×Fc1×b2×h0
-    {106, "s1"},  // unstated, in 0.7ft1b1h01+fyv1(Asv1)/(s1)h01
-    {106, "αcft2Ac"},  // unstated, in (V-αcv(b1ft1h01+αcft2Ac)-fyv1(Asv1)/(s1)h01)/...
-    {106, "αcv"},  // unstated, in (V-αcv(b1ft1h01+αcft2Ac)-fyv1(Asv1)/(s1)h01)/...
-    {106, "αsfyv2h0"},  // unstated, in (V-αcv(b1ft1h01+αcft2Ac)-fyv1(Asv1)/(s1)h01)/...
-    {106, "βc1"},  // unstated, in 0.25βc1×Fc1×b2×h0
-    {106, "βc1fc1b1h01"},  // unstated, in 0.25βc1fc1b1h01
-    {106, "βc1fc1b2h0"},  // unstated, in 0.25βc1fc1b2h0
-    {106, "γRa"},  // unstated, in 0.20βc1fc1b1h01/γRa
-    {106, "γRaV"},  // unstated, in (γRaV-0.6αcv(b1ft1h01+αcft2Ac)-fyv1(Asv1)/(s1...
     // 107
-    {107, "Asv1"},  // unstated, in 0.7ft1b1h01+fyv1(Asv1)/(s1)h01
-    {107, "Asv2"},  // unstated, in 0.7(ft1b1h01+αcft2Ac)+αsfyv2(Asv2)/(s2)h0+fyv...
-    {107, "Fc1"},  // unstated, in 0.25βc1×Fc1×b2×h0
-    {107, "b2"},  // unstated, in 0.25βc1×Fc1×b2×h0
-    {107, "s1"},  // unstated, in 0.7ft1b1h01+fyv1(Asv1)/(s1)h01
-    {107, "s2"},  // unstated, in 0.7(ft1b1h01+αcft2Ac)+αsfyv2(Asv2)/(s2)h0+fyv...
-    {107, "αcft2Ac"},  // unstated, in 0.7(ft1b1h01+αcft2Ac)+αsfyv2(Asv2)/(s2)h0+fyv...
-    {107, "αsfyv2"},  // unstated, in 0.7(ft1b1h01+αcft2Ac)+αsfyv2(Asv2)/(s2)h0+fyv...
-    {107, "βc1"},  // unstated, in 0.25βc1×Fc1×b2×h0
-    {107, "βc1fc1b1h01"},  // unstated, in 0.25βc1fc1b1h01
-    {107, "βc1fc1b2h0"},  // unstated, in 0.25βc1fc1b2h0
-    {107, "γRa"},  // unstated, in 0.20βc1fc1b1h01/γRa
     // 108
-    {108, "Ac"},  // unstated, in (As0+A"s)/(Ac0+Ac)
     // 109
-    {109, "A\"s"},  // unstated, in (A"s0+A"s)/(Ac0+Ac)
-    {109, "Ac"},  // unstated, in (As0+A"s)/(Ac0+Ac)
-    {109, "f\"yA\"s"},  // unstated, in 0.9φ[fc0Ac0+f"y0A"s0+0.8fcAc+0.8f"yA"s]
     // 110
     {110, "A\"s"},  // unstated, in (A"s0+A"s)/(Ac0+Ac)
     {110, "A\"s0"},  // unstated, in (A"s0+A"s)/(Ac0+Ac)
@@ -3654,208 +3504,29 @@ const Lines kSubstitutedToMend = {
     // 121
     {121, "V1"},  // unstated, in [V1]+0.7×0.25βc2fc2Ac
     // 204
-    {204, "Cmηnse0"},  // unstated, in Cmηnse0+ea
-    {204, "Mm"},  // unstated, in 0.7+0.3(Mn)/(Mm)
-    {204, "Mn"},  // unstated, in 0.7+0.3(Mn)/(Mm)
-    {204, "a\"s"},  // unstated, in (α1fc0bx(h0-x/2)+f"yA"s(h0-a"s))/(e)
-    {204, "e0"},  // unstated, in e0+ea
     {204, "f\"y0A\"s0"},  // unstated, in 0.9φ[fc0Ac0+f"y0A"s0]
     {204, "f\"yA\"s"},  // unstated, in 0.9φ[fc0Ac0+αcfcAzh+f"yA"s]
     {204, "fc0Ac0"},  // unstated, in 0.9φ[fc0Ac0+αcfcAzh+f"yA"s]
-    {204, "fy"},  // unstated, in α1fc0bx+fy(A"s-As)
-    {204, "hc"},  // unstated, in ei+0.5hc-as
-    {204, "α1fc0bx"},  // unstated, in α1fc0bx+fy(A"s-As)
-    {204, "α1fcbx"},  // unstated, in α1fcbx+fy(A"s-As)
-    {204, "αcfcAzh"},  // unstated, in 0.9φ[fc0Ac0+αcfcAzh+f"yA"s]
-    {204, "β1"},  // unstated, in fy(ξ-β1)/(ξb-β1)
-    {204, "ξ"},  // 0.5266 substituted, stated 0.541, in fy(ξ-β1)/(ξb-β1)
     // 205
     {205, "Mm"},  // unstated, in 0.7+0.3(Mn)/(Mm)
     {205, "Mn"},  // unstated, in 0.7+0.3(Mn)/(Mm)
     {205, "N"},  // unstated, in 1+(1)/(1300(Mm/N+ea)/h0)((lc)/(h))^2ζc
-    {205, "a\"s"},  // unstated, in fy[A"s(ei-0.5h+a"s)-As(ei+0.5h-as)]
     {205, "f\"yA\"s"},  // unstated, in α1fcbxn+f"yA"s-fyAs
-    {205, "fc0Ac0"},  // unstated, in 0.9φ[fc0Ac0+αcfcAzh+f"yA"s]
-    {205, "fy"},  // unstated, in fy[A"s(ei-0.5h+a"s)-As(ei+0.5h-as)]
-    {205, "fyAs"},  // unstated, in α1fcbxn+f"yA"s-fyAs
-    {205, "hc"},  // unstated, in ei+0.5hc-as
-    {205, "hn"},  // unstated, in h-as-0.5hn
-    {205, "α1Fc"},  // unstated, in 0.5×α1Fc×b
-    {205, "α1fc0b"},  // unstated, in 0.5α1fc0b
-    {205, "α1fc0bx"},  // unstated, in α1fc0bx+fy(A"s-As)
-    {205, "α1fcb"},  // unstated, in 0.5α1fcb
-    {205, "α1fcbxn"},  // unstated, in α1fcbxn+f"yA"s-fyAs
-    {205, "αcfcAzh"},  // unstated, in 0.9φ[fc0Ac0+αcfcAzh+f"yA"s]
-    {205, "β1"},  // unstated, in fy(ξ-β1)/(ξb-β1)
     {205, "ηns"},  // unstated, in Cm×ηns×e0+ea
-    {205, "ξ"},  // 0.5222 substituted, stated 0.53, in fy(ξ-β1)/(ξb-β1)
     // 206
-    {206, "A\"s"},  // unstated, in (Fy×As-F"y×A"s)/(α10×Fc0×b)
-    {206, "As"},  // unstated, in (Fy×As-F"y×A"s)/(α10×Fc0×b)
-    {206, "F\"y"},  // unstated, in (Fy×As-F"y×A"s)/(α10×Fc0×b)
-    {206, "Fc0"},  // unstated, in (Fy×As-F"y×A"s)/(α10×Fc0×b)
-    {206, "Fy"},  // unstated, in (Fy×As-F"y×A"s)/(α10×Fc0×b)
-    {206, "a\""},  // unstated, in α10fc0bx(h0-0.5x)+f"yA"s(h0-a")
-    {206, "f\"yA\"s"},  // unstated, in (fyAs-f"yA"s)/(α10fc0b)
-    {206, "h0"},  // unstated, in ξb×h0
-    {206, "α10"},  // unstated, in (Fy×As-F"y×A"s)/(α10×Fc0×b)
-    {206, "α10fc0b"},  // unstated, in (fyAs-f"yA"s)/(α10fc0b)
-    {206, "α10fc0bx"},  // unstated, in α10fc0bx(h0-0.5x)+f"yA"s(h0-a")
-    {206, "α1b"},  // unstated, in (fyAs-f"yA"s-α1fc0bxn)/(α1b(fc-fc0))
-    {206, "α1fc0bxn"},  // unstated, in (fyAs-f"yA"s-α1fc0bxn)/(α1b(fc-fc0))
-    {206, "ξbh0"},  // unstated, in ξbh0
     // 207
-    {207, "A\"s"},  // unstated, in (Fy×As-F"y×A"s)/(α10×Fc0×b)
-    {207, "As"},  // unstated, in (Fy×As-F"y×A"s)/(α10×Fc0×b)
-    {207, "F\"y"},  // unstated, in (Fy×As-F"y×A"s)/(α10×Fc0×b)
-    {207, "Fc0"},  // unstated, in (Fy×As-F"y×A"s)/(α10×Fc0×b)
-    {207, "Fy"},  // unstated, in (Fy×As-F"y×A"s)/(α10×Fc0×b)
-    {207, "a\""},  // unstated, in α10fc0bx(h0-0.5x)+f"yA"s(h0-a")
-    {207, "as"},  // unstated, in h-as
-    {207, "f\"yA\"s"},  // unstated, in (fyAs-f"yA"s)/(α10fc0b)
-    {207, "fyAs"},  // unstated, in (fyAs-f"yA"s)/(α10fc0b)
-    {207, "h0"},  // unstated, in ξb×h0
-    {207, "hn"},  // unstated, in h-as-0.5hn
-    {207, "α10"},  // unstated, in (Fy×As-F"y×A"s)/(α10×Fc0×b)
-    {207, "α10fc0b"},  // unstated, in (fyAs-f"yA"s)/(α10fc0b)
-    {207, "α10fc0bhn"},  // unstated, in (fyAs-f"yA"s-α1fcbhn+α10fc0bhn)/(α10fc0b)
-    {207, "α10fc0bx"},  // unstated, in α10fc0bx(h0-0.5x)+f"yA"s(h0-a")
-    {207, "α1fcbhn"},  // unstated, in (fyAs-f"yA"s-α1fcbhn+α10fc0bhn)/(α10fc0b)
-    {207, "α1fcbhnh0n"},  // unstated, in α1fcbhnh0n+α10fc0b(xn-hn)h00+f"yA"s(h0-a")
-    {207, "ξbh0"},  // unstated, in ξbh0
     // 301
-    {301, "A\"s"},  // unstated, in (Fy×As-F"y×A"s)/(α10×Fc0×b)
-    {301, "As"},  // unstated, in (Fy×As-F"y×A"s)/(α10×Fc0×b)
-    {301, "F\"y"},  // unstated, in (Fy×As-F"y×A"s)/(α10×Fc0×b)
-    {301, "Fc0"},  // unstated, in (Fy×As-F"y×A"s)/(α10×Fc0×b)
-    {301, "Fy"},  // unstated, in (Fy×As-F"y×A"s)/(α10×Fc0×b)
-    {301, "a\""},  // unstated, in α10fc0bx(h0-0.5x)+f"yA"s(h0-a")
-    {301, "a\"s"},  // unstated, in M-f"yA"s(hp-a"s)+fyAs(hp-h0)
-    {301, "b"},  // unstated, in (Fy×As-F"y×A"s)/(α10×Fc0×b)
-    {301, "f\"yA\"s"},  // unstated, in (fyAs-f"yA"s)/(α10fc0b)
-    {301, "fyAs"},  // unstated, in (fyAs-f"yA"s)/(α10fc0b)
-    {301, "h0"},  // unstated, in α10fc0bx(h0-0.5x)+f"yA"s(h0-a")
-    {301, "α10"},  // unstated, in (Fy×As-F"y×A"s)/(α10×Fc0×b)
-    {301, "α10fc0b"},  // unstated, in (fyAs-f"yA"s)/(α10fc0b)
-    {301, "α10fc0bx"},  // unstated, in α10fc0bx(h0-0.5x)+f"yA"s(h0-a")
-    {301, "α1fc0b"},  // unstated, in 0.5α1fc0b
-    {301, "α1fc0bhp"},  // unstated, in -α1fc0bhp
-    {301, "α1fc0bx"},  // unstated, in (α1fc0bx-fyAs+f"yA"s)/(σp)
-    {301, "σpe"},  // unstated, in 0.05σpe
-    {301, "σpeAp"},  // unstated, in σpeAp
     // 302
-    {302, "As0"},  // unstated, in M-Fy0×As0×(h0-y'0)
-    {302, "Fy0"},  // unstated, in M-Fy0×As0×(h0-y'0)
-    {302, "M"},  // unstated, in M-Fy0×As0×(h0-y'0)
-    {302, "a\""},  // unstated, in α1fc0b"fx(h0-x/2)+f"yA"s(h0-a")
-    {302, "f\"yA\"s"},  // unstated, in α1fc0b"fx(h0-x/2)+f"yA"s(h0-a")
-    {302, "fptk"},  // unstated, in 0.85fptk
-    {302, "fy"},  // unstated, in (fy(As-A"s))/(α1fc0b"f)
-    {302, "fy0As0"},  // unstated, in M-fy0As0(h0-y"0)
-    {302, "h0"},  // unstated, in α1fc0b"fx(h0-x/2)+f"yA"s(h0-a")
-    {302, "y'0"},  // unstated, in M-Fy0×As0×(h0-y'0)
-    {302, "α1fc0b\"f"},  // unstated, in (fy(As-A"s))/(α1fc0b"f)
-    {302, "α1fc0b\"fx"},  // unstated, in α1fc0b"fx(h0-x/2)+f"yA"s(h0-a")
     // 303 (its named lines are being mended elsewhere)
-    {303, "A\"s0"},  // unstated, in (Fy0×As0-F"y0×A"s0)/(α10×Fc0×b)
-    {303, "A1c1"},  // unstated, in (A1c1+A2c2+A3c3+A4c4)/(An)
-    {303, "A1y1"},  // unstated, in I1+I2+A1y1^2+A2y2^2+A3y3^2+A4y4^2
-    {303, "A2c2"},  // unstated, in (A1c1+A2c2+A3c3+A4c4)/(An)
-    {303, "A2y2"},  // unstated, in I1+I2+A1y1^2+A2y2^2+A3y3^2+A4y4^2
-    {303, "A3c3"},  // unstated, in (A1c1+A2c2+A3c3+A4c4)/(An)
-    {303, "A3y3"},  // unstated, in I1+I2+A1y1^2+A2y2^2+A3y3^2+A4y4^2
-    {303, "A4c4"},  // unstated, in (A1c1+A2c2+A3c3+A4c4)/(An)
-    {303, "A4y4"},  // unstated, in I1+I2+A1y1^2+A2y2^2+A3y3^2+A4y4^2
-    {303, "An"},  // unstated, in (A1c1+A2c2+A3c3+A4c4)/(An)
-    {303, "Ap"},  // unstated, in σpu×Ap
-    {303, "As0"},  // unstated, in (Fy0×As0-F"y0×A"s0)/(α10×Fc0×b)
-    {303, "B1"},  // unstated, in (5M0l^2)/(48B1)
-    {303, "Bp"},  // unstated, in (Nep(2l1^2+6l1l3+3l3^2))/(6Bp)
-    {303, "Ec"},  // unstated, in Es/Ec
-    {303, "Ep"},  // unstated, in (a/l)Ep
-    {303, "Es"},  // unstated, in (a/l)Es
-    {303, "F\"y0"},  // unstated, in (Fy0×As0-F"y0×A"s0)/(α10×Fc0×b)
-    {303, "Fc0"},  // unstated, in (Fy0×As0-F"y0×A"s0)/(α10×Fc0×b)
-    {303, "Fptk"},  // unstated, in 0.125(σcon/Fptk-0.5)σcon
-    {303, "Fy0"},  // unstated, in (Fy0×As0-F"y0×A"s0)/(α10×Fc0×b)
-    {303, "I2"},  // unstated, in I1+I2+A1y1^2+A2y2^2+A3y3^2+A4y4^2
-    {303, "M"},  // unstated, in M-N×(hp-h0)
-    {303, "M0l"},  // unstated, in (5M0l^2)/(48B1)
-    {303, "a"},  // unstated, in (a/l)Es
-    {303, "a\""},  // unstated, in α10fc0bx(h0-0.5x)+f"y0A"s0(h0-a")
-    {303, "ap"},  // unstated, in yn+ap
-    {303, "b"},  // unstated, in (Fy0×As0-F"y0×A"s0)/(α10×Fc0×b)
-    {303, "f\"y0A\"s0"},  // unstated, in (fy0As0-f"y0A"s0)/(α10fc0b)
-    {303, "f2"},  // unstated, in f1-fp+f2
-    {303, "fp1"},  // unstated, in fp2+fp1
-    {303, "fp2"},  // unstated, in fp2+fp1
-    {303, "fptk"},  // unstated, in 0.70fptk
-    {303, "h0"},  // unstated, in α10fc0bx(h0-0.5x)+f"y0A"s0(h0-a")
-    {303, "hp"},  // unstated, in M-N×(hp-h0)
-    {303, "l"},  // unstated, in (a/l)Es
-    {303, "l1l3"},  // unstated, in (Nep(2l1^2+6l1l3+3l3^2))/(6Bp)
-    {303, "l3"},  // unstated, in (Nep(2l1^2+6l1l3+3l3^2))/(6Bp)
-    {303, "mp"},  // unstated, in yn-mp
-    {303, "yn"},  // unstated, in yn+ap
-    {303, "α10"},  // unstated, in (Fy0×As0-F"y0×A"s0)/(α10×Fc0×b)
-    {303, "α10fc0b"},  // unstated, in (fy0As0-f"y0A"s0)/(α10fc0b)
-    {303, "α10fc0bx"},  // unstated, in α10fc0bx(h0-0.5x)+f"y0A"s0(h0-a")
-    {303, "α1fc0b"},  // unstated, in (σpuAp+fy0As0-f"y0A"s0)/(α1fc0b)
-    {303, "α1fc0bx"},  // unstated, in α1fc0bx(hp-x/2)+f"y0A"s0(hp-a")-fy0As0(hp-h0)
-    {303, "σl"},  // unstated, in σcon-σl
     // 304
-    {304, "Asv"},  // unstated, in Vc+Fyv×Asv×h0/s
-    {304, "Fyv"},  // unstated, in Vc+Fyv×Asv×h0/s
-    {304, "ab"},  // unstated, in ab+ap
-    {304, "ap"},  // unstated, in ab+ap
-    {304, "fptk"},  // unstated, in 0.65fptk
-    {304, "ftbh0"},  // unstated, in 0.7ftbh0
-    {304, "fyvAsvh0"},  // unstated, in Vc+fyvAsvh0/s
-    {304, "s"},  // unstated, in Vc+Fyv×Asv×h0/s
-    {304, "βcfcbh0"},  // unstated, in 0.25βcfcbh0
-    {304, "σcon"},  // unstated, in σcon-σl
-    {304, "σl"},  // unstated, in σcon-σl
     // 305
-    {305, "f\"y0A\"s0"},  // unstated, in 0.9φ[fc0Ac0+f"y0A"s0+β2f"pyA"p]
-    {305, "fc0Ac0"},  // unstated, in 0.9φ[fc0Ac0+f"y0A"s0+β2f"pyA"p]
-    {305, "β2f\"pyA\"p"},  // unstated, in 0.9φ[fc0Ac0+f"y0A"s0+β2f"pyA"p]
-    {305, "φ1β3f\"py"},  // unstated, in φ1β3f"py
     // 306
-    {306, "Fc0"},  // unstated, in N01/(α1×Fc0×b)
-    {306, "M"},  // unstated, in M-0.9f"pyA"ph/2
-    {306, "N01"},  // unstated, in N01/(α1×Fc0×b)
     {306, "a\""},  // unstated, in ei-h/2+a"
-    {306, "a\"s"},  // unstated, in ei+0.5hc-a"s
-    {306, "e0"},  // unstated, in e0+ea
-    {306, "ea"},  // unstated, in e0+ea
-    {306, "f\"y0"},  // unstated, in (N01e-α1fc0bx(h0-0.5x))/(f"y0(h0-a"s))
     {306, "f\"y0A\"s0"},  // unstated, in 0.9φ[fc0Ac0+f"y0A"s0+β2f"pyA"p]
-    {306, "fc0Ac0"},  // unstated, in (N01)/(fc0Ac0)
-    {306, "h0"},  // unstated, in 1+(1)/(1300(Mm/N+ea)/h0)((lc)/(h))^2ζc
-    {306, "hc"},  // unstated, in ei+0.5hc-a"s
-    {306, "lc"},  // unstated, in 1+(1)/(1300(Mm/N+ea)/h0)((lc)/(h))^2ζc
-    {306, "α1"},  // unstated, in N01/(α1×Fc0×b)
-    {306, "α1fc0b"},  // unstated, in (N01)/(α1fc0b)
-    {306, "α1fc0bx"},  // unstated, in (N01e-α1fc0bx(h0-0.5x))/(f"y0(h0-a"s))
-    {306, "α1fc0bξbh0"},  // unstated, in α1fc0bξbh0
-    {306, "β2f\"pyA\"p"},  // unstated, in 0.9φ[fc0Ac0+f"y0A"s0+β2f"pyA"p]
     {306, "ηns"},  // unstated, in Cm×ηns×e0+ea
-    {306, "φ1β3f\"py"},  // unstated, in φ1β3f"py
     // 307
     {307, "a\""},  // unstated, in ei-h/2+a"
-    {307, "a\"s"},  // unstated, in ei+0.5hc-a"s
-    {307, "f\"pyA\"p"},  // unstated, in N-0.9f"pyA"p
-    {307, "f\"pyA\"ph"},  // unstated, in M-0.9f"pyA"ph/2
-    {307, "f\"y0"},  // unstated, in (N01e-α1fc0bx(h0-0.5x))/(f"y0(h0-a"s))
     {307, "f\"y0A\"s0"},  // unstated, in 0.9φ[fc0Ac0+f"y0A"s0+β2f"pyA"p]
-    {307, "fc0Ac0"},  // unstated, in 0.5fc0Ac0/N01
-    {307, "h0"},  // unstated, in 1+(1)/(1500(e0+ea)/h0)((l0)/(h))^2ζc
-    {307, "hc"},  // unstated, in ei+0.5hc-a"s
-    {307, "α1fc0b"},  // unstated, in (N01)/(α1fc0b)
-    {307, "α1fc0bx"},  // unstated, in (N01e-α1fc0bx(h0-0.5x))/(f"y0(h0-a"s))
-    {307, "α1fc0bξbh0"},  // unstated, in α1fc0bξbh0
-    {307, "β2f\"pyA\"p"},  // unstated, in 0.9φ[fc0Ac0+f"y0A"s0+β2f"pyA"p]
-    {307, "φ1β3f\"py"},  // unstated, in φ1β3f"py
     // 402
     // 403 (its named lines are being mended elsewhere)
     {403, "A\"s0"},  // unstated, in α1fc0bh01ξb+fy0(A"s0-As0)
@@ -4111,10 +3782,7 @@ const Lines kSubstitutedToMend = {
     {1202, "γRa"},  // unstated, in M0/γRa
     // Found on members the whole-range draws reach once the operands' places
     // and 6.2.3's ratio at a given e0 were in (still to mend):
-    {104, "Ft0"},  // unstated, in 1.75×Ft0×b×h0/(λ+1) (the kernel's f_t0 beside 104's f_t)
     {116, "fcaA"},  // the same (f_ca and A, each stated)
-    {204, "fyAs"},  // the same
-    {305, "Lσ\"p"},  // the same
     {511, "Nu"},  // the capacity without the own deflection, in 6.2.3's ratio n = Nu/(fc b h), unstated before it
     {512, "α1fc0bξbh0"},  // a run of subscripts the reader takes whole
     {404, "γRafcAc"},  // unstated, in (γRaN)/(γRafcAc)
@@ -4127,9 +3795,7 @@ const Lines kSubstitutedToMend = {
     {403, "Ac0"},  // unstated, in A"s0/Ac0
     {116, "Ac"},  // unstated, in N/(Fca×Ac)
     {116, "Fca"},  // unstated, in N/(Fca×Ac)
-    {104, "λ"},  // unstated, in 1.75×Ft0×b×h0/(λ+1)
     {116, "γRE"},  // unstated, in 0.85γRE
-    {204, "e\""},  // unstated, in (fyAs(h0-a"s))/(e")
 };
 
 std::vector<std::string> substitution_faults_of(const std::string& text, bool book) {

@@ -721,9 +721,12 @@ INSTANTIATE_TEST_SUITE_P(
              .code = 204,
              .script = "choose 1035 13\nchoose 1036 3\nset 1057 277\nset 1017 516.536133\nset 1015 200\nset 1021 179",
              .result = {" Nu=      178.35kN", " Nu＜N=   200.00kN，置换混凝土强度不足，请提高置换混凝土强度等级！"},
-             .book = {R"($x=\frac{-B+\sqrt{B^2-4C}}{2}=\frac{-(  1230.2)+\sqrt{(  1230.2)^2-4\times(     62226.)}}{2}<2a^,=80mm$\\[9pt])",
-                      R"($x=\frac{-B+\sqrt{B^2-4C}}{2}=\frac{-(  1230.2)+\sqrt{(  1230.2)^2-4\times(     52604.)}}{2}<2a^,=80mm$\\[9pt])",
-                      R"($x\leq2a^,_s$,\ 大偏心受压\\[9pt])"},
+             .book = {R"($x=\frac{-B_1+\sqrt{B^2_1-4C_1}}{2}=\frac{-(  1230.2)+\sqrt{(  1230.2)^2-4\times(     62226.)}}{2}<2a^,=80mm$\\[9pt])",
+                      R"($x=\frac{-B_1+\sqrt{B^2_1-4C_1}}{2}=\frac{-(  1230.2)+\sqrt{(  1230.2)^2-4\times(     52604.)}}{2}<2a^,=80mm$\\[9pt])",
+                      R"($x\leq2a^,_s$,\ 大偏心受压\\[9pt])",
+                      // (e' = ei - h/2 + a's = 915.1 - 300 + 40 = 655.1, stated
+                      // before Nu = 435 x 516.5 x 520 / 655.1 = 178.35 kN divides by it)
+                      R"($e^,=e_i-h/2+a^,_s=  915.1- 600/2+ 40=  655.1mm$\\[9pt])"},
              .warnings = {"HRB400及以上钢筋不应用于混凝土强度等级低于C25 ！"}},
         // 205 (replaced column check) with As 6.2 mm2 at e0 705.9 mm: the
         // strengthened section's quadratic has B = 872.7, C = 119424:
@@ -733,7 +736,7 @@ INSTANTIATE_TEST_SUITE_P(
              .code = 205,
              .script = "set 1017 6.21457577\nset 1015 705.925903",
              .result = {" 加固后是大偏心受压,xn<2a\"=  80mm, Nu=        2.44kN"},
-             .book = {R"($x_n=\frac{-B+\sqrt{B^2-4C}}{2}=\frac{-(   872.7)+\sqrt{(   872.7)^2-4\times(    119424.)}}{2}<2a^,=80mm$\\[9pt])",
+             .book = {R"($x_n=\frac{-B_{n1}+\sqrt{B^2_{n1}-4C_{n1}}}{2}=\frac{-(   872.7)+\sqrt{(   872.7)^2-4\times(    119424.)}}{2}<2a^,=80mm$\\[9pt])",
                       R"($x_n<2a^,_s$,\ 按规范GB50010-2010第6.2.17条,\ 对受压钢筋合力点取矩\\[9pt])"},
              .warnings = {"HRB400及以上钢筋不应用于混凝土强度等级低于C25 ！"}},
         // 206 from its fill seed with b 1587, As 0.1 and A's 26119.3 mm2: the
@@ -766,7 +769,7 @@ INSTANTIATE_TEST_SUITE_P(
              .code = 206,
              .script = "choose 1035 7\nchoose 1036 4\nchoose 1037 12\nset 1019 9902.52\nset 1015 22991.3\n"
                        "set 1119 1044\nset 1042 72\nset 1086 280\nset 1057 50\nset 1007 99734.2",
-             .result = {" T=Fy×As-F\"y×A\"s=  27627.4kN, 受压区全部置换x=T/(α1×Fc×b)=   3072.9mm>ξb×h0=  458.4mm, 超筋",
+             .result = {" T=Fy×As-F\"y×A\"s=  27627.4kN, 受压区全部置换xn=T/(α1×Fc×b)=   3072.9mm>ξb×h0=  458.4mm, 超筋",
                         " hn=0时Mub=  8283.44kN·m; hn=xn时Mut= 10692.83kN·m",
                         " hn=h0-√[h0^2-2(M-Mub)/(α1×b×(Fc-Fc0))]=      274.05mm"},
              .status = "xn取ξb×h0=  458.4mm,置换混凝土厚度hn= 274.05mm",
@@ -779,8 +782,8 @@ INSTANTIATE_TEST_SUITE_P(
         Case{.what = "101 flange root below zero",
              .code = 101, .seed = true,
              .script = "choose 1037 1\ncheck 1060 1\nset 1089 9999\nset 1090 308\nset 1007 39163.6719\nset 1015 0.931981683",
-             .result = {" x=fy(As-A\"s)/(α1×Fc×b\"f)<2a\"=80mm; 中和轴在翼缘内"},
-             .book = {R"($x=\frac{f_y(A_s-A^,_s)}{\alpha_1f_{c0}b^,_f}=\frac{270.\times(    0.9-39163.7)}{1.00\times 8.64\times 600}<2a^,=80mm$\\[9pt])"}},
+             .result = {" x0=fy0(As0-A\"s0)/(α10×Fc0×b\"f)<2a\"=80mm; 中和轴在翼缘内"},
+             .book = {R"($x_0=\frac{f_{y0}(A_{s0}-A^,_{s0})}{\alpha_1f_{c0}b^,_f}=\frac{270.\times(    0.9-39163.7)}{1.00\times 8.64\times 600}<2a^,=80mm$\\[9pt])"}},
         // 404 from its fill seed (400 x 500, a 40, C20 fc 10.52, HRB335 fy0
         // 300, As0 = A's0 = 1520, angles L62 of 6982 mm2 a face, aa 29.5, h0
         // 470.5), N 800 kN at e0 400 + 20 (e = 640.5): the first root, both

@@ -67,10 +67,10 @@ TEST(Type101, RectangularBeamGetsItsAddedBars) {
   EXPECT_TRUE(r.boxes.empty()) << r.trace;
   const std::string result = s.file(kResult);
   expect_in_order(result, {
-      " Fy0=270.; Fy=360.MPa, Mok=   0.00kN·m; M=   140.00kN·m",
+      " Fy0=270.; F\"y0=270.; Fy=360.MPa, Es0=210000.MPa, Mok=   0.00kN·m; M=   140.00kN·m",
       " 非抗震设计",
       " b=  200mm, h01=  400mm, h=  500mm, a= 40mm, a\"=  0mm, b\"f=   0mm, h\"f=  0mm",
-      " 既有混凝土C20,Fc0=  9.6,既有钢筋:As0=  603.0mm^2; A\"s0=    0.0mm^2",
+      " 既有混凝土C20,Fc0=  9.6,α10=1.00,既有钢筋:As0=  603.0mm^2; A\"s0=    0.0mm^2",
       " 一、原梁承载力",
       " 原梁能承担弯矩 Mu0=        58.2kN·m",
       " 二、加固梁承载力设计",
@@ -213,13 +213,13 @@ TEST(Type101, SecondClassTBeamWritesTheResultFileAsItsRecords) {
   Outcome r = calculate(s, x);
   ASSERT_EQ(r.status, 0) << r.trace;
   EXPECT_EQ(lines_of(s.file(kResult)), (std::vector<std::string>{
-      " Fy0=270.; Fy=360.MPa, Mok=   0.00kN·m; M=   220.00kN·m",
+      " Fy0=270.; F\"y0=270.; Fy=360.MPa, Es0=210000.MPa, Mok=   0.00kN·m; M=   220.00kN·m",
       " 非抗震设计",
       " b=  200mm, h01=  400mm, h=  500mm, a= 40mm, a\"=  0mm, b\"f= 600mm, h\"f= 80mm",
-      " 既有混凝土C20,Fc0=  9.6,既有钢筋:As0=  603.0mm^2; A\"s0=    0.0mm^2",
+      " 既有混凝土C20,Fc0=  9.6,α10=1.00,既有钢筋:As0=  603.0mm^2; A\"s0=    0.0mm^2",
       " 一、原梁承载力",
-      " x=fy(As-A\"s)/(α1×Fc×b\"f)=  28.27mm; 中和轴在翼缘内",
-      " Mu0=α1×Fc×b\"f×x×(h0-0.5x)+F\"y×A\"s×(h0-a\")",
+      " x0=fy0(As0-A\"s0)/(α10×Fc0×b\"f)=  28.27mm; 中和轴在翼缘内",
+      " Mu0=α10×Fc0×b\"f×x0×(h01-0.5x0)+F\"y0×A\"s0×(h01-a\")",
       " =1.00× 9.6× 600×    28.27×( 400-0.5×  28.27)+ 270.×      0.0×( 400-  0)=       62.82kN·m",
       " 二、加固梁承载力设计",
       " ξb=0.8/(1+0.9×Fy/(0.0033×Es)+ε1/0.0033)=0.537",
@@ -259,15 +259,15 @@ TEST(Type101, CompressionBarsGovernWithTheFormulaAndItsValues) {
   Outcome r = calculate(s, x);
   ASSERT_EQ(r.status, 0) << r.trace;
   EXPECT_EQ(lines_of(s.file(kResult)), (std::vector<std::string>{
-      " Fy0=270.; Fy=360.MPa, Mok=   0.00kN·m; M=   100.00kN·m",
+      " Fy0=270.; F\"y0=270.; Fy=360.MPa, Es0=210000.MPa, Mok=   0.00kN·m; M=   100.00kN·m",
       " 非抗震设计",
       " b=  200mm, h01=  400mm, h=  500mm, a= 40mm, a\"= 60mm, b\"f=   0mm, h\"f=  0mm",
-      " 既有混凝土C20,Fc0=  9.6,既有钢筋:As0=  603.0mm^2; A\"s0=  402.0mm^2",
+      " 既有混凝土C20,Fc0=  9.6,α10=1.00,既有钢筋:As0=  603.0mm^2; A\"s0=  402.0mm^2",
       " 一、原梁承载力",
-      " x=(Fy×As-F\"y×A\"s)/(α10×Fc0×b)=[ 270.×(   603.0-   402.0)]/(1× 9.6× 200)=   28.3mm",
-      " αsmax= 0.410; ξb= 0.576",
-      " 算出的x=  28.3mm, 取x=2a\"= 120.00mm",
-      " 按照《混凝土结构设计规范》式(6.2.14), Mu0=Fy×As×(h0-a\")",
+      " x0=(Fy0×As0-F\"y0×A\"s0)/(α10×Fc0×b)=[ 270.×(   603.0-   402.0)]/(1× 9.6× 200)=   28.3mm",
+      " αsmax= 0.410; ξb0= 0.576",
+      " 算出的x0=  28.3mm, 取x0=2a\"= 120.00mm",
+      " 按照《混凝土结构设计规范》式(6.2.14), Mu0=Fy0×As0×(h01-a\")",
       " 原梁能承担弯矩 Mu0=        55.4kN·m",
       " 二、加固梁承载力设计",
       " ξb=0.8/(1+0.9×Fy/(0.0033×Es)+ε1/0.0033)=0.537",
@@ -386,4 +386,38 @@ TEST(Type101, ElasticExistingBarsTakeTheStressOfTheDepthTheForcesGive) {
   ASSERT_EQ(k.status, 0) << k.trace;
   expect_in_order(c.file("增大梁正截面复核.OUT"),
                   {" Mu=σs0×As0×(h01-a\")+αs×Fy×As×(h0-a\")=   171.61kN·m"});
+}
+
+// The existing beam and the enlarged one under names of their own, each
+// stated before a formula substitutes it (the beam of the first case:
+// 200 x h01 400, C20, 3 bars of 16 HPB300, HRB400 added, M 140 kN*m):
+//   the existing section x0 = 270 x (603 - 0) / (1 x 9.6 x 200) = 84.8 mm,
+//   xi_b0 = 0.576, x0 <= 0.576 x 400 = 230.4 mm,
+//   Mu0 = 1.00 x 9.6 x 200 x 84.80 x (400 - 0.5 x 84.80) = 58.22 kN*m;
+//   the enlarged section's x 224.2 mm within xi_b h0 = 0.537 x 460 = 246.83.
+TEST(Type101, ExistingAndEnlargedSectionsKeepTheirNames) {
+  Session s;
+  Outcome r = calculate(s, Beam{});
+  ASSERT_EQ(r.status, 0) << r.trace;
+  const std::string book = s.book("L1", 101);
+  expect_in_order(book, {
+      R"(\>受拉钢筋截面积：\ $A_{s0}=  603.0mm^2$\\)",
+      R"(\hspace{2em} 1、原钢筋抗拉、抗压强度$f_{y0}=270.N/mm^2$,\ $f^,_{y0}=270.N/mm^2$\\)",
+      R"(\hspace{3.5em} 加固钢筋抗拉、抗压强度$f_y=360.N/mm^2$,\ $f^,_y=360.N/mm^2$\\)",
+      R"(\hspace{3.5em} 钢筋弹性模量$E_{s0}=  210000.N/mm^2$,\ $E_s=  200000.N/mm^2$\\)",
+      R"(\hspace{2em} 2、混凝土抗压强度$f_{c0}= 9.6N/mm^2$,\ $f_c= 9.6N/mm^2$\\)",
+      R"(\hspace{2em} 3、受压区混凝土矩形应力图系数$\alpha_{10}=1.00$,\ $\alpha_1=1.00$\\)",
+      R"(\hspace{2em} 4、新增钢筋强度利用系数$\alpha_s=0.9$\\)",
+      R"($x_0=\frac{f_{y0}A_{s0}-f^,_{y0}A^,_{s0}}{\alpha_{10}f_{c0}b}=\frac{ 270.\times(   603.0-     0.0)}{1\times 9.6\times 200}=   84.8mm$\\[9pt])",
+      R"($x_0\leq\xi_{b0}h_{01}=0.576\times 400mm=  230.4mm$\\[9pt])",
+      R"($M_{u0}=\alpha_{10}f_{c0}bx_0(h_{01}-0.5x_0)+f^,_{y0}A^,_{s0}(h_{01}-a^,)$\\[9pt])",
+      R"(\indent$=1.00\times 9.6\times 200\times    84.80\times( 400-0.5\times  84.80)+ 270.\times      0.0\times( 400-  0)=       58.22kN\bullet m$\\[9pt])",
+      R"($x\leq \xi_bh_0=0.537\times 460= 246.83mm$,\ 满足要求！\\[9pt])",
+  });
+  expect_in_order(s.file(kResult), {
+      " x0=(Fy0×As0-F\"y0×A\"s0)/(α10×Fc0×b)=[ 270.×(   603.0-     0.0)]/(1× 9.6× 200)=   84.8mm",
+      " αsmax= 0.410; ξb0= 0.576",
+      " x0=  84.8 mm; ξ0=0.212",
+      " ξb=0.8/(1+0.9×Fy/(0.0033×Es)+ε1/0.0033)=0.537",
+  });
 }

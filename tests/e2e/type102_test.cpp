@@ -67,7 +67,7 @@ TEST(Type102, FlangedBeamWithStrainLag) {
   ASSERT_EQ(r.status, 0) << r.trace;
   EXPECT_TRUE(r.boxes.empty()) << r.trace;
   expect_in_order(s.file(kResult), {
-      " Fy0=300.; Fy=360.MPa, Mok=  50.00kN·m; 后配As=   628.00mm^2",
+      " Fy0=300.; F\"y0=300.; Fy=360.MPa, Es0=200000.MPa, Mok=  50.00kN·m; 后配As=   628.00mm^2",
       " 非抗震设计",
       " b=  200mm, h01=  400mm, h=  500mm, a= 40mm, a\"=  0mm, b\"f= 600mm, h\"f= 80mm",
       " 一、原梁承载力",
@@ -195,12 +195,12 @@ TEST(Type102, SeismicClassADividesByGammaRa) {
   ASSERT_EQ(r.status, 0) << r.trace;
   expect_in_order(s.file(kResult), {
       " 抗震设计：A类建筑, γRa= 0.6375",
-      " 既有混凝土C25,Fcm= 13.5,既有钢筋:As0= 1017.0mm^2; A\"s0=    0.0mm^2",
+      " 既有混凝土C25,Fcm= 13.5,α10=1.00,既有钢筋:As0= 1017.0mm^2; A\"s0=    0.0mm^2",
       " x=(Fy0×As0+αs×Fy×As-F\"y0×A\"s0)/(α1×Fc×b)=  157.3mm",
       " x/h01=  157.3/  450.0=0.350≤ξb0=0.518",
   });
   EXPECT_EQ(r.statuses().back(), "x=157.3mm, 加固后梁Mu=324.8kN·m,x/h0=0.309");
-  expect_in_order(s.book("L2", 102), {R"(\hspace{2em} 2、混凝土抗压强度$f_{c}=f_{cm}=13.5N/mm^2$\\)"});
+  expect_in_order(s.book("L2", 102), {R"(\hspace{2em} 2、混凝土抗压强度$f_{cm}=13.5N/mm^2$,\ $f_c=13.5N/mm^2$\\)"});
   expect_typesets(s);
 }
 

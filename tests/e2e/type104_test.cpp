@@ -102,11 +102,11 @@ TEST(Type104, InterpolatedLimitCoefficientsPrintedAndUsedToFourPlaces) {
   Outcome r = s.run();
   ASSERT_EQ(r.status, 0) << r.trace;
   expect_in_order(s.file("增大梁受剪UC设计.OUT"), {
-      " [V]=0.2417βc×Fc0×b×h0=0.2417×1.00× 9.6× 300×1300=      904.92kN",
+      " [V0]=0.2417βc×Fc0×b×h01=0.2417×1.00× 9.6× 300×1300=      904.92kN",
       " hw/b= 1400/ 300=   4.67; [V]=    940.7 kN",
   });
   expect_in_order(s.book("KL4", 104), {
-      R"($0.2417\beta_cf_{c0}bh_0=0.2417\times1.00\times 9.6\times 300\times1300=      904.92kN$\\[9pt])",
+      R"($0.2417\beta_{c0}f_{c0}bh_{01}=0.2417\times1.00\times 9.6\times 300\times1300=      904.92kN$\\[9pt])",
       R"($0.2333\beta_{c0}f_{c0}bh_0=0.2333\times1.00\times 9.6\times 300\times1400=      940.67kN$\\[9pt])",
   });
   auto tex = s.typeset("KL4", 104);
@@ -149,4 +149,39 @@ TEST(Type104, ALayerOfNoughtIsRefusedAndOneOfAMillimetreAsksItsFtInFull) {
     auto tex = s.typeset("KL4", 104);
     EXPECT_TRUE(tex.ok) << tex.message;
   }
+}
+
+// The existing beam's lines under its own names, each value stated before a
+// formula substitutes it (b 262, h01 460 enlarged to h0 572, C25 ft0 1.27,
+// HPB300 stirrups 2 x 8 mm at 125, V 276.402 kN):
+//   A_sv0 = 2 x 50.3 = 100.6 mm2 and s_0 = 125 stated; rho_sv = 100.6 /
+//   (262 x 125) = 0.307 %; beta_c0 = 1.00 stated;
+//   V_c0 = 0.7 x 1.27 x 262 x 460 = 107.14 kN, V_cs0 = 107.14 + 0 + 270 x
+//   100.6 x 460 / 125 = 207.10 kN (V_b = 0 stated: no bent-up bars), apart
+//   from the strengthened beam's h0 572; alpha_c = 0.70 stated before the
+//   strength the added concrete needs.
+TEST(Type104, ExistingBeamLinesStateWhatTheySubstitute) {
+  Session s;
+  const Outcome r = s.run_script(
+      "open 104\nset 1029 L1\nset 1086 262\nset 1089 460\nset 1120 0\nchoose 1035 13\nchoose 1036 2\n"
+      "choose 1054 3\nchoose 1074 4\nset 1059 2\nset 1119 572\nset 1015 276.402\npress 1113");
+  ASSERT_EQ(r.status, 0) << r.trace;
+  expect_in_order(s.book("L1", 104), {
+      R"(\hspace{2em}3、新增混凝土强度利用系数$\alpha_c=0.70$\\)",
+      R"(箍筋截面面积$A_{sv0}=    100.6mm^2$,\ 间距$s_0= 125mm$\\[9pt])",
+      R"(配箍率$\rho_{sv}=\frac{A_{sv0}}{bs_0}=\frac{    100.6}{ 262\times 125}=  0.307\%$\\[9pt])",
+      R"(①剪压比允许的剪力,\ $\beta_{c0}=1.00$,\ $f_{c0}=11.9N/mm^2$\\[9pt])",
+      R"($0.25\beta_{c0}f_{c0}bh_{01}=0.25\times1.00\times11.9\times 262\times 460=      358.55kN$\\[9pt])",
+      R"(②混凝土、箍筋、弯起筋承担的剪力,\ $f_{t0}=1.27N/mm^2$,\ 无弯起筋,\ $V_b=0$\\[9pt])",
+      R"($V_{c0}=0.7f_{t0}bh_{01}=0.7\times1.27\times 262\times 460=   107.14kN$\\[9pt])",
+      R"($V_{cs0}=V_{c0}+V_b+f_{yv0}A_{sv0}h_{01}/s_0$\\[9pt])",
+      R"($=      107.14+   0.00+270.\times  100.6\times 460/ 125=      207.10kN$\\[9pt])",
+  });
+  expect_in_order(s.file("增大梁受剪UC设计.OUT"), {
+      " b= 262; h= 500; h01= 460; t=   0; hw= 460; 箍筋直径= 8 mm",
+      " C25; α1=1.000; Fc= 11.9; 箍筋Fyv0=  270.MPa; s0= 125 mm",
+      " βc=1.00; Fc0= 11.9; Ft0=1.27MPa; Asv0=  100.6mm^2",
+      " [V0]=0.25βc×Fc0×b×h01=0.25×1.00×11.9× 262× 460=      358.55kN",
+      " Vcs0=Vc0+Vb+Fyv0×Asv0×h01/s0=      107.14+   0.00+270.×  100.6× 460/ 125=      207.10kN",
+  });
 }

@@ -50,7 +50,7 @@ TEST(Type105, StaticCheckOfATBeamWithStirrupsBelowTheMinimum) {
   EXPECT_EQ(std::vector<std::string>(file.begin(), file.begin() + 4),
             (std::vector<std::string>{
                 " b= 200; h01=  400; h0=  520; 箍筋直径= 6 mm",
-                " 原有砼C20; 后浇砼C30; Fc= 14.3; 箍筋Fyv0=  210.MPa",
+                " 原有砼C20; 后浇砼C30; Fc= 14.3; βc0=1.00; 箍筋Fyv0=  210.MPa",
                 " 受拉区增设配筋混凝土层，并采用U形箍与原箍筋逐个焊接", " 非抗震设计"}));
   expect_in_order(result, {" 配箍率ρsv<规定的最小配箍率ρsv,min(GB50010-2010第9.2.9条), V>0.7ftbh0=    61.60kN时不满足规范要求"});
   EXPECT_EQ(std::vector<std::string>(file.end() - 7, file.end()),
@@ -111,8 +111,8 @@ TEST(Type105, ClassBTakesTheOlderStrengthsInEveryLine) {
   const std::string book = s.book("V105T", 105);
   expect_in_order(book, {
       R"(\hspace{2em}2、原混凝土抗压强度$f_{c0}=12.5N/mm^2$\\)",
-      R"($[V_{1E}]=0.15\beta_cf_{c0}bh_0/\gamma_{Ra}=0.15\times1.00\times12.5\times 300\times 560/0.8500=      370.59kN$\\[9pt])",
-      R"($V_c=0.42f_{t0}bh_{01}/\gamma_{Ra}=0.42\times1.30\times 300\times 560/0.8500=   107.92kN$\\[9pt])",
+      R"($[V_{1E}]=0.15\beta_{c0}f_{c0}bh_{01}/\gamma_{Ra}=0.15\times1.00\times12.5\times 300\times 560/0.8500=      370.59kN$\\[9pt])",
+      R"($V_{c0}=0.42f_{t0}bh_{01}/\gamma_{Ra}=0.42\times1.30\times 300\times 560/0.8500=   107.92kN$\\[9pt])",
       R"($=      107.92+270.\times  100.6\times 560/(0.8500\times 150)=      227.22kN$\\[9pt])",
       R"($[V]=0.15\beta_{c0}f_{c0}bh_0/\gamma_{Ra}=0.15\times1.00\times12.5\times 300\times 680/0.8500=      450.00kN$\\[9pt])",
       R"(\indent$=\frac{0.42}{0.8500}\times 300\times[1.30\times 560+0.7\times1.57\times( 680- 560)]+\frac{270.}{0.8500}\times\frac{  100.6}{ 150}\times 680$\\[9pt])",

@@ -54,6 +54,8 @@ TEST(Type106, StaticDesignOfAWidenedTBeam) {
       " 新增箍筋锚固在梁和楼板顶面,Ht=h0=  500mm",
       " 增设钢筋混凝土三面围套，采用加锚式或胶锚式箍筋",
       " 非抗震设计",
+      // (what the lines below substitute: 2 x 50.3 = 100.6 mm2 at 150)
+      " b1= 200; b2= 300mm; βc1=1.00; Fc1=  9.6; Ft1=1.10; Ft2=1.43; Fyv2=  270.MPa; Asv1=  100.6mm^2; s1=150mm",
       // (the jacket's sides, (300 - 200)/2 = 50 mm, thinner than the 60 mm
       // of a cast layer on a beam, GB50367-2013 5.5.1)
       " 新增混凝土层厚度(b2-b)/2=50mm<60mm(GB50367-2013第5.5.1条,梁、柱现浇; 喷射混凝土不小于50mm), 不满足构造要求",
@@ -183,4 +185,27 @@ TEST(Type106, StaticResultFileEndsWithTheDesignAndTheTensileStrengthsAreStated) 
       R"(\indent$=(0.42\times1.30\times 250\times 560+270.\times\frac{ 100.6}{140}\times 560)/0.8500=      217.75kN$\\[9pt])",
   });
   EXPECT_TRUE(s.typeset("X106", 106).ok);
+}
+
+// The factors and the existing stirrups the lines substitute, stated before
+// them (the beam of the first case: C20 existing, beta_c1 = 1.00; GB50367-2013
+// 5.3.2 alpha_c = 0.70, alpha_s = 0.90; a general load's alpha_cv = 0.70;
+// 2 legs of 8 mm, 2 x 50.3 = 100.6 mm2, at s_1 = 150).
+TEST(Type106, FactorsAndExistingStirrupsAreStated) {
+  Session s;
+  s.open(106);
+  s.set(1029, "KL6").set(1086, 200).set(1089, 400).set(1119, 500).set(1057, 40);
+  s.set(1090, 300).set(1120, 90);
+  s.choose(1035, 8).choose(1039, 3).choose(1036, 2).choose(1037, 2).choose(1054, 3).set(1059, 2).choose(1074, 7);
+  s.set(1015, 250.0);
+  s.calculate();
+  Outcome r = s.run();
+  ASSERT_EQ(r.status, 0) << r.trace;
+  expect_in_order(s.book("KL6", 106), {
+      R"(\hspace{2em}4、原混凝土强度影响系数$\beta_{c1}=1.00$\\)",
+      R"(\hspace{3.5em}新增混凝土强度利用系数$\alpha_c=0.70$\\)",
+      R"(\hspace{3.5em}新增箍筋强度利用系数$\alpha_s=0.90$\\)",
+      R"(\hspace{3.5em}斜截面混凝土受剪承载力系数$\alpha_{cv}=0.70$\\)",
+      R"(原箍筋截面面积$A_{sv1}=  100.6mm^2$,\ 间距$s_1=150mm$\\[9pt])",
+  });
 }

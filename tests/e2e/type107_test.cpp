@@ -55,6 +55,8 @@ TEST(Type107, SeismicCheckOfAWidenedTBeam) {
       " 新增箍筋锚固在梁和楼板顶面,Ht=h0=  500mm",
       " 增设钢筋混凝土三面围套，采用加锚式或胶锚式箍筋",
       " 抗震设计：C类建筑, γRa= 0.8500",
+      // (what the lines below substitute: 2 x 50.3 = 100.6 mm2 at 150)
+      " b1= 200; b2= 300mm; βc1=1.00; Fc1=  9.6; Ft1=1.10; Ft2=1.43; Fyv2=  270.MPa; Asv1=  100.6mm^2; s1=150mm",
       // (the jacket's sides, (300 - 200)/2 = 50 mm, thinner than the 60 mm
       // of a cast layer on a beam, GB50367-2013 5.5.1)
       " 新增混凝土层厚度(b2-b)/2=50mm<60mm(GB50367-2013第5.5.1条,梁、柱现浇; 喷射混凝土不小于50mm), 不满足构造要求",
@@ -76,12 +78,12 @@ TEST(Type107, SeismicCheckOfAWidenedTBeam) {
       "{" + qov::gb_pad("增大截面法三面围套加固梁斜截面受剪承载力复核", 70) + R"(}\\)",
       R"(\hspace{4em}\=\ 抗震设计：C类建筑\\)",
       R"(\>跨高比L/h≤2.5\\)",
-      R"(\>一般荷载梁,\ 已知加固的箍筋量$Asv_2/s_2=       0.500mm$\\)",
+      R"(\>一般荷载梁,\ 已知加固的箍筋量$q_{sv2}=A_{sv2}/s_2=       0.500mm$\\)",
       R"($[V_1]=0.15\beta_{c1}f_{c1}b_1h_{01}/\gamma_{Ra}=0.15\times1.00\times 9.6\times 200\times 400/0.8500=      135.53kN$\\[9pt])",
       R"(按GB50367-2013第5.3.1条，取原混凝土强度$f_{c1}$和加固后截面$b_2h_0$\\[9pt])",
       R"(跨高比$\leq2.5$,\ $[V]=0.15\beta_{c1}f_{c1}b_2h_0/\gamma_{Ra}=0.15\times1.00\times 9.6\times 300\times 500/0.8500= 254.12kN$\\[9pt])",
       // The existing concrete's ft 1.10 is f_{t1} over b_1, the new's 1.43 f_{t2}.
-      R"($V_u=\frac{1}{\gamma_{Ra}}[0.42(f_{t1}b_1h_{01}+\alpha_cf_{t2}A_c)+\alpha_sf_{yv2}\frac{A_{sv2}}{s_2}h_0+f_{yv1}\frac{A_{sv1}}{s_1}h_{01}]$\\[9pt])",
+      R"($V_u=\frac{1}{\gamma_{Ra}}[0.42(f_{t1}b_1h_{01}+\alpha_cf_{t2}A_c)+\alpha_sf_{yv2}q_{sv2}h_0+f_{yv1}\frac{A_{sv1}}{s_1}h_{01}]$\\[9pt])",
       R"(\indent$=\frac{1}{0.8500}[0.42\times(1.10\times 200\times 400+0.7\times1.43\times  61000.)$\\[9pt])",
       R"(\indent$+0.9\times270.\times 0.500\times 500+270.\times\frac{ 100.6}{150}\times 400]$\\[9pt])",
       R"(\indent$=      230.34kN$\\[9pt])",

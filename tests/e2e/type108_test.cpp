@@ -68,16 +68,16 @@ TEST(Type108, DesignsTheNewBars) {
             " 轴心受压柱承载力复核\n"
             " B,H= 300, 400mm; Ac0=  120000.mm^2; Lo=   3000mm;As0=      1256.0 mm^2\n"
             " C20; Fyk=335. N/mm^2; 配筋率=    1.047%\n"
-            " L0/bhmin=   3000/  300.=  10.0, φ= 0.9800\n"
-            " N=0.9φ[Fc0×Ac0+Fy0×As0]\n"
+            " L0/bhmin=   3000/  300.=  10.0, φ0= 0.9800\n"
+            " Nu0=0.9φ0[Fc0×Ac0+Fy0×As0]\n"
             "  =0.9×0.980×( 9.6×  120000.+300.×   1256.0)=    1348.40kN\n"
-            " Nk=0.9φ[Fck×Ac0+Fyk×As0]\n"
+            " Nu0k=0.9φ0[Fck×Ac0+Fyk×As0]\n"
             "  =0.9×0.980×(13.4×  120000.+335.×   1256.0)=    1789.37kN\n"
             " 2、计算加固柱所需的纵筋截面积\n"
-            " Ac0=  120000.; Ac+Ac0=  300000. mm^2; N=  5000.00 kN\n"
+            " Ac0=  120000.; Ac=  180000.; Ac+Ac0=  300000. mm^2; N=  5000.00 kN\n"
             " bhmin=  500., L0/bhmin=   6.00; φ= 1.0000\n"
             " A\"s=[N/(0.9φ)-Fc0×Ac0-Fy0×As0-0.8Fc×Ac]/(0.8×Fy)=   6831.8mm^2\n"
-            " 可选配12φ28钢筋,A\"s= 7389.0mm^2, ρ= 2.88%\n");
+            " 可选配12φ28钢筋,取A\"s= 7389.0mm^2, ρ= 2.88%\n");
   EXPECT_EQ(r.statuses().back(), "As=6831.8mm^2");
   expect_in_order(s.book("Z1", 108), {
       R"({增大截面法加固轴压柱正截面承载力设计                                  }\\)",
@@ -88,15 +88,15 @@ TEST(Type108, DesignsTheNewBars) {
       // The existing column's capacity under the existing names (9.6, 120000,
       // 300 x 1256): f_c, A_c and A'_s are the new concrete's 14.3, 180000
       // and the new bars below.
-      R"($N_u=0.9\varphi(f_{c0}A_{c0}+f^,_{y0}A^,_{s0})$\\[9pt])",
+      R"($N_{u0}=0.9\varphi_0(f_{c0}A_{c0}+f^,_{y0}A^,_{s0})$\\[9pt])",
       R"($=0.9\times0.980\times( 9.6\times  120000.+300.\times      1256.0)=    1348.40\ kN$\\[9pt])",
-      R"($N_{uk}=0.9\varphi(f_{ck}A_{c0}+f^,_{yk}A^,_{s0})$\\[9pt])",
+      R"($N_{u0k}=0.9\varphi_0(f_{ck}A_{c0}+f^,_{yk}A^,_{s0})$\\[9pt])",
       R"(新增混凝土截面积$A_c=     500\times     600-A_{c0}=    300000.0-     120000.=     180000.mm^2$\\[9pt])",
       R"(长细比$l_0/b=   3000/  500.=    6.00,\ \varphi=1.0000$\\[9pt])",
       R"($A^,_s=\frac{\frac{N}{0.9\varphi}-f_{c0}A_{c0}-f^,_{y0}A^,_{s0}-0.8f_cA_c}{0.8f^,_y}$\\[9pt])",
       R"(\indent$=\frac{\frac{    5000000.}{0.9\times1.0000}- 9.6\times 120000.-300.\times      1256.0-0.8\times14.3\times 180000.}{0.8\times360.}$\\[9pt])",
       R"(\indent$=     6831.79mm^2$\\[9pt])",
-      R"(可选配12根28mm直径钢筋,$A^,_s= 7389.0mm^2$\\[9pt])",
+      R"(可选配12根28mm直径钢筋,取$A^,_s= 7389.0mm^2$\\[9pt])",
       R"(截面总配筋率$\rho=\frac{A^,_{s0}+A^,_s}{A_{c0}+A_c}=\frac{   1256.0+ 7389.0}{  300000.}= 2.88\%$\\[9pt])",
       R"(\end{document})",
   });
@@ -137,15 +137,15 @@ TEST(Type108, NewConcreteAloneTakesFourMinimumBars) {
   expect_in_order(s.file(kResult), {
       " A\"s=[N/(0.9φ)-Fc0×Ac0-Fy0×As0-0.8Fc×Ac]/(0.8×Fy)=   -884.3mm^2",
       " 全部纵筋≥0.60%A(GB50010-2010 8.5.1,原纵筋较弱335MPa级,含原有钢筋): 0.0060A-A\"s0=0.0060×  300000.-1256.0=544.0mm^2",
-      " 按4根最小钢筋直径14mm(GB50367-2013第5.5节)确定钢筋截面积A\"s=615.8mm^2",
-      " 可选配 4φ14钢筋,A\"s=  615.8mm^2, ρ= 0.62%",
+      " 按4根最小钢筋直径14mm(GB50367-2013第5.5节)确定钢筋截面积, 取A\"s=615.8mm^2",
+      " 可选配 4φ14钢筋,取A\"s=  615.8mm^2, ρ= 0.62%",
   });
   EXPECT_EQ(r.statuses().back(), "As=615.8mm^2");
   expect_in_order(s.book("Z1", 108), {
       R"(全部纵向钢筋最小配筋率$0.60\%$(GB50010-2010第8.5.1条,\ 原纵筋较弱335MPa级,\ 计入原有钢筋)：\\[9pt])",
       R"(\indent$0.0060A-A^,_{s0}=0.0060\times  300000.-1256.0=544.0mm^2$\\[9pt])",
-      R"(按4根最小钢筋直径14mm(GB50367-2013第5.5节)确定钢筋截面积$A^,_s=615.8mm^2$\\[9pt])",
-      R"(可选配 4根14mm直径钢筋,$A^,_s=  615.8mm^2$\\[9pt])",
+      R"(按4根最小钢筋直径14mm(GB50367-2013第5.5节)确定钢筋截面积,\ 取$A^,_s=615.8mm^2$\\[9pt])",
+      R"(可选配 4根14mm直径钢筋,取$A^,_s=  615.8mm^2$\\[9pt])",
   });
   expect_typesets(s);
 }
@@ -179,28 +179,28 @@ TEST(Type108, AllTheBarsReachTheLeastRatioOfAColumn) {
   } cases[] = {
       {400, 400, 30,
        " 全部纵筋≥0.55%A(GB50010-2010 8.5.1,新增纵筋400MPa级,含原有钢筋): 0.0055A-A\"s0=0.0055×  360000.-1256.0=724.0mm^2",
-       " 按全部纵筋最小配筋率确定钢筋截面积A\"s=724.0mm^2", " 可选配12φ14钢筋,A\"s= 1847.3mm^2, ρ= 0.86%",
+       " 按全部纵筋最小配筋率确定钢筋截面积, 取A\"s=724.0mm^2", " 可选配12φ14钢筋,取A\"s= 1847.3mm^2, ρ= 0.86%",
        "As=724.0mm^2"},
       {500, 500, 30,
        " 全部纵筋≥0.50%A(GB50010-2010 8.5.1,新增纵筋500MPa级,含原有钢筋): 0.0050A-A\"s0=0.0050×  360000.-1256.0=544.0mm^2",
-       " 按4根最小钢筋直径14mm(GB50367-2013第5.5节)确定钢筋截面积A\"s=615.8mm^2",
-       " 可选配 4φ14钢筋,A\"s=  615.8mm^2, ρ= 0.52%", "As=615.8mm^2"},
+       " 按4根最小钢筋直径14mm(GB50367-2013第5.5节)确定钢筋截面积, 取A\"s=615.8mm^2",
+       " 可选配 4φ14钢筋,取A\"s=  615.8mm^2, ρ= 0.52%", "As=615.8mm^2"},
       {400, 400, 60,
        " 全部纵筋≥0.65%A(GB50010-2010 8.5.1,新增纵筋400MPa级,C60及以上加0.10%,含原有钢筋): "
        "0.0065A-A\"s0=0.0065×  360000.-1256.0=1084.0mm^2",
-       " 按全部纵筋最小配筋率确定钢筋截面积A\"s=1084.0mm^2", " 可选配12φ14钢筋,A\"s= 1847.3mm^2, ρ= 0.86%",
+       " 按全部纵筋最小配筋率确定钢筋截面积, 取A\"s=1084.0mm^2", " 可选配12φ14钢筋,取A\"s= 1847.3mm^2, ρ= 0.86%",
        "As=1084.0mm^2"},
       {335, 335, 30,
        " 全部纵筋≥0.60%A(GB50010-2010 8.5.1,新增纵筋335MPa级,含原有钢筋): 0.0060A-A\"s0=0.0060×  360000.-1256.0=904.0mm^2",
-       " 按全部纵筋最小配筋率确定钢筋截面积A\"s=904.0mm^2", " 可选配12φ14钢筋,A\"s= 1847.3mm^2, ρ= 0.86%",
+       " 按全部纵筋最小配筋率确定钢筋截面积, 取A\"s=904.0mm^2", " 可选配12φ14钢筋,取A\"s= 1847.3mm^2, ρ= 0.86%",
        "As=904.0mm^2"},
       {335, 400, 30,
        " 全部纵筋≥0.60%A(GB50010-2010 8.5.1,原纵筋较弱335MPa级,含原有钢筋): 0.0060A-A\"s0=0.0060×  360000.-1256.0=904.0mm^2",
-       " 按全部纵筋最小配筋率确定钢筋截面积A\"s=904.0mm^2", " 可选配12φ14钢筋,A\"s= 1847.3mm^2, ρ= 0.86%",
+       " 按全部纵筋最小配筋率确定钢筋截面积, 取A\"s=904.0mm^2", " 可选配12φ14钢筋,取A\"s= 1847.3mm^2, ρ= 0.86%",
        "As=904.0mm^2"},
       {335, 500, 30,
        " 全部纵筋≥0.60%A(GB50010-2010 8.5.1,原纵筋较弱335MPa级,含原有钢筋): 0.0060A-A\"s0=0.0060×  360000.-1256.0=904.0mm^2",
-       " 按全部纵筋最小配筋率确定钢筋截面积A\"s=904.0mm^2", " 可选配12φ14钢筋,A\"s= 1847.3mm^2, ρ= 0.86%",
+       " 按全部纵筋最小配筋率确定钢筋截面积, 取A\"s=904.0mm^2", " 可选配12φ14钢筋,取A\"s= 1847.3mm^2, ρ= 0.86%",
        "As=904.0mm^2"},
   };
   Session s;
@@ -218,8 +218,8 @@ TEST(Type108, AllTheBarsReachTheLeastRatioOfAColumn) {
   expect_in_order(s.book("Z1", 108), {
       R"(全部纵向钢筋最小配筋率$0.60\%$(GB50010-2010第8.5.1条,\ 原纵筋较弱335MPa级,\ 计入原有钢筋)：\\[9pt])",
       R"(\indent$0.0060A-A^,_{s0}=0.0060\times  360000.-1256.0=904.0mm^2$\\[9pt])",
-      R"(按全部纵筋最小配筋率确定钢筋截面积$A^,_s=904.0mm^2$\\[9pt])",
-      R"(可选配12根14mm直径钢筋,$A^,_s= 1847.3mm^2$\\[9pt])",
+      R"(按全部纵筋最小配筋率确定钢筋截面积,\ 取$A^,_s=904.0mm^2$\\[9pt])",
+      R"(可选配12根14mm直径钢筋,取$A^,_s= 1847.3mm^2$\\[9pt])",
   });
   expect_typesets(s);
 }
@@ -240,14 +240,14 @@ TEST(Type108, AnswerIsTheLeastFourBarsUpToTheirArea) {
   ASSERT_EQ(r.status, 0) << r.trace;
   expect_in_order(s.file(kResult), {
       " A\"s=[N/(0.9φ)-Fc0×Ac0-Fy0×As0-0.8Fc×Ac]/(0.8×Fy)=     41.7mm^2",
-      " 按4根最小钢筋直径14mm(GB50367-2013第5.5节)确定钢筋截面积A\"s=615.8mm^2",
-      " 可选配 4φ14钢筋,A\"s=  615.8mm^2, ρ= 0.62%",
+      " 按4根最小钢筋直径14mm(GB50367-2013第5.5节)确定钢筋截面积, 取A\"s=615.8mm^2",
+      " 可选配 4φ14钢筋,取A\"s=  615.8mm^2, ρ= 0.62%",
   });
   EXPECT_EQ(r.statuses().back(), "As=615.8mm^2");
   x.N = 3420;
   r = calculate(s, x);
   ASSERT_EQ(r.status, 0) << r.trace;
-  EXPECT_EQ(lines_of(s.file(kResult)).back(), " 可选配12φ14钢筋,A\"s= 1847.3mm^2, ρ= 1.03%");
+  EXPECT_EQ(lines_of(s.file(kResult)).back(), " 可选配12φ14钢筋,取A\"s= 1847.3mm^2, ρ= 1.03%");
   EXPECT_EQ(r.statuses().back(), "As=736.1mm^2");
   EXPECT_EQ(s.file(kResult).find("按4根"), std::string::npos);
   expect_typesets(s);
@@ -271,7 +271,7 @@ TEST(Type108, AboveThreePerCentTheBarsDisplaceNewConcrete) {
   expect_in_order(s.file(kResult), {
       " 全部纵筋配筋率ρ=(As0+A\"s)/(Ac0+Ac)=(1256.0+10689.8)/(120000+180000)=3.98% 大于 3%, 截面积扣除钢筋面积再算",
       " A\"s=[N/(0.9φ)-Fc0×(Ac0-As0)-Fy0×As0-0.8Fc×Ac]/[0.8×(Fy-Fc)]=  11175.6mm^2",
-      " 可选配12φ36钢筋,A\"s=12214.5mm^2, ρ= 4.49%",
+      " 可选配12φ36钢筋,取A\"s=12214.5mm^2, ρ= 4.49%",
   });
   EXPECT_EQ(s.file(kResult).find("大于 5%"), std::string::npos);
   EXPECT_EQ(r.statuses().back(), "As=11175.6mm^2");
@@ -280,7 +280,7 @@ TEST(Type108, AboveThreePerCentTheBarsDisplaceNewConcrete) {
       R"($A^,_s=\frac{\frac{N}{0.9\varphi}-f_{c0}(A_{c0}-A^,_{s0})-f^,_{y0}A^,_{s0}-0.8f_cA_c}{0.8(f^,_y-f_c)}$\\[9pt])",
       R"(\indent$=\frac{\frac{ 6000000.}{0.9\times1.0000}- 9.6\times(  120000.-   1256.0)-300.\times   1256.0-0.8\times14.3\times  180000.}{0.8\times( 360.-14.3)}$\\[9pt])",
       R"(\indent$=  11175.60\ mm^2$\\[9pt])",
-      R"(可选配12根36mm直径钢筋,$A^,_s=12214.5mm^2$\\[9pt])",
+      R"(可选配12根36mm直径钢筋,取$A^,_s=12214.5mm^2$\\[9pt])",
       R"(\end{document})",
   });
   expect_typesets(s);
@@ -309,7 +309,7 @@ TEST(Type108, TheExistingBarsCountTowardThreePerCent) {
       " A\"s=[N/(0.9φ)-Fc0×Ac0-Fy0×As0-0.8Fc×Ac]/(0.8×Fy)=  10128.9mm^2",
       " 全部纵筋配筋率ρ=(As0+A\"s)/(Ac0+Ac)=(804.0+10128.9)/(90000+270000)=3.04% 大于 3%, 截面积扣除钢筋面积再算",
       " A\"s=[N/(0.9φ)-Fc0×(Ac0-As0)-Fy0×As0-0.8Fc×Ac]/[0.8×(Fy-Fc)]=  10575.8mm^2",
-      " 可选配12φ36钢筋,A\"s=12214.5mm^2, ρ= 3.62%",
+      " 可选配12φ36钢筋,取A\"s=12214.5mm^2, ρ= 3.62%",
   });
   EXPECT_EQ(r.statuses().back(), "As=10575.8mm^2");
   expect_typesets(s);
@@ -336,7 +336,7 @@ TEST(Type108, AboveThreePerCentAnAnswerWithinFivePerCentOfTheSection) {
       " A\"s=[N/(0.9φ)-Fc0×Ac0-Fy0×As0-0.8Fc×Ac]/(0.8×Fy)=  13639.2mm^2",
       " 全部纵筋配筋率ρ=(As0+A\"s)/(Ac0+Ac)=(1256.0+13639.2)/(120000+300000)=3.55% 大于 3%, 截面积扣除钢筋面积再算",
       " A\"s=[N/(0.9φ)-Fc0×(Ac0-As0)-Fy0×As0-0.8Fc×Ac]/[0.8×(Fy-Fc)]=  14247.0mm^2",
-      " 可选配14φ36钢筋,A\"s=14250.3mm^2, ρ= 3.69%",
+      " 可选配14φ36钢筋,取A\"s=14250.3mm^2, ρ= 3.69%",
   });
   EXPECT_EQ(r.statuses().back(), "As=14247.0mm^2");
   expect_typesets(s);
@@ -376,9 +376,9 @@ TEST(Type108, MoreLoadIsNeverAnsweredWhereLessIsRefused) {
     double N;
     const char* last;  // the last line of the result file
   } cases[] = {
-      {5350, " 可选配12φ28钢筋,A\"s= 7389.0mm^2, ρ= 2.86%"},
-      {6000, " 可选配12φ36钢筋,A\"s=12214.5mm^2, ρ= 4.45%"},
-      {6600, " 可选配8φ36+4φ40钢筋,A\"s=13169.6mm^2, ρ= 4.77%"},
+      {5350, " 可选配12φ28钢筋,取A\"s= 7389.0mm^2, ρ= 2.86%"},
+      {6000, " 可选配12φ36钢筋,取A\"s=12214.5mm^2, ρ= 4.45%"},
+      {6600, " 可选配8φ36+4φ40钢筋,取A\"s=13169.6mm^2, ρ= 4.77%"},
       {7000, " 全部纵筋配筋率ρ=(As0+A\"s)/(Ac0+Ac)=(1256.0+14089.3)/(160000+142500)=5.07% 大于 5%(GB50010-2010 9.3.1), "
              "截面太小，请增大后再算"},
   };
@@ -431,8 +431,8 @@ TEST(Type108, AGrossAreaBelowTheLeastIsHeldBeforeTheRatioCountsIt) {
       " 全部纵筋配筋率ρ=(As0+A\"s)/(Ac0+Ac)=(10000.0+615.8)/(120000+180000)=3.54% 大于 3%, 截面积扣除钢筋面积再算",
       " A\"s=[N/(0.9φ)-Fc0×(Ac0-As0)-Fy0×As0-0.8Fc×Ac]/[0.8×(Fy-Fc)]=  -6041.2mm^2",
       " 算得A\"s小于构造要求, 按构造配筋:",
-      " 按4根最小钢筋直径14mm(GB50367-2013第5.5节)确定钢筋截面积A\"s=615.8mm^2",
-      " 可选配 4φ14钢筋,A\"s=  615.8mm^2, ρ= 3.54%",
+      " 按4根最小钢筋直径14mm(GB50367-2013第5.5节)确定钢筋截面积, 取A\"s=615.8mm^2",
+      " 可选配 4φ14钢筋,取A\"s=  615.8mm^2, ρ= 3.54%",
   });
   EXPECT_EQ(r.statuses().back(), "As=615.8mm^2");
   expect_in_order(s.book("Z1", 108), {
@@ -472,8 +472,8 @@ TEST(Type108, TheLeastBarsAndNoJacketAreHeldToTheCap) {
   expect_in_order(s.file(kResult), {
       " A\"s=[N/(0.9φ)-Fc0×Ac0-Fy0×As0-0.8Fc×Ac]/(0.8×Fy)=    -96.8mm^2",
       " 全部纵筋≥0.60%A(GB50010-2010 8.5.1,原纵筋较弱335MPa级,含原有钢筋): 0.0060A=0.0060×  127100.=762.6mm^2≤A\"s0=1256.0mm^2",
-      " 按4根最小钢筋直径14mm(GB50367-2013第5.5节)确定钢筋截面积A\"s=615.8mm^2",
-      " 可选配 4φ14钢筋,A\"s=  615.8mm^2, ρ= 1.47%",
+      " 按4根最小钢筋直径14mm(GB50367-2013第5.5节)确定钢筋截面积, 取A\"s=615.8mm^2",
+      " 可选配 4φ14钢筋,取A\"s=  615.8mm^2, ρ= 1.47%",
   });
   EXPECT_EQ(r.statuses().back(), "As=615.8mm^2, 新增层厚5mm<60mm不满足构造要求");
   expect_typesets(s);
@@ -485,7 +485,7 @@ TEST(Type108, TheLeastBarsAndNoJacketAreHeldToTheCap) {
       " A\"s=[N/(0.9φ)-Fc0×Ac0-Fy0×As0-0.8Fc×Ac]/(0.8×Fy)=     62.6mm^2",
       " 全部纵筋配筋率ρ=(As0+A\"s)/(Ac0+Ac)=(6000.0+615.8)/(120000+7100)=5.21% 大于 3%, 截面积扣除钢筋面积再算",
       " A\"s=[N/(0.9φ)-Fc0×(Ac0-As0)-Fy0×As0-0.8Fc×Ac]/[0.8×(Fy-Fc)]=    273.5mm^2",
-      " 按4根最小钢筋直径14mm(GB50367-2013第5.5节)确定钢筋截面积A\"s=615.8mm^2",
+      " 按4根最小钢筋直径14mm(GB50367-2013第5.5节)确定钢筋截面积, 取A\"s=615.8mm^2",
       " 全部纵筋配筋率ρ=(As0+A\"s)/(Ac0+Ac)=(6000.0+615.8)/(120000+7100)=5.21% 大于 5%(GB50010-2010 9.3.1), "
       "截面太小，请增大后再算",
   });
@@ -512,10 +512,10 @@ TEST(Type108, ThinJacketIsHeldToTheRatioOfTheWholeSection) {
   x.b = 340, x.h = 440, x.N = 2400;
   Outcome r = calculate(s, x);
   ASSERT_EQ(r.status, 0) << r.trace;
-  EXPECT_EQ(lines_of(s.file(kResult)).back(), " 可选配10φ20钢筋,A\"s= 3141.6mm^2, ρ= 2.94%");
+  EXPECT_EQ(lines_of(s.file(kResult)).back(), " 可选配10φ20钢筋,取A\"s= 3141.6mm^2, ρ= 2.94%");
   EXPECT_EQ(r.statuses().back(), "As=2852.6mm^2, 新增层厚20mm<60mm不满足构造要求");
   expect_in_order(s.book("Z1", 108), {
-      R"(可选配10根20mm直径钢筋,$A^,_s= 3141.6mm^2$\\[9pt])",
+      R"(可选配10根20mm直径钢筋,取$A^,_s= 3141.6mm^2$\\[9pt])",
       R"(\end{document})",
   });
   expect_typesets(s);
@@ -534,7 +534,7 @@ TEST(Type108, BarsAbove50mmAddFourAtATimeUntilTheyGiveTheArea) {
   x.b1 = 400, x.h1 = 400, x.b = 1600, x.h = 1600, x.N = 45872;
   Outcome r = calculate(s, x);
   ASSERT_EQ(r.status, 0) << r.trace;
-  EXPECT_EQ(lines_of(s.file(kResult)).back(), " 可选配40φ50钢筋,A\"s=78540.0mm^2, ρ= 3.12%");
+  EXPECT_EQ(lines_of(s.file(kResult)).back(), " 可选配40φ50钢筋,取A\"s=78540.0mm^2, ρ= 3.12%");
   EXPECT_EQ(r.statuses().back(), "As=75000.3mm^2");
   expect_typesets(s);
 }
@@ -557,11 +557,11 @@ TEST(Type108, CircularColumn) {
   Outcome r = calculate(s, x);
   ASSERT_EQ(r.status, 0) << r.trace;
   expect_in_order(s.file(kResult), {
-      " Ac0=  125664.; Ac+Ac0=  196350. mm^2; N=  3500.00 kN",
+      " Ac0=  125664.; Ac=   70686.; Ac+Ac0=  196350. mm^2; N=  3500.00 kN",
       " D=  500., L0/D=   8.00; φ= 0.9866",
       " A\"s=[N/(0.9φ)-Fc0×Ac0-Fy0×As0-0.8Fc×Ac]/(0.8×Fy)=   5381.5mm^2",
       " 全部纵筋配筋率ρ=(As0+A\"s)/(Ac0+Ac)=(1256.0+5381.5)/(125664+70686)=3.38% 大于 3%, 截面积扣除钢筋面积再算",
-      " 可选配 8φ32钢筋,A\"s= 6434.0mm^2, ρ= 3.92%",
+      " 可选配 8φ32钢筋,取A\"s= 6434.0mm^2, ρ= 3.92%",
   });
   expect_in_order(s.book("Z1", 108), {
       R"(\hspace{4em}\=\ 圆柱截面直径：\ $D_0= 400mm$\\)",
@@ -605,9 +605,9 @@ TEST(Type108, TheBarsProposedHoldBothLimitsOrTheAreaIsTheAnswer) {
     const char* status;
   } cases[] = {
       {{0, 400, 0, 550, 4400, 25, 30, 335, 400, 804.2, 5200},
-       " 可选配8φ32+4φ36钢筋,A\"s=10505.5mm^2, ρ= 4.76%", "As=10300.8mm^2"},
+       " 可选配8φ32+4φ36钢筋,取A\"s=10505.5mm^2, ρ= 4.76%", "As=10300.8mm^2"},
       {{350, 350, 500, 500, 4000, 20, 30, 335, 400, 1017.9, 5400},
-       " 可选配4φ32+8φ36钢筋,A\"s=11360.0mm^2, ρ= 4.95%", "As=11099.9mm^2"},
+       " 可选配4φ32+8φ36钢筋,取A\"s=11360.0mm^2, ρ= 4.95%", "As=11099.9mm^2"},
       {{600, 600, 610, 610, 4880, 25, 30, 400, 400, 1000, 7280},
        " 所需A\"s=11998.7mm^2, 列出的直径与根数均不能同时满足ρ≤5%及A\"s<Ac, 请按所需面积另行配筋",
        "As=11998.7mm^2, 无列出的配筋同时满足ρ≤5%及As<Ac, 新增层厚5mm<60mm不满足构造要求"},

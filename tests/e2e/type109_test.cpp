@@ -46,10 +46,10 @@ TEST(Type109, CapacityOfTheEnlargedColumn) {
   EXPECT_TRUE(r.boxes.empty()) << r.trace;
   const auto lines = lines_of(s.file(kResult));
   ASSERT_GE(lines.size(), 4u);
-  EXPECT_EQ(lines[0], " 既有纵向钢筋面积A’s0=  1256.0, 补配面积A’s=  1256.0mm^2");
+  EXPECT_EQ(lines[0], " 既有纵向钢筋面积A’s0=  1256.0, 补配面积A\"s=  1256.0mm^2");
   expect_in_order(s.file(kResult), {
       " 2、计算柱加固后的承载力",
-      " Ac0=  120000.; Ac+Ac0=  300000. mm^2",
+      " Ac0=  120000.; Ac=  180000.; Ac+Ac0=  300000. mm^2",
       " bhmin=  500., L0/bhmin=   6.00; φ= 1.0000",
       " Nu=0.9φ[Fc0×Ac0+Fy0×As0+0.8Fc×Ac+0.8Fy×As]=   3554.8kN",
   });
@@ -57,7 +57,7 @@ TEST(Type109, CapacityOfTheEnlargedColumn) {
   EXPECT_EQ(r.statuses().back(), "φ=1.0000; Nu=3554.76kN");
   expect_in_order(s.book("Z2", 109), {
       R"({增大截面法加固轴压柱正截面承载力复核                                  }\\)",
-      R"(\>加固补配面积$A’_s=  1256.0mm^2$\\)",
+      R"(\>加固补配面积$A^,_s=  1256.0mm^2$\\)",
       R"(\hspace{4em}\=\ 静压力作用\\)",
       R"(2、计算柱加固后的承载力\\[9pt])",
       R"(新增混凝土截面积$A_c=  180000.mm^2$\\[9pt])",

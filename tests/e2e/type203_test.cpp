@@ -49,7 +49,7 @@ TEST(Type203, CapacityWithTheReplacedBand) {
   EXPECT_TRUE(r.boxes.empty()) << r.trace;
   const auto lines = lines_of(s.file(kResult));
   ASSERT_GE(lines.size(), 3u);
-  EXPECT_EQ(lines[0], " 既有纵向钢筋面积A’s0=  1256.0, 补配面积A’s=     0.0mm^2");
+  EXPECT_EQ(lines[0], " 既有纵向钢筋面积A’s0=  1256.0, 补配面积A\"s=     0.0mm^2");
   EXPECT_EQ(lines[2], " 既有纵向钢筋面积A’s0=  1256.0mm^2");
   expect_in_order(s.file(kResult), {
       " 2、计算柱加固后的承载力",
@@ -92,7 +92,7 @@ TEST(Type203, CircularColumn) {
                                      " A0=  125664.; Azh=   54978. mm^2"});
   expect_in_order(s.book("Z5", 203), {
       R"(原柱截面积$A_0=0.25\times3.1416\times    400^2=    125664.0mm^2$\\[9pt])",
-      R"(长细比$l_0/D=   3000/ 400=    7.50,\ \varphi=0.9933$\\[9pt])",
+      R"(长细比$l_0/D=   3000/ 400=    7.50,\ \varphi_0=0.9933$\\[9pt])",
       R"($=0.9\times0.9933\times( 9.6\times  125664.+300.\times      1256.0)=    1415.31\ kN$\\[9pt])",
       R"(原柱截面积$A_{0}=0.25\times3.1416\times    400^2=    125664.0mm^2$\\[9pt])",
       R"(置换混凝土面积$A_{zh}=\pi t(D_0-t)=   54978.mm^2$\\[9pt])",
@@ -154,7 +154,7 @@ TEST(Type203, NetOfBarsAboveThreePerCent) {
     if (row.ratio && row.t == 50)
       expect_in_order(s.book("Z5", 203), {
           R"(原柱截面积$A_0=     300\times     400=    120000.0mm^2$\\[9pt])",
-          R"($N_u=0.9\varphi[f_{c0}(A_0-A^,_{s0})+f^,_{y0}A^,_{s0}]=    2040.60\ kN$\\[9pt])",
+          R"($N_{u0}=0.9\varphi_0[f_{c0}(A_0-A^,_{s0})+f^,_{y0}A^,_{s0}]=    2040.60\ kN$\\[9pt])",
           R"(既有混凝土面积$A_{c0}=(b-2t)(h-2t)=   60000.mm^2$\\[9pt])",
           R"(全部纵筋配筋率$\rho=A^,_{s0}/A_0=4000.0/120000=3.33\%>3\%$,\ 截面积扣除钢筋面积再算(GB50010-2010第6.2.15条)\\[9pt])",
       });

@@ -56,12 +56,12 @@ TEST(Type204, ReplacementDepth) {
             " b=  300.; h=  600.; a= 40mm; C20; Fy=360.MPa; As= 1256.0; A\"s= 1256.0mm^2\n"
             " Lc=   3000mm; e0=    500.00 mm; Mn/Mm= 0.600; ea=   20.00 mm\n"
             " Mn/Mm= 0.600≤0.9, N/(Fc0×b×h)= 0.405≤0.9, lc/i= 17.30≤34-12(Mn/Mm)= 26.80, 不考虑自身挠曲二阶效应, ei=e0+ea=    500.0+     20.0=    520.0mm\n"
-            " 首次解方程A=1; B=       440.; C=       -163280.; Sq=          920.2\n"
+            " 首次解方程B1=B/A=       440.; C1=C/A=       -163280.; Sq=          920.2\n"
             " x=   240.09mm; Nu=      691.45kN\n"
             " Nu=   691.45kN<N=   700.00kN, 原柱承载力不足, 需要加固\n"
-            " 二、加固计算: 计算混凝土置换深度hn\n"
+            " 二、加固计算: 按置换后截面重新计算, 求混凝土置换深度hn\n"
             " Mn/Mm= 0.600≤0.9, N/(Fc0×b×h)= 0.405≤0.9, lc/i= 17.30≤34-12(Mn/Mm)= 26.80, 不考虑自身挠曲二阶效应, ei=e0+ea=    500.0+     20.0=    520.0mm\n"
-            " 首次解方程A=1; B=       440.; C=       -109615.; Sq=          795.0\n"
+            " 首次解方程B1=B/A=       440.; C1=C/A=       -109615.; Sq=          795.0\n"
             " 垂直于弯矩作用平面: l0/b= 10.00; φ=0.9800; Nu⊥=0.9φ[Fc0×Ac0+αcFc×Azh+Fy0×As0]=     2408.13kN\n"
             " Nu⊥=     2408.13kN≥N=      700.00kN\n"
             " 置换深度hn=x=   177.51mm; Nu=      761.52kN\n");
@@ -76,8 +76,8 @@ TEST(Type204, ReplacementDepth) {
       R"(且$\frac{l_c}{i}=\frac{   3000}{ 173.40}= 17.30\leq 34-12(M_n/M_m)= 26.80$不考虑自身挠曲二阶效应\\[9pt])",
       R"(不考虑自身挠曲二阶效应,\ $e_i=e_0+e_a= 500.0+  20.0=  520.0mm$\\[9pt])",
       R"(\indent$=1.00\times 9.6\times 300\times 240.1+360.\times( 1256.0- 1256.0)=  691.45kN$\\[9pt])",
-      R"(二、加固计算: 计算混凝土置换深度\\[9pt])",
-      R"($x=\frac{-B+\sqrt{B^2-4C}}{2}=\frac{-(   440.0)+\sqrt{(   440.0)^2-4\times(   -109615.)}}{2}= 177.5mm$\\[9pt])",
+      R"(二、加固计算: 按置换后截面重新计算,\ 求混凝土置换深度\\[9pt])",
+      R"($x=\frac{-B_1+\sqrt{B^2_1-4C_1}}{2}=\frac{-(   440.0)+\sqrt{(   440.0)^2-4\times(   -109615.)}}{2}= 177.5mm$\\[9pt])",
       R"(置换深度$h_n=x=   177.51mm;Nu=      761.52kN$\\[9pt])",
       R"(\end{document})",
   });
@@ -143,7 +143,8 @@ TEST(Type204, SmallEccentricityNotApplicable) {
   ASSERT_EQ(r.status, 0) << r.trace;
   EXPECT_EQ(r.statuses().back(), "x=311.7mm;置换混凝土法不适用于小偏压柱，请换加固方法！");
   expect_in_order(s.book("P4", 204), {
-      R"(解得$x=  327.3mm$\\[9pt])",
+      // (xi = 327.3 / 560 = 0.5844, beta_1 0.80, xi_b 0.5176 stated before sigma_s)
+      R"(解得$x=  327.3mm$,\ $\xi=x/h_0=0.5844$,\ $\beta_1=0.80$,\ $\xi_b=0.5176$\\[9pt])",
       R"($\sigma_s=f_y\frac{\xi-\beta_1}{\xi_b-\beta_1}=360.\times\frac{0.5844-0.80}{0.5176-0.80}= 274.9MPa$\\[9pt])",
       // (the existing concrete under its own name f_{c0}, 9.6; f_c is the
       // replacement's 14.3)
@@ -211,7 +212,7 @@ TEST(Type204, FarBarStressNearBeta1GivenByItsPrintedXi) {
       " 小偏心受压, x=   445.02mm; σs=    6.8MPa; Nu=     1725.30kN",
   });
   expect_in_order(s.book("P9", 204), {
-      R"($e=e_i+0.5h_c-a_s=  127.0+0.5\times 600- 40=  387.0mm$\\[9pt])",
+      R"($e=e_i+0.5h-a_s=  127.0+0.5\times 600- 40=  387.0mm$\\[9pt])",
       R"($\sigma_s=f_y\frac{\xi-\beta_1}{\xi_b-\beta_1}=360.\times\frac{0.7947-0.80}{0.5176-0.80}=   6.8MPa$\\[9pt])",
   });
 }
@@ -251,4 +252,26 @@ TEST(Type204, AnAxialRatioAbove0_9CountsTheOwnDeflection) {
   });
   auto tex = s.typeset("ZH3", 204);
   EXPECT_TRUE(tex.ok) << tex.message;
+}
+
+// What the lines substitute is stated before them (the column of the first
+// case, N 700, Mm 350, Mn 210): M_m and M_n themselves, e0 = 350 x 10^3 /
+// 700 = 500.0 mm, f_y = 360, alpha_1 = 1.00; the coefficients over A named
+// B_1 = 440 and C_1 = -163280; the replaced section worked again as a pass of
+// its own; before the check across the plane A_c0 = 300 x 600 - 53253 =
+// 126747, A_zh = 300 x 177.51 = 53253 mm2 and alpha_c = 0.8.
+TEST(Type204, LinesStateWhatTheySubstitute) {
+  Session s;
+  enter_column(s, "P1", 700.0, 350.0, 210.0).calculate();
+  Outcome r = s.run();
+  ASSERT_EQ(r.status, 0) << r.trace;
+  expect_in_order(s.book("P1", 204), {
+      R"(\>柱端弯矩设计值$M_m=   350.00kN\bullet m$,\ $M_n=   210.00kN\bullet m$\\)",
+      R"(\>荷载偏心距$e_0=M_m/N=    500.0mm$\\)",
+      R"(\hspace{2em}1、钢筋抗拉、抗压强度$f_y=f^,_y=360.N/mm^2$\\)",
+      R"(\hspace{2em}3、受压区混凝土矩形应力图系数$\alpha_1=1.00$\\)",
+      R"(化为标准二次方程$x^2+B_1x+C_1=0$\\[9pt])",
+      R"(二、加固计算: 按置换后截面重新计算,\ 求混凝土置换深度\\[9pt])",
+      R"(原混凝土截面面积$A_{c0}=  126747.mm^2$,\ 置换混凝土截面面积$A_{zh}=   53253.mm^2$,\ 置换混凝土强度利用系数$\alpha_c=0.8$\\[9pt])",
+  });
 }

@@ -52,28 +52,28 @@ TEST(Type205, ZoneBelowTheReplacedBand) {
   ASSERT_EQ(r.boxes.size(), 1u) << r.trace;  // C20 with HRB400: advice only
   EXPECT_EQ(s.file(kResult),
             " 非抗震设计\n"
-            " b=  300.; h=  600.; a= 40mm; C30; Fy=360.MPa; As= 1256.0; A\"s= 1256.0mm^2\n"
+            " b=  300.; h=  600.; a= 40mm; C30; Fy=360.MPa; As= 1256.0; A\"s= 1256.0mm^2; Fc=14.3MPa; α1=1.00\n"
             // (the axial-load ratio at the capacity without the own
             // deflection: 759582/(9.6 x 300 x 600) = 0.440)
             " Mn/Mm= 0.600≤0.9, N/(Fc0×b×h)= 0.440≤0.9, lc/i= 17.30≤34-12(Mn/Mm)= 26.80, 不考虑自身挠曲二阶效应, "
             "ei=e0+ea=    500.0+     20.0=    520.0mm\n"
             " Cm=0.880; ηns= 1.000; ea=  20.0mm; ei=e0+ea= 520.0mm\n"
-            " 首次解方程A=1; B=       440.; C=       -163280.; Sq=          920.2\n"
-            " x=   240.09mm; Nu=      691.45 kN\n"
-            " A=0.5×α1Fc×b=0.5×1.00×14.3× 300=    2145.\n"
-            " 再次解方程A=1; B=       440.; C=       -109615.; Sq=          795.0\n"
-            " 再次解方程A=1; B=       440.; C=       -119952.; Sq=          820.6\n"
+            " 首次解方程B1=B/A=       440.; C1=C/A=       -163280.; Sq=          920.2\n"
+            " x=   240.09mm; Nu0=      691.45 kN\n"
+            " An=0.5×α1×Fc×b=0.5×1.00×14.3× 300=    2145.\n"
+            " 再次解方程Bn1=Bn/An=       440.; Cn1=Cn/An=       -109615.; Sq=          795.0\n"
+            " 再次解方程Bn1=Bn/An=       440.; Cn1=Cn/An=       -119952.; Sq=          820.6\n"
             " Nu=α1×fc×b×hn+α10×fc0×b×(Xn-hn)+f\"y×A\"s-fy×As=   759.58kN\n"
             " 加固后是大偏心受压,Xn= 190.3mm, Nu=      759.58kN\n"
             " 垂直于弯矩作用平面: l0/b= 10.00; φ=0.9800; Nu⊥=0.9φ[Fc0×Ac0+αcFc×Azh+Fy0×As0]=     2394.74kN\n"
             " Nu⊥=     2394.74kN≥Nu=      759.58kN\n");
   EXPECT_EQ(r.statuses().back(), "加固后是大偏心受压,Xn=190.3mm, Nu=759.58kN");
   expect_in_order(s.book("Q1", 205), {
-      R"(\hspace{4em}\=\ 置换混凝土的厚度, \  150mm\\)",
+      R"(\hspace{4em}\=\ 置换混凝土的厚度$h_n= 150mm$\\)",
       R"(\>荷载偏心距$e_0=      500.00mm$\\)",
       R"($h_{0n}=h-a_s-0.5h_n=  600- 40-0.5\times 150= 485.0mm$\\[9pt])",
       R"(\indent$=1.00\times 9.6\times 300\times 240.1+360.\times( 1256.0- 1256.0)=  691.45kN$\\[9pt])",
-      R"($x_n>h_n$,\ 重求$x_n$\\[9pt])",
+      R"($x_n>h_n$,\ 重新求$x_n$\\[9pt])",
       R"(\indent$=  189832496.+( -127440000.)+  117561600.-  352684800.$\\[9pt])",
       R"(代入规范GB50367-2013公式(6.2.2-1)，得\\[9pt])",
       R"(\indent$=      759.58\times10^3N$\\[9pt])",

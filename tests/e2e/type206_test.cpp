@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "e2e/beam_flexure_support.h"
 #include "e2e/e2e_support.h"
@@ -68,7 +69,7 @@ TEST(Type206, DepthOfTheReplacement) {
   EXPECT_EQ(r.boxes[0].message, "HRB400及以上钢筋不应用于混凝土强度等级低于C25 ！");
   const std::string result = s.file("置换法受弯梁设计.OUT");
   expect_in_order(result, {
-      " b=  250mm, h=  500mm, a= 40mm, a\"=  0mm",
+      " b=  250mm, h=  500mm, a= 40mm, a\"=  0mm, h0=  460mm",
       " Mu<M, 需要加固",
       " 按GB50367-2013式(6.2.3-1,-2), 置换层与原混凝土受压区各绕其合力点取矩",
       " T=Fy×As-F\"y×A\"s=    452.2kN",
@@ -140,7 +141,7 @@ TEST(Type207, ZoneBelowTheLayerFallsShort) {
   const std::string result = s.file("置换法受弯梁复核.OUT");
   expect_in_order(result, {
       " 非抗震设计",
-      " b=  250mm, h=  500mm, b\"f=    0mm, h\"f=    0mm, a= 40mm, a\"=  0mm",
+      " b=  250mm, h=  500mm, b\"f=    0mm, h\"f=    0mm, a= 40mm, a\"=  0mm, h0=  460mm",
       " xn≥2a\"=  0mm",
       " Mu=α1×Fc×b×hn×h0n+α10×Fc0×b(xn-hn)h00+F\"y×A\"s(h0-a\")=      178.16kN·m",
       " Xn=  152.6mm, 加固后梁能承担弯矩Mu=    178.2kN·m,不满足要求",
@@ -148,7 +149,7 @@ TEST(Type207, ZoneBelowTheLayerFallsShort) {
   EXPECT_EQ(r.statuses().back(), "Xn=152.6mm, 加固后梁能承担弯矩Mu=178.2kN·m,不满足要求");
   expect_in_order(s.book("L3", 207), {
       R"({置换混凝土法加固梁正截面受弯承载力复核                                }\\)",
-      R"(\>置换用混凝土厚度100mm\\)",
+      R"(\>置换用混凝土厚度$h_n=100mm$\\)",
       R"($h_{0n}=h-a_s-0.5h_n=  500- 40-0.5\times 100= 410.0mm$\\[9pt])",
       R"($\alpha_1f_cbh_n=1.00\times14.3\times 250\times 100=  357.5\times10^3N$\\[9pt])",
       R"($h_{00}=h_0-h_n-(x_n-h_n)/2= 460- 100-(  152.6- 100)/2=  333.7mm$\\[9pt])",
@@ -168,7 +169,7 @@ TEST(Type207, ZoneInTheLayerMeetsTheMoment) {
   ASSERT_EQ(r.status, 0) << r.trace;
   expect_in_order(s.file("置换法受弯梁复核.OUT"), {
       " xn≥2a\"=  0mm",
-      " Mu=α1×Fc×b×x(h0-0.5x)+F\"y×A\"s(h0-a\")=      179.40kN·m",
+      " Mu=α1×Fc×b×xn(h0-0.5xn)+F\"y×A\"s(h0-a\")=      179.40kN·m",
   });
   EXPECT_EQ(r.statuses().back(), "Xn=126.5mm, 加固后梁能承担弯矩Mu=179.4kN·m,满足要求");
   expect_typesets(s, 207);
@@ -201,7 +202,7 @@ TEST(Type207, FlangedZonePassingTheFlangeInTheLayer) {
   ASSERT_EQ(r.status, 0) << r.trace;
   expect_in_order(s.file("置换法受弯梁复核.OUT"), {
       " xn>h\"f, xn=(Fy×As-F\"y×A\"s-α1×Fc×(b\"f-b)h\"f)/(α1×Fc×b)=  89.40mm",
-      " Mu=α1×Fc×b×x(h0-0.5x)+α1×Fc×(b\"f-b)h\"f(h0-0.5h\"f)+F\"y×A\"s(h0-a\")=      300.90kN·m",
+      " Mu=α1×Fc×b×xn(h0-0.5xn)+α1×Fc×(b\"f-b)h\"f(h0-0.5h\"f)+F\"y×A\"s(h0-a\")=      300.90kN·m",
   });
   EXPECT_EQ(r.statuses().back(), "Xn=89.4mm, 加固后梁能承担弯矩Mu=300.9kN·m,满足要求");
   expect_typesets(s, 207);
@@ -249,13 +250,13 @@ TEST(Type206, HeldZoneAboveTwiceTheCoverTakesThePlaneSectionStress) {
       " =1.00× 9.6× 200×   212.16×( 440-0.5× 212.16)+ 386.2×    500.0×( 440-110)=      199.75kN·m",
       " Xn=  670.6mm>ξb×h0=  212.2mm, 超筋, 按GB50010-2010第6.2.10条取Xn=ξb×h0=  212.2mm",
       stress,
-      " Mu=α1×Fc×b×x(h0-0.5x)+σ\"s×A\"s(h0-a\")=      266.35kN·m",
+      " Mu=α1×Fc×b×xn(h0-0.5xn)+σ\"s×A\"s(h0-a\")=      266.35kN·m",
       " Xn=  212.2mm, 加固后梁能承担弯矩Mu=    266.3kN·m,不满足要求",
   });
   EXPECT_EQ(c.file("置换法受弯梁复核.OUT").find("Fy×As×(h0-a\")"), std::string::npos);
   expect_in_order(c.book("L3", 207), {
       R"($\sigma^,_s=E_s\varepsilon_{cu}(1-\beta_1a^,/x_n)=200000.\times0.00330\times(1-0.80\times110/ 212.16)= 386.2N/mm^2$\\[9pt])",
-      R"($M_u=\alpha_1f_c b x(h_0-0.5x)+\sigma^,_sA^,_s(h_0-a^,)$\\[9pt])",
+      R"($M_u=\alpha_1f_c b x_n(h_0-0.5x_n)+\sigma^,_sA^,_s(h_0-a^,)$\\[9pt])",
       R"(\indent$+ 386.2\times  500.0\times( 440-110)= 266.35kN\bullet m$\\[9pt])",
   });
   expect_typesets(c, 207);
@@ -362,4 +363,54 @@ TEST(Type207, ExistingZoneInTheFlangeBetweenTheLimitAndTwiceTheCoverIsHeldFirst)
   });
   EXPECT_EQ(out.find("Mu0=Fy×As×(h0-a\")"), std::string::npos) << out;
   expect_typesets(c, 207);
+}
+
+// Each strength, factor and length a line substitutes is stated under its
+// name before it, the existing concrete's (subscript 0) apart from the
+// replacement's, in the design (206) and the check (207) alike. The beam of
+// the first case (C15 existing, C30 replacement, HRB400 1256 mm2, a 40,
+// a' 0): f_y = f'_y = 360, f_c0 = 7.2, f_c = 14.3, alpha_10 = alpha_1 = 1.00;
+// h0 = 500 - 40 = 460. The existing zone x = 360 x 1256 / (7.2 x 250) =
+// 251.2 > xi_b h0 = 0.518 x 460 = 238.1 is held, with xi_b stated first.
+// 207's layer hn 150 holds the whole zone xn = 452160 / (14.3 x 250) =
+// 126.48 mm: Mu = 1.00 x 14.3 x 250 x 126.48 x (460 - 0.5 x 126.48) =
+// 179.40 kN*m, named by xn, not by the existing beam's x.
+TEST(Type206, LinesStateWhatTheySubstitute) {
+  struct Case {
+    int code;
+    int hn;
+    std::vector<std::string> book, result;
+  };
+  const Case cases[] = {
+      {206, 100,
+       {R"(\>受压纵筋合力点至砼近边距离：\ $a^,=  0mm$\\)",
+        R"(\hspace{2em}1、钢筋抗拉、抗压强度$f_y=360.N/mm^2$,\ $f^,_y=360.N/mm^2$\\)",
+        R"(\hspace{2em}2、原混凝土抗压强度$f_{c0}= 7.2N/mm^2$\\)",
+        R"(\hspace{3.5em}加固混凝土抗压强度$f_{c}=14.3N/mm^2$\\)",
+        R"(\hspace{2em}3、受压区混凝土矩形应力图系数：原混凝土$\alpha_{10}=1.00$,\ 加固混凝土$\alpha_1=1.00$\\)",
+        R"($\xi_b=0.518$,\ $x>\xi_bh_0$取$x=\xi_bh_0=0.518\times 460mm=  238.1mm$\\[9pt])"},
+       {" b=  250mm, h=  500mm, a= 40mm, a\"=  0mm, h0=  460mm",
+        " Fy=360.; F\"y=360.MPa; As= 1256.0; A\"s=    0.0mm^2; Fc0= 7.2; Fc=14.3MPa; α10=1.00; α1=1.00"}},
+      {207, 150,
+       {R"(\>受拉钢筋合力点至砼近边距离：\ $a_s= 40mm$\\)",
+        R"(\>受压钢筋合力点至砼近边距离：\ $a^,=  0mm$\\)",
+        R"(\>置换用混凝土厚度$h_n=150mm$\\)",
+        R"(\hspace{2em}1、钢筋抗拉、抗压强度$f_y=360.N/mm^2$,\ $f^,_y=360.N/mm^2$\\)",
+        R"(\hspace{2em}2、混凝土抗压强度：原混凝土$f_{c0}= 7.2N/mm^2$,\ 置换混凝土$f_c=14.3N/mm^2$\\)",
+        R"(\hspace{2em}3、受压区混凝土矩形应力图系数：原混凝土$\alpha_{10}=1.00$,\ 置换混凝土$\alpha_1=1.00$\\)",
+        R"($M_u=\alpha_1f_c b x_n(h_0-0.5x_n)+f^,_yA^,_s(h_0-a^,)$\\[9pt])"},
+       {" b=  250mm, h=  500mm, b\"f=    0mm, h\"f=    0mm, a= 40mm, a\"=  0mm, h0=  460mm",
+        " Fy=360.; F\"y=360.MPa; As= 1256.0; A\"s=    0.0mm^2; Fc0= 7.2; Fc=14.3MPa; α10=1.00; α1=1.00",
+        " Mu=α1×Fc×b×xn(h0-0.5xn)+F\"y×A\"s(h0-a\")=      179.40kN·m"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.code);
+    Session s;
+    Beam x;
+    x.hn = c.hn;
+    Outcome r = calculate(s, c.code, x);
+    ASSERT_EQ(r.status, 0) << r.trace;
+    expect_in_order(s.book("L3", c.code), c.book);
+    expect_in_order(s.file(c.code == 206 ? "置换法受弯梁设计.OUT" : "置换法受弯梁复核.OUT"), c.result);
+  }
 }

@@ -88,21 +88,21 @@ TEST(Type301, TwoStrutsRectangleStrandsSizedAtTheDesignStress) {
   expect_in_order(result, {
       " 非抗震设计",
       " 钢绞线1860MPa, 设计值Fpy=1320.MPa",
-      " 有效预应力水平0.60,有效预应力应力σpe=0.60× 1860= 1116.0N/mm^2(已扣除预应力损失)",
+      " 有效预应力水平0.60,有效预应力应力(已扣除预应力损失)：σpe=0.60× 1860= 1116.0N/mm^2",
       " 原梁能承担弯矩 Mu0=       224.6kN·m",
       " 体外预应力筋的应力设计值σp=σpe+△σp=1116.0+100=1216.0MPa",
       " 由GB50367-2013式(7.2.3-1,-2), 二次方程系数及解为：",
-      " 解方程A=1; B=     -1400.; C=        259190.; Sq=          960.9",
+      " 解方程B1=B/A=     -1400.; C1=C/A=        259190.; Sq=          960.9",
       " x= 219.6mm; ξ=0.392",
       " Ap=(α1×Fc0×b×x-Fy×As+F\"y×A\"s)/σp=  273.7mm^2",
       " 预应力松弛损失：σl=σl4=0.05σpe=0.05×   1116.0=       55.80N/mm^2",
       " 拉杆中的拉力为：N=σpe×Ap= 1116.0×    273.7=     305445.N",
       " ARS=    273.7mm^2",
-      " 选 2根直径    15.2mm钢筋, Ap=       280.0mm^2",
-      " σpt=σl+N/Ap=  55.80+  305445./   280.0= 1146.67N/mm^2＞σpe",
-      " 重算钢绞线面积Ap=N/(σpe-σl)=  305445./{ 1116.00-  55.80}=  288.1mm^2",
-      " 最终选 2根直径    17.8mm钢筋, Ap=       382.0mm^2",
-      " σpt=N/Ap=  305445./   382.0=  799.59N/mm^2<σpe= 1116.00N/mm^2",
+      " 选 2根直径    15.2mm钢筋, Ap1=       280.0mm^2",
+      " σpt=σl+N/Ap1=  55.80+  305445./   280.0= 1146.67N/mm^2＞σpe",
+      " 重新计算钢绞线面积Ap=N/(σpe-σl)=  305445./{ 1116.00-  55.80}=  288.1mm^2",
+      " 最终选 2根直径    17.8mm钢筋, Ap2=       382.0mm^2",
+      " σpt=N/Ap2=  305445./   382.0=  799.59N/mm^2<σpe= 1116.00N/mm^2",
   });
   EXPECT_EQ(r.statuses().back(), "Ap=273.7可配 2φ17.8mm,Ap=382.0mm^2,σpt=799.6MPa");
   const std::string book = s.book("L301", 301);
@@ -115,19 +115,19 @@ TEST(Type301, TwoStrutsRectangleStrandsSizedAtTheDesignStress) {
       R"(\>梁端预应力钢筋锚固点至梁底的距离：\ $m_p=h= 600mm$\\)",
       R"(\>加固后弯矩设计值:\ $ M=   400.00kN\bullet m$\\)",
       R"(\hspace{2em}3、钢绞线1860MPa,\ 设计值$f_{py}=1320.MPa$\\)",
-      R"(\hspace{3.5em}有效预应力水平0.60,有效预应力应力$\sigma_{pe}=0.60\times 1860= 1116.0N/mm^2$(已扣除预应力损失)\\)",
+      R"(\hspace{3.5em}有效预应力水平0.60,有效预应力应力(已扣除预应力损失)：$\sigma_{pe}=0.60\times 1860= 1116.0N/mm^2$\\)",
       R"(原梁能承担弯矩小于设计弯矩，需要加固\\[9pt])",
       R"(体外预应力筋的应力设计值$\sigma_{p}=\sigma_{pe}+\Delta \sigma_{p}=1116.0+100=1216.0MPa$\\[9pt])",
       R"($A=0.5\alpha_1f_{c0}b=0.5\times1.00\times14.3\times 250= 1787.5$\\[9pt])",
       R"($B=-\alpha_1f_{c0}bh_p=-1.00\times14.3\times 250\times 700= -2502500.$\\[9pt])",
       R"(\indent$=     463302400.$\\[9pt])",
-      R"($x=\frac{-B-\sqrt{B^2-4C}}{2}=\frac{-( -1400.0)-\sqrt{( -1400.0)^2-4\times(    259190.)}}{2}= 219.6mm$\\[9pt])",
+      R"($x=\frac{-B_1-\sqrt{B^2_1-4C_1}}{2}=\frac{-( -1400.0)-\sqrt{( -1400.0)^2-4\times(    259190.)}}{2}= 219.6mm$\\[9pt])",
       R"($2a^,\leq x\leq0.85\xi_bh_0=0.85\times0.518\times 560mm=  246.4mm$\\[9pt])",
       R"(\indent$=\frac{1.00\times14.3\times 250\times   219.6-360.\times  1256.0+360.\times     0.0}{  1216.0}=   273.7mm^2$\\[9pt])",
       R"(选用2根1×7钢绞线，直径15.2mm\\[9pt])",
-      R"($\sigma_{pt}=\sigma_l+\frac{N}{A_p}=  55.80+\frac{  305445.}{   280.0}= 1146.67N/mm^2$$>\sigma_{pe}= 1116.00N/mm^2$,\ 不合要求\\[9pt])",
+      R"($\sigma_{pt}=\sigma_l+\frac{N}{A_{p1}}=  55.80+\frac{  305445.}{   280.0}= 1146.67N/mm^2$$>\sigma_{pe}= 1116.00N/mm^2$,\ 不合要求\\[9pt])",
       R"(选用2根1×7钢绞线，直径17.8mm\\[9pt])",
-      R"($\sigma_{pt}=\frac{N}{A_p}=\frac{  305445.}{   382.0}=  799.59N/mm^2\leq \sigma_{pe}= 1116.00N/mm^2$\\[9pt])",
+      R"($\sigma_{pt}=\frac{N}{A_{p2}}=\frac{  305445.}{   382.0}=  799.59N/mm^2\leq \sigma_{pe}= 1116.00N/mm^2$\\[9pt])",
       R"(\end{document})",
   });
   expect_typesets(s, "L301");
@@ -167,9 +167,9 @@ TEST(Type301, MoreMomentNeverAnswersLessAcrossAStrandBand) {
   t.M = 403.6;
   calculate(s, t);
   expect_in_order(s.file(kResult), {
-      " 选 2根直径    15.2mm钢筋, Ap=       280.0mm^2",
-      " 重算钢绞线面积Ap=N/(σpe-σl)=  312337./{ 1116.00-  55.80}=  294.6mm^2",
-      " 最终选 2根直径    17.8mm钢筋, Ap=       382.0mm^2",
+      " 选 2根直径    15.2mm钢筋, Ap1=       280.0mm^2",
+      " 重新计算钢绞线面积Ap=N/(σpe-σl)=  312337./{ 1116.00-  55.80}=  294.6mm^2",
+      " 最终选 2根直径    17.8mm钢筋, Ap2=       382.0mm^2",
   });
 }
 
@@ -203,16 +203,16 @@ TEST(Type301, MidSpanStrutThreadedBarsAtTheSecondChoice) {
   const std::string result = s.file(kResult);
   expect_in_order(result, {
       " 预应力螺纹钢筋980MPa, 设计值Fpy= 650.MPa",
-      " 有效预应力水平0.65,有效预应力应力σpe=0.65×785=  510.2N/mm^2(已扣除预应力损失)",
+      " 有效预应力水平0.65,有效预应力应力(已扣除预应力损失)：σpe=0.65×785=  510.2N/mm^2",
       " 原梁能承担弯矩 Mu0=       121.5kN·m",
       " 体外预应力筋的应力设计值σp=σpe+△σp= 510.2+100= 610.2MPa",
-      " Ci= 250,    450.0, 35,  465mm; Y= 286.8mm",
+      " Ci= 250,    450.0, 35,  465mm; yn= 286.8mm",
       " 拉杆中的拉力为：N=σpe×Ap=  510.2×    301.2=     153702.N",
-      " 选 2根直径    14.0mm钢筋, Ap=       307.9mm^2",
-      " σpt=σl+N/Ap=  25.51+  153702./   307.9=  524.74N/mm^2＞σpe",
-      " 重算钢绞线面积Ap=N/(σpe-σl)=  153702./{  510.25-  25.51}=  317.1mm^2",
-      " 最终选 2根直径    16.0mm钢筋, Ap=       402.1mm^2",
-      " σpt=N/Ap=  153702./   402.1=  382.22N/mm^2<σpe=  510.25N/mm^2",
+      " 选 2根直径    14.0mm钢筋, Ap1=       307.9mm^2",
+      " σpt=σl+N/Ap1=  25.51+  153702./   307.9=  524.74N/mm^2＞σpe",
+      " 重新计算钢绞线面积Ap=N/(σpe-σl)=  153702./{  510.25-  25.51}=  317.1mm^2",
+      " 最终选 2根直径    16.0mm钢筋, Ap2=       402.1mm^2",
+      " σpt=N/Ap2=  153702./   402.1=  382.22N/mm^2<σpe=  510.25N/mm^2",
   });
   EXPECT_EQ(r.statuses().back(), "Ap=301.2可配 2φ16.0mm,Ap=402.1mm^2,σpt=382.2MPa");
   const std::string book = s.book("L301", 301);
@@ -226,9 +226,9 @@ TEST(Type301, MidSpanStrutThreadedBarsAtTheSecondChoice) {
       R"($h_a=m_p-y_n= 500-  286.8=  213.2mm$\\[5pt])",
       R"(预应力筋增加的抗弯承载力$M_p=M-M_{u0}=      78482000.N\bullet mm$\\[5pt])",
       R"($A_p=\frac{M_p}{(y_n+a_p)\sigma_{p}cos(\alpha)}=\frac{      78482000.}{[  286.8+(   150)]\times  610.2\times cos(0.213)}=    301.2mm^2$\\[5pt])",
-      R"($\sigma_{pt}=\sigma_l+\frac{N}{A_p}=  25.51+\frac{  153702.}{   307.9}=  524.74N/mm^2$$>\sigma_{pe}=  510.25N/mm^2$,\ 不合要求\\[9pt])",
-      R"(选 2根直径 16.0mm钢筋,\ $A_p=       402.1mm^2$\\[9pt])",
-      R"($\sigma_{pt}=\frac{N}{A_p}=\frac{  153702.}{   402.1}=  382.22N/mm^2\leq \sigma_{pe}=  510.25N/mm^2$\\[9pt])",
+      R"($\sigma_{pt}=\sigma_l+\frac{N}{A_{p1}}=  25.51+\frac{  153702.}{   307.9}=  524.74N/mm^2$$>\sigma_{pe}=  510.25N/mm^2$,\ 不合要求\\[9pt])",
+      R"(选 2根直径 16.0mm钢筋,\ $A_{p2}=       402.1mm^2$\\[9pt])",
+      R"($\sigma_{pt}=\frac{N}{A_{p2}}=\frac{  153702.}{   402.1}=  382.22N/mm^2\leq \sigma_{pe}=  510.25N/mm^2$\\[9pt])",
   });
   expect_typesets(s, "L301");
 }
@@ -257,11 +257,11 @@ TEST(Type301, ThreadedBar1080TakesTheModulusOfItsSteel) {
       R"($A_p=\frac{M_p}{(y_n+a_p)\sigma_{p}cos(\alpha)}=\frac{      78482000.}{[  286.8+(   150)]\times  770.0\times cos(0.213)}=    238.7mm^2$\\[5pt])",
   });
   expect_in_order(s.file(kResult), {
-      " 有效预应力水平0.80,有效预应力应力σpe=0.80×930=  744.0N/mm^2(已扣除预应力损失)",
+      " 有效预应力水平0.80,有效预应力应力(已扣除预应力损失)：σpe=0.80×930=  744.0N/mm^2",
       " 体外预应力筋的应力设计值σp=σpe+△σp= 744.0+100= 844.0MPa",
       " σp=844.0MPa>fpy=770.0MPa, 预应力筋的应力设计值不应大于其抗拉强度设计值, 取σp=fpy=770.0MPa",
       " 拉杆中的拉力为：N=σpe×Ap=  744.0×    238.7=     177617.N",
-      " 选 2根直径    14.0mm钢筋, Ap=       307.9mm^2",
+      " 选 2根直径    14.0mm钢筋, Ap1=       307.9mm^2",
   });
   EXPECT_EQ(r.statuses().back(), "Ap=238.7可配 2φ14.0mm,Ap=307.9mm^2,σpt=614.1MPa");
 }
@@ -291,10 +291,10 @@ TEST(Type301, CompressionZoneWithinTheFlangeIsARectangleFlangeWide) {
   const std::string result = s.file(kResult);
   expect_in_order(result, {
       " x<=h\"f= 100mm, 按宽度为b\"f的矩形截面重新计算",
-      " 解方程A=1; B=     -1200.; C=         63244.; Sq=         1089.5",
+      " 解方程B1=B/A=     -1200.; C1=C/A=         63244.; Sq=         1089.5",
       " x=  55.2mm; ξ=0.119",
       " Ap=(α1×Fc0×b\"f×x-Fy×As+F\"y×A\"s)/σp=   37.9mm^2",
-      " 选 2根直径     8.6mm钢筋, Ap=        75.4mm^2",
+      " 选 2根直径     8.6mm钢筋, Ap1=        75.4mm^2",
   });
   expect_in_order(s.book("L301", 301), {
       R"($x\leq h^,_f= 100mm$,\ 受压区在翼缘内，按宽度为$b^,_f$的矩形截面重新计算\\[9pt])",
@@ -348,7 +348,7 @@ TEST(Type301, EndsWithoutATendon) {
       {"above", above, "拉杆在原梁受压区合力点以上，不能用此法提高受弯承载力！",
        " x≤0, 拉杆在原梁受压区合力点以上，不能用此法提高受弯承载力！"},
       {"strong", strong, "原梁能承担弯矩 Mu=224.6kN·m>作用弯矩，不必加固！",
-       " 原梁能承担弯矩 Mu=       224.6kN·m>作用弯矩，不必加固！"},
+       " 原梁能承担弯矩 Mu0=       224.6kN·m>作用弯矩，不必加固！"},
       {"over", over, "原梁已经是超筋梁，仅梁底加强不能提高梁的受弯承载力",
        " 原梁已经是超筋梁，仅梁底加强不能提高梁的受弯承载力"},
       {"deep", deep, "算得x=355.1mm>0.85ξbh0,不符合要求", " 算得x= 355.1mm>0.85ξbh0,不符合要求"},
@@ -403,7 +403,7 @@ TEST(Type301, ThreadedBarsBeyondFortyMillimetresTakeMoreBars) {
   Outcome r = calculate(s, t);
   ASSERT_EQ(r.status, 0) << r.trace;
   const std::string result = s.file(kResult);
-  expect_in_order(result, {" 选 4根直径    32.0mm钢筋, Ap=      3217.0mm^2"});
+  expect_in_order(result, {" 选 4根直径    32.0mm钢筋, Ap1=      3217.0mm^2"});
   EXPECT_EQ(result.find("选筋出错"), std::string::npos);
   EXPECT_EQ(r.statuses().back(), "Ap=2886.8可配 4φ32.0mm,Ap=3217.0mm^2,σpt=185.9MPa");
   expect_typesets(s, "L301");
@@ -433,14 +433,14 @@ TEST(Type301, BasketSectionZoneEndingInTheFlange) {
   Outcome r = calculate(s, t);
   ASSERT_EQ(r.status, 0) << r.trace;
   expect_in_order(s.file(kResult), {
-      " 解方程A=1; B=     -1400.; C=        193609.; Sq=         1088.8",
+      " 解方程B1=B/A=     -1400.; C1=C/A=        193609.; Sq=         1088.8",
       " x= 155.6mm; ξ=0.278",
       " Ap=[α1×Fc0×[b\"f×x-(b\"f-b)u]-Fy×As+F\"y×A\"s]/σp=   190.2mm^2",
-      " 最终选 2根直径    15.2mm钢筋, Ap=       280.0mm^2",
+      " 最终选 2根直径    15.2mm钢筋, Ap2=       280.0mm^2",
   });
   expect_in_order(s.book("L301", 301), {
       R"($B=-\alpha_1f_{c0}b^,_fh_p=-1.00\times14.3\times 500\times 700= -5005000.$\\[9pt])",
-      R"($C=M-f^,_yA^,_s(h_p-a^,_s)+f_yA_s(h_p-h_0)+\alpha_1f_{c0}(b^,_f-b)u(h_p-u/2)$\\[9pt])",
+      R"($C=M-f^,_yA^,_s(h_p-a^,)+f_yA_s(h_p-h_0)+\alpha_1f_{c0}(b^,_f-b)u(h_p-u/2)$\\[9pt])",
       R"($+1.00\times14.3\times( 500- 200)\times100\times( 700-100/2)=     692152448.$\\[9pt])",
       R"($100\leq x=  155.6\leq 200$上式在适用范围内。\\[9pt])",
   });
@@ -464,7 +464,7 @@ TEST(Type301, DepthBeyondTheLimitBelowTwiceTheCoverIsRefused) {
   ASSERT_EQ(r.status, 0) << r.trace;
   const std::string out = s.file(kResult);
   expect_in_order(out, {
-      " 解方程A=1; B=     -1400.; C=        309875.; Sq=          848.8",
+      " 解方程B1=B/A=     -1400.; C1=C/A=        309875.; Sq=          848.8",
       " 算得x= 275.6mm>0.85ξbh0,不符合要求",
   });
   EXPECT_EQ(out.find("Ap=[M-Fy×As×(h-a-a\")]"), std::string::npos) << out;
@@ -496,4 +496,38 @@ TEST(Type301, BeamOfNoSpanRefusedWithAnyLayout) {
   ASSERT_EQ(r.status, 0) << r.trace;
   EXPECT_TRUE(r.boxes.empty()) << r.trace;
   EXPECT_NE(s.file(kResult).find("=  273.7mm^2"), std::string::npos) << s.file(kResult);
+}
+
+// Each value a line substitutes is stated under its name first, and a name
+// keeps one value (the beam of the first case): f_c0 = 14.3, alpha_10 =
+// alpha_1 = 1.00, f_y = f'_y = 360 stated; h0 = 600 - 40 = 560; the existing
+// zone x0 = 360 x 1256 / (1 x 14.3 x 250) = 126.5 mm apart from the
+// strengthened x; the equation over A, B1 = -2502500 / 1787.5 = -1400.0 and
+// C1 = 463302400 / 1787.5 = 259190 apart from A, B, C; the strands chosen
+// first, A_p1 = 280.0 mm2, then after the area is worked out again (a pass
+// of its own, 305445 / (1116 - 55.80) = 288.1 mm2) A_p2 = 382.0 mm2, apart
+// from the area the moment asks, A_p = 273.7 mm2.
+TEST(Type301, EachLineStatesWhatItSubstitutes) {
+  Session s;
+  const Outcome r = calculate(s, Beam{});
+  ASSERT_EQ(r.status, 0) << r.trace;
+  expect_in_order(s.book("L301", 301), {
+      R"(\hspace{2em}1、混凝土抗压强度$f_{c0}=14.3N/mm^2$,\ 受压区混凝土矩形应力图系数$\alpha_{10}=1.00$,\ $\alpha_1=1.00$\\)",
+      R"(\hspace{2em}2、钢筋抗拉、抗压强度$f_y=360.N/mm^2$,\ $f^,_y=360.N/mm^2$\\)",
+      R"(\hspace{3.5em}有效预应力水平0.60,有效预应力应力(已扣除预应力损失)：$\sigma_{pe}=0.60\times 1860= 1116.0N/mm^2$\\)",
+      R"($h_0=h-a_s=  600- 40=  560mm$\\[9pt])",
+      R"($x_0=\frac{f_yA_s-f^,_yA^,_s}{\alpha_{10}f_{c0}b}=\frac{ 360.\times(  1256.0-     0.0)}{1\times14.3\times 250}=  126.5mm$\\[9pt])",
+      R"(化为标准二次方程$x^2+B_1x+C_1=0$\\[9pt])",
+      R"($B_1=B/A=     -1400.0,\ C_1=C/A=        259190.,\ \sqrt{B^2_1-4C_1}=          960.9$\\[9pt])",
+      R"(选 2根直径    15.2mm钢筋,\ $A_{p1}=       280.0mm^2$\\[9pt])",
+      R"(重新计算钢绞线面积$A_p=\frac{N}{\sigma_{pe}-\sigma_l}=\frac{  305445.}{ 1116.00-  55.80}=  288.1mm^2$\\[9pt])",
+      R"(选 2根直径 17.8mm钢筋,\ $A_{p2}=       382.0mm^2$\\[9pt])",
+  });
+  expect_in_order(s.file(kResult), {
+      " b=  250mm, h0=  560mm, hp=  700mm, a\"=  0mm; As= 1256.0; A\"s=    0.0mm^2; Fy=360.; F\"y=360.; Fc0=14.3MPa; "
+      "α10=1.00; α1=1.00; M=   400.00kN·m",
+      " x0=(Fy×As-F\"y×A\"s)/(α10×Fc0×b)=[ 360.×(  1256.0-     0.0)]/(1×14.3× 250)=  126.5mm",
+      " 选 2根直径    15.2mm钢筋, Ap1=       280.0mm^2",
+      " 最终选 2根直径    17.8mm钢筋, Ap2=       382.0mm^2",
+  });
 }

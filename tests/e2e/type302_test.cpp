@@ -76,7 +76,7 @@ TEST(Type302, RectangleBelowTheLimit) {
       " αsmax= 0.384; ξb= 0.518",
       " 原梁能承担弯矩 Mu0=       224.6kN·m",
       " x= 191.3 mm; ξ=0.342",
-      " 由GB50367-2013式(7.3.1-1), Ap=△M/(Fpy×ηh02)=   574.87mm^2",
+      " 由GB50367-2013式(7.3.1-1), Ap,est=△M/(Fpy×ηh02)=   574.87mm^2",
       " 可配2φ25mm钢筋, Ap=    981.8mm^2",
   });
   EXPECT_EQ(r.statuses().back(), "x=191.3mm,Ap=765.3mm^2,可配2φ25,Ap=981.8mm^2");
@@ -88,7 +88,8 @@ TEST(Type302, RectangleBelowTheLimit) {
       R"(\>预应力钢筋根数：\ $n= 2$\\)",
       R"(\>预应力钢筋重心至梁顶的距离：\ $h_p=h+a_p=   700mm$\\)",
       R"(\>预应力控制应力程度：\  0.85\\)",
-      R"(\hspace{2em}3、预应力钢筋抗拉强度$f_{py}= 435.N/mm^2$\\)",
+      // (HRB500 as the tie: f_py 435, its characteristic strength 500)
+      R"(\hspace{2em}3、预应力钢筋抗拉强度$f_{py}= 435.N/mm^2$,\ 强度标准值$f_{ptk}= 500N/mm^2$\\)",
       R"($x= 700\times[1-$\\[9pt])",
       R"($=  191.3mm$\\[9pt])",
       R"($x\leq0.85\xi_bh_0=0.85\times0.518\times 560mm= 246.4mm$\\[9pt])",
@@ -137,13 +138,13 @@ TEST(Type302, SecondClassTeeSection) {
       " =1.00×11.9×( 400- 200)× 80×( 550- 80/2)=   97104000.",
       " x= 131.9 mm; ξ=0.284",
       " △M=M-Fy0×As0×(h0-y'0)=   260.00-300.×  942.0×( 465-   66.0)/10^6=   147.24kN·m",
-      " 由GB50367-2013式(7.3.1-1), Ap=△M/(Fpy×ηh02)=   929.51mm^2",
+      " 由GB50367-2013式(7.3.1-1), Ap,est=△M/(Fpy×ηh02)=   929.51mm^2",
       " 可配2φ28mm钢筋, Ap=   1231.5mm^2",
   });
   EXPECT_EQ(r.statuses().back(), "x=131.9mm,Ap=1230.2mm^2,可配2φ28,Ap=1231.5mm^2");
   expect_in_order(s.book("L302", 302), {
       R"($=  105.2mm$\\[9pt])",
-      R"($x>h^,_f= 80mm$,\ 属第2类T形梁,\ 重求$x$\\[9pt])",
+      R"($x>h^,_f= 80mm$,\ 属第2类T形梁,\ 重新求$x$\\[9pt])",
       R"(\begin{small})",
       R"(\indent$=1.00\times11.9( 400- 200)\times 80\times( 550- 80/2)=   97104000.$\\[9pt])",
       R"($f^,_{y0}A^,_{s0}(h_p-a^,)=300.\times  226.0\times( 550-  35)=  34917000.0$\\[9pt])",
@@ -209,7 +210,7 @@ TEST(Type302, WarningsAndEnds) {
        {" M＞2.5×Mu0=2.5×   224.62kN·m，不宜用此法提高梁的受弯承载力",
         " 算得x= 355.1mm,不符合要求，不能用此法加固"}},
       {"strong", strong, "原梁能承担弯矩 Mu=224.6kN·m>作用弯矩，不必加固！",
-       {" x= 114.6 mm; ξ=0.205", " 原梁能承担弯矩 Mu=       224.6kN·m>作用弯矩，不必加固！"}},
+       {" x= 114.6 mm; ξ=0.205", " 原梁能承担弯矩 Mu0=       224.6kN·m>作用弯矩，不必加固！"}},
       {"root", root, "根号下小于0,不能求解！可能是作用弯矩太大。",
        {" 根号下小于0,不能求解！可能是作用弯矩太大。"}},
       {"top", top, "预应力钢筋重心不在梁顶以下，不能计算！", {" 预应力钢筋重心不在梁顶以下，不能计算！"}},
@@ -335,7 +336,7 @@ TEST(Type302, TeeKindToldAboutTheTie) {
     expect_in_order(result, {
         " 原梁能承担弯矩 Mu0=       314.6kN·m",
         " x=  85.4 mm; ξ=0.140",
-        " 由GB50367-2013式(7.3.1-1), Ap=△M/(Fpy×ηh02)=   877.69mm^2",
+        " 由GB50367-2013式(7.3.1-1), Ap,est=△M/(Fpy×ηh02)=   877.69mm^2",
         " 可配2φ36mm钢筋, Ap=   2035.8mm^2",
     });
     EXPECT_EQ(result.find("第2类"), std::string::npos) << result;
@@ -352,14 +353,15 @@ TEST(Type302, TeeKindToldAboutTheTie) {
     Outcome r = calculate(s, t);
     ASSERT_EQ(r.status, 0) << r.trace;
     expect_in_order(s.file(kResult), {
-        " x=  121.5mm>h\"f=100mm, 属第2类T形梁, 重求x",
+        " x=  121.5mm>h\"f=100mm, 属第2类T形梁",
+        " 重新求x",
         " =1.00×14.3×( 600- 250)×100×( 750-100/2)=  350350016.",
         " x= 152.9 mm; ξ=0.251",
         " △M=M-Fy0×As0×(h0-y'0)=   700.00-360.× 1520.0×( 610-   76.4)/10^6=   408.03kN·m",
-        " 由GB50367-2013式(7.3.1-1), Ap=△M/(Fpy×ηh02)=  1889.03mm^2",
+        " 由GB50367-2013式(7.3.1-1), Ap,est=△M/(Fpy×ηh02)=  1889.03mm^2",
         " 所需钢筋面积, Ap=   3579.2mm^2",
     });
-    expect_in_order(s.book("L302B", 302), {R"($x>h^,_f=100mm$,\ 属第2类T形梁,\ 重求$x$\\[9pt])"});
+    expect_in_order(s.book("L302B", 302), {R"($x>h^,_f=100mm$,\ 属第2类T形梁,\ 重新求$x$\\[9pt])"});
     EXPECT_EQ(r.statuses().back(), "所需钢筋面积,Ap=3579.2mm^2,两根直径40mm的钢筋不足");
     expect_typesets(s, "L302B");
   }
@@ -388,7 +390,7 @@ TEST(Type302, NoPairOfBarsSaysWhatCanBeDone) {
   expect_in_order(result, {
       " M＞2.5×Mu0=2.5×   118.69kN·m，不宜用此法提高梁的受弯承载力",
       " x= 186.1 mm; ξ=0.405",
-      " 由GB50367-2013式(7.3.1-1), Ap=△M/(Fpy×ηh02)=  1893.57mm^2",
+      " 由GB50367-2013式(7.3.1-1), Ap,est=△M/(Fpy×ηh02)=  1893.57mm^2",
       " 单根钢筋所需面积1793.9mm^2>直径40mm钢筋面积1256.6mm^2, 无合适直径的钢筋",
       " 所需钢筋面积, Ap=   3587.8mm^2",
       " 两根直径40mm的钢筋不足，可加大拉杆至梁底的距离ap、提高拉杆钢筋强度等级，或改用预应力钢绞线拉杆",
@@ -454,7 +456,8 @@ TEST(Type302, TeeKindByTheDepthEquationAndTheTieGrowsAcrossIt) {
     EXPECT_EQ(out.find("属第1类T形梁") != std::string::npos, !row.second) << out;
     if (row.M == 470) {
       expect_in_order(out, {
-          " x=  101.7mm>h\"f=100mm, 属第2类T形梁, 重求x",
+          " x=  101.7mm>h\"f=100mm, 属第2类T形梁",
+        " 重新求x",
           " x= 103.4 mm; ξ=0.185",
           " △M=M-Fy0×As0×(h0-y'0)=   470.00-360.× 1256.0×( 560-   51.7)/10^6=   240.17kN·m",
       });
@@ -507,7 +510,7 @@ TEST(Type302, MomentsAndForcesOfLargeMembersPrintedInFull) {
         " 原梁能承担弯矩 Mu0=    105119.0kN·m",
         " x<2a\"= 80mm",
         " △M=M-Fy0×As0×(h0-y'0)=  1000.00-360.×99999.0×(2960-   40.0)/10^6=-104118.95kN·m",
-        " 原梁能承担弯矩 Mu=    105119.0kN·m>作用弯矩，不必加固！",
+        " 原梁能承担弯矩 Mu0=    105119.0kN·m>作用弯矩，不必加固！",
     });
     EXPECT_EQ(out.find('*'), std::string::npos) << out;
     expect_in_order(s.book("D1", 302), {
@@ -558,7 +561,7 @@ TEST(Type302, NoZoneWithoutCompressionBars) {
     expect_in_order(s.file(kResult), {
         " x=hp×(1-√R)≤0, 取x=0",
         " △M=M-Fy0×As0×(h0-y'0)=   600.00-360.× 2000.0×( 960-    0.0)/10^6=   -91.20kN·m",
-        " 原梁能承担弯矩 Mu=       618.7kN·m>作用弯矩，不必加固！",
+        " 原梁能承担弯矩 Mu0=       618.7kN·m>作用弯矩，不必加固！",
     });
     expect_in_order(s.book("L302", 302), {R"($\leq0$\\[9pt])", R"($x\leq0$,\ 取$x=0$\\[9pt])"});
     expect_typesets(s, "L302");
@@ -574,4 +577,35 @@ TEST(Type302, NoZoneWithoutCompressionBars) {
     EXPECT_EQ(r.statuses().back(), "拉杆在原梁受压区合力点以上，不能用此法提高受弯承载力！");
     expect_typesets(s, "L302");
   }
+}
+
+// Each value a line substitutes is stated under its name first, and a name
+// keeps one value (the beam of the first case): the existing bars A_s0 1256,
+// A'_s0 0 at f_y0 = f'_y0 = 360 in f_c0 14.3 (alpha_10 = alpha_1 = 1.00),
+// the tie's f_ptk 500 (HRB500); h0 = 600 - 40 = 560; the existing zone
+// x0 = 360 x 1256 / (1 x 14.3 x 250) = 126.5 mm apart from the depth x =
+// 191.3 mm the tie asks; y'0 = 0.5 x 191.3 = 95.6 mm stated in the result
+// file before dM takes it; the estimate Ap,est = 574.87 mm2 apart from the
+// bars chosen, Ap = 981.8 mm2.
+TEST(Type302, EachLineStatesWhatItSubstitutes) {
+  Session s;
+  const Outcome r = calculate(s, Beam{});
+  ASSERT_EQ(r.status, 0) << r.trace;
+  expect_in_order(s.book("L302", 302), {
+      R"(\>受拉钢筋截面积：\ $A_{s0}= 1256.0mm^2$\\)",
+      R"(\>受压钢筋截面积：\ $A^,_{s0}=    0.0mm^2$\\)",
+      R"(\hspace{2em}1、混凝土抗压强度$f_{c0}=14.3N/mm^2$,\ 受压区混凝土矩形应力图系数$\alpha_{10}=1.00$,\ $\alpha_1=1.00$\\)",
+      R"(\hspace{2em}2、钢筋抗拉、抗压强度$f_{y0}=360.N/mm^2$,\ $f^,_{y0}=360.N/mm^2$\\)",
+      R"(\hspace{2em}3、预应力钢筋抗拉强度$f_{py}= 435.N/mm^2$,\ 强度标准值$f_{ptk}= 500N/mm^2$\\)",
+      R"($h_0=h-a_s=  600- 40=  560mm$\\[9pt])",
+      R"($x_0=\frac{f_{y0}A_{s0}-f^,_{y0}A^,_{s0}}{\alpha_{10}f_{c0}b}=\frac{ 360.\times(  1256.0-     0.0)}{1\times14.3\times 250}=  126.5mm$\\[9pt])",
+  });
+  expect_in_order(s.file(kResult), {
+      " b=  250mm, h0=  560mm, hp=  700mm, a\"=  0mm; As0= 1256.0; A\"s0=    0.0mm^2; Fy0=360.; F\"y0=360.; "
+      "Fc0=14.3MPa; α10=1.00; α1=1.00; M=   350.00kN·m",
+      " x0=(Fy0×As0-F\"y0×A\"s0)/(α10×Fc0×b)=[ 360.×(  1256.0-     0.0)]/(1×14.3× 250)=  126.5mm",
+      " y'0=0.5x=   95.6mm",
+      " 由GB50367-2013式(7.3.1-1), Ap,est=△M/(Fpy×ηh02)=   574.87mm^2",
+      " 可配2φ25mm钢筋, Ap=    981.8mm^2",
+  });
 }

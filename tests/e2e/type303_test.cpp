@@ -133,17 +133,17 @@ TEST(Type303, TwoStrutsRectangleStrandsBothAddedLoads) {
   expect_in_order(s.file(kResult), {
       " 钢绞线1860MPa, 设计值Fpy=1320.MPa",
       " 非抗震设计",
-      " 原梁能承担弯矩 Mu=    224.6kN·m<作用弯矩，有必要加固！",
+      " 原梁能承担弯矩 Mu0=    224.6kN·m<作用弯矩，有必要加固！",
       " 梁弯曲刚度EcIn=       148780.1kN·m^2",
       " 预应力筋张拉控制应力σcon=1116.0MPa",
       " 3)预应力损失值计算",
-      " σl1=(a/l)Es=(  5/  6200)× 195000.= 157.26MPa",
+      " σl1=(a/l)Ep=(  5/  6200)× 195000.= 157.26MPa",
       " 跨内B点损失σl2b=σcon×[1-1/e^(κx+μθ)]= 1116.0×[1-1/e^( 0.0015×  2.1+ 0.25×0.1000)]= 30.98MPa",
       " 跨内B-C点损失σl2c=σcon[1-1/e^(κx+μθ)]= 1116.0×[1-1/e^( 0.0015×  1.0)]=  1.67MPa",
       " 跨中点C损失σl2=σl2b+σl2c= 30.98+  1.67= 32.65MPa",
       " σl4=0.125(σcon/Fptk-0.5)σcon=0.125×( 1116./ 1860.-0.5)× 1116.=  13.95MPa",
       " ④第一批预应力损失σlI=σl1+σl2+σl4=157.26+ 32.65+ 13.95=203.86MPa",
-      " 水平拉杆跨中截面的有效预应力σpe=σcon-σl= 912.1MPa",
+      " 水平拉杆跨中截面的有效预应力σpe=σcon-σlI= 912.1MPa",
       " 体外预应力筋的应力设计值σpu=σpe+△σp= 912.1+100=1012.1MPa",
       " 4)复核加固梁承载力",
       " x={σpu×Ap+Fy0×As0-F\"y0×A\"s0}/{α1×Fc0×b}=  205.8mm",
@@ -169,10 +169,10 @@ TEST(Type303, TwoStrutsRectangleStrandsBothAddedLoads) {
       " 对受拉钢筋合力点取矩Ne=M-N×(hp-h0)=      320.00-    283.4×(  700- 560)/1000=  280.32kN·m",
       " x=(N+Fy0×As0-F\"y0×A\"s0)/{α1×Fc0×b}=  205.8mm",
       " Ne=     283400.×       989.1=      280.32×10^6N·mm",
-      " Mu=α1×Fc0×b×x×(h0-x/2)+F\"y0×A\"s0×(h0-a\")=      336.24kN·m",
-      " Mu≥Ne, 满足正截面承载力要求",
+      " Mue=α1×Fc0×b×x×(h0-x/2)+F\"y0×A\"s0×(h0-a\")=      336.24kN·m",
+      " Mue≥Ne, 满足正截面承载力要求",
       " 8)验算梁的挠度：",
-      " 拉杆的拉力 N=(σp+△N/Ap)×Ap=  264.5kN",
+      " 拉杆的拉力 Ns=(σp+△N/Ap)×Ap=  264.5kN",
       " 加固前简支梁在原荷载标准值作用下跨中挠度(B1=0.5EcIn),f1=  4.03mm",
       " 梁端预应力筋高度到截面重心距离e1=  -211.8mm，考虑其引起的反拱",
       " 预应力引起的反拱fp=fp2+fp1=  3.53+( -2.26)=  1.27mm",
@@ -186,7 +186,7 @@ TEST(Type303, TwoStrutsRectangleStrandsBothAddedLoads) {
   // one's: A_{s0}, A'_{s0} at f_{y0}, f'_{y0} in f_{c0} (14.3), as the
   // strengthened beam's formulas name them; none under the plain names.
   EXPECT_NE(book.find(R"(\>受拉钢筋截面积：\ $A_{s0}=)"), std::string::npos);
-  EXPECT_NE(book.find(R"(\hspace{2em}1、混凝土抗压强度$f_{c0}=14.3N/mm^2$\\)"), std::string::npos);
+  EXPECT_NE(book.find(R"(\hspace{2em}1、混凝土抗压强度$f_{c0}=14.3N/mm^2$,\ 弹性模量$E_c=)"), std::string::npos);
   for (const char* plain : {"A_s=", "A_s(", "A_s+", "A_s-", "A^,_s(", "A^,_s)", "f_yA", "f^,_yA", "f_c(", "f_cb", "f_{c}="})
     EXPECT_EQ(book.find(plain), std::string::npos) << plain;
   for (const char* plain : {"Fy×As", "F\"y×A\"s×", "Fc×"})
@@ -218,8 +218,9 @@ TEST(Type303, TwoStrutsRectangleStrandsBothAddedLoads) {
       R"($e=\frac{Ne}{N}=\frac{     280.324\times10^6}{  283400.}=       989.1mm,\ e_a=0$\\[9pt])",
       R"($Ne=     283400.\times       989.1=      280.32\times10^6N\bullet mm$\\[9pt])",
       R"($=      336.24\times10^6N\bullet mm$\\[9pt])",
-      R"($M_u\geq Ne$,\ 满足正截面承载力要求\\[9pt])",
-      R"(加固前梁无裂缝，取$B_1=0.5E_cI_n$\\[9pt])",
+      R"($M_{ue}\geq Ne$,\ 满足正截面承载力要求\\[9pt])",
+      // B1 = 0.5 x 148780.1 = 74390.0 kN m2
+      R"(加固前梁无裂缝，取($kN\bullet m^2$)：$B_1=0.5E_cI_n=0.5\times       148780.1=        74390.0$\\[9pt])",
       R"(预应力引起的反拱：跨内双支撑点,\ $f_{p2}=     3.53mm$\\[9pt])",
       R"($f=f_1-f_p+f_2=   4.03-(   1.27)+   1.55=   4.31mm,\ f/l_0=1/      1392.1$\\[9pt])",
       R"(\end{document})",
@@ -269,14 +270,14 @@ TEST(Type303, MidSpanStrutTSectionThreadedBarUniformLoad) {
   ASSERT_EQ(r.status, 0) << r.trace;
   expect_in_order(s.file(kResult), {
       " 预应力螺纹钢筋1080MPa, 设计值Fpy= 770.MPa",
-      " 原梁能承担弯矩 Mu=    121.5kN·m<作用弯矩，有必要加固！",
+      " 原梁能承担弯矩 Mu0=    121.5kN·m<作用弯矩，有必要加固！",
       " 梁弯曲刚度EcIn=        96705.2kN·m^2",
       " 预应力筋张拉控制应力σcon= 651.0MPa",
-      " σl1=(a/l)Es=(  1/  6400)× 200000.=  31.25MPa",
+      " σl1=(a/l)Ep=(  1/  6400)× 200000.=  31.25MPa",
       " 跨中点损失σl2=σcon×[1-1/e^(κx+μθ)]=  651.0×[1-1/e^( 0.0015×  3.2+ 0.30×0.2000)]= 40.85MPa",
       " σl4=0.03σcon=0.03× 651.=  19.53MPa",
       " ④第一批预应力损失σlI=σl1+σl2+σl4= 31.25+ 40.85+ 19.53= 91.63MPa",
-      " 水平拉杆跨中截面的有效预应力σpe=σcon-σl= 559.4MPa",
+      " 水平拉杆跨中截面的有效预应力σpe=σcon-σlI= 559.4MPa",
       " 体外预应力筋的应力设计值σpu=σpe+△σp= 559.4+100= 659.4MPa",
       " 现加固配筋满足受弯承载力要求！",
       " 跨中截面,ep=yn+ap=    286.8+(   150)=    436.8mm",
@@ -287,7 +288,7 @@ TEST(Type303, MidSpanStrutTSectionThreadedBarUniformLoad) {
       " 拉杆的拉力(承载能力极限状态) N=σpu×Ap= 659.4×  400.0/1000=  263.7kN",
       " Mp=N×(yn+ap)×COSα=       263.7×   0.437×COS( 0.197)=  112.98kN·m",
       " Mp≥△M, 满足正截面承载力要求！",
-      " 拉杆的拉力 N=(σp+△N/Ap)×Ap=  233.4kN",
+      " 拉杆的拉力 Ns=(σp+△N/Ap)×Ap=  233.4kN",
       " 加固前简支梁在原荷载标准值作用下跨中挠度(B1=0.35EcIn),f1=  6.65mm",
       " 预应力引起的反拱：跨中单支撑点,fp2=     4.22mm",
       " 预应力引起的反拱fp=fp2+fp1=  4.22+( -2.36)=  1.85mm",
@@ -302,7 +303,7 @@ TEST(Type303, MidSpanStrutTSectionThreadedBarUniformLoad) {
       R"(\>普通松驰预应力钢丝或钢绞线\\)",
       R"(\hspace{3.5em}钢筋弹性模量$E_s=  200000.N/mm^2$\\)",
       R"($\alpha_E=E_s/E_c=  200000./   28000.=7.143$\\[9pt])",
-      R"(预应力筋张拉控制应力$\sigma_{con}=0.70f_{ptk}=0.70\times 930= 651.0N/mm^2$\\[9pt])",
+      R"(预应力筋张拉控制应力$\sigma_{con}=0.70f_{pyk}=0.70\times 930= 651.0N/mm^2$\\[9pt])",
       R"($\sigma_{l4}=0.03\sigma_{con}=0.03\times 651.= 19.53MPa$\\[9pt])",
       R"($\alpha=arctan[(m_p+a_p)/(l/2)]=arctan( 600.0/   3000.0)=    0.197rad= 11.3^\circ$\\[5pt])",
       R"(后加均布荷载引起的自由项（弯矩图）面积\\[5pt])",
@@ -310,7 +311,8 @@ TEST(Type303, MidSpanStrutTSectionThreadedBarUniformLoad) {
       R"(预应力筋为跨中单支点，主变位系数为：\\[5pt])",
       R"($\delta_{11}=\frac{e^2_plcos^2\alpha}{3E_cI_n}+\frac{lcos^2\alpha}{E_cA_n}+\frac{lcos^2\alpha}{E_pA_p}$\\[9pt])",
       R"($=(   3.7949+   1.5021+  72.1154)\times10^{-6}=  77.4124\times10^{-6}m/kN$\\[9pt])",
-      R"(加固前梁有裂缝，取($B_1=0.35E_cI_n$)\\[9pt])",
+      // B1 = 0.35 x 96705.2 = 33846.8 kN m2
+      R"(加固前梁有裂缝，取($kN\bullet m^2$)：$B_1=0.35E_cI_n=0.35\times        96705.2=        33846.8$\\[9pt])",
       R"(预应力引起的反拱：跨中单支撑点($B_p=0.75E_cI_n$)\\[9pt])",
       R"(\end{document})",
   });
@@ -382,7 +384,7 @@ TEST(Type303, MidSpanStrutPointLoadAddsItsIncrement) {
       "  σp+△Nq/Ap≤σcon",
       " Mp=N×(yn+ap)×COSα=       263.7×   0.437×COS( 0.197)=  112.98kN·m",
       " Mp≥△M, 满足正截面承载力要求！",
-      " 拉杆的拉力 N=(σp+△N/Ap)×Ap=  236.8kN",
+      " 拉杆的拉力 Ns=(σp+△N/Ap)×Ap=  236.8kN",
       " 加固前简支梁在原荷载标准值作用下跨中挠度(B1=0.35EcIn),f1=  6.65mm",
       " 预应力引起的反拱fp=fp2+fp1=  4.28+( -2.40)=  1.88mm",
       " 加固结束后，在新增均布和集中荷载作用下梁产生的挠度,f2=  3.15mm",
@@ -451,7 +453,7 @@ TEST(Type303, NoStrutHrbTiePointLoad) {
   expect_in_order(s.file(kResult), {
       " HRB钢筋400MPa, 设计值Fpy= 360.MPa",
       " 预应力筋张拉控制应力σcon= 240.0MPa",
-      " σl1=(a/l)Es=(  1/  6200)× 200000.=  32.26MPa",
+      " σl1=(a/l)Ep=(  1/  6200)× 200000.=  32.26MPa",
       " 跨中点C损失σl2=σcon[1-1/e^(κx+μθ)]=  240.0×[1-1/e^( 0.0015×  3.1)]=  1.11MPa",
       " σl4=0.05σcon=0.05× 240.=  12.00MPa",
       " 体外预应力筋的应力设计值σpu=σpe+△σp= 194.6+50= 244.6MPa",
@@ -469,9 +471,9 @@ TEST(Type303, NoStrutHrbTiePointLoad) {
       " 对受拉钢筋合力点取矩Ne=M-N×(hp-h0)=      260.00-    244.6×(  650- 560)/1000=  237.98kN·m",
       " x=(N+Fy0×As0-F\"y0×A\"s0)/{α1×Fc0×b}=  194.9mm",
       " Ne=     244629.×       972.8=      237.98×10^6N·mm",
-      " Mu=α1×Fc0×b×x×(h0-x/2)+F\"y0×A\"s0×(h0-a\")=      322.30kN·m",
-      " Mu≥Ne, 满足正截面承载力要求",
-      " 拉杆的拉力 N=(σp+△N/Ap)×Ap=  206.0kN",
+      " Mue=α1×Fc0×b×x×(h0-x/2)+F\"y0×A\"s0×(h0-a\")=      322.30kN·m",
+      " Mue≥Ne, 满足正截面承载力要求",
+      " 拉杆的拉力 Ns=(σp+△N/Ap)×Ap=  206.0kN",
       " 加固前简支梁在原荷载标准值作用下跨中挠度(B1=0.5EcIn),f1=  2.52mm",
       " 加固结束后，在新增集中荷载作用下梁产生的挠度,f2=  1.08mm",
       " 梁加固后的挠度为：f=f1-fp+f2=   2.52-   2.81+   1.08=   0.79mm",
@@ -547,9 +549,9 @@ INSTANTIATE_TEST_SUITE_P(
                      " 拉杆的拉力(承载能力极限状态) N=σpu×Ap=1040.0×  280.0/1000=  291.2kN",
                      " 对受拉钢筋合力点取矩Ne=M-N×(hp-h0)=      640.00-    291.2×(  780- 655)/1000=  603.60kN·m",
                      " x=(N+Fy0×As0-F\"y0×A\"s0)/{α1×Fc0×b\"f}=   99.6mm",
-                     " Mu=α1×Fc0×b\"f×x(h0-x/2)+F\"y0×A\"s0(h0-a\")=      604.12kN·m",
-                     " Mu≥Ne, 满足正截面承载力要求",
-                     " 拉杆的拉力 N=(σp+△N/Ap)×Ap=  265.5kN"}},
+                     " Mue=α1×Fc0×b\"f×x(h0-x/2)+F\"y0×A\"s0(h0-a\")=      604.12kN·m",
+                     " Mue≥Ne, 满足正截面承载力要求",
+                     " 拉杆的拉力 Ns=(σp+△N/Ap)×Ap=  265.5kN"}},
         // Rectangle 250 x 650, a = a' = 40 (h0 610), C30, HRB400 As 1520, A's
         // 402; strand 1860 (f_py 1320), ap 100 (hp 750), l0 7200, M 430. 301
         // at level 0.60 asks Ap = 168.4; built 169.6 at level 0.81: sigma_pe
@@ -571,8 +573,8 @@ INSTANTIATE_TEST_SUITE_P(
                     {" 现加固配筋满足受弯承载力要求！",
                      " 拉杆的拉力(承载能力极限状态) N=σpu×Ap=1213.2×  169.6/1000=  205.8kN",
                      " 对受拉钢筋合力点取矩Ne=M-N×(hp-h0)=      430.00-    205.8×(  750- 610)/1000=  401.19kN·m",
-                     " Mu=α1×Fc0×b×x×(h0-x/2)+F\"y0×A\"s0×(h0-a\")=      401.77kN·m",
-                     " Mu≥Ne, 满足正截面承载力要求"}},
+                     " Mue=α1×Fc0×b×x×(h0-x/2)+F\"y0×A\"s0×(h0-a\")=      401.77kN·m",
+                     " Mue≥Ne, 满足正截面承载力要求"}},
         // T beam of the second kind under the tie: b 250, h 700, b'f 500, h'f
         // 100, a 60 (h0 640), a' 40, C25 (fc 11.9), HRB400 As 2945, A's 402;
         // strand 1860, Ap 169.6 at 0.80, ap 100 (hp 800), two struts, M 700.
@@ -597,8 +599,8 @@ INSTANTIATE_TEST_SUITE_P(
                      " x=(N+Fy0×As0-F\"y0×A\"s0)/{α1×Fc0×b\"f}=  189.3mm",
                      " x>h\"f, 第2类T形梁, 重求x",
                      " x=(N+Fy0×As0-F\"y0×A\"s0-α1×Fc0×(b\"f-b)×h\"f)/{α1×Fc0×b}=  278.5mm",
-                     " Mu=α1×Fc0×[bx(h0-x/2)+(b\"f-b)h\"f(h0-h\"f/2)]+F\"y0×A\"s0(h0-a\")=      677.29kN·m",
-                     " Mu≥Ne, 满足正截面承载力要求"}}),
+                     " Mue=α1×Fc0×[bx(h0-x/2)+(b\"f-b)h\"f(h0-h\"f/2)]+F\"y0×A\"s0(h0-a\")=      677.29kN·m",
+                     " Mue≥Ne, 满足正截面承载力要求"}}),
     [](const ::testing::TestParamInfo<SectionCase>& i) { return std::string(i.param.name); });
 
 // The conclusions that end the check early, each with its status line and
@@ -655,7 +657,7 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         EarlyEnd{"NoStrengtheningNeeded", [](Beam& t) { t.M = 150; },
                  "原梁能承担弯矩 Mu=    224.6kN·m>作用弯矩，不必加固！",
-                 " 原梁能承担弯矩 Mu=    224.6kN·m>作用弯矩，不必加固！", "2)截面几何特性计算"},
+                 " 原梁能承担弯矩 Mu0=    224.6kN·m>作用弯矩，不必加固！", "2)截面几何特性计算"},
         EarlyEnd{"MomentBeforeAboveCapacity", [](Beam& t) { t.M0k = 250; },
                  "M0k= 250.00kN·m不得大于Mu0= 224.62kN·m！",
                  " 加固前原作用弯矩标准值: M0= 250.00kN·m不得大于梁原有承载力Mu0= 224.62kN·m",
@@ -780,8 +782,8 @@ TEST(Type303, SectionUnderTheTieHoldsItsZoneFirst) {
       " 外荷载和预应力共同作用下，ξ>ξpb, 取x=ξpbH0=   246.4mm",
       " x=ξpb×h0<2a\"=300mm, 受压钢筋应力按平截面假定(GB50010-2010第6.2.8条): "
       "σ\"s=Es×εcu×(1-β1×a\"/x)=200000.×0.00330×(1-0.80×150/ 246.40)= 338.6N/mm^2",
-      " Mu=α1×Fc0×b×x×(h0-x/2)+σ\"s×A\"s0×(h0-a\")=      426.41kN·m",
-      " Mu≥Ne, 满足正截面承载力要求",
+      " Mue=α1×Fc0×b×x×(h0-x/2)+σ\"s×A\"s0×(h0-a\")=      426.41kN·m",
+      " Mue≥Ne, 满足正截面承载力要求",
   });
   EXPECT_EQ(out.find("Ne\"≤Fy0×As0×(h0-a\")"), std::string::npos) << out;
   expect_typesets(s, "L303");
@@ -829,9 +831,9 @@ TEST(Type303, FlangeAndLoweredFlangeZonesAreHeldFirst) {
   ASSERT_EQ(r.status, 0) << r.trace;
   const std::string out = t.file(kResult);
   expect_in_order(out, {
-      " x=(Fy0×As0-F\"y0×A\"s0)/(α10×Fc0×b)=[ 360.×(  2200.0-   300.0)]/(1×14.3× 250)=  191.3mm",
-      " x>ξb×h0=0.518× 360= 186.4mm,取x= 186.4mm",
-      " Mu0=α1×Fc0×b×x(h0-x/2)+Fy0×A\"s0×(h0-a\")",
+      " x0=(Fy0×As0-F\"y0×A\"s0)/(α10×Fc0×b)=[ 360.×(  2200.0-   300.0)]/(1×14.3× 250)=  191.3mm",
+      " x0>ξb×h0=0.518× 360= 186.4mm,取x0= 186.4mm",
+      " Mu0=α10×Fc0×b×x0(h0-x0/2)+Fy0×A\"s0×(h0-a\")",
       " =1.00×14.3× 250×   186.35×( 360-0.5× 186.35)+ 360.×    300.0×( 360- 40)=      212.32kN·m",
   });
   EXPECT_EQ(out.find("不必加固"), std::string::npos) << out;
@@ -857,7 +859,7 @@ TEST(Type303, SecondKindTeeZoneIsTheWebsHeldFirst) {
   Outcome r = calculate(s, x);
   ASSERT_EQ(r.status, 0) << r.trace;
   expect_in_order(s.file(kResult), {
-      " 原梁能承担弯矩 Mu=    487.1kN·m<作用弯矩，有必要加固！",
+      " 原梁能承担弯矩 Mu0=    487.1kN·m<作用弯矩，有必要加固！",
       " x=[σpu×Ap+Fy0×As0-F\"y0×A\"s0]/(α1×Fc0×b\"f)=  190.7mm",
       " x>h\"f, 是第2类T形梁, 重求x",
       " x=[σpu×Ap+Fy0×As0-F\"y0×A\"s0-α1×Fc0×(b\"f-b)×h\"f]/(α1×Fc0×b)=  281.4mm",
@@ -1010,10 +1012,49 @@ TEST(Type303, LongGirderUnderALargeTiePrintsItsForcesAndCamberInFull) {
       " Mu=Mu0+Mp=17294755840.+233450340352.=     250745.kN·m",
       " 拉杆的拉力(承载能力极限状态) N=σpu×Ap=1390.0×99999.0/1000=138998.6kN",
       " Mp=N×(yn+ap)×COSα=    138998.6×   1.735×COS( 0.253)=233450.34kN·m",
-      " 拉杆的拉力 N=(σp+△N/Ap)×Ap=130081.4kN",
+      " 拉杆的拉力 Ns=(σp+△N/Ap)×Ap=130081.4kN",
       " 预应力引起的反拱fp=fp2+fp1=116.46+(-137.49)=-21.04mm",
   });
   EXPECT_EQ(out.find('*'), std::string::npos) << out;
   EXPECT_EQ(s.book("L303", 303).find("**"), std::string::npos);
   expect_typesets(s, "L303");
+}
+
+// Every value a line substitutes is stated under its name before it, and one
+// name keeps one value (the beam of the first case: 250 x 600, a_s 40, C30
+// HRB400 As0 1256, strand 1860 Ap 280, two struts l2 2000):
+//   h0 = 600 - 40 = 560; the existing zone x0 = 360 x 1256 / (1 x 14.3 x
+//   250) = 126.5 mm (x is the strengthened beam's); the blocks A1 = 0.25 x
+//   0.6 = 0.150000 m2, A3 = (2e5/3e4 - 1) x 1256e-6 = 0.007117 m2;
+//   B1 = 0.5 EcIn = 0.5 x 148780.1 = 74390.0 and Bp = 0.75 x 148780.1 =
+//   111585.1 kN m2; l3 = 2000 / 2 = 1000 mm; the tie in service
+//   Ns = 944.7 x 280 = 264.5 kN apart from its design force N.
+TEST(Type303, EachLineStatesWhatItSubstitutes) {
+  Session s;
+  const Outcome r = calculate(s, Beam{});
+  ASSERT_EQ(r.status, 0) << r.trace;
+  expect_in_order(s.book("L303", 303), {
+      R"(\>受拉钢筋合力点至砼近边距离：\ $a_s= 40mm$\\)",
+      R"(\>受压钢筋合力点至砼近边距离：\ $a^,=  0mm$\\)",
+      R"(\hspace{2em}1、混凝土抗压强度$f_{c0}=14.3N/mm^2$,\ 弹性模量$E_c=  30000.N/mm^2$\\)",
+      R"(\hspace{2em}2、钢筋抗拉、抗压强度$f_{y0}=360.N/mm^2$,\ $f^,_{y0}=360.N/mm^2$\\)",
+      R"(\hspace{2em}3、预应力钢筋抗拉强度$f_{py}=1320.N/mm^2$,\ 强度标准值$f_{ptk}=1860.N/mm^2$\\)",
+      R"(\hspace{3.5em}预应力钢筋弹性模量$E_p= 195000.N/mm^2$\\)",
+      R"(\hspace{2em}4、受压区混凝土矩形应力图系数$\alpha_{10}=1.00$,\ $\alpha_1=1.00$\\)",
+      R"($h_0=h-a_s=  600- 40=  560mm$\\[9pt])",
+      R"($x_0=\frac{f_{y0}A_{s0}-f^,_{y0}A^,_{s0}}{\alpha_{10}f_{c0}b}=\frac{ 360.\times(  1256.0-     0.0)}{1\times14.3\times 250}=  126.5mm$\\[9pt])",
+      R"(各块混凝土面积($m^2$)：$A_1= 0.150000$,\ $A_2= 0.000000$,\ $A_3= 0.007117$,\ $A_4= 0.000000$\\[9pt])",
+      R"($\sigma_{pe}=\sigma_{con}-\sigma_{lI}=1116.0- 203.9= 912.1MPa$\\[9pt])",
+      R"($N_s=(\sigma_p+\frac{\Delta N}{A_p})A_p= 944.7\times  280.0\times10^{-3}=  264.5kN$\\[9pt])",
+      R"(加固前梁无裂缝，取($kN\bullet m^2$)：$B_1=0.5E_cI_n=0.5\times       148780.1=        74390.0$\\[9pt])",
+      R"(反拱计算刚度($kN\bullet m^2$)：$B_p=0.75E_cI_n=0.75\times       148780.1=       111585.1$\\[9pt])",
+      R"($l_3=l_2/2= 1000mm$\\[9pt])",
+  });
+  expect_in_order(s.file(kResult), {
+      " b=  250mm, h=  600mm, h0=  560mm, a\"=  0mm; As0= 1256.0; A\"s0=    0.0mm^2",
+      " Fy0=360.; F\"y0=360.; Fc0=14.3MPa; α10=1.00; α1=1.00",
+      " Ap=  280.0mm^2; ap=  100mm; hp=  700mm; mp= 500mm; l=  6200mm; a=  5mm; Ep= 195000.MPa; Fptk=1860.MPa; M=   320.00kN·m",
+      " x0=(Fy0×As0-F\"y0×A\"s0)/(α10×Fc0×b)=[ 360.×(  1256.0-     0.0)]/(1×14.3× 250)=  126.5mm",
+      " x0= 126.5 mm; ξ0=0.226",
+  });
 }

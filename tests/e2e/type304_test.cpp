@@ -178,3 +178,25 @@ TEST(Type304, ViewShowsTheResultFile) {
   EXPECT_EQ(after.status, 0) << after.trace;
   EXPECT_TRUE(after.boxes.empty()) << after.trace;
 }
+
+// What the lines substitute is stated before them (the beam of the first
+// case: 250 x 600, a 40, 2 legs of 8 mm HPB300 at 200, strand 1860 at 0.65):
+// h0 = 600 - 40 = 560; A_sv = 2 x 50.3 = 100.6 mm2; beta_c = 1.00 (C30);
+// f_ptk = 1860 before sigma_con = 0.65 x 1860 = 1209.0 N/mm2; in the result
+// file sigma_con and sigma_l = 0.05 x 1209.0 = 60.45 before sigma_p, a_b 400
+// and a_p 50 before h_p.
+TEST(Type304, LinesStateWhatTheySubstitute) {
+  Session s;
+  Outcome r = calculate(s, Beam{});
+  ASSERT_EQ(r.status, 0) << r.trace;
+  expect_in_order(s.book("L304", 304), {
+      R"(\>截面有效高度：\ $h_0=h-a= 560mm$,\ 箍筋截面面积$A_{sv}=  100.6mm^2$,\ $s=200mm$\\)",
+      R"(\hspace{2em}4、混凝土强度影响系数$\beta_c=1.00$,\ 预应力筋强度标准值$f_{ptk}=1860N/mm^2$\\)",
+      R"(预应力筋张拉控制应力$\sigma_{con}=0.65f_{ptk}=0.65\times1860=1209.0N/mm^2$\\[9pt])",
+  });
+  expect_in_order(s.file(kResult), {
+      " h0= 560mm; Fyv=270.MPa; Asv=  100.6mm^2; s=200mm; ab= 400mm; ap=    50mm",
+      " 预应力筋张拉控制应力σcon=1209.0N/mm^2; 预应力松弛损失σl=σl4=0.05σcon= 60.45N/mm^2",
+      " 预应力筋应力值σp=σcon-σl=1209.0- 60.45=1148.6N/mm^2",
+  });
+}

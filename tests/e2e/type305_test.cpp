@@ -97,7 +97,7 @@ TEST(Type305, LateralTensioningGivesTheDeflection) {
       R"(\hspace{4em}\=\ 横向张拉法\\)",
       R"(\>加固用型钢强度等级：  \ Q235\\)",
       R"(\>撑杆预加的压应力$\sigma^,_p=  60MPa$\\)",
-      R"(\hspace{2em}3、角钢抗压强度$f^,_{py}=215.N/mm^2$\ (Q235,\ $t\leq16$mm)\\)",
+      R"(\hspace{2em}3、角钢抗压强度$f^,_{py}=215.N/mm^2$,\ (Q235,\ $t\leq16$mm)\\)",
       R"(长细比$l_0/bhmin=   3600/  400.=   9.0,\ \varphi=0.9900$\\[9pt])",
       R"($N_u=0.9\varphi[f_{c0}A_{c0}+f^,_{y0}A^,_{s0}+\beta_2f^,_{py}A^,_p]$\\[9pt])",
       R"(\indent$=0.9\times0.9900[11.9\times  180000.+300.\times 1256.0+0.9\times215.\times 2916.0]$\\[9pt])",
@@ -254,13 +254,13 @@ TEST(Type305, AngleStrengthGoesByItsLegThickness) {
     const char* status;
   };
   const Row rows[] = {
-      {75, R"(\hspace{2em}3、角钢抗压强度$f^,_{py}=215.N/mm^2$\ (Q235,\ $t\leq16$mm)\\)",
+      {75, R"(\hspace{2em}3、角钢抗压强度$f^,_{py}=215.N/mm^2$,\ (Q235,\ $t\leq16$mm)\\)",
        R"(\indent$=0.9\times0.9800[14.3\times  360000.+360.\times 3217.0+0.9\times215.\times24804.0]$\\[9pt])",
        R"($\lambda\sqrt{f_y/235}= 24.3\times\sqrt{235/235}=  24.3$,\ $f_y$为角钢的屈服强度,\ b类截面\\[9pt])",
        R"($\sigma^,_{con}=\varphi_1\beta_3f^,_{py}=0.956\times0.75\times215.=154.1N/mm^2$\\[9pt])",
        " Nu=0.9φ[Fc0×Ac0+Fy0×As0+0.9Fpy×Ap]=   9795.2kN", " σ\"p≤σ\"con=154.1MPa, 符合要求。",
        "加固后Nu=9795.22kN, 张拉△H=81.9mm"},
-      {76, R"(\hspace{2em}3、角钢抗压强度$f^,_{py}=205.N/mm^2$\ (Q235,\ $16<t\leq40$mm)\\)",
+      {76, R"(\hspace{2em}3、角钢抗压强度$f^,_{py}=205.N/mm^2$,\ (Q235,\ $16<t\leq40$mm)\\)",
        R"(\indent$=0.9\times0.9800[14.3\times  360000.+360.\times 3217.0+0.9\times205.\times27720.0]$\\[9pt])",
        R"($\lambda\sqrt{f_y/235}= 24.4\times\sqrt{225/235}=  23.9$,\ $f_y$为角钢的屈服强度,\ b类截面\\[9pt])",
        R"($\sigma^,_{con}=\varphi_1\beta_3f^,_{py}=0.957\times0.75\times205.=147.2N/mm^2$\\[9pt])",

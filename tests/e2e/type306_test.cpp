@@ -90,16 +90,21 @@ TEST(Type306, LargeEccentricityWithEnoughBarsGivesTheDeflection) {
       " 撑杆预加的压应力σ\"p=  60 MPa",
       " 非抗震设计",
       " 既有纵向钢筋面积A’s0=  1520.0mm^2",
+      // (h0 = 500 - 40 = 460, Ac0 = 400 x 500 = 200000 mm2, stated)
+      " as= 40mm, a\"s= 40mm, h0=  460mm, Ac0= 200000mm^2",
+      " Fc0=14.3; F\"y0=300.MPa; α1=1.00",
       " 角钢12:L63×6, Ap1=729mm^2, z0=17.8mm, ix=19.3mm",
       " 既有混凝土C30; Fy0=300.MPa; Lo=   4000mm",
       " 既有纵向钢筋面积As0=A’s0=  1520.0mm^2",
+      // (N01 = 800000 - 0.9 x 215 x 1458 = 517877 N, stated)
+      " N01=N-0.9F\"py×A\"p=      517.88kN",
       " Lc=   4000mm; e0=    443.10 mm; Mn/Mm= 0.800; ea=   20.00 mm",
       " Cm=0.940; ζc=0.5×Fc0×Ac0/N01=   2.761; 取ζc=1.0",
       " h0/[1300×(e0+ea)]= 460./[1300×(   443.10+ 20.00)]=0.00076",
       " Cm×ηns=0.940×1.049= 0.986<1, 取Cm×ηns=1.0, ei=e0+ea=    443.1+     20.0=    463.1mm",
       " Nb=      1447.2kN",
       " Nb≥N01,确定是大偏心受压状态",
-      " e=ei+0.5hc-a\"s=  463.1+0.5× 500- 40=  673.1mm",
+      " e=ei+0.5h-a\"s=  463.1+0.5× 500- 40=  673.1mm",
       " x=N01/(α1×Fc0×b)=   517877./(1.00×14.3× 400)=   90.5mm",
       " A\"s=As=[N01×e-α1×Fc0×b×x×(h0-0.5x)]/[F\"y0(h0-a\"s)]= 1061.9mm^2",
       " 垂直于弯矩作用平面: l0/b= 10.00; φ=0.9800; Nu⊥=0.9φ[Fc0×Ac0+Fy0×As0+0.9Fpy×Ap]=     3575.74kN",
@@ -122,11 +127,11 @@ TEST(Type306, LargeEccentricityWithEnoughBarsGivesTheDeflection) {
       R"(\>轴向压力$N=   800.00kN$\\)",
       R"(\>弯矩设计值$ M_m=      300.00kN\bullet m$\\)",
       R"(\>弯矩设计值$ M_n=      240.00kN\bullet m$\\)",
-      R"(\hspace{2em}3、角钢抗压强度$f^,_{py}=215.N/mm^2$\ (Q235,\ $t\leq16$mm)\\)",
+      R"(\hspace{2em}3、角钢抗压强度$f^,_{py}=215.N/mm^2$,\ (Q235,\ $t\leq16$mm)\\)",
       R"(六、计算\\)",
       R"(两根角钢截面积$A^,_p=  1458.mm^2$,\ 强度$f^,_{py}=215.MPa$\\[9pt])",
       R"($N_{01}=N-0.9f^,_{py}A^,_p=   800000.-0.9\times215.\times 1458.0=      517.88kN$\\[9pt])",
-      R"($M_{01}=M-0.9f^,_{py}A^,_ph/2=    300.00\times10^6-0.9\times215.\times 1458.0\times 500/2$\\[9pt])",
+      R"($M_{01}=M_m-0.9f^,_{py}A^,_ph/2=    300.00\times10^6-0.9\times215.\times 1458.0\times 500/2$\\[9pt])",
       R"($= 229.47kN\bullet m$\\[9pt])",
       R"($e_0=\frac{M_{01}}{N_{01}}=\frac{  229.47\times10^6}{      517.88\times10^3}=   443.1mm$\\[9pt])",
       R"(3、判断是否考虑自身挠曲二阶效应\\[9pt])",
@@ -136,7 +141,7 @@ TEST(Type306, LargeEccentricityWithEnoughBarsGivesTheDeflection) {
       R"(4、$e_i>0.3h_0$\\[9pt])",
       R"($=1.00\times14.3\times 400\times0.550\times 460=     1447.16kN$\\[9pt])",
       R"($N_b\ge N_{01}$,\ 确定是大偏心受压状态\\[9pt])",
-      R"($e=e_i+0.5h_c-a^,_s=  463.1+0.5\times 500- 40=  673.1mm$\\[9pt])",
+      R"($e=e_i+0.5h-a^,_s=  463.1+0.5\times 500- 40=  673.1mm$\\[9pt])",
       R"($x=\frac{N_{01}}{\alpha_1f_{c0}b}=\frac{   517877.}{1.00\times14.3\times 400}=   90.5mm$\\[9pt])",
       // (the existing bars' f'_{y0} = 300, as the coefficients name it)
       R"($A^,_s=A_s=\frac{N_{01}e-\alpha_1f_{c0}bx(h_0-0.5x)}{f^,_{y0}(h_0-a^,_s)}$\\[9pt])",
@@ -182,7 +187,7 @@ TEST(Type306, SmallEccentricityBelowNbIsCheckedWithTheStrutsOwnSteel) {
       " b=  400mm, h=  500mm, l0=   2500mm, 顶升法",
       " Nb=  1447.2kN",
       " Nb≥N01,确认是大偏心受压状态",
-      " e=ei+0.5hc-a\"s=   89.1+0.5× 500- 40=  299.1mm",
+      " e=ei+0.5h-a\"s=   89.1+0.5× 500- 40=  299.1mm",
       " x=N01/(α1×Fc0×b)=   799779./(1.00×14.3× 400)=  139.8mm",
       " A\"s=As=[N01×e-α1×Fc0×b×x×(h0-0.5x)]/[F\"y0(h0-a\"s)]= -577.2mm^2",
       " 计算所需钢筋截面积As≤0, 原柱钢筋按构造配置即可",
@@ -264,7 +269,7 @@ TEST(Type306, ThickAnglesTakeTheirThicknessBand) {
                                     " x=N01/(α1×Fc0×b)=  3713676./(1.00×16.7× 800)=  278.0mm",
                                     " σ\"p≤σ\"con=129.2MPa, 符合要求。"});
   expect_in_order(s.book("S6T", 306), {
-      R"(\hspace{2em}3、角钢抗压强度$f^,_{py}=205.N/mm^2$\ (Q235,\ $16<t\leq40$mm)\\)",
+      R"(\hspace{2em}3、角钢抗压强度$f^,_{py}=205.N/mm^2$,\ (Q235,\ $16<t\leq40$mm)\\)",
       R"($N_{01}=N-0.9f^,_{py}A^,_p=  6000000.-0.9\times205.\times12392.0=     3713.68kN$\\[9pt])",
       R"($e_0=\frac{M_{01}}{N_{01}}=\frac{  285.47\times10^6}{     3713.68\times10^3}=    76.9mm$\\[9pt])",
       R"($\lambda\sqrt{f_y/235}= 54.5\times\sqrt{225/235}=  53.4$,\ $f_y$为角钢的屈服强度,\ b类截面\\[9pt])",
@@ -350,7 +355,28 @@ TEST(Type306, MomentInTheStrutLinePrintsItsDecimals) {
   Outcome r = calculate(s, x);
   ASSERT_EQ(r.status, 0) << r.trace;
   expect_in_order(s.book(x.name, 306), {
-      R"($M_{01}=M-0.9f^,_{py}A^,_ph/2=    300.45\times10^6-0.9\times215.\times 1458.0\times 500/2$\\[9pt])",
+      R"($M_{01}=M_m-0.9f^,_{py}A^,_ph/2=    300.45\times10^6-0.9\times215.\times 1458.0\times 500/2$\\[9pt])",
       R"($= 229.92kN\bullet m$\\[9pt])",
+  });
+}
+
+// What the lines substitute is stated before them (the column of the first
+// case: 400 x 500, a_s = a'_s = 40, C30, HRB335, l0 4000): A_c0 = 400 x 500
+// = 200000 mm2; h0 = 500 - 40 = 460; l_c = l0 = 4000; e_a = max(20, 500/30)
+// = 20.0 mm (GB50010-2010 6.2.5); f_y0 = f'_y0 = 300 apart; beta_2 = 0.9,
+// beta_3 = 0.75 (GB50367-2013 7.4), alpha_1 = 1.00; xi_b = 0.8 / (1 + 300 /
+// 660) = 0.550 before N_b; the moment M01 takes named M_m as the input names it.
+TEST(Type306, LinesStateWhatTheySubstitute) {
+  Session s;
+  Outcome r = calculate(s, Column{});
+  ASSERT_EQ(r.status, 0) << r.trace;
+  expect_in_order(s.book("Z306", 306), {
+      R"(\>截面面积：\ $A_{c0}=bh= 200000mm^2$\\)",
+      R"(\>钢筋合力点至砼近边距离：\ $a_s= 40mm$,\ $a^,_s= 40mm$,\ $h_0=h-a_s=  460mm$\\)",
+      R"(\>$l_c=   4000mm$,\ 附加偏心距$e_a= 20.0mm$\\)",
+      R"(\hspace{2em}2、钢筋抗拉、抗压强度$f_{y0}=300.N/mm^2$,\ $f^,_{y0}=300.N/mm^2$\\)",
+      R"(\hspace{2em}4、撑杆强度利用系数$\beta_2=0.9$,\ 张拉控制应力系数$\beta_3=0.75$,\ 受压区混凝土矩形应力图系数$\alpha_1=1.00$\\)",
+      R"($M_{01}=M_m-0.9f^,_{py}A^,_ph/2=    300.00\times10^6-0.9\times215.\times 1458.0\times 500/2$\\[9pt])",
+      R"($\xi_b=0.550$\\[9pt])",
   });
 }

@@ -87,9 +87,14 @@ TEST(Type307, LargeEccentricityWithEnoughBarsGivesTheDeflection) {
       " 撑杆预加的压应力σ\"p=  50 MPa",
       " 非抗震设计",
       " 既有纵向钢筋面积A’s0=  1520.0mm^2",
+      // (h0 = 500 - 40 = 460, Ac0 = 400 x 500 = 200000 mm2, stated)
+      " as= 40mm, a\"s= 40mm, h0=  460mm, Ac0= 200000mm^2",
+      " Fc0=14.3; F\"y0=300.MPa; α1=1.00",
       " 角钢12:L63×6, Ap1=729mm^2, z0=17.8mm, ix=19.3mm",
       " 既有混凝土C30; Fy0=300.MPa; Lo=   5000mm",
       " 既有纵向钢筋面积As0=A’s0=  1520.0mm^2",
+      // (N01 = 800000 - 0.9 x 215 x 1458 = 517877 N, stated)
+      " N01=N-0.9F\"py×A\"p=      517.88kN",
       " 长细比lo/i= 34.6; lo/h= 10.0; ζc=    1.000; M/N=  443.1 mm",
       " ea=  20.0mm; ei=e0+ea= 463.1 mm",
       " ηs=1+(lo/h)^2ζc×h0/(1500ei)=    1.066",
@@ -125,7 +130,7 @@ TEST(Type307, LargeEccentricityWithEnoughBarsGivesTheDeflection) {
       R"($e_i=\eta_se_0+e_a=1.066\times 443.10+  20.00= 492.44mm$\\[9pt])",
       R"(4、$e_i>0.3h_0$\\[9pt])",
       R"($N_b\ge N_{01}$,\ 确认是大偏心受压状态\\[9pt])",
-      R"($e=e_i+0.5h_c-a^,_s=  492.4+0.5\times 500- 40=  702.4mm$\\[9pt])",
+      R"($e=e_i+0.5h-a^,_s=  492.4+0.5\times 500- 40=  702.4mm$\\[9pt])",
       R"($A_s\leq A_{s0}$,\ 满足承载力要求！\\[9pt])",
       R"(取$l=l_0/2= 2500mm$,\ 长细比$\lambda=l/i=l/i_x=\frac{ 2500}{  19.3}=129.5$\\[9pt])",
       R"(单侧撑杆两肢绕平行于柱面的实轴屈曲, 取$i=i_x$,\ $i_x$为单根角钢平行于肢边的回转半径\\[9pt])",
@@ -200,7 +205,7 @@ TEST(Type307, ThickAnglesTakeTheirThicknessBand) {
   expect_in_order(s.file(kResult), {" 角钢77:L200×20, Ap1=7651mm^2, ix=61.2mm, z0=56.9mm",
                                     " σ\"p≤σ\"con=133.1MPa, 符合要求。"});
   expect_in_order(s.book("S7T", 307), {
-      R"(\hspace{2em}3、角钢抗压强度$f^,_{py}=205.N/mm^2$\ (Q235,\ $16<t\leq40$mm)\\)",
+      R"(\hspace{2em}3、角钢抗压强度$f^,_{py}=205.N/mm^2$,\ (Q235,\ $16<t\leq40$mm)\\)",
       R"($N_{01}=N-0.9f^,_{py}A^,_p=  6000000.-0.9\times205.\times15302.0=     3176.78kN$\\[9pt])",
       R"($M_{01}=M-0.9f^,_{py}A^,_ph/2=   1200.00\times10^6-0.9\times205.\times15302.0\times 800/2$\\[9pt])",
       R"($=  70.71kN\bullet m$\\[9pt])",

@@ -52,7 +52,7 @@ void axial_load_block(Report& rp, const AxialColumnType& type, const AxialColumn
     rp.result({" 既有纵向钢筋面积A’s0=", F(in.AS0, 8, 1), "mm^2, 轴心压力N=", F(in.ZL, 9, 2), "kN"});
   } else {
     rp.book(R"(\hspace{4em}\=\ 静压力作用\\)");
-    rp.result({" 既有纵向钢筋面积A’s0=", F(in.AS0, 8, 1), ", 补配面积A’s=", F(in.ZL, 8, 1), "mm^2"});
+    rp.result({" 既有纵向钢筋面积A’s0=", F(in.AS0, 8, 1), ", 补配面积A\"s=", F(in.ZL, 8, 1), "mm^2"});
   }
   rp.book(R"(\end{tabbing})");
 }
@@ -69,8 +69,13 @@ bool existing_column_carries(Report& rp, const AxialColumnType& type, const Axia
   // section A_0 of a replaced one, whose A_{c0} is the core left)
   const basis::ColumnAreaName area =
       type.enlarged ? basis::ColumnAreaName{"A_{c0}", "Ac0"} : basis::ColumnAreaName{"A_0", "A0"};
+  // (the existing column's stability factor and capacities phi_0, N_u0,
+  // N_u0k, apart from the strengthened column's phi and N_u)
+  static const basis::SymbolNames kExisting{
+      {{"\\varphi", "\\varphi_0"}, {"N_u", "N_{u0}"}, {"N_{uk}", "N_{u0k}"}},
+      {{"N=0.9φ", "Nu0=0.9φ0"}, {"Nk=0.9φ", "Nu0k=0.9φ0"}, {"0.9φ", "0.9φ0"}, {"φ", "φ0"}}};
   if (!basis::COLUMN0(rp, in.IB0, in.IH0, in.IC0, in.IS0, in.LH0, in.AS0, Nu0, basis::BarNames::existing0_fc0,
-                      area)) {
+                      area, kExisting)) {
     finish_calculation(rp, squeezed(basis::lines::beyond(basis::kSlenderness)));
     return true;
   }

@@ -85,10 +85,13 @@ void book_load_block(Report& rp, bool seismic, int LABC, float gra, int KGB,
   rp.book(R"(\end{tabbing})");
 }
 
-void book_coefficients(Report& rp, std::initializer_list<Strength> strengths) {
+void book_coefficients(Report& rp, std::initializer_list<Strength> strengths,
+                       std::initializer_list<Strength> factors) {
   rp.book(R"(五、计算系数\\)");
   for (const Strength& s : strengths)
     rp.book({s.lead, "$", s.symbol, "=", basis::Fstr(s.value, 4, s.decimals), R"(N/mm^2$)", s.note, R"(\\)"});
+  for (const Strength& s : factors)
+    if (s.value != 0.0f) rp.book({s.lead, "$", s.symbol, "=", basis::Fstr(s.value, 4, s.decimals), "$", s.note, R"(\\)"});
   rp.book(R"(六、计算\\)");
 }
 

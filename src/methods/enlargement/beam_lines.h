@@ -74,9 +74,12 @@ struct Strength {
   int decimals;
   const char* note = "";  // after the value, e.g. basis::older_code_note(older)
 };
-// Book, the block "五、计算系数" with its strengths, and the heading
-// "六、计算" that follows it.
-void book_coefficients(Report& rp, std::initializer_list<Strength> strengths);
+// Book, the block "五、计算系数" with its strengths, then its factors (a
+// number without a unit, "<lead>$<symbol>=<F4.d>$\\", one of value 0 left
+// out: a factor the case does not take), and the heading "六、计算" that
+// follows it.
+void book_coefficients(Report& rp, std::initializer_list<Strength> strengths,
+                       std::initializer_list<Strength> factors = {});
 
 // Shear-span ratio of a concentrated load held to 1.5 .. 3 (GB50010-2010
 // 6.3.4); `ending` gets what closes the book line after the ratio.

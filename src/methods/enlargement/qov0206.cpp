@@ -62,9 +62,9 @@ void over_reinforced(Report& rp, ReplacedZoneInput& in, const OverReinforced& o,
   const std::string Txt = basis::Ffit(static_cast<float>(o.T / 1000.0), 9, 1);
   const std::string xbt = F(o.xb, 7, 1);
   if (all_over) {
-    rp.result({" T=Fy×As-F\"y×A\"s=", Txt, "kN, 受压区全部置换x=T/(α1×Fc×b)=", x_all, "mm>ξb×h0=", xbt,
+    rp.result({" T=Fy×As-F\"y×A\"s=", Txt, "kN, 受压区全部置换xn=T/(α1×Fc×b)=", x_all, "mm>ξb×h0=", xbt,
                "mm, 超筋"});
-    rp.book({R"($T=f_yA_s-f^,_yA^,_s=)", Txt, R"(kN$,\ 受压区全部置换$x=\frac{T}{\alpha_1f_cb}=)", x_all,
+    rp.book({R"($T=f_yA_s-f^,_yA^,_s=)", Txt, R"(kN$,\ 受压区全部置换$x_n=\frac{T}{\alpha_1f_cb}=)", x_all,
              R"(mm>\xi_bh_0=)", xbt, R"(mm$,\ 超筋\\[9pt])"});
   }
   rp.result(" 按GB50010-2010第6.2.10条取xn=ξb×h0, 按GB50367-2013式(6.2.3-1)对受拉钢筋合力点取矩");
@@ -129,7 +129,9 @@ void QOV0206(Report& rp, const int& CODE, const std::string& NAME, ReplacedZoneI
   rp.book({R"(\>受拉纵筋截面面积：\ $A_{s}=)", F(As, 7, 1), R"(mm^2$\\)"});
   rp.book({R"(\>受压纵筋截面面积：\ $A^,_{s}=)", F(Asp, 7, 1), R"(mm^2$\\)"});
   rp.book({R"(\>受拉纵筋合力点至砼近边距离：\ $a_{s}=)", I(a, 3), R"(mm$\\)"});
-  if (Asp > 0.1f) rp.book({R"(\>受压纵筋合力点至砼近边距离：\ $a^,_{s}=)", I(ap, 3), R"(mm$\\)"});
+  // (the cover a' the existing capacity's moment substitutes, stated with
+  // or without compression bars)
+  rp.book({R"(\>受压纵筋合力点至砼近边距离：\ $a^,=)", I(ap, 3), R"(mm$\\)"});
   rp.book(R"(\end{tabbing})");
   rp.book(R"(2、加固信息\\)");
   rp.book(R"(\begin{tabbing})");
@@ -139,11 +141,20 @@ void QOV0206(Report& rp, const int& CODE, const std::string& NAME, ReplacedZoneI
   rp.book(R"(\begin{tabbing})");
   rp.book({R"(\hspace{4em}\=\ 加固后弯矩设计值$M=)", F(in.XM2, 9, 2), R"(kN\bullet m$\\)"});
   rp.book(R"(\end{tabbing})");
-  rp.result({" b=", I(b, 5), "mm, h=", I(h, 5), "mm, a=", I(a, 3), "mm, a\"=", I(ap, 3), "mm"});
+  rp.result({" b=", I(b, 5), "mm, h=", I(h, 5), "mm, a=", I(a, 3), "mm, a\"=", I(ap, 3), "mm, h0=", I(h0, 5), "mm"});
+  // Each strength and factor under the name the lines substitute: the
+  // existing concrete's (subscript 0) and the replacement's apart.
+  rp.result({" Fy=", F(fy, 4, 0), "; F\"y=", F(fy, 4, 0), "MPa; As=", F(As, 7, 1), "; A\"s=", F(Asp, 7, 1),
+             "mm^2; Fc0=", basis::Fstr(fc0, 4, 1), "; Fc=", basis::Fstr(fc, 4, 1), "MPa; α10=",
+             F(alpha_1(in.IC0), 4, 2), "; α1=", F(alpha1, 4, 2)});
   rp.book(R"(五、计算系数\\)");
-  rp.book({R"(\hspace{2em}1、钢筋抗拉强度$f_{y}=)", F(fy, 4, 0), R"(N/mm^2$\\)"});
+  rp.book({R"(\hspace{2em}1、钢筋抗拉、抗压强度$f_y=)", F(fy, 4, 0), R"(N/mm^2$,\ $f^,_y=)", F(fy, 4, 0),
+           R"(N/mm^2$\\)"});
   rp.book({R"(\hspace{2em}2、原混凝土抗压强度$f_{c0}=)", basis::Fstr(fc0, 4, 1), R"(N/mm^2$\\)"});
   rp.book({R"(\hspace{3.5em}加固混凝土抗压强度$f_{c}=)", basis::Fstr(fc, 4, 1), R"(N/mm^2$\\)"});
+  // GB50010-2010 6.2.6: the stress block factor of each concrete.
+  rp.book({R"(\hspace{2em}3、受压区混凝土矩形应力图系数：原混凝土$\alpha_{10}=)", F(alpha_1(in.IC0), 4, 2),
+           R"($,\ 加固混凝土$\alpha_1=)", F(alpha1, 4, 2), R"($\\)"});
   rp.book(R"(六、计算\\)");
   rp.book(R"(原梁承载力\\[9pt])");
   rp.book({"$h_0=h-a_s=", I(h, 5), "-", I(a, 3), "=", I(h0, 5), R"(mm$\\[9pt])"});

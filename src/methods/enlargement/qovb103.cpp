@@ -101,7 +101,11 @@ void QOVB103(Report& rp, const int& CODE, const std::string& NAME, BeamShearInpu
                          {R"(\hspace{3.5em} 原混凝土抗压强度)", "f_{c0}", fc0, 1},
                          {R"(\hspace{3.5em} 原混凝土抗拉强度)", "f_{t0}", ft0, 2, basis::older_code_note(older)},
                          {R"(\hspace{2em} 2、加固用混凝土抗压强度)", "f_{c}", fc, 1},
-                         {R"(\hspace{3.5em} 加固用混凝土抗拉强度)", "f_t", ft, 2}});
+                         {R"(\hspace{3.5em} 加固用混凝土抗拉强度)", "f_t", ft, 2}},
+                    // GB50367-2013 5.3.2: the added concrete's strength factor;
+                    // the seismic adjustment factor where the design is seismic
+                    {{R"(\hspace{2em} 3、新增混凝土强度利用系数)", R"(\alpha_c)", 0.7f, 2},
+                     {R"(\hspace{2em} 4、承载力抗震调整系数)", R"(\gamma_{Ra})", KDZ > 0 ? gra : 0.0f, 4}});
   rp.book(R"(\indent\heiti【解】\songti\\[9pt])");
   rp.book(R"(一、原构件截面受剪承载力计算\\[9pt])");
 
@@ -112,7 +116,12 @@ void QOVB103(Report& rp, const int& CODE, const std::string& NAME, BeamShearInpu
                                           .load_case = JIZONG, .kdz = KDZ, .kgb = KGB,
                                           .bent_grade = 0, .bent_d = 6, .bent_n = 0,
                                           .bent_angle = 45, .a = LDIS, .s = JS, .older = older, .V = Vn};
-  RCBV103(rp, existing, IDG, gra, V1, Vu0);
+  // (the existing beam's lines under its own names: h01, A_sv0, s_0, f_yv0,
+  // beta_c0, V_c0, V_cs0, apart from the strengthened beam's)
+  {
+    basis::NamedReport named(rp, basis::BarNames::plain, &basis::existing_shear_names());
+    RCBV103(named, existing, IDG, gra, V1, Vu0);
+  }
   const float Asv1 = FASGJ(rp, IDG);  // one leg, after the kernel's 8 mm rule
 
   std::string BRIEFLINE;
@@ -199,8 +208,8 @@ void QOVB103(Report& rp, const int& CODE, const std::string& NAME, BeamShearInpu
     book_formula_5321(rp);
     if (KDZ == 0) {
       // General load: alpha_cv = 0.7.
-      rp.book(R"($h_0=\frac{V-0.7f_{t0}bh_{01}+\alpha_c0.7f_tbh_{01}})"
-             R"({\alpha_c0.7f_tb+f_{yv0}\frac{A_{sv0}}{s_0}}$\\[9pt])");
+      rp.book(R"($h_0=\frac{V-0.7f_{t0}bh_{01}+0.7\alpha_cf_tbh_{01}})"
+             R"({0.7\alpha_cf_tb+f_{yv0}\frac{A_{sv0}}{s_0}}$\\[9pt])");
       h0 = (Vn - 0.7f * ft0 * b * h01 + 0.49f * ft * b * h01) / (0.49f * ft * b + fyv0 * Asv / s0);
       rp.result({h0_result, F(h0, 9, 1), "mm"});
       rp.book({R"(\indent$=\frac{)", F(Vn, 11, 0), R"(-0.7\times)", basis::Fstr(ft0, 5, 2), R"(\times)",

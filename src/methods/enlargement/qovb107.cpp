@@ -115,14 +115,27 @@ void QOVB107(Report& rp, const int& CODE, const BeamShearType& type, const std::
                           R"(kN$\\)"}));
   else
     book_load_block(rp, seismic, LABC, gra, KGB,
-                    line({point_load, JIZONG == 1 ? "$" : "", R"(,\ 已知加固的箍筋量$Asv_2/s_2=)",
+                    line({point_load, JIZONG == 1 ? "$" : "", R"(,\ 已知加固的箍筋量$q_{sv2}=A_{sv2}/s_2=)",
                           F(V, 12, 3), R"(mm$\\)"}));
   book_coefficients(rp, {{R"(\hspace{2em}1、原箍筋抗拉强度)", "f_{yv1}", fyv1, 0},
                          {R"(\hspace{3.5em}加固箍筋抗拉强度)", "f_{yv2}", fyv2, 0},
                          {R"(\hspace{2em}2、原混凝土抗压强度)", "f_{c1}", fc1, 1},
                          {R"(\hspace{3.5em}加固混凝土抗压强度)", "f_{c2}", fc2, 1},
                          {R"(\hspace{2em}3、原混凝土抗拉强度)", "f_{t1}", ft1, 2, basis::older_code_note(older)},
-                         {R"(\hspace{3.5em}加固混凝土抗拉强度)", "f_{t2}", ft2, 2}});
+                         {R"(\hspace{3.5em}加固混凝土抗拉强度)", "f_{t2}", ft2, 2}},
+                    // (the factors the lines below substitute: beta_c1 of the
+                    // existing concrete, GB50367-2013 5.3.2's alpha_c and
+                    // alpha_s, alpha_cv of a general load, gamma_Ra in seismic
+                    // design)
+                    {{R"(\hspace{2em}4、原混凝土强度影响系数)", R"(\beta_{c1})", bc1, 2},
+                     {R"(\hspace{3.5em}新增混凝土强度利用系数)", R"(\alpha_c)", 0.7f, 2},
+                     {R"(\hspace{3.5em}新增箍筋强度利用系数)", R"(\alpha_s)", 0.9f, 2},
+                     {R"(\hspace{3.5em}斜截面混凝土受剪承载力系数)", R"(\alpha_{cv})", JIZONG == 1 ? 0.0f : 0.7f, 2},
+                     {R"(\hspace{3.5em}承载力抗震调整系数)", R"(\gamma_{Ra})", seismic ? gra : 0.0f, 4}});
+  rp.book({R"(原箍筋截面面积$A_{sv1}=)", F(Asv1, 7, 1), R"(mm^2$,\ 间距$s_1=)", I(s1, 3), R"(mm$\\[9pt])"});
+  rp.result({" b1=", I(b1, 4), "; b2=", I(b2, 4), "mm; βc1=", F(bc1, 4, 2), "; Fc1=", basis::Fstr(fc1, 5, 1), "; Ft1=",
+             basis::Fstr(ft1, 4, 2), "; Ft2=", basis::Fstr(ft2, 4, 2), "; Fyv2=", F(fyv2, 6, 0), "MPa; Asv1=",
+             F(Asv1, 7, 1), "mm^2; s1=", I(s1, 3), "mm"});
   // The jacket's sides against the least thickness of a new layer on a beam
   // (GB50367-2013 5.5.1; the layer under the beam is not among the fields).
   // (the summary says it as the result file does)
@@ -327,7 +340,7 @@ void QOVB107(Report& rp, const int& CODE, const BeamShearType& type, const std::
       float Vu = acv * (ft1 * fb1 * fh01 + 0.7f * ft2 * Ac) + 0.9f * fyv2 * asv2 * fh0 + Vs0;
       rp.result(" Vu=αcv(Ft1×b1×h01+αc×Ft2×Ac)+αs×Fyv2×Asv2×h0/s2+Fyv1×h01×Asv1/s1");
       rp.book(R"($V_u=\alpha_{cv}(f_{t1}b_1h_{01}+\alpha_cf_{t2}A_c)+\alpha_sf_{yv2})"
-             R"(\frac{A_{sv2}}{s_2}h_0+f_{yv1}\frac{A_{sv1}}{s_1}h_{01}$\\[9pt])");
+             R"(q_{sv2}h_0+f_{yv1}\frac{A_{sv1}}{s_1}h_{01}$\\[9pt])");
       rp.book({R"(\indent$=)", F(acv, 5, 3), R"(\times()", basis::Fstr(ft1, 4, 2), ac_tex, basis::Ffit(Ac, 8, 0),
                R"()$\\[9pt])"});
       new_stirrups_line("");
@@ -371,7 +384,7 @@ void QOVB107(Report& rp, const int& CODE, const BeamShearType& type, const std::
       float Vu = 0.7f * (ft1 * fb1 * fh01 + 0.7f * ft2 * Ac) + 0.9f * fyv2 * asv2 * fh0 + Vs0;
       rp.result(" Vu=0.7(Ft1×b1×h01+αc×Ft2×Ac)+αs×Fyv2×Asv2×h0/s2+Fyv1×h01×Asv1/s1");
       rp.book(R"($V_u=0.7(f_{t1}b_1h_{01}+\alpha_cf_{t2}A_c)+\alpha_sf_{yv2})"
-             R"(\frac{A_{sv2}}{s_2}h_0+f_{yv1}\frac{A_{sv1}}{s_1}h_{01}$\\[9pt])");
+             R"(q_{sv2}h_0+f_{yv1}\frac{A_{sv1}}{s_1}h_{01}$\\[9pt])");
       rp.book({R"(\indent$=0.7\times()", basis::Fstr(ft1, 4, 2), ac_tex, basis::Ffit(Ac, 8, 0), R"()$\\[9pt])"});
       new_stirrups_line("");
       limit_strengthened(Vu, Vlim, 1);
@@ -410,7 +423,7 @@ void QOVB107(Report& rp, const int& CODE, const BeamShearType& type, const std::
                  gra;
       rp.book(
           R"($V_u=\frac{1}{\gamma_{Ra}}[0.42(f_{t1}b_1h_{01}+\alpha_cf_{t2}A_c)+\alpha_sf_{yv2})"
-          R"(\frac{A_{sv2}}{s_2}h_0+f_{yv1}\frac{A_{sv1}}{s_1}h_{01}]$\\[9pt])");
+          R"(q_{sv2}h_0+f_{yv1}\frac{A_{sv1}}{s_1}h_{01}]$\\[9pt])");
       rp.book({R"(\indent$=\frac{1}{)", F(gra, 6, 4), R"(}[0.42\times()", basis::Fstr(ft1, 4, 2), ac_tex,
                basis::Ffit(Ac, 8, 0), R"()$\\[9pt])"});
       new_stirrups_line("]");

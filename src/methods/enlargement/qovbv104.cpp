@@ -70,7 +70,9 @@ void QOVBV104(Report& rp, const int& CODE, const std::string& NAME, BeamShearInp
                       : line({R"(\>一般荷载梁,\ $V=)", F(V, 12, 3), R"(kN$\\)"}));
   book_coefficients(rp, {{R"(\hspace{2em}1、原箍筋抗拉强度)", "f_{yv0}", fyv0, 0},
                          {R"(\hspace{2em}2、原混凝土抗压强度)", "f_{c0}", fc0, 1},
-                         {R"(\hspace{3.5em}原混凝土抗拉强度)", "f_{t0}", ft0, 2}});
+                         {R"(\hspace{3.5em}原混凝土抗拉强度)", "f_{t0}", ft0, 2}},
+                    // GB50367-2013 5.3.2: the added concrete's strength factor
+                    {{R"(\hspace{2em}3、新增混凝土强度利用系数)", R"(\alpha_c)", 0.7f, 2}});
   rp.book(R"(一、原构件截面受剪承载力计算\\[9pt])");
 
   // 4. Existing beam (h = h01 + a_s with a_s = 40 mm, no bent-up bars). This
@@ -78,8 +80,13 @@ void QOVBV104(Report& rp, const int& CODE, const std::string& NAME, BeamShearInp
   const int h = h01 + 40, a_s = 40, no_grade = 0, bent_d = 6, no_bars = 0, angle = 45;
   const int kdz_static = 0, kgb_static = 0;
   float Vu0 = 0.0f;
-  basis::WUGBMVC(rp, b, h, t, IC0, IS0, a_s, IDG, n, JIZONG, kdz_static, kgb_static, no_grade,
-                 bent_d, no_bars, angle, a, s0, 1000.0f * V, Vu0);
+  // (the existing beam's lines under its own names: h01, A_sv0, s_0, f_yv0,
+  // beta_c0, V_c0, V_cs0, apart from the strengthened beam's)
+  {
+    basis::NamedReport named(rp, basis::BarNames::plain, &basis::existing_shear_names());
+    basis::WUGBMVC(named, b, h, t, IC0, IS0, a_s, IDG, n, JIZONG, kdz_static, kgb_static, no_grade,
+                   bent_d, no_bars, angle, a, s0, 1000.0f * V, Vu0);
+  }
   const float Asv1 = basis::FASGJ(rp, IDG);
   const float nAsv1 = static_cast<float>(n) * Asv1;
 

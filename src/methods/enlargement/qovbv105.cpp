@@ -20,6 +20,7 @@
 #include "basis/kernel_lines.h"
 #include "basis/materials.h"
 #include "basis/output_limits.h"
+#include "basis/rcbmv.h"
 #include "basis/rcbmv103.h"
 #include "basis/seismic.h"
 #include "basis/shear_limits.h"
@@ -61,8 +62,8 @@ void QOVBV105(Report& rp, const std::string& NAME, BeamShearInput& in) {
 
   // 1. Input summary.
   result_section(rp, b, h01, h0, IDG);
-  rp.result({" 原有砼C", I(IC0, 2), "; 后浇砼C", I(ICS, 2), "; Fc=", basis::Fstr(fc, 5, 1), "; 箍筋Fyv0=",
-             F(fyv0, 6, 0), "MPa"});
+  rp.result({" 原有砼C", I(IC0, 2), "; 后浇砼C", I(ICS, 2), "; Fc=", basis::Fstr(fc, 5, 1), "; βc0=", F(bc0, 4, 2),
+             "; 箍筋Fyv0=", F(fyv0, 6, 0), "MPa"});
 
   // 2. Book head and section figure.
   int year = 0, month = 0, day = 0;
@@ -87,7 +88,11 @@ void QOVBV105(Report& rp, const std::string& NAME, BeamShearInput& in) {
                          {R"(\hspace{2em}2、原混凝土抗压强度)", "f_{c0}", fc0, 1},
                          {R"(\hspace{3.5em}原混凝土抗拉强度)", "f_{t0}", ft0, 2, basis::older_code_note(older)},
                          {R"(\hspace{3.5em}加固混凝土抗压强度)", "f_{c}", fc, 1},
-                         {R"(\hspace{3.5em}加固混凝土抗拉强度)", "f_t", ft, 2}});
+                         {R"(\hspace{3.5em}加固混凝土抗拉强度)", "f_t", ft, 2}},
+                    // GB50367-2013 5.3.2: the added concrete's strength factor;
+                    // the seismic adjustment factor where the design is seismic
+                    {{R"(\hspace{2em}3、新增混凝土强度利用系数)", R"(\alpha_c)", 0.7f, 2},
+                     {R"(\hspace{2em}4、承载力抗震调整系数)", R"(\gamma_{Ra})", KDZ > 0 ? gra : 0.0f, 4}});
   rp.book(R"(一、原构件截面受剪承载力计算\\[9pt])");
 
   // 4. Existing beam (h = h01 + a_s with a_s = 40 mm, no bent-up bars).
@@ -99,7 +104,12 @@ void QOVBV105(Report& rp, const std::string& NAME, BeamShearInput& in) {
                                           .bent_grade = no_grade, .bent_d = bent_d,
                                           .bent_n = no_bars, .bent_angle = angle, .a = a, .s = s0,
                                           .older = older};
-  basis::RCBV103(rp, existing, IDG, gra, V1, Vu0);
+  // (the existing beam's lines under its own names: h01, A_sv0, s_0, f_yv0,
+  // beta_c0, V_c0, V_cs0, apart from the strengthened beam's)
+  {
+    basis::NamedReport named(rp, basis::BarNames::plain, &basis::existing_shear_names());
+    basis::RCBV103(named, existing, IDG, gra, V1, Vu0);
+  }
   rp.book({R"(原梁承载力$V_{u0}=)", F(Vu0 / 1000.0f, 12, 2), R"(kN$\\[9pt])"});
   rp.result({" 原梁承载力Vu0=", F(Vu0 / 1000.0f, 12, 2), "kN"});
   const float Asv1 = basis::FASGJ(rp, IDG);

@@ -43,7 +43,7 @@ void book_input(Report& rp, const ReplacedColumnInput& in, const Check& c) {
   book_existing_column(rp, in);
   rp.book(R"(2、加固信息\\)");
   rp.book(R"(\begin{tabbing})");
-  rp.book({R"(\hspace{4em}\=\ 置换混凝土的厚度, \ )", I(in.IHN, 4), R"(mm\\)"});
+  rp.book({R"(\hspace{4em}\=\ 置换混凝土的厚度$h_n=)", I(in.IHN, 4), R"(mm$\\)"});
   rp.book({R"(\>置换混凝土强度等级：\ C)", I(in.ICS, 2), R"(\\)"});
   rp.book(R"(\end{tabbing})");
   rp.book(R"(3、荷载和地震设防信息\\)");
@@ -54,11 +54,16 @@ void book_input(Report& rp, const ReplacedColumnInput& in, const Check& c) {
   rp.book({R"(\>柱两端弯矩比值$ M_n/M_m=)", F(in.XM2, 8, 3), R"($\\)"});
   rp.book(R"(\end{tabbing})");
   rp.result({" b=", F(c.fb, 6, 0), "; h=", F(c.fh, 6, 0), "; a=", I(c.a, 3), "mm; C", I(in.ICS, 2), "; Fy=",
-             F(c.fy, 4, 0), "MPa; As=", F(c.As, 7, 1), "; A\"s=", F(c.Asb, 7, 1), "mm^2"});
+             F(c.fy, 4, 0), "MPa; As=", F(c.As, 7, 1), "; A\"s=", F(c.Asb, 7, 1), "mm^2; Fc=", basis::Fstr(c.fc, 4, 1),
+             "MPa; α1=", F(c.a1, 4, 2)});
   rp.book(R"(五、计算系数\\)");
-  rp.book({R"(\hspace{2em}1、钢筋抗拉、抗压强度$f_{y0}=f^,_{y0}=)", F(c.fy, 4, 0), R"(N/mm^2$\\)"});
+  // (the bars' strengths, the concretes' and their stress block factors
+  // under the names the lines substitute)
+  rp.book({R"(\hspace{2em}1、钢筋抗拉、抗压强度$f_y=f^,_y=)", F(c.fy, 4, 0), R"(N/mm^2$\\)"});
   rp.book({R"(\hspace{2em}2、混凝土抗压强度$f_{c0}=)", basis::Fstr(c.fc0, 4, 1), R"(N/mm^2$\\)"});
   rp.book({R"(\hspace{3.5em}置换混凝土抗压强度$f_{c}=)", basis::Fstr(c.fc, 4, 1), R"(N/mm^2$\\)"});
+  rp.book({R"(\hspace{2em}3、受压区混凝土矩形应力图系数：原混凝土$\alpha_{10}=)", F(c.a10, 4, 2),
+           R"($,\ 置换混凝土$\alpha_1=)", F(c.a1, 4, 2), R"($\\)"});
 }
 
 // GB50010-2010 6.2.17 with a zone below 2a's: the compression bars do not
@@ -84,11 +89,12 @@ bool second_root(Report& rp, float B, float C, float& x, int a) {
     return false;
   }
   const float sq = std::sqrt(D);
-  rp.book({R"($A=1,\ B=)", basis::Ffit(B, 12, 0), R"(,\ C=)", basis::Ffit(C, 15, 0), R"(,\ \sqrt{B^2-4C}=)", basis::Ffit(sq, 15, 1),
-           R"($\\[9pt])"});
-  rp.result({" 再次解方程A=1; B=", basis::Ffit(B, 11, 0), "; C=", basis::Ffit(C, 15, 0), "; Sq=", basis::Ffit(sq, 15, 1)});
+  rp.book({R"($B_{n1}=B_n/A_n=)", basis::Ffit(B, 12, 0), R"(,\ C_{n1}=C_n/A_n=)", basis::Ffit(C, 15, 0),
+           R"(,\ \sqrt{B^2_{n1}-4C_{n1}}=)", basis::Ffit(sq, 15, 1), R"($\\[9pt])"});
+  rp.result({" 再次解方程Bn1=Bn/An=", basis::Ffit(B, 11, 0), "; Cn1=Cn/An=", basis::Ffit(C, 15, 0), "; Sq=",
+             basis::Ffit(sq, 15, 1)});
   x = (-B + sq) / 2.0f;
-  rp.book({R"($x_n=\frac{-B+\sqrt{B^2-4C}}{2}=\frac{-()", basis::Ffit(B, 8, 1), R"()+\sqrt{()", basis::Ffit(B, 8, 1),
+  rp.book({R"($x_n=\frac{-B_{n1}+\sqrt{B^2_{n1}-4C_{n1}}}{2}=\frac{-()", basis::Ffit(B, 8, 1), R"()+\sqrt{()", basis::Ffit(B, 8, 1),
            R"()^2-4\times()", basis::Ffit(C, 11, 0), ")}}{2}",
            // (a root below zero is no depth: the line ends with the branch x_n < 2a')
            basis::flexure::depth_or_branch(x, basis::Ffit(x, 6, 1) + "mm", basis::flexure::twice_cover_bound_book(a)),
@@ -115,7 +121,7 @@ void existing_column(Report& rp, const Check& c) {
            R"(-0.5\times)", I(c.h, 4), "+", I(c.a, 3), ")-", F(c.As, 9, 1), R"(\times()", basis::Fplaces(c.ei, 9, 1, ei_places),
            R"(+0.5\times)", I(c.h, 4), "-", I(c.a, 4), R"()]$\\[9pt])"});
   rp.book({R"(\indent$=)", basis::Ffit(C, 15, 0), R"($\\[9pt])"});
-  rp.book(R"(化为标准二次方程$x^2+Bx+C=0$\\[9pt])");
+  rp.book(R"(化为标准二次方程$x^2+B_1x+C_1=0$\\[9pt])");
   CompressionZone z;
   solve_zone(rp, B / A, C / A, z, c.a);
   if (!z.solved) return;
@@ -129,13 +135,14 @@ void existing_column(Report& rp, const Check& c) {
   }
   if (x <= c.xib0 * fh0) {
     const float Nu0 = c.a10 * c.fc0 * c.fb * x + c.fy * (c.Asb - c.As);
-    rp.book(R"(3、计算承载力$N_u$\\[9pt])");
+    // (the existing column's capacity N_u0, apart from the strengthened N_u)
+    rp.book(R"(3、计算承载力$N_{u0}$\\[9pt])");
     rp.book(R"($x>2a^,_s,\ x\leq\xi_bh_0$,\ 大偏心受压\\[9pt])");
-    rp.book(R"($N_u=\alpha_1f_{c0}bx+f_y(A^,_s-A_s)$\\[9pt])");
+    rp.book(R"($N_{u0}=\alpha_{10}f_{c0}bx+f_y(A^,_s-A_s)$\\[9pt])");
     rp.book({R"(\indent$=)", F(c.a10, 4, 2), R"(\times)", basis::Fstr(c.fc0, 4, 1), R"(\times)", I(c.b, 4), R"(\times)",
              basis::Ffit(x, 6, 1), "+", F(c.fy, 4, 0), R"(\times()", F(c.Asb, 7, 1), "-", F(c.As, 7, 1), ")=",
              basis::Ffit(Nu0 / 1000.0f, 8, 2), R"(kN$\\[9pt])"});
-    rp.result({" x=", basis::Ffit(x, 9, 2), "mm; Nu=", basis::Ffit(Nu0 / 1000.0f, 12, 2), " kN"});
+    rp.result({" x=", basis::Ffit(x, 9, 2), "mm; Nu0=", basis::Ffit(Nu0 / 1000.0f, 12, 2), " kN"});
     return;
   }
   // Small eccentricity (6.2.17 with sigma_s of 6.2.8), the existing concrete
@@ -161,13 +168,15 @@ std::string strengthened_column(Report& rp, const Check& c, float& Nu_found) {
   float A = 0.5f * k;
   float B = k * (c.e - c.fh0);
   float C = c.fy * (c.Asb - c.As) * c.e - c.fy * c.Asb * (c.fh0 - c.fa);
-  rp.book({R"($A=0.5\alpha_1f_cb=0.5\times)", F(c.a1, 4, 2), R"(\times)", basis::Fstr(c.fc, 4, 1), R"(\times)", I(c.b, 4), "=",
+  // (the strengthened column's coefficients A_n, B_n, C_n, apart from the
+  // existing column's)
+  rp.book({R"($A_n=0.5\alpha_1f_cb=0.5\times)", F(c.a1, 4, 2), R"(\times)", basis::Fstr(c.fc, 4, 1), R"(\times)", I(c.b, 4), "=",
            basis::Ffit(A, 9, 0), R"($\\[9pt])"});
-  rp.result({" A=0.5×α1Fc×b=0.5×", F(c.a1, 4, 2), "×", basis::Fstr(c.fc, 4, 1), "×", I(c.b, 4), "=", basis::Ffit(A, 9, 0)});
-  rp.book({R"($B=\alpha_1f_cb(e-h_0)=)", F(c.a1, 4, 2), R"(\times)", basis::Fstr(c.fc, 4, 1), R"(\times)", I(c.b, 4),
+  rp.result({" An=0.5×α1×Fc×b=0.5×", F(c.a1, 4, 2), "×", basis::Fstr(c.fc, 4, 1), "×", I(c.b, 4), "=", basis::Ffit(A, 9, 0)});
+  rp.book({R"($B_n=\alpha_1f_cb(e-h_0)=)", F(c.a1, 4, 2), R"(\times)", basis::Fstr(c.fc, 4, 1), R"(\times)", I(c.b, 4),
            R"(\times()", basis::Fline(c.e, 7, 1, k, B, 0), "-", I(c.h0, 4), ")=", basis::Ffit(B, 12, 0), R"($\\[9pt])"});
-  rp.book({R"($C=f^,_y(A^,_s-A_s)e-f^,_yA^,_s(h_0-a^,)=)", basis::Ffit(C, 20, 0), R"($\\[9pt])"});
-  rp.book(R"(化为标准二次方程$x^2+Bx+C=0$\\[9pt])");
+  rp.book({R"($C_n=f^,_y(A^,_s-A_s)e-f^,_yA^,_s(h_0-a^,_s)=)", basis::Ffit(C, 20, 0), R"($\\[9pt])"});
+  rp.book(R"(化为标准二次方程$x^2+B_{n1}x+C_{n1}=0$\\[9pt])");
   float xn = 0;
   const std::string failure = "标准二次方程根号下小于0, 可能截面尺寸过小！";
   if (!second_root(rp, B / A, C / A, xn, c.a)) return failure;
@@ -213,7 +222,7 @@ std::string strengthened_column(Report& rp, const Check& c, float& Nu_found) {
     rp.book({R"(\indent$=)", basis::Ffit(Nu / 1000.0f, 12, 2), R"(\times10^3N$\\[9pt])"});
   } else {
     // The replaced band over hn and the existing concrete below it.
-    rp.book(R"($x_n>h_n$,\ 重求$x_n$\\[9pt])");
+    rp.book(R"($x_n>h_n$,\ 重新求$x_n$\\[9pt])");
     const float k0 = c.a10 * c.fc0 * c.fb, fhn = static_cast<float>(c.hn);
     const float h0n = c.fh0 - 0.5f * fhn;
     A = 0.5f * k0;
@@ -221,11 +230,11 @@ std::string strengthened_column(Report& rp, const Check& c, float& Nu_found) {
     const float t1 = k * fhn * (c.e - h0n), t2 = k0 * fhn * (c.fh0 - 0.5f * fhn - c.e);
     const float t3 = c.fy * c.Asb * (c.e - c.fh0 + c.fa), t4 = c.fy * c.As * c.e;
     C = t1 + t2 + t3 - t4;
-    rp.book({R"($A=0.5\alpha_{10}f_{c0}b=0.5\times)", F(c.a10, 4, 2), R"(\times)", basis::Fstr(c.fc0, 4, 1), R"(\times)",
+    rp.book({R"($A_n=0.5\alpha_{10}f_{c0}b=0.5\times)", F(c.a10, 4, 2), R"(\times)", basis::Fstr(c.fc0, 4, 1), R"(\times)",
              I(c.b, 4), "=", basis::Ffit(A, 9, 0), R"($\\[9pt])"});
-    rp.book({R"($B=\alpha_{01}f_{c0}b(e-h_0)=)", F(c.a10, 4, 2), R"(\times)", basis::Fstr(c.fc0, 4, 1), R"(\times)", I(c.b, 4),
+    rp.book({R"($B_n=\alpha_{10}f_{c0}b(e-h_0)=)", F(c.a10, 4, 2), R"(\times)", basis::Fstr(c.fc0, 4, 1), R"(\times)", I(c.b, 4),
              R"(\times()", basis::Ffit(c.e, 7, 1), "-", I(c.h0, 4), ")=", basis::Ffit(B, 10, 0), R"($\\[9pt])"});
-    rp.book(R"($C=\alpha_1f_cbh_n(e-h_{0n})+\alpha_{10}f_{c0}bh_n(h_0-0.5h_n-e))"
+    rp.book(R"($C_n=\alpha_1f_cbh_n(e-h_{0n})+\alpha_{10}f_{c0}bh_n(h_0-0.5h_n-e))"
             R"(+f^,_yA^,_s(e-h_0+a^,_s)-f_yA_se$\\[9pt])");
     rp.book({R"(\indent$=)", F(c.a1, 4, 2), R"(\times)", basis::Fstr(c.fc, 4, 1), R"(\times)", I(c.b, 4), R"(\times)",
              I(c.hn, 4), R"(\times()", basis::Ffit(c.e, 7, 1), "-", F(h0n, 6, 1), R"()$\\[9pt])"});
@@ -237,7 +246,7 @@ std::string strengthened_column(Report& rp, const Check& c, float& Nu_found) {
     // The four terms in 12 columns: a term of a common column takes 11.
     rp.book({R"(\indent$=)", basis::Ffit(t1, 12, 0), "+(", basis::Ffit(t2, 12, 0), ")+", basis::Ffit(t3, 12, 0), "-", basis::Ffit(t4, 12, 0),
              R"($\\[9pt])"});
-    rp.book(R"(化为标准二次方程$x^2+Bx+C=0$\\[9pt])");
+    rp.book(R"(化为标准二次方程$x^2+B_{n1}x+C_{n1}=0$\\[9pt])");
     if (!second_root(rp, B / A, C / A, xn, c.a)) return failure;
     if (too_deep()) return deep;
     rp.book(R"(代入规范GB50367-2013公式(6.2.2-1)，得\\[9pt])");
@@ -362,7 +371,7 @@ void QOVEN(Report& rp, const std::string& NAME, const ReplacedColumnInput& in) {
   // the smaller capacity governs, as 112 takes it.
   if (Nu > 0.0f) {
     const float across = static_cast<float>(basis::perpendicular_capacity(
-        rp, replaced_across_column(in, in.IHN, c.fc, c.fy), static_cast<double>(c.As) + c.Asb, 0.0));
+        rp, replaced_across_column(rp, in, in.IHN, c.fc, c.fy), static_cast<double>(c.As) + c.Asb, 0.0));
     basis::across_capped(rp, across, Nu);
     if (across < Nu) brief += ", 取Nu=Nu⊥=" + basis::Ffit(across / 1000.0f, 1, 2) + "kN";
   }

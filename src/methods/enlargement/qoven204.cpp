@@ -39,12 +39,18 @@ void book_input(Report& rp, const ReplacedColumnInput& in, float r, float fy, fl
   rp.book(R"(\hspace{4em}\=\ 非抗震设计\\)");
   rp.result(" 非抗震设计");
   rp.book({R"(\>轴向压力$N=)", F(in.ZL, 9, 2), R"(kN$\\)"});
+  // (the end moments and the eccentricity e0 = M_m / N the lines substitute)
+  rp.book({R"(\>柱端弯矩设计值$M_m=)", basis::Ffit(in.XM2, 9, 2), R"(kN\bullet m$,\ $M_n=)", basis::Ffit(in.XM1, 9, 2),
+           R"(kN\bullet m$\\)"});
   rp.book({R"(\>柱两端弯矩比值$ M_n/M_m=)", F(r, 8, 3), R"($\\)"});
+  rp.book({R"(\>荷载偏心距$e_0=M_m/N=)", basis::Ffit(1000.0f * in.XM2 / in.ZL, 9, 1), R"(mm$\\)"});
   rp.book(R"(\end{tabbing})");
   rp.book(R"(五、计算系数\\)");
-  rp.book({R"(\hspace{2em}1、钢筋抗拉、抗压强度$f_{y0}=f^,_{y0}=)", F(fy, 4, 0), R"(N/mm^2$\\)"});
+  rp.book({R"(\hspace{2em}1、钢筋抗拉、抗压强度$f_y=f^,_y=)", F(fy, 4, 0), R"(N/mm^2$\\)"});
   rp.book({R"(\hspace{2em}2、混凝土抗压强度$f_{c0}=)", basis::Fstr(fc0, 4, 1), R"(N/mm^2$\\)"});
   rp.book({R"(\hspace{3.5em}置换混凝土抗压强度$f_{c}=)", basis::Fstr(fc, 4, 1), R"(N/mm^2$\\)"});
+  // GB50010-2010 6.2.6: the stress block factor both sections take
+  rp.book({R"(\hspace{2em}3、受压区混凝土矩形应力图系数$\alpha_1=)", F(alpha_1(in.ICS), 4, 2), R"($\\)"});
 }
 
 }  // namespace
@@ -115,8 +121,10 @@ void QOVEN204(Report& rp, const std::string& NAME, const ReplacedColumnInput& in
     }
 
     // 6. The compression zone in the replacement concrete.
-    rp.result(" 二、加固计算: 计算混凝土置换深度hn");
-    rp.book(R"(二、加固计算: 计算混凝土置换深度\\[9pt])");
+    // (the strengthened section worked again from its first step: a pass of
+    // its own, named so)
+    rp.result(" 二、加固计算: 按置换后截面重新计算, 求混凝土置换深度hn");
+    rp.book(R"(二、加固计算: 按置换后截面重新计算,\ 求混凝土置换深度\\[9pt])");
     const float xib = CKMAX(static_cast<float>(in.ICS), in.ISS);
     EccentricSection s{.a = in.IA, .b = in.IB, .h = in.IH, .lc = in.LC, .As = in.AS, .Asb = in.ASB,
                        .fy = fy, .fc = fc, .alpha1 = alpha_1(in.ICS), .e0 = e0, .r = r,
@@ -144,6 +152,10 @@ void QOVEN204(Report& rp, const std::string& NAME, const ReplacedColumnInput& in
           basis::capacity_about_compression_bars(static_cast<double>(fy) * in.AS * (h0 - in.IA), z.eb));
       rp.book(R"(④计算加固后承载力$N_u$\\[9pt])");
       rp.book(R"($x\leq2a^,_s$,\ 大偏心受压\\[9pt])");
+      // (the distance of the load from A's the capacity divides by, stated
+      // before it is substituted)
+      rp.book({R"($e^,=e_i-h/2+a^,_s=)", basis::Ffit(z.ei, 7, 1), "-", I(in.IH, 4), "/2+", I(in.IA, 3), "=",
+               basis::Ffit(z.eb, 7, 1), R"(mm$\\[9pt])"});
       rp.book({R"($N_u=\frac{f_yA_s(h_0-a^,_s)}{e^,}=\frac{)", F(fy, 4, 0), R"(\times)", F(in.AS, 9, 1),
                R"(\times()", I(h0, 4), "-", I(in.IA, 3), ")}{", F(z.eb, 7, 1), "}=", F(Nu / 1000.0f, 12, 2),
                R"(kN$\\[9pt])"});
@@ -186,7 +198,7 @@ void QOVEN204(Report& rp, const std::string& NAME, const ReplacedColumnInput& in
     // and Nu stand in the lines above); where no band carries N there, the
     // replacement concrete is too weak and no depth is given.
     const basis::PerpendicularAxial p = basis::perpendicular_axial(
-        rp, replaced_across_column(in, std::max(x, 0.0f), fc, fy), static_cast<double>(in.AS) + in.ASB, 0.0,
+        rp, replaced_across_column(rp, in, std::max(x, 0.0f), fc, fy), static_cast<double>(in.AS) + in.ASB, 0.0,
         1000.0 * N);
     // (x <= 2a': the line is the capacity Nu, no depth)
     if (p.carries || answer_book.empty()) {

@@ -53,8 +53,8 @@ void input_lines(Report& rp, const Beam& m, const TensionEnlargementInput& in) {
   rp.book({R"(\>截面受压翼缘高度：\ $h^,_f=)", I(in.IHF, 4), R"(mm$\\)"});
   rp.book({R"(\>混凝土强度等级：\ C)", I(in.IC0, 2), R"(\\)"});
   rp.book({R"(\>钢筋强度等级：  \ )", basis::bar_grade_name(in.IS0), R"(\\)"});
-  rp.book({R"(\>受拉钢筋截面积：\ $A_s=)", F(m.As0, 7, 1), R"(mm^2$\\)"});
-  rp.book({R"(\>受压钢筋截面积：\ $A^,_s=)", F(m.Asp0, 7, 1), R"(mm^2$\\)"});
+  rp.book({R"(\>受拉钢筋截面积：\ $A_{s0}=)", F(m.As0, 7, 1), R"(mm^2$\\)"});
+  rp.book({R"(\>受压钢筋截面积：\ $A^,_{s0}=)", F(m.Asp0, 7, 1), R"(mm^2$\\)"});
   rp.book(R"(\end{tabbing})");
   rp.book(R"(2、加固信息\\)");
   rp.book(R"(\begin{tabbing})");
@@ -65,11 +65,11 @@ void input_lines(Report& rp, const Beam& m, const TensionEnlargementInput& in) {
   if (m.Asp0 > 0.01f)
     rp.book({R"(\>受压钢筋合力点至砼近边距离：\ $a^,=)", I(m.ap, 3), R"(mm$\\)"});
   if (m.code == 101)
-    rp.result({" Fy0=", F(m.fy0, 4, 0), "; Fy=", F(m.fy, 4, 0), "MPa, Mok=", basis::Ffit(m.M0k, 7, 2),
-               "kN·m; M=", F(m.M, 9, 2), "kN·m"});
+    rp.result({" Fy0=", F(m.fy0, 4, 0), "; F\"y0=", F(m.fy0, 4, 0), "; Fy=", F(m.fy, 4, 0), "MPa, Es0=", F(m.Es0, 7, 0), "MPa, Mok=",
+               basis::Ffit(m.M0k, 7, 2), "kN·m; M=", F(m.M, 9, 2), "kN·m"});
   else
-    rp.result({" Fy0=", F(m.fy0, 4, 0), "; Fy=", F(m.fy, 4, 0), "MPa, Mok=", basis::Ffit(m.M0k, 7, 2),
-               "kN·m; 后配As=", F(m.M, 9, 2), "mm^2"});
+    rp.result({" Fy0=", F(m.fy0, 4, 0), "; F\"y0=", F(m.fy0, 4, 0), "; Fy=", F(m.fy, 4, 0), "MPa, Es0=", F(m.Es0, 7, 0), "MPa, Mok=",
+               basis::Ffit(m.M0k, 7, 2), "kN·m; 后配As=", F(m.M, 9, 2), "mm^2"});
   rp.book(R"(\end{tabbing})");
   rp.book(R"(3、荷载和地震设防信息\\)");
   rp.book(R"(\begin{tabbing})");
@@ -79,7 +79,7 @@ void input_lines(Report& rp, const Beam& m, const TensionEnlargementInput& in) {
   else
     rp.book(R"(\hspace{4em}\=\ 不考虑二次受力\\)");
   if (m.seismic) {
-    rp.book({R"(\> 抗震设计：)", Aw(building_class(m.labc), 7), R"(\\)"});
+    rp.book({R"(\> 抗震设计：)", Aw(building_class(m.labc), 7), R"(,\ $\gamma_{Ra}=)", F(m.gra, 6, 4), R"($\\)"});
     rp.result({" 抗震设计：", Aw(building_class(m.labc), 7), ", γRa=", F(m.gra, 7, 4)});
   } else {
     rp.book(R"(\> 非抗震设计\\)");
@@ -93,15 +93,25 @@ void input_lines(Report& rp, const Beam& m, const TensionEnlargementInput& in) {
   rp.result({" b=", I(m.b, 5), "mm, h01=", I(m.h01, 5), "mm, h=", I(m.h, 5), "mm, a=",
              I(m.a, 3), "mm, a\"=", I(m.ap, 3), "mm, b\"f=", I(in.IBF, 4), "mm, h\"f=",
              I(in.IHF, 3), "mm"});
-  rp.result({" 既有混凝土C", I(in.IC0, 2), m.older ? ",Fcm=" : ",Fc0=", basis::Fstr(m.fc, 5, 1), ",既有钢筋:As0=",
-             F(m.As0, 7, 1), "mm^2; A\"s0=", F(m.Asp0, 7, 1), "mm^2"});
+  rp.result({" 既有混凝土C", I(in.IC0, 2), m.older ? ",Fcm=" : ",Fc0=", basis::Fstr(m.fc, 5, 1), ",α10=",
+             F(m.alpha1, 4, 2), ",既有钢筋:As0=", F(m.As0, 7, 1), "mm^2; A\"s0=", F(m.Asp0, 7, 1), "mm^2"});
+  // Each strength under the name the lines below substitute: the existing
+  // member's (subscript 0) and the strengthened one's apart.
   rp.book(R"(五、计算系数\\)");
-  rp.book({R"(\hspace{2em} 1、原钢筋抗拉、抗压强度$f_{y0}=f^,_{y0}=)", F(m.fy0, 4, 0),
+  rp.book({R"(\hspace{2em} 1、原钢筋抗拉、抗压强度$f_{y0}=)", F(m.fy0, 4, 0), R"(N/mm^2$,\ $f^,_{y0}=)",
+           F(m.fy0, 4, 0), R"(N/mm^2$\\)"});
+  rp.book({R"(\hspace{3.5em} 加固钢筋抗拉、抗压强度$f_y=)", F(m.fy, 4, 0), R"(N/mm^2$,\ $f^,_y=)", F(m.fy, 4, 0),
            R"(N/mm^2$\\)"});
-  rp.book({R"(\hspace{3.5em} 加固钢筋抗拉、抗压强度$f_y=f^,_y=)", F(m.fy, 4, 0), R"(N/mm^2$\\)"});
-  rp.book({R"(\hspace{3.5em} 钢筋弹性模量$E_s=)", F(m.Es, 9, 0), R"(N/mm^2$\\)"});
-  rp.book({m.older ? R"(\hspace{2em} 2、混凝土抗压强度$f_{c}=f_{cm}=)" : R"(\hspace{2em} 2、混凝土抗压强度$f_{c}=)",
-           basis::Fstr(m.fc, 4, 1), R"(N/mm^2$\\)"});
+  rp.book({R"(\hspace{3.5em} 钢筋弹性模量$E_{s0}=)", F(m.Es0, 9, 0), R"(N/mm^2$,\ $E_s=)", F(m.Es, 9, 0),
+           R"(N/mm^2$\\)"});
+  rp.book({m.older ? R"(\hspace{2em} 2、混凝土抗压强度$f_{cm}=)" : R"(\hspace{2em} 2、混凝土抗压强度$f_{c0}=)",
+           basis::Fstr(m.fc, 4, 1), R"(N/mm^2$,\ $f_c=)", basis::Fstr(m.fc, 4, 1), R"(N/mm^2$\\)"});
+  // GB50010-2010 6.2.6: the stress block factor of the one concrete grade,
+  // for the existing section and the enlarged one.
+  rp.book({R"(\hspace{2em} 3、受压区混凝土矩形应力图系数$\alpha_{10}=)", F(m.alpha1, 4, 2), R"($,\ $\alpha_1=)",
+           F(m.alpha1, 4, 2), R"($\\)"});
+  // GB50367-2013 5.2.3: the added bars at 0.9 of their strength.
+  rp.book(R"(\hspace{2em} 4、新增钢筋强度利用系数$\alpha_s=0.9$\\)");
   rp.book(R"(六、计算\\[9pt])");
 }
 
@@ -117,15 +127,18 @@ bool existing_capacity(Report& rp, const Beam& m, const TensionEnlargementInput&
   float x = 0;
   Mu0 = 0;
   const float hf = static_cast<float>(m.hf);
+  // The existing section's lines under the existing member's names (its
+  // depth h01, its zone x0 and limit xi_b0), apart from the enlarged one's.
+  basis::NamedReport named(rp, BarNames::plain, &basis::existing_beam_names());
   if (!m.seismic) {
-    BMMU0(rp, false, 35, m.ap, m.b, m.h01 + 35, m.bf, 0, hf, in.IC0, in.IS0, web, over, gb,
-          m.As0, m.Asp0, m.fc, x, Mu0);
+    BMMU0(named, false, 35, m.ap, m.b, m.h01 + 35, m.bf, 0, hf, in.IC0, in.IS0, web, over, gb,
+          m.As0, m.Asp0, m.fc, x, Mu0, BarNames::existing0_fc0);
   } else if (m.older) {
     BMMU0AB(rp, m.labc, 35, m.ap, m.b, m.h01 + 35, m.bf, m.hf, in.IC0, in.IS0, over, m.As0,
             m.Asp0, x, Mu0);
   } else {
-    BMMU0(rp, false, 35, m.ap, m.b, m.h01 + 35, m.bf, 0, hf, in.IC0, in.IS0, web, over, gb,
-          m.As0, m.Asp0, m.fc, x, Mu0);
+    BMMU0(named, false, 35, m.ap, m.b, m.h01 + 35, m.bf, 0, hf, in.IC0, in.IS0, web, over, gb,
+          m.As0, m.Asp0, m.fc, x, Mu0, BarNames::existing0_fc0);
     const float MuE = Mu0 / 0.75f;
     rp.book({R"(原梁抗震受弯承载力$M_{u0E}=M_{u0}/\gamma_{Ra}=)", basis::Ffit(Mu0 / M6, 8, 2), "/0.75=",
              basis::Ffit(MuE / M6, 8, 2), R"(kN\bullet m$\\[9pt])"});

@@ -50,13 +50,15 @@ void QOVZHBM(Report& rp, const std::string& NAME, const ReplacedZoneInput& in) {
   rp.book({R"(\>钢筋强度等级：  \ )", basis::bar_grade_name(in.IS0), R"(\\)"});
   rp.book({R"(\>受拉钢筋截面积：\ $A_s=)", F(As, 7, 1), R"(mm^2$\\)"});
   rp.book({R"(\>受压钢筋截面积：\ $A^,_s=)", F(Asp, 7, 1), R"(mm^2$\\)"});
-  rp.book({R"(\>受拉钢筋合力点至砼近边距离：\ $a=)", I(a, 3), R"(mm$\\)"});
-  if (Asp > 0.01f) rp.book({R"(\>受压钢筋合力点至砼近边距离：\ $a^,=)", I(ap, 3), R"(mm$\\)"});
+  // (the covers under the names h_0 = h - a_s and the moments substitute,
+  // a' with or without compression bars)
+  rp.book({R"(\>受拉钢筋合力点至砼近边距离：\ $a_s=)", I(a, 3), R"(mm$\\)"});
+  rp.book({R"(\>受压钢筋合力点至砼近边距离：\ $a^,=)", I(ap, 3), R"(mm$\\)"});
   rp.book(R"(\end{tabbing})");
   rp.book(R"(2、加固信息\\)");
   rp.book(R"(\begin{tabbing})");
   rp.book({R"(\hspace{4em}\=\ 置换用混凝土强度等级：\ C)", I(in.ICS, 2), R"(\\)"});
-  rp.book({R"(\>置换用混凝土厚度)", basis::Ifit(hn, 3), R"(mm\\)"});
+  rp.book({R"(\>置换用混凝土厚度$h_n=)", basis::Ifit(hn, 3), R"(mm$\\)"});
   rp.book(R"(\end{tabbing})");
   rp.book(R"(3、荷载和地震设防信息\\)");
   rp.book(R"(\begin{tabbing})");
@@ -64,15 +66,25 @@ void QOVZHBM(Report& rp, const std::string& NAME, const ReplacedZoneInput& in) {
   rp.book({R"(\>弯矩设计值$ M=)", F(M, 12, 2), R"(kN\bullet m$\\)"});
   rp.book(R"(\end{tabbing})");
   rp.book(R"(五、计算系数\\)");
-  rp.book({R"(\hspace{2em}1、钢筋抗拉、抗压强度$f_{y0}=f^,_{y0}=)", F(fy, 4, 0), R"(N/mm^2$\\)"});
-  rp.book({R"(\hspace{2em}2、混凝土抗压强度$f_{c}=)", basis::Fstr(fc, 4, 1), R"(N/mm^2$\\)"});
+  // Each strength and factor under the name the lines substitute: the
+  // existing concrete's (subscript 0) and the replacement's apart.
+  rp.book({R"(\hspace{2em}1、钢筋抗拉、抗压强度$f_y=)", F(fy, 4, 0), R"(N/mm^2$,\ $f^,_y=)", F(fy, 4, 0),
+           R"(N/mm^2$\\)"});
+  rp.book({R"(\hspace{2em}2、混凝土抗压强度：原混凝土$f_{c0}=)", basis::Fstr(fc0, 4, 1), R"(N/mm^2$,\ 置换混凝土$f_c=)",
+           basis::Fstr(fc, 4, 1), R"(N/mm^2$\\)"});
+  // GB50010-2010 6.2.6: the stress block factor of each concrete.
+  rp.book({R"(\hspace{2em}3、受压区混凝土矩形应力图系数：原混凝土$\alpha_{10}=)", F(a10, 4, 2),
+           R"($,\ 置换混凝土$\alpha_1=)", F(a1, 4, 2), R"($\\)"});
   rp.book(R"(六、计算\\)");
   rp.book({"$h_0=h-a_s=", I(h, 5), "-", I(a, 3), "=", I(h0, 5), R"(mm$\\[9pt])"});
   rp.book({"$h_{0n}=h-a_s-0.5h_n=", I(h, 5), "-", I(a, 3), R"(-0.5\times)", I(hn, 4), "=",
            F(h0n, 6, 1), R"(mm$\\[9pt])"});
   rp.result(" 非抗震设计");
   rp.result({" b=", I(b, 5), "mm, h=", I(h, 5), "mm, b\"f=", I(bf, 5), "mm, h\"f=", I(hf, 5),
-             "mm, a=", I(a, 3), "mm, a\"=", I(ap, 3), "mm"});
+             "mm, a=", I(a, 3), "mm, a\"=", I(ap, 3), "mm, h0=", I(h0, 5), "mm"});
+  rp.result({" Fy=", F(fy, 4, 0), "; F\"y=", F(fy, 4, 0), "MPa; As=", F(As, 7, 1), "; A\"s=", F(Asp, 7, 1),
+             "mm^2; Fc0=", basis::Fstr(fc0, 4, 1), "; Fc=", basis::Fstr(fc, 4, 1), "MPa; α10=", F(a10, 4, 2),
+             "; α1=", F(a1, 4, 2)});
 
   // The existing beam.
   rp.book(R"(原梁承载力\\[9pt])");
@@ -177,14 +189,14 @@ void QOVZHBM(Report& rp, const std::string& NAME, const ReplacedZoneInput& in) {
     // (the bars' names as the stress taken: f'y where it is f'y)
     const bool plane = sp != fy;
     const std::string bars_book = plane ? sp_book : "f^,_y", bars_result = plane ? sp_result : "F\"y";
-    rp.book({fl ? R"($M_u=\alpha_1f_cb^,_fx(h_0-0.5x)+)" : R"($M_u=\alpha_1f_c b x(h_0-0.5x)+)", bars_book,
+    rp.book({fl ? R"($M_u=\alpha_1f_cb^,_fx_n(h_0-0.5x_n)+)" : R"($M_u=\alpha_1f_c b x_n(h_0-0.5x_n)+)", bars_book,
              R"(A^,_s(h_0-a^,)$\\[9pt])"});
     rp.book({R"(\indent$=)", F(alpha, 4, 2), R"(\times)", basis::Fstr(f, 4, 1), R"(\times)", I(width, 4),
              R"(\times)", basis::Ffit(xn, 7, 2), R"(\times()", I(h0, 4), R"(-0.5\times)", basis::Ffit(xn, 7, 2),
              R"()$\\[9pt])"});
     rp.book({R"(\indent$+)", sp_value, R"(\times)", F(Asp, 7, 1), R"(\times()", I(h0, 4), "-",
              I(ap, 3), ")=", F(Mu / M6, 7, 2), R"(kN\bullet m$\\[9pt])"});
-    rp.result({fl ? " Mu=α1×Fc×b\"f×x(h0-0.5x)+" : " Mu=α1×Fc×b×x(h0-0.5x)+", bars_result, "×A\"s(h0-a\")=",
+    rp.result({fl ? " Mu=α1×Fc×b\"f×xn(h0-0.5xn)+" : " Mu=α1×Fc×b×xn(h0-0.5xn)+", bars_result, "×A\"s(h0-a\")=",
                F(Mu / M6, 12, 2), "kN·m"});
   };
 
@@ -216,14 +228,14 @@ void QOVZHBM(Report& rp, const std::string& NAME, const ReplacedZoneInput& in) {
       } else {
         bar_stress_beyond_twice_cover();
         Mu = a1 * fc * b * xn * (h0 - 0.5f * xn) + Cf * (h0 - 0.5f * hf) + sp * Asp * (h0 - ap);
-        rp.book({R"($M_u=\alpha_1f_cbx(h_0-0.5x)+\alpha_1f_c(b^,_f-b)h^,_f(h_0-0.5h^,_f)+)", sp_book,
+        rp.book({R"($M_u=\alpha_1f_cbx_n(h_0-0.5x_n)+\alpha_1f_c(b^,_f-b)h^,_f(h_0-0.5h^,_f)+)", sp_book,
                  R"(A^,_s(h_0-a^,)$\\[9pt])"});
         rp.book({R"(\indent$=)", F(a1, 4, 2), R"(\times)", basis::Fstr(fc, 4, 1), R"(\times)", I(b, 4),
                  R"(\times)", basis::Ffit(xn, 7, 2), R"(\times()", I(h0, 4), R"(-0.5\times)", basis::Ffit(xn, 7, 2),
                  ")+", F(Cf, 10, 0), R"(\times()", I(h0, 4), R"(-0.5\times)", I(hf, 4), R"()$\\[9pt])"});
         rp.book({R"(\indent$+)", sp_value, R"(\times)", F(Asp, 7, 1), R"(\times()", I(h0, 4),
                  "-", I(ap, 3), ")=", F(Mu / M6, 7, 2), R"(kN\bullet m$\\[9pt])"});
-        rp.result({" Mu=α1×Fc×b×x(h0-0.5x)+α1×Fc×(b\"f-b)h\"f(h0-0.5h\"f)+", sp_result, "×A\"s(h0-a\")=",
+        rp.result({" Mu=α1×Fc×b×xn(h0-0.5xn)+α1×Fc×(b\"f-b)h\"f(h0-0.5h\"f)+", sp_result, "×A\"s(h0-a\")=",
                    F(Mu / M6, 12, 2), "kN·m"});
       }
     } else {

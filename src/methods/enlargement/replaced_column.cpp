@@ -25,7 +25,8 @@ void book_existing_column(Report& rp, const ReplacedColumnInput& in) {
   rp.book(R"(\begin{tabbing})");
   rp.book({R"(\hspace{4em}\=\ 截面宽度：\ $b=)", I(in.IB, 4), R"(mm$\\)"});
   rp.book({R"(\>截面高度：  \ $h=)", I(in.IH, 4), R"(mm$\\)"});
-  rp.book({R"(\>纵向钢筋合力点至砼近边距离：\ $a_{s}=a^,_{s}=)", I(in.IA, 3), R"(mm$\\)"});
+  // (each cover under the name the lines substitute)
+  rp.book({R"(\>纵向钢筋合力点至砼近边距离：\ $a_s=)", I(in.IA, 3), R"(mm$,\ $a^,_s=)", I(in.IA, 3), R"(mm$\\)"});
   rp.book({R"(\>混凝土强度等级：\ C)", I(in.IC0, 2), R"(\\)"});
   rp.book(steel_grade_line("钢筋强度等级", in.ISS));
   rp.book({R"(\>柱计算长度：\ $l_c=)", I(in.LC, 7), R"(mm$\\)"});
@@ -34,10 +35,17 @@ void book_existing_column(Report& rp, const ReplacedColumnInput& in) {
   rp.book(R"(\end{tabbing})");
 }
 
-basis::PerpendicularColumn replaced_across_column(const ReplacedColumnInput& in, double hn, float fc, float fy0) {
+basis::PerpendicularColumn replaced_across_column(Report& rp, const ReplacedColumnInput& in, double hn, float fc,
+                                                  float fy0) {
   basis::PerpendicularColumn c = basis::existing_across_column(in.IB, in.IH, in.LC, in.IC0, fy0);
   c.fc = fc, c.Ac = static_cast<double>(in.IB) * hn, c.Ac0 -= c.Ac;
   c.added = basis::AxialAddition::Replacement, c.alpha = 0.8f;
+  // (the areas of the existing and the replacement concrete and the
+  // replacement's factor alpha_c = 0.8 of GB50367-2013 6.2.1, stated before
+  // the check substitutes them)
+  using basis::lines::F;
+  rp.book({R"(原混凝土截面面积$A_{c0}=)", F(static_cast<float>(c.Ac0), 9, 0), R"(mm^2$,\ 置换混凝土截面面积$A_{zh}=)",
+           F(static_cast<float>(c.Ac), 9, 0), R"(mm^2$,\ 置换混凝土强度利用系数$\alpha_c=0.8$\\[9pt])"});
   c.plain_bars = true;  // (A_s, A'_s at f_y, as this book's input names them)
   return c;
 }

@@ -44,7 +44,8 @@ const ReplacedColumnType& replaced_column_type(int code);
 // (N/mm2) the replacement concrete's, alpha_c 0.8 (the dialogs do not say
 // the column is propped), the rest of the section b (h - hn) at fc0, the
 // bars at fy0 (N/mm2).
-basis::PerpendicularColumn replaced_across_column(const ReplacedColumnInput& in, double hn, float fc, float fy0);
+basis::PerpendicularColumn replaced_across_column(Report& rp, const ReplacedColumnInput& in, double hn, float fc,
+                                                  float fy0);
 
 // Book: "四、输入信息" and the block "1、原构件信息" of the existing column
 // (section, bars, concrete, effective length), which both types write.

@@ -142,11 +142,11 @@ void least_new_bars_lines(Report& rp, const AxialColumnInput& in, const JacketAr
   }
   const std::string area = basis::Ffit(l.area, 1, 1);
   if (l.by_ratio < kLeastBars) {
-    rp.book({R"(按4根最小钢筋直径14mm(GB50367-2013第5.5节)确定钢筋截面积$A^,_s=)", area, R"(mm^2$\\[9pt])"});
-    rp.result({" 按4根最小钢筋直径14mm(GB50367-2013第5.5节)确定钢筋截面积A\"s=", area, "mm^2"});
+    rp.book({R"(按4根最小钢筋直径14mm(GB50367-2013第5.5节)确定钢筋截面积,\ 取$A^,_s=)", area, R"(mm^2$\\[9pt])"});
+    rp.result({" 按4根最小钢筋直径14mm(GB50367-2013第5.5节)确定钢筋截面积, 取A\"s=", area, "mm^2"});
   } else {
-    rp.book({R"(按全部纵筋最小配筋率确定钢筋截面积$A^,_s=)", area, R"(mm^2$\\[9pt])"});
-    rp.result({" 按全部纵筋最小配筋率确定钢筋截面积A\"s=", area, "mm^2"});
+    rp.book({R"(按全部纵筋最小配筋率确定钢筋截面积,\ 取$A^,_s=)", area, R"(mm^2$\\[9pt])"});
+    rp.result({" 按全部纵筋最小配筋率确定钢筋截面积, 取A\"s=", area, "mm^2"});
   }
 }
 
@@ -259,7 +259,9 @@ void REVOZEZ(Report& rp, const int& CODE, const std::string& NAME, const AxialCo
   }
   rp.book({R"(\>加固用混凝土强度等级：\ C)", I(in.ICS, 2), R"(\\)"});
   rp.book({R"(\>后配钢筋强度等级：  \ )", basis::bar_grade_name(in.ISS), R"(\\)"});
-  if (!type.design) rp.book({R"(\>加固补配面积$A’_s=)", F(in.ZL, 8, 1), R"(mm^2$\\)"});
+  if (!type.design) {
+    rp.book({R"(\>加固补配面积$A^,_s=)", F(in.ZL, 8, 1), R"(mm^2$\\)"});
+  }
   rp.book(R"(\end{tabbing})");
   axial_load_block(rp, type, in);
 
@@ -291,10 +293,10 @@ void REVOZEZ(Report& rp, const int& CODE, const std::string& NAME, const AxialCo
   // 8, 9. The areas and the stability factor of the enlarged section.
   const JacketAreas a = jacket_areas(rp, in);
   if (type.design)
-    rp.result({" Ac0=", F(a.Ac0, 9, 0), "; Ac+Ac0=", F(a.Ac + a.Ac0, 9, 0), " mm^2; N=", F(N, 9, 2),
+    rp.result({" Ac0=", F(a.Ac0, 9, 0), "; Ac=", F(a.Ac, 9, 0), "; Ac+Ac0=", F(a.Ac + a.Ac0, 9, 0), " mm^2; N=", F(N, 9, 2),
                " kN"});
   else
-    rp.result({" Ac0=", F(a.Ac0, 9, 0), "; Ac+Ac0=", F(a.Ac + a.Ac0, 9, 0), " mm^2"});
+    rp.result({" Ac0=", F(a.Ac0, 9, 0), "; Ac=", F(a.Ac, 9, 0), "; Ac+Ac0=", F(a.Ac + a.Ac0, 9, 0), " mm^2"});
   const float phi = stability(rp, in, a.bmin);
   // (every summary below says it as the result file does)
   const std::string thin = jacket_too_thin(rp, in);
@@ -380,6 +382,9 @@ void REVOZEZ(Report& rp, const int& CODE, const std::string& NAME, const AxialCo
     }
     net_concrete_lines(rp, a, in.AS0, std::max(Asp, least), bars.ratio);
     Asp = static_cast<float>(bars.Asp);
+    // (the area worked again over the net concrete: a pass of its own)
+    rp.book(R"(重新计算所需纵筋截面积：\\[9pt])");
+    rp.result(" 重新计算所需纵筋截面积：");
     rp.book(R"($A^,_s=\frac{\frac{N}{0.9\varphi}-f_{c0}(A_{c0}-A^,_{s0})-f^,_{y0}A^,_{s0}-0.8f_cA_c}{0.8(f^,_y-f_c)}$\\[9pt])");
     rp.book({R"(\indent$=\frac{\frac{)", F(1000.0f * N, 9, 0), R"(}{0.9\times)", basis::Ffactor(phi, 6, 4), "}-",
              basis::Fstr(fc0, 4, 1), R"(\times()", F(a.Ac0, 9, 0), "-", F(in.AS0, 9, 1), ")-", F(fy0, 4, 0),
@@ -445,9 +450,10 @@ void REVOZEZ(Report& rp, const int& CODE, const std::string& NAME, const AxialCo
   const std::string total = {R"(截面总配筋率$\rho=\frac{A^,_{s0}+A^,_s}{A_{c0}+A_c}=\frac{)" + F(in.AS0, 9, 1) + "+" +
                              basis::Ffit(As, 7, 1) + "}{" + F(a.Ac0 + a.Ac, 9, 0) + "}="};
   // (the bars of a section of metres, a hundred and more, printed in full)
-  rp.book({"可选配", bars_book(p), R"(mm直径钢筋,$A^,_s=)", basis::Ffit(As, 7, 1), R"(mm^2$\\[9pt])"});
+  // (the area chosen held as A'_s from here on)
+  rp.book({"可选配", bars_book(p), R"(mm直径钢筋,取$A^,_s=)", basis::Ffit(As, 7, 1), R"(mm^2$\\[9pt])"});
   rp.book({total, F(rho, 5, 2), R"(\%$\\[9pt])"});
-  rp.result({" 可选配", bars_result(p), "钢筋,A\"s=", basis::Ffit(As, 7, 1), "mm^2, ρ=", F(rho, 5, 2), "%"});
+  rp.result({" 可选配", bars_result(p), "钢筋,取A\"s=", basis::Ffit(As, 7, 1), "mm^2, ρ=", F(rho, 5, 2), "%"});
   finish_calculation(rp, squeezed("As=" + basis::Ffit(Asp, 7, 1) + "mm^2" + thin));
 }
 

@@ -72,11 +72,12 @@ void solve_zone(Report& rp, float B, float C, CompressionZone& z, int a) {
     return;
   }
   const float sq = std::sqrt(D);
-  rp.book({R"($A=1,\ B=)", basis::Ffit(B, 12, 1), R"(,\ C=)", basis::Ffit(C, 15, 0), R"(,\ \sqrt{B^2-4C}=)", basis::Ffit(sq, 15, 1),
-           R"($\\[9pt])"});
-  rp.result({" 首次解方程A=1; B=", basis::Ffit(B, 11, 0), "; C=", basis::Ffit(C, 15, 0), "; Sq=", basis::Ffit(sq, 15, 1)});
+  // (the coefficients over A under names of their own, B_1 and C_1)
+  rp.book({R"($B_1=B/A=)", basis::Ffit(B, 12, 1), R"(,\ C_1=C/A=)", basis::Ffit(C, 15, 0), R"(,\ \sqrt{B^2_1-4C_1}=)",
+           basis::Ffit(sq, 15, 1), R"($\\[9pt])"});
+  rp.result({" 首次解方程B1=B/A=", basis::Ffit(B, 11, 0), "; C1=C/A=", basis::Ffit(C, 15, 0), "; Sq=", basis::Ffit(sq, 15, 1)});
   z.x = (-B + sq) / 2.0f;
-  rp.book({R"($x=\frac{-B+\sqrt{B^2-4C}}{2}=\frac{-()", basis::Ffit(B, 8, 1), R"()+\sqrt{()", basis::Ffit(B, 8, 1), R"()^2-4\times()",
+  rp.book({R"($x=\frac{-B_1+\sqrt{B^2_1-4C_1}}{2}=\frac{-()", basis::Ffit(B, 8, 1), R"()+\sqrt{()", basis::Ffit(B, 8, 1), R"()^2-4\times()",
            basis::Ffit(C, 11, 0), ")}}{2}",
            // (a root below zero is no depth: the line ends with the branch x < 2a')
            basis::flexure::depth_or_branch(z.x, basis::Ffit(z.x, 6, 1) + "mm", basis::flexure::twice_cover_bound_book(a)),
@@ -207,7 +208,7 @@ void compression_zone_steps(Report& rp, const EccentricSection& s, CompressionZo
   rp.book({R"(\indent$=)", basis::Ffit(C, 15, 0), R"($\\[9pt])"});
   B /= A;
   C /= A;
-  rp.book(R"(化为标准二次方程$x^2+Bx+C=0$\\[9pt])");
+  rp.book(R"(化为标准二次方程$x^2+B_1x+C_1=0$\\[9pt])");
   // E8. The root.
   solve_zone(rp, B, C, z, s.a);
 }
@@ -218,12 +219,14 @@ float small_eccentricity_check(Report& rp, const EccentricSection& s, float ei, 
   const float fh = static_cast<float>(s.h), fa = static_cast<float>(s.a);
   const float e = ei + 0.5f * fh - fa;
   basis::lines::small_eccentricity_lines(rp, x0 / static_cast<float>(h0), xib, "GB50010-2010式(6.2.8-3)");
-  rp.book(R"(按GB50010-2010第6.2.17条,\ 力的平衡与对$A_s$合力点取矩联立求$x$：\\[9pt])");
+  // (the depth found again by the small eccentricity's equations: a pass of
+  // its own, named so)
+  rp.book(R"(按GB50010-2010第6.2.17条,\ 力的平衡与对$A_s$合力点取矩联立重新求$x$：\\[9pt])");
   const std::string fc = s.fc_tex;
   rp.book(R"($N_u=\alpha_1)" + fc + R"(bx+f^,_yA^,_s-\sigma_sA_s$,\ \ $N_ue=\alpha_1)" + fc +
           R"(bx(h_0-x/2)+f^,_yA^,_s(h_0-a^,_s)$\\[9pt])");
   rp.book(R"($\sigma_s=f_y\frac{\xi-\beta_1}{\xi_b-\beta_1}$,\ $-f^,_y\leq\sigma_s\leq f_y$\\[9pt])");
-  rp.book({"$e=e_i+0.5h_c-a_s=", basis::Ffit(ei, 7, 1), R"(+0.5\times)", I(s.h, 4), "-", I(s.a, 3), "=",
+  rp.book({"$e=e_i+0.5h-a_s=", basis::Ffit(ei, 7, 1), R"(+0.5\times)", I(s.h, 4), "-", I(s.a, 3), "=",
            basis::Ffit(e, 7, 1), R"(mm$\\[9pt])"});
   const basis::SmallEccentricitySection sec{.alpha1_fc_b = static_cast<double>(s.alpha1) * s.fc * s.b,
                                             .h = fh, .h0 = static_cast<double>(h0), .ap = fa,
@@ -235,7 +238,9 @@ float small_eccentricity_check(Report& rp, const EccentricSection& s, float ei, 
   const float Nu = static_cast<float>(r.Nu);
   if (r.whole_section)
     rp.book({R"(截面全部受压,\ 取$x=h=)", I(s.h, 4), R"(mm$\\[9pt])"});
-  rp.book({R"(解得$x=)", basis::Ffit(x, 7, 1), R"(mm$\\[9pt])"});
+  // (xi, beta_1 and xi_b stated before the stress substitutes them)
+  rp.book({R"(解得$x=)", basis::Ffit(x, 7, 1), R"(mm$,\ $\xi=x/h_0=)", F(x / static_cast<float>(h0), 6, 4),
+           R"($,\ $\beta_1=)", F(beta1, 4, 2), R"($,\ $\xi_b=)", F(xib, 6, 4), R"($\\[9pt])"});
   // The stress its numbers give; held to -f'y or fy, the next line says so.
   const bool bound = basis::bar_stress_at_bound(sigma, s.fy, s.fy);
   const float given = bound ? static_cast<float>(basis::bar_stress_by_xi_formula(r.x / h0, xib, beta1, s.fy))
@@ -307,6 +312,9 @@ bool WUGEN(Report& rp, int a, int b, int h, int IC0, int grade, float As, float 
         basis::capacity_about_compression_bars(static_cast<double>(s.fy) * As * (fh0 - fa), z.eb));
     rp.book(R"(④计算承载力$N_u$\\[9pt])");
     rp.book(R"($x\leq2a^,_s$,\ 大偏心受压\\[9pt])");
+    // (the distance of the load from A's, stated before it is substituted)
+    rp.book({R"($e^,=e_i-h/2+a^,_s=)", basis::Ffit(z.ei, 7, 1), "-", I(s.h, 4), "/2+", I(a, 3), "=",
+             basis::Ffit(z.eb, 7, 1), R"(mm$\\[9pt])"});
     rp.book({R"($N_u=\frac{f_yA_s(h_0-a^,_s)}{e^,}=\frac{)", F(s.fy, 4, 0), R"(\times)", F(As, 9, 1), R"(\times()",
              I(h0, 4), "-", I(a, 3), ")}{", F(z.eb, 7, 1), "}=", F(Nu0 / 1000.0f, 12, 2), R"(kN$\\[9pt])"});
     rp.result({" Nu=", F(Nu0 / 1000.0f, 12, 2), "kN"});

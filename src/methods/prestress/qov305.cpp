@@ -53,6 +53,8 @@ void QOV305(Report& rp, const std::string& NAME, const StrutColumn& in, int& NER
   rp.book(R"(六、计算\\)");
   const float Ac0 = static_cast<float>(b) * static_cast<float>(h);
   const float Ap = 4.0f * Ap1;
+  // (the four angles' area the capacity substitutes, stated)
+  rp.book({R"(四根角钢截面积$A^,_p=)", F(Ap, 7, 0), R"(mm^2$\\[9pt])"});
   rp.result({" 既有混凝土C", I(in.IC0, 2), "; Fy0=", F(fy0, 4, 0), "MPa; Lo=", I(l0, 7), "mm"});
   rp.result({" Ac=", F(Ac0, 9, 0), " mm^2; Ap=", F(Ap, 9, 0), " mm^2"});
 

@@ -33,7 +33,7 @@ void QOV306(Report& rp, const std::string& NAME, const StrutColumn& in) {
   // The angles' strength by their leg thickness.
   const SteelStrength steel = strut_steel(in);
   const float fpy = steel.f;
-  strut_coefficients(rp, fc0, fy0, in.IQH, steel);
+  strut_coefficients(rp, fc0, fy0, in.IQH, steel, alpha1);
 
   int t = 0, flag = 0;
   float Ap1 = 0.0f, ix = 0.0f, z0 = 0.0f;
@@ -53,7 +53,7 @@ void QOV306(Report& rp, const std::string& NAME, const StrutColumn& in) {
 
   float N01 = 0.0f, M01 = 0.0f, e0 = 0.0f;
   std::string status;
-  if (!column_loads(rp, in, fpy, Ap, N01, M01, e0, status)) {
+  if (!column_loads(rp, in, fpy, Ap, N01, M01, e0, status, "M_m")) {
     finish_as_written(rp, status);
     return;
   }
@@ -104,7 +104,7 @@ void QOV306(Report& rp, const std::string& NAME, const StrutColumn& in) {
   float e = 0.0f, x = 0.0f;
   bool about_bars = false;
   const float As = required_bars(rp, N01, ei, h, as, alpha1, fc0, b, fy0, large ? 10 : 11, e, x, about_bars);
-  rp.result({" e=ei+0.5hc-a\"s=", F(ei, 7, 1), "+0.5×", I(h, 4),
+  rp.result({" e=ei+0.5h-a\"s=", F(ei, 7, 1), "+0.5×", I(h, 4),
              "-", I(as, 3), "=", F(e, 7, 1), "mm"});
   rp.result({" x=N01/(α1×Fc0×b)=", F(N01, 10, 0), "/(", F(alpha1, 4, 2), "×", basis::Fstr(fc0, 4, 1), "×",
              I(b, 4), ")=", F(x, 7, 1), "mm"});

@@ -33,7 +33,7 @@ void QOV307(Report& rp, const std::string& NAME, const StrutColumn& in) {
   // The angles' strength by their leg thickness.
   const SteelStrength steel = strut_steel(in);
   const float fpy = steel.f;
-  strut_coefficients(rp, fc0, fy0, in.IQH, steel);
+  strut_coefficients(rp, fc0, fy0, in.IQH, steel, alpha1);
 
   int t = 0, flag = 0;
   float Ap1 = 0.0f, ix = 0.0f, z0 = 0.0f;

@@ -39,7 +39,11 @@ void QOVB302(Report& rp, const int& CODE, const std::string& NAME, const Sagging
 
   basis::book_tee_section(rp, b, h, bf, hf);
   book_grades(rp, in.IC0, in.IS0);
-  book_bars(rp, As, Asp, a, ap2);
+  {
+    // (the existing bars as every line below names them, A_s0 and A'_s0)
+    basis::NamedReport named(rp, basis::BarNames::existing0);
+    book_bars(named, As, Asp, a, ap2);
+  }
   rp.book({R"(\>梁计算跨度：\ $l_0=)", I(in.LH0, 5), R"(mm$\\)"});
   rp.book(R"(\end{tabbing})");
   rp.book(R"(2、加固信息\\)");
@@ -55,20 +59,34 @@ void QOVB302(Report& rp, const int& CODE, const std::string& NAME, const Sagging
   rp.book(R"(\end{tabbing})");
 
   rp.book(R"(五、计算系数\\)");
-  rp.book({R"(\hspace{2em}1、混凝土抗压强度$f_{c}=)", basis::Fstr(fc, 4, 1), R"(N/mm^2$\\)"});
-  rp.book({R"(\hspace{2em}2、钢筋抗拉、抗压强度$f_{y0}=f^,_{y0}=)", F(fy, 4, 0), R"(N/mm^2$\\)"});
-  rp.book({R"(\hspace{2em}3、预应力钢筋抗拉强度$f_{py}=)", F(fpy, 5, 0), R"(N/mm^2$\\)"});
+  // (each strength and factor under the name the lines substitute)
+  rp.book({R"(\hspace{2em}1、混凝土抗压强度$f_{c0}=)", basis::Fstr(fc, 4, 1), R"(N/mm^2$,\ 受压区混凝土矩形应力图系数$\alpha_{10}=)",
+           F(a1, 4, 2), R"($,\ $\alpha_1=)", F(a1, 4, 2), R"($\\)"});
+  rp.book({R"(\hspace{2em}2、钢筋抗拉、抗压强度$f_{y0}=)", F(fy, 4, 0), R"(N/mm^2$,\ $f^,_{y0}=)", F(fy, 4, 0),
+           R"(N/mm^2$\\)"});
+  rp.book({R"(\hspace{2em}3、预应力钢筋抗拉强度$f_{py}=)", F(fpy, 5, 0), R"(N/mm^2$,\ 强度标准值$f_{ptk}=)",
+           I(in.ISS, 4), R"(N/mm^2$\\)"});
+  rp.result({" b=", I(b, 5), "mm, h0=", I(h0, 5), "mm, hp=", I(hp, 5), "mm, a\"=", I(ap2, 3), "mm; As0=", F(As, 7, 1),
+             "; A\"s0=", F(Asp, 7, 1), "mm^2; Fy0=", F(fy, 4, 0), "; F\"y0=", F(fy, 4, 0), "; Fc0=", basis::Fstr(fc, 4, 1),
+             "MPa; α10=", F(a1, 4, 2), "; α1=", F(a1, 4, 2), "; M=", F(M2, 9, 2), "kN·m"});
 
   // The existing beam.
   rp.book(R"(六、计算\\)");
   rp.book(R"(原梁承载力\\[9pt])");
+  rp.book({"$h_0=h-a_s=", I(h, 5), "-", I(a, 3), "=", I(h0, 5), R"(mm$\\[9pt])"});
   const float asmax = ALFSMAX(fcu, in.IS0);
   const float xib = CKMAX(fcu, in.IS0);
   rp.result({" αsmax=", F(asmax, 6, 3), "; ξb=", F(xib, 6, 3)});
   int web = 0, over = 0, gb = 0;
   float x0 = 0.0f, Mu0 = 0.0f;
   const int u0 = 0;
-  BMMU0(rp, false, a, ap2, b, h, bf, u0, hff, in.IC0, in.IS0, web, over, gb, As, Asp, fc, x0, Mu0);
+  {
+    // (the existing zone x_0 apart from the strengthened beam's x, the bars
+    // and the concrete under the existing member's names)
+    basis::NamedReport named(rp, basis::BarNames::plain, &basis::existing_zone_names());
+    BMMU0(named, false, a, ap2, b, h, bf, u0, hff, in.IC0, in.IS0, web, over, gb, As, Asp, fc, x0, Mu0,
+          basis::BarNames::existing0_fc0);
+  }
   if (over > 0) {
     rp.book(R"(原梁已经是超筋梁，仅梁底加强不能提高梁的受弯承载力\\[9pt])");
     rp.result(" 原梁已经是超筋梁，仅梁底加强不能提高梁的受弯承载力");
@@ -145,8 +163,11 @@ void QOVB302(Report& rp, const int& CODE, const std::string& NAME, const Sagging
       rp.result({" x≤h\"f=", I(hf, 3), "mm, 属第1类T形梁"});
     } else {
       second_class = true;
-      rp.book({R"($x>h^,_f=)", I(hf, 3), R"(mm$,\ 属第2类T形梁,\ 重求$x$\\[9pt])"});
-      rp.result({" x=", F(x, 7, 1), "mm>h\"f=", I(hf, 3), "mm, 属第2类T形梁, 重求x"});
+      rp.book({R"($x>h^,_f=)", I(hf, 3), R"(mm$,\ 属第2类T形梁,\ 重新求$x$\\[9pt])"});
+      // (the pass that finds x again on a line of its own, after the value
+      // it sets aside)
+      rp.result({" x=", F(x, 7, 1), "mm>h\"f=", I(hf, 3), "mm, 属第2类T形梁"});
+      rp.result(" 重新求x");
       rp.book(R"(\begin{small})");
       rp.book(R"($x=h_p[1-\sqrt{1-\frac{2[M-\alpha_1f_{c0}(b^,_f-b)h^,_f(h_p-0.5h^,_f)-f^,_{y0}A^,_{s0}(h_p-a^,)+f_{y0}A_{s0}(h_p-h_0)]}{\alpha_1f_{c0}bh_p^2}}]$\\[9pt])");
       const float Mfl = a1 * fc * (bf - b) * hff * (hp - hff / 2.0f);
@@ -244,6 +265,7 @@ void QOVB302(Report& rp, const int& CODE, const std::string& NAME, const Sagging
       rp.book({R"(求受压区形心至截面上边缘的距离$y^,_0=0.5x=)", F(y0, 7, 1), R"(mm$\\[9pt])"});
     else
       rp.book({R"(与第1类T形梁取同一力矩点,\ $y^,_0=0.5x=)", F(y0, 7, 1), R"(mm$\\[9pt])"});
+    rp.result({" y'0=0.5x=", F(y0, 7, 1), "mm"});
     rp.book(R"($\Delta M=M-f_{y0}A_{s0}(h_0-y^,_0)$\\[9pt])");
     dM = M - fy * As * (static_cast<float>(h0) - y0);
     // (y'0 to the places the difference of moments needs)
@@ -259,7 +281,7 @@ void QOVB302(Report& rp, const int& CODE, const std::string& NAME, const Sagging
 
   if (M <= Mu0) {
     rp.book({R"(原梁能承担弯矩$M_u=)", F(Mu0 / M6, 12, 1), R"(kN\bullet m>$作用弯矩，不必加固！\\[9pt])"});
-    rp.result({" 原梁能承担弯矩 Mu=", F(Mu0 / M6, 12, 1), "kN·m>作用弯矩，不必加固！"});
+    rp.result({" 原梁能承担弯矩 Mu0=", F(Mu0 / M6, 12, 1), "kN·m>作用弯矩，不必加固！"});
     finish(rp, line({"原梁能承担弯矩 Mu=", F(Mu0 / M6, 12, 1), "kN·m>作用弯矩，不必加固！"}));
     return;
   }
@@ -269,7 +291,7 @@ void QOVB302(Report& rp, const int& CODE, const std::string& NAME, const Sagging
   rp.book({R"($A_{p,est}=\frac{\Delta M}{f_{py}\eta h_{02}}=\frac{)", F(dM / M6, 12, 2), R"(\times10^6}{)",
            F(fpy, 5, 0), R"(\times0.8\times)", I(hp, 4), "}=", basis::Ffit(Ap_est, 7, 1), R"(mm^2$\\[9pt])"});
   // The area for a moment of tens of thousands of kN m in full.
-  rp.result({" 由GB50367-2013式(7.3.1-1), Ap=△M/(Fpy×ηh02)=", basis::Ffit(Ap_est, 9, 2), "mm^2"});
+  rp.result({" 由GB50367-2013式(7.3.1-1), Ap,est=△M/(Fpy×ηh02)=", basis::Ffit(Ap_est, 9, 2), "mm^2"});
   const float dN = fpy * Ap_est;
   // (the tie force of a beam metres deep and wide in the columns it needs)
   rp.book({R"($\Delta N=f_{py}A_{p,est}=)", F(fpy, 5, 0), R"(\times)", basis::Ffit(Ap_est, 12, 2), "=",

@@ -132,8 +132,15 @@ void QOVPCBM(Report& rp, const int& CODE, const std::string& NAME, const Sagging
 
   // Coefficients.
   rp.book(R"(五、计算系数\\)");
-  rp.book({R"(\hspace{2em}1、混凝土抗压强度$f_{c}=)", basis::Fstr(fc, 4, 1), R"(N/mm^2$\\)"});
-  rp.book({R"(\hspace{2em}2、钢筋抗拉、抗压强度$f_{y0}=f^,_{y0}=)", F(fy, 4, 0), R"(N/mm^2$\\)"});
+  // (each strength and factor under the name the lines substitute: the
+  // beam's own bars f_y, f'_y in its concrete f_c0)
+  rp.book({R"(\hspace{2em}1、混凝土抗压强度$f_{c0}=)", basis::Fstr(fc, 4, 1), R"(N/mm^2$,\ 受压区混凝土矩形应力图系数$\alpha_{10}=)",
+           F(a1, 4, 2), R"($,\ $\alpha_1=)", F(a1, 4, 2), R"($\\)"});
+  rp.book({R"(\hspace{2em}2、钢筋抗拉、抗压强度$f_y=)", F(fy, 4, 0), R"(N/mm^2$,\ $f^,_y=)", F(fy, 4, 0),
+           R"(N/mm^2$\\)"});
+  rp.result({" b=", I(b, 5), "mm, h0=", I(h0, 5), "mm, hp=", I(hp, 5), "mm, a\"=", I(ap2, 3), "mm; As=", F(As, 7, 1),
+             "; A\"s=", F(Asp, 7, 1), "mm^2; Fy=", F(fy, 4, 0), "; F\"y=", F(fy, 4, 0), "; Fc0=", basis::Fstr(fc, 4, 1),
+             "MPa; α10=", F(a1, 4, 2), "; α1=", F(a1, 4, 2), "; M=", F(in.XM2, 9, 2), "kN·m"});
   float fpy = 0.0f;
   SUBGETFPY(rp, in.ISS, fpy);
   const float spe = CSIGCON(rp, in.ISS, in.SSP);
@@ -141,10 +148,15 @@ void QOVPCBM(Report& rp, const int& CODE, const std::string& NAME, const Sagging
   // The existing beam.
   rp.book(R"(六、计算\\)");
   rp.book(R"(原梁承载力\\[9pt])");
+  rp.book({"$h_0=h-a_s=", I(h, 5), "-", I(a, 3), "=", I(h0, 5), R"(mm$\\[9pt])"});
   int web = 0, over = 0, gb = 0;
   float x0 = 0.0f, Mu0 = 0.0f;
   const float hff = static_cast<float>(hf);
-  BMMU0(rp, false, a, ap2, b, h, bf, u, hff, in.IC0, in.IS0, web, over, gb, As, Asp, fc, x0, Mu0);
+  {
+    // (the existing zone x_0 apart from the strengthened beam's x)
+    basis::NamedReport named(rp, basis::BarNames::plain, &basis::existing_zone_names());
+    BMMU0(named, false, a, ap2, b, h, bf, u, hff, in.IC0, in.IS0, web, over, gb, As, Asp, fc, x0, Mu0);
+  }
   if (over > 0) {
     rp.book(R"(原梁已经是超筋梁，仅梁底加强不能提高梁的受弯承载力\\[9pt])");
     rp.result(" 原梁已经是超筋梁，仅梁底加强不能提高梁的受弯承载力");
@@ -154,7 +166,7 @@ void QOVPCBM(Report& rp, const int& CODE, const std::string& NAME, const Sagging
   const float M = in.XM2 * 1.0e6f;
   if (M <= Mu0) {
     rp.book({R"(原梁能承担弯矩$M_u=)", F(Mu0 / 1.0e6f, 12, 1), R"(kN\bullet m>$作用弯矩，不必加固！\\[9pt])"});
-    rp.result({" 原梁能承担弯矩 Mu=", F(Mu0 / 1.0e6f, 12, 1), "kN·m>作用弯矩，不必加固！"});
+    rp.result({" 原梁能承担弯矩 Mu0=", F(Mu0 / 1.0e6f, 12, 1), "kN·m>作用弯矩，不必加固！"});
     finish(rp, line({"原梁能承担弯矩 Mu=", F(Mu0 / 1.0e6f, 12, 1), "kN·m>作用弯矩，不必加固！"}));
     return;
   }
@@ -235,12 +247,12 @@ void QOVPCBM(Report& rp, const int& CODE, const std::string& NAME, const Sagging
                 F(As, 8, 1), R"(\times()", I(hp, 4), "-", I(h0, 4), R"()$\\[9pt])"});
       if (!flanged || !overhang) {
         q.C = C0;
-        rp.book(R"($C=M-f^,_yA^,_s(h_p-a^,_s)+f_yA_s(h_p-h_0)$\\[9pt])");
+        rp.book(R"($C=M-f^,_yA^,_s(h_p-a^,)+f_yA_s(h_p-h_0)$\\[9pt])");
         rp.book(R"(\indent$=)" + L1);
         rp.book({R"(\indent$=)", F(q.C, 15, 0), R"($\\[9pt])"});
       } else if (u == 0) {
         q.C = C0 - a1 * fc * (bf - b) * hff * (hp - 0.5f * hff);
-        rp.book(R"($C=M-f^,_yA^,_s(h_p-a^,_s)+f_yA_s(h_p-h_0)-\alpha_1f_{c0}(b^,_f-b)h^,_f(h_p-0.5h^,_f)$\\[9pt])");
+        rp.book(R"($C=M-f^,_yA^,_s(h_p-a^,)+f_yA_s(h_p-h_0)-\alpha_1f_{c0}(b^,_f-b)h^,_f(h_p-0.5h^,_f)$\\[9pt])");
         rp.book(R"(\indent$=)" + L1);
         rp.book({R"(\indent$-)", F(a1, 4, 2), R"(\times)", basis::Fstr(fc, 4, 1), R"(\times()", I(bf, 4),
                  "-", I(b, 4), R"()\times)", I(hf, 3), R"(\times()", I(hp, 4), R"(-0.5\times)",
@@ -249,7 +261,7 @@ void QOVPCBM(Report& rp, const int& CODE, const std::string& NAME, const Sagging
       } else {
         const float ring = static_cast<float>(bf - b) * u * (hp - u / 2.0f);
         q.C = C0 + a1 * fc * ring;
-        rp.book(R"($C=M-f^,_yA^,_s(h_p-a^,_s)+f_yA_s(h_p-h_0)+\alpha_1f_{c0}(b^,_f-b)u(h_p-u/2)$\\[9pt])");
+        rp.book(R"($C=M-f^,_yA^,_s(h_p-a^,)+f_yA_s(h_p-h_0)+\alpha_1f_{c0}(b^,_f-b)u(h_p-u/2)$\\[9pt])");
         rp.book("$=" + L1);
         rp.book({"$+", F(a1, 4, 2), R"(\times)", basis::Fstr(fc, 4, 1), R"(\times()", I(bf, 4), "-", I(b, 4),
                  R"()\times)", I(u, 3), R"(\times()", I(hp, 4), "-", I(u, 3), "/2)=", F(q.C, 15, 0),
@@ -262,7 +274,8 @@ void QOVPCBM(Report& rp, const int& CODE, const std::string& NAME, const Sagging
     auto solve = [&](Quadratic q, float& x, const std::string& branch) {
       const float B = q.B / q.A, C = q.C / q.A;
       rp.result(" 由GB50367-2013式(7.2.3-1,-2), 二次方程系数及解为：");
-      rp.book(R"(化为标准二次方程$x^2+Bx+C=0$\\[9pt])");
+      // (the coefficients over A under names of their own, B_1 and C_1)
+      rp.book(R"(化为标准二次方程$x^2+B_1x+C_1=0$\\[9pt])");
       const float D = B * B - 4.0f * C;
       if (D <= 0.0f) {
         rp.book(R"(标准二次方程根号下小于0,\ 可能截面尺寸过小！\\[9pt])");
@@ -271,9 +284,9 @@ void QOVPCBM(Report& rp, const int& CODE, const std::string& NAME, const Sagging
         return false;
       }
       const float sq = std::sqrt(D);
-      rp.book({R"($A=1,\ B=)", F(B, 12, 1), R"(,\ C=)", F(C, 15, 0), R"(,\ \sqrt{B^2-4C}=)",
+      rp.book({R"($B_1=B/A=)", F(B, 12, 1), R"(,\ C_1=C/A=)", F(C, 15, 0), R"(,\ \sqrt{B^2_1-4C_1}=)",
                F(sq, 15, 1), R"($\\[9pt])"});
-      rp.result({" 解方程A=1; B=", F(B, 11, 0), "; C=", F(C, 15, 0), "; Sq=", F(sq, 15, 1)});
+      rp.result({" 解方程B1=B/A=", F(B, 11, 0), "; C1=C/A=", F(C, 15, 0), "; Sq=", F(sq, 15, 1)});
       if (D < 0.0001f) {
         rp.result(" 求解x失败！");
         rp.book(R"( 求解x失败！\\[9pt])");
@@ -281,7 +294,7 @@ void QOVPCBM(Report& rp, const int& CODE, const std::string& NAME, const Sagging
         return false;
       }
       x = (-B - sq) / 2.0f;
-      rp.book({R"($x=\frac{-B-\sqrt{B^2-4C}}{2}=\frac{-()", Ffit(B, 8, 1), R"()-\sqrt{()", Ffit(B, 8, 1),
+      rp.book({R"($x=\frac{-B_1-\sqrt{B^2_1-4C_1}}{2}=\frac{-()", Ffit(B, 8, 1), R"()-\sqrt{()", Ffit(B, 8, 1),
                R"()^2-4\times()", Ffit(C, 11, 0), ")}}{2}", basis::flexure::depth_or_branch(x, Ffit(x, 6, 1) + "mm", branch),
                R"($\\[9pt])"});
       return true;
@@ -426,17 +439,18 @@ void QOVPCBM(Report& rp, const int& CODE, const std::string& NAME, const Sagging
     finish(rp, kTooMany);
     return;
   }
-  rp.book({"选", Ifit(n, 2), "根直径", F(d, 8, 1), R"(mm钢筋,\ $A_p=)", F(Ap_sel, 12, 1), R"(mm^2$\\[9pt])"});
-  rp.result({" 选", Ifit(n, 2), "根直径", F(d, 8, 1), "mm钢筋, Ap=", F(Ap_sel, 12, 1), "mm^2"});
+  // (the area chosen, A_p1, apart from the area the moment asks, A_p)
+  rp.book({"选", Ifit(n, 2), "根直径", F(d, 8, 1), R"(mm钢筋,\ $A_{p1}=)", F(Ap_sel, 12, 1), R"(mm^2$\\[9pt])"});
+  rp.result({" 选", Ifit(n, 2), "根直径", F(d, 8, 1), "mm钢筋, Ap1=", F(Ap_sel, 12, 1), "mm^2"});
   rp.book(R"(拉杆应施加的预应力\\[9pt])");
   // The stress the chosen tendon is tensioned to, sigma_pt, is another
   // stress than the design stress sigma_p the area was found with: its own
   // name in both files.
   rp.book(R"($\sigma_{pt}$为选配拉杆张拉时应施加的应力,\ 不同于计算$A_p$所用的设计应力$\sigma_p$\\[9pt])");
   float sp = sl + N / Ap_sel;
-  const std::string first = line({R"($\sigma_{pt}=\sigma_l+\frac{N}{A_p}=)", F(sl, 7, 2), R"(+\frac{)",
+  const std::string first = line({R"($\sigma_{pt}=\sigma_l+\frac{N}{A_{p1}}=)", F(sl, 7, 2), R"(+\frac{)",
                                   Ffit(N, 9, 0), "}{", F(Ap_sel, 8, 1), "}=", Ffit(sp, 8, 2), "N/mm^2$"});
-  const std::string first8 = line({" σpt=σl+N/Ap=", F(sl, 7, 2), "+", Ffit(N, 9, 0), "/", F(Ap_sel, 8, 1),
+  const std::string first8 = line({" σpt=σl+N/Ap1=", F(sl, 7, 2), "+", Ffit(N, 9, 0), "/", F(Ap_sel, 8, 1),
                                    "=", Ffit(sp, 8, 2), "N/mm^2"});
   // The answer is the area the moment asks by GB50367-2013 (7.2.3-1, -2) at
   // the design stress sigma_p; the tie is prestressed to sigma_pe, which is
@@ -457,9 +471,10 @@ void QOVPCBM(Report& rp, const int& CODE, const std::string& NAME, const Sagging
   rp.book({first, R"($>\sigma_{pe}=)", F(spe, 8, 2), R"(N/mm^2$,\ 不合要求\\[9pt])"});
   rp.result(first8 + "＞σpe");
   Ap = N / (spe - sl);
-  rp.result({" 重算钢绞线面积Ap=N/(σpe-σl)=", Ffit(N, 9, 0), "/{", F(spe, 8, 2), "-", F(sl, 7, 2), "}=",
+  // (a second pass of the choice: named as such)
+  rp.result({" 重新计算钢绞线面积Ap=N/(σpe-σl)=", Ffit(N, 9, 0), "/{", F(spe, 8, 2), "-", F(sl, 7, 2), "}=",
              Ffit(Ap, 7, 1), "mm^2"});
-  rp.book({R"(重算钢绞线面积$A_p=\frac{N}{\sigma_{pe}-\sigma_l}=\frac{)", Ffit(N, 9, 0), "}{",
+  rp.book({R"(重新计算钢绞线面积$A_p=\frac{N}{\sigma_{pe}-\sigma_l}=\frac{)", Ffit(N, 9, 0), "}{",
            F(spe, 8, 2), "-", F(sl, 7, 2), "}=", Ffit(Ap, 7, 1), R"(mm^2$\\[9pt])"});
 
   // Second choice.
@@ -468,21 +483,21 @@ void QOVPCBM(Report& rp, const int& CODE, const std::string& NAME, const Sagging
     finish(rp, kTooMany);
     return;
   }
-  rp.book({"选", Ifit(n, 2), "根直径", F(d, 5, 1), R"(mm钢筋,\ $A_p=)", F(Ap_sel, 12, 1), R"(mm^2$\\[9pt])"});
-  rp.result({" 最终选", Ifit(n, 2), "根直径", F(d, 8, 1), "mm钢筋, Ap=", F(Ap_sel, 12, 1), "mm^2"});
+  rp.book({"选", Ifit(n, 2), "根直径", F(d, 5, 1), R"(mm钢筋,\ $A_{p2}=)", F(Ap_sel, 12, 1), R"(mm^2$\\[9pt])"});
+  rp.result({" 最终选", Ifit(n, 2), "根直径", F(d, 8, 1), "mm钢筋, Ap2=", F(Ap_sel, 12, 1), "mm^2"});
   rp.book(R"(拉杆应施加的预应力\\[9pt])");
   sp = N / Ap_sel;
   if (sp <= spe) {
-    rp.result({" σpt=N/Ap=", Ffit(N, 9, 0), "/", Ffit(Ap_sel, 8, 1), "=", F(sp, 8, 2), "N/mm^2<σpe=",
+    rp.result({" σpt=N/Ap2=", Ffit(N, 9, 0), "/", Ffit(Ap_sel, 8, 1), "=", F(sp, 8, 2), "N/mm^2<σpe=",
                F(spe, 8, 2), "N/mm^2"});
-    rp.book({R"($\sigma_{pt}=\frac{N}{A_p}=\frac{)", Ffit(N, 9, 0), "}{", Ffit(Ap_sel, 8, 1), "}=", F(sp, 8, 2),
+    rp.book({R"($\sigma_{pt}=\frac{N}{A_{p2}}=\frac{)", Ffit(N, 9, 0), "}{", Ffit(Ap_sel, 8, 1), "}=", F(sp, 8, 2),
              R"(N/mm^2\leq \sigma_{pe}=)", F(spe, 8, 2), R"(N/mm^2$\\[9pt])"});
     finish(rp, chosen());
   } else {
     // The stress is tested, not assumed.
-    rp.result({" σpt=N/Ap=", Ffit(N, 9, 0), "/", Ffit(Ap_sel, 8, 1), "=", F(sp, 8, 2), "N/mm^2＞σpe=",
+    rp.result({" σpt=N/Ap2=", Ffit(N, 9, 0), "/", Ffit(Ap_sel, 8, 1), "=", F(sp, 8, 2), "N/mm^2＞σpe=",
                F(spe, 8, 2), "N/mm^2, 不合要求"});
-    rp.book({R"($\sigma_{pt}=\frac{N}{A_p}=\frac{)", Ffit(N, 9, 0), "}{", Ffit(Ap_sel, 8, 1), "}=", F(sp, 8, 2),
+    rp.book({R"($\sigma_{pt}=\frac{N}{A_{p2}}=\frac{)", Ffit(N, 9, 0), "}{", Ffit(Ap_sel, 8, 1), "}=", F(sp, 8, 2),
              R"(N/mm^2>\sigma_{pe}=)", F(spe, 8, 2), R"(N/mm^2$,\ 不合要求\\[9pt])"});
     finish(rp, line({"选配后σpt=", F(sp, 8, 1), "MPa>σpe=", F(spe, 8, 1), "MPa,不合要求"}));
   }

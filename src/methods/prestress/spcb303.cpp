@@ -78,13 +78,29 @@ void book_input(Report& rp, Check303& c) {
   rp.book({R"(\>新增加的跨中集中荷载设计值:\ $\Delta P=)", F(in.PLD, 9, 2), R"(kN$\\)"});
   rp.book(R"(\end{tabbing})");
 
+  // Each strength, modulus and factor under the name the lines substitute.
   rp.book(R"(五、计算系数\\)");
-  rp.book({R"(\hspace{2em}1、混凝土抗压强度$f_{c0}=)", basis::Fstr(c.fc, 4, 1), R"(N/mm^2$\\)"});
+  rp.book({R"(\hspace{2em}1、混凝土抗压强度$f_{c0}=)", basis::Fstr(c.fc, 4, 1), R"(N/mm^2$,\ 弹性模量$E_c=)",
+           F(c.Ec, 8, 0), R"(N/mm^2$\\)"});
   rp.book({R"(\hspace{3.5em}钢筋弹性模量$E_s=)", F(c.Es, 9, 0), R"(N/mm^2$\\)"});
-  rp.book({R"(\hspace{2em}2、钢筋抗拉、抗压强度$f_{y0}=f^,_{y0}=)", F(c.fy0, 4, 0),
+  rp.book({R"(\hspace{2em}2、钢筋抗拉、抗压强度$f_{y0}=)", F(c.fy0, 4, 0), R"(N/mm^2$,\ $f^,_{y0}=)", F(c.fy0, 4, 0),
            R"(N/mm^2$\\)"});
-  rp.book({R"(\hspace{2em}3、预应力钢筋抗拉强度$f_{py}=)", F(c.fpy, 5, 0), R"(N/mm^2$\\)"});
+  rp.book({R"(\hspace{2em}3、预应力钢筋抗拉强度$f_{py}=)", F(c.fpy, 5, 0), R"(N/mm^2$,\ 强度标准值$f_{ptk}=)",
+           F(c.fptk, 5, 0), R"(N/mm^2$\\)"});
+  rp.book({R"(\hspace{3.5em}预应力钢筋弹性模量$E_p=)", F(c.Ep, 8, 0), R"(N/mm^2$\\)"});
+  // GB50010-2010 6.2.6: the stress block factor of the beam's concrete, for
+  // the existing section and the strengthened one.
+  rp.book({R"(\hspace{2em}4、受压区混凝土矩形应力图系数$\alpha_{10}=)", F(c.a1, 4, 2), R"($,\ $\alpha_1=)",
+           F(c.a1, 4, 2), R"($\\)"});
   rp.book(R"(六、计算\\)");
+  // The result file states what its lines substitute.
+  rp.result({" b=", I(in.IB, 5), "mm, h=", I(in.IH, 5), "mm, h0=", I(c.h0, 5), "mm, a\"=", I(in.IAB, 3),
+             "mm; As0=", F(in.AS, 7, 1), "; A\"s0=", F(in.ASB, 7, 1), "mm^2"});
+  rp.result({" Fy0=", F(c.fy0, 4, 0), "; F\"y0=", F(c.fy0, 4, 0), "; Fc0=", basis::Fstr(c.fc, 4, 1), "MPa; α10=",
+             F(c.a1, 4, 2), "; α1=", F(c.a1, 4, 2)});
+  rp.result({" Ap=", F(in.AP, 7, 1), "mm^2; ap=", I(in.IAP, 5), "mm; hp=", I(c.hp, 5), "mm; mp=", Ifit(c.mp, 4),
+             "mm; l=", I(in.LX, 6), "mm; a=", I(in.IAA, 3), "mm; Ep=", F(c.Ep, 8, 0), "MPa; Fptk=", F(c.fptk, 5, 0),
+             "MPa; M=", F(in.XM2, 9, 2), "kN·m"});
 }
 
 // Step 1: the existing beam; it ends the check when it carries M alone, when
@@ -92,6 +108,7 @@ void book_input(Report& rp, Check303& c) {
 bool existing_beam(Report& rp, Check303& c) {
   const SaggingTieBeam& in = c.in;
   rp.book(R"(1)原梁承载力\\[5pt])");
+  rp.book({"$h_0=h-a_s=", I(in.IH, 5), "-", I(in.IA, 3), "=", I(c.h0, 5), R"(mm$\\[9pt])"});
   const float fcu = static_cast<float>(in.IC0);
   const float asmax = ALFSMAX(fcu, in.IS0);
   c.xib = CKMAX(fcu, in.IS0);
@@ -99,20 +116,24 @@ bool existing_beam(Report& rp, Check303& c) {
   int web = 0, over = 0, gb = 0;
   float x = 0.0f;
   const float hf = static_cast<float>(in.IHF);
-  BMMU0(rp, false, in.IA, in.IAB, in.IB, in.IH, in.IBF, in.IU, hf, in.IC0, in.IS0, web, over, gb,
-        in.AS, in.ASB, c.fc, x, c.Mu0);
+  {
+    // (the existing zone x_0 apart from the strengthened beam's x)
+    basis::NamedReport named(rp, basis::BarNames::plain, &basis::existing_zone_names());
+    BMMU0(named, false, in.IA, in.IAB, in.IB, in.IH, in.IBF, in.IU, hf, in.IC0, in.IS0, web, over, gb,
+          in.AS, in.ASB, c.fc, x, c.Mu0);
+  }
   const float M = in.XM2 * 1.0e6f, Mu = c.Mu0 / 1.0e6f;
   // (the summaries in the result file's columns: the closing sequence puts
   // them into the status line unsqueezed)
   if (M < c.Mu0) {
     rp.book({R"(原梁能承担弯矩$M_{u0}=)", F(Mu, 9, 1), R"(kN\bullet m>$作用弯矩，不必加固！\\[9pt])"});
-    rp.result({" 原梁能承担弯矩 Mu=", F(Mu, 9, 1), "kN·m>作用弯矩，不必加固！"});
+    rp.result({" 原梁能承担弯矩 Mu0=", F(Mu, 9, 1), "kN·m>作用弯矩，不必加固！"});
     c.brief = line({"原梁能承担弯矩 Mu=", F(Mu, 9, 1), "kN·m>作用弯矩，不必加固！"});
     return false;
   }
   if (M > c.Mu0) {
     rp.book({R"(原梁能承担弯矩$M_{u0}=)", F(Mu, 9, 1), R"(kN\bullet m<$作用弯矩，有必要加固！\\[9pt])"});
-    rp.result({" 原梁能承担弯矩 Mu=", F(Mu, 9, 1), "kN·m<作用弯矩，有必要加固！"});
+    rp.result({" 原梁能承担弯矩 Mu0=", F(Mu, 9, 1), "kN·m<作用弯矩，有必要加固！"});
     c.brief = line({"原梁能承担弯矩 Mu=", F(Mu, 9, 1), "kN·m<作用弯矩，有必要加固！"});
   }
   if (in.XM0 * 1.0e6f > c.Mu0) {
@@ -140,8 +161,8 @@ void section_properties(Report& rp, Check303& c) {
   const TransformedBeam t = transformed_beam(rp, in, c.Ec);
   c.aE = t.aE, c.A0 = t.A0, c.I0 = t.I0, c.y0 = t.y0;
   c.EcI0 = c.Ec * 1000.0f * c.I0;
-  rp.book({R"(梁弯曲刚度$E_cI_n=)", F(c.Ec, 9, 0), R"(\times10^3\times)", Ffit(c.I0, 9, 7), "=",
-           F(c.EcI0, 15, 1), R"(kN\bullet m^2$\\[9pt])"});
+  rp.book({R"(梁弯曲刚度($kN\bullet m^2$)：$E_cI_n=)", F(c.Ec, 9, 0), R"(\times10^3\times)", Ffit(c.I0, 9, 7), "=",
+           F(c.EcI0, 15, 1), R"($\\[9pt])"});
   rp.result({" 梁弯曲刚度EcIn=", F(c.EcI0, 15, 1), "kN·m^2"});
 }
 
@@ -151,7 +172,11 @@ void control_stress(Report& rp, Check303& c) {
   const TendonKind* kind = tendon_kind(in.ISS);
   const int base = kind ? kind->base : in.ISS;
   c.scon = in.SSP * static_cast<float>(base);
-  rp.book({R"(预应力筋张拉控制应力$\sigma_{con}=)", F(in.SSP, 4, 2), "f_{ptk}=", F(in.SSP, 4, 2),
+  // (a threaded bar's control stress by its yield strength f_pyk,
+  // GB50010-2010 10.1.3)
+  const bool threaded = kind && kind->threaded;
+  if (threaded) rp.book({R"(预应力螺纹钢筋屈服强度标准值$f_{pyk}=)", I(base, 4), R"(N/mm^2$\\[9pt])"});
+  rp.book({R"(预应力筋张拉控制应力$\sigma_{con}=)", F(in.SSP, 4, 2), threaded ? "f_{pyk}=" : "f_{ptk}=", F(in.SSP, 4, 2),
            R"(\times)", I(base, 4), "=", F(c.scon, 6, 1), R"(N/mm^2$\\[9pt])"});
   rp.result({" 预应力筋张拉控制应力σcon=", F(c.scon, 6, 1), "MPa"});
   rp.book({R"(预应力筋应力值$\sigma_p=\sigma_{p0}=\sigma_{con}=)", F(c.scon, 6, 1),
@@ -220,7 +245,7 @@ bool losses(Report& rp, Check303& c) {
   rp.book(R"(3)预应力损失值计算\\[5pt])");
   rp.book(R"(①锚具变形损失\\[5pt])");
   const float l1 = static_cast<float>(in.IAA) * c.Ep / static_cast<float>(in.LX);
-  rp.result({" σl1=(a/l)Es=(", I(in.IAA, 3), "/", I(in.LX, 6), ")×", F(c.Ep, 8, 0), "=",
+  rp.result({" σl1=(a/l)Ep=(", I(in.IAA, 3), "/", I(in.LX, 6), ")×", F(c.Ep, 8, 0), "=",
              Ffit(l1, 7, 2), "MPa"});
   rp.book({R"($\sigma_{l1}=(a/l)E_p=()", I(in.IAA, 3), "/", I(in.LX, 7), R"()\times)",
            F(c.Ep, 8, 0), "=", Ffit(l1, 7, 2), R"(MPa$\\[9pt])"});
@@ -277,9 +302,9 @@ bool losses(Report& rp, Check303& c) {
   rp.result({" ④第一批预应力损失σlI=σl1+σl2+σl4=", Ffit(l1, 6, 2), "+", Ffit(l2, 6, 2), "+",
              Ffit(l4, 6, 2), "=", Ffit(lI, 6, 2), "MPa"});
   c.spe = s - lI;
-  rp.result({" 水平拉杆跨中截面的有效预应力σpe=σcon-σl=", Ffit(c.spe, 6, 1), "MPa"});
+  rp.result({" 水平拉杆跨中截面的有效预应力σpe=σcon-σlI=", Ffit(c.spe, 6, 1), "MPa"});
   rp.book(R"(水平拉杆跨中截面的有效预应力\\[5pt])");
-  rp.book({R"($\sigma_{pe}=\sigma_{con}-\sigma_{l}=)", F(s, 6, 1), "-", Ffit(lI, 6, 1), "=",
+  rp.book({R"($\sigma_{pe}=\sigma_{con}-\sigma_{lI}=)", F(s, 6, 1), "-", Ffit(lI, 6, 1), "=",
            Ffit(c.spe, 6, 1), R"(MPa$\\[9pt])"});
   if (!(c.spe > 0.0f)) {
     const char* why = "预应力损失不小于张拉控制应力，有效预应力σpe≤0，不能计算！";

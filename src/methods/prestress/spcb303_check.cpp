@@ -258,6 +258,8 @@ bool eccentric_section(Report& rp, Check303& c) {
            R"(\times10^6N\bullet mm$\\[9pt])"});
 
 
+  // (the capacity about the tension bars against Ne, M_ue, apart from the
+  // moment M_u about the tie above)
   float Mu = 0.0f;
   const float top = sp * Asp * static_cast<float>(h0 - a2);
   if (about_bars) {
@@ -269,18 +271,18 @@ bool eccentric_section(Report& rp, Check303& c) {
     Mu = static_cast<float>(basis::branches::moment_about_compression_bars(
              {{static_cast<double>(fy) * As, static_cast<double>(h0)}}, a2)) +
          N * lever;
-    rp.book(R"($Ne^,\leq f_yA_s(h_0-a^,)$,\ 即$M_u=f_yA_s(h_0-a^,)+N(h_0-a^,)$\\[9pt])");
+    rp.book(R"($Ne^,\leq f_yA_s(h_0-a^,)$,\ 即$M_{ue}=f_yA_s(h_0-a^,)+N(h_0-a^,)$\\[9pt])");
     rp.book({"$=", F(fy, 5, 1), R"(\times)", F(As, 8, 1), R"(\times()", I(h0, 4), "-", I(a2, 3),
              ")+", F(N, 9, 0), R"(\times()", I(h0, 4), "-", I(a2, 3), ")=", F(Mu / kM, 12, 2),
              R"(kN\bullet m$\\[9pt])"});
-    rp.result(" Ne\"≤Fy×As×(h0-a\"), 即Mu=Fy×As×(h0-a\")+N×(h0-a\")");
+    rp.result(" Ne\"≤Fy×As×(h0-a\"), 即Mue=Fy×As×(h0-a\")+N×(h0-a\")");
     rp.result({" =", F(fy, 5, 1), "×", F(As, 7, 1), "×(", I(h0, 4), "-", I(a2, 3), ")+", F(N, 9, 0),
                "×(", I(h0, 4), "-", I(a2, 3), ")=", F(Mu / kM, 12, 2), "kN·m"});
   } else if (kind < 2) {
     const int w = kind == 0 ? b : bf;
     Mu = a1 * fc * w * x * (h0 - x / 2.0f) + top;
     const std::string bars = plane ? R"(\sigma^,_sA^,_s(h_0-a^,)$\\[9pt])" : R"(f^,_yA^,_s(h_0-a^,)$\\[9pt])";
-    rp.book((kind == 0 ? std::string(R"($M_u=\alpha_1f_c b x(h_0-x/2)+)") : std::string(R"($M_u=\alpha_1f_cb^,_fx(h_0-x/2)+)")) +
+    rp.book((kind == 0 ? std::string(R"($M_{ue}=\alpha_1f_c b x(h_0-x/2)+)") : std::string(R"($M_{ue}=\alpha_1f_cb^,_fx(h_0-x/2)+)")) +
             bars);
     // (x to the places the moment needs: alpha_1 fc w (h0 - x) a unit of it)
     const std::string xt = basis::Fline(x, 7, 1, a1 * fc * w * (h0 - x) / kM, Mu / kM, 2);
@@ -289,32 +291,32 @@ bool eccentric_section(Report& rp, Check303& c) {
              F(Asp, 7, 1), R"(\times()", I(h0, 4), "-", I(a2, 3), R"()$\\[9pt])"});
     rp.book({"$=", F(Mu / kM, 12, 2), R"(\times10^6N\bullet mm$\\[9pt])"});
     if (kind == 0)
-      rp.result({plane ? " Mu=α1×Fc×b×x×(h0-x/2)+σ\"s×A\"s×(h0-a\")=" : " Mu=α1×Fc×b×x×(h0-x/2)+F\"y×A\"s×(h0-a\")=",
+      rp.result({plane ? " Mue=α1×Fc×b×x×(h0-x/2)+σ\"s×A\"s×(h0-a\")=" : " Mue=α1×Fc×b×x×(h0-x/2)+F\"y×A\"s×(h0-a\")=",
                  F(Mu / kM, 12, 2), "kN·m"});
     else
-      rp.result({plane ? " Mu=α1×Fc×b\"f×x(h0-x/2)+σ\"s×A\"s(h0-a\")=" : " Mu=α1×Fc×b\"f×x(h0-x/2)+F\"y×A\"s(h0-a\")=",
+      rp.result({plane ? " Mue=α1×Fc×b\"f×x(h0-x/2)+σ\"s×A\"s(h0-a\")=" : " Mue=α1×Fc×b\"f×x(h0-x/2)+F\"y×A\"s(h0-a\")=",
                  F(Mu / kM, 12, 2), "kN·m"});
   } else {
     Mu = a1 * fc * (b * x * (h0 - x / 2.0f) + (bf - b) * hf * (h0 - hf / 2.0f)) + top;
-    rp.book(plane ? R"($M_u=\alpha_1f_c[bx(h_0-x/2)+(b^,_f-b)h^,_f(h_0-h^,_f/2)]+\sigma^,_sA^,_s(h_0-a^,)$\\[9pt])"
-                  : R"($M_u=\alpha_1f_c[bx(h_0-x/2)+(b^,_f-b)h^,_f(h_0-h^,_f/2)]+f^,_yA^,_s(h_0-a^,)$\\[9pt])");
+    rp.book(plane ? R"($M_{ue}=\alpha_1f_c[bx(h_0-x/2)+(b^,_f-b)h^,_f(h_0-h^,_f/2)]+\sigma^,_sA^,_s(h_0-a^,)$\\[9pt])"
+                  : R"($M_{ue}=\alpha_1f_c[bx(h_0-x/2)+(b^,_f-b)h^,_f(h_0-h^,_f/2)]+f^,_yA^,_s(h_0-a^,)$\\[9pt])");
     const std::string xt = basis::Fline(x, 7, 1, a1 * fc * b * (h0 - x) / kM, Mu / kM, 2);
     rp.book({"$=", F(a1, 4, 2), R"(\times)", basis::Fstr(fc, 4, 1), R"(\times[)", I(b, 4), R"(\times)",
              xt, R"(\times()", I(h0, 4), "-", xt, R"(/2)$\\[9pt])"});
     rp.book({"$+(", I(bf, 4), "-", I(b, 4), R"()\times)", I(hf, 4), R"(\times()", I(h0, 4), "-",
              I(hf, 3), "/2)]+", sp_text, R"(\times)", F(Asp, 7, 1), R"(\times()", I(h0, 4), "-",
              I(a2, 3), ")=", F(Mu / kM, 12, 2), R"(\times10^6N\bullet mm$\\[9pt])"});
-    rp.result({plane ? " Mu=α1×Fc×[bx(h0-x/2)+(b\"f-b)h\"f(h0-h\"f/2)]+σ\"s×A\"s(h0-a\")="
-                     : " Mu=α1×Fc×[bx(h0-x/2)+(b\"f-b)h\"f(h0-h\"f/2)]+F\"y×A\"s(h0-a\")=",
+    rp.result({plane ? " Mue=α1×Fc×[bx(h0-x/2)+(b\"f-b)h\"f(h0-h\"f/2)]+σ\"s×A\"s(h0-a\")="
+                     : " Mue=α1×Fc×[bx(h0-x/2)+(b\"f-b)h\"f(h0-h\"f/2)]+F\"y×A\"s(h0-a\")=",
                F(Mu / kM, 12, 2), "kN·m"});
   }
   if (Mu >= Ne) {
-    rp.result(" Mu≥Ne, 满足正截面承载力要求");
-    rp.book(R"($M_u\geq Ne$,\ 满足正截面承载力要求\\[9pt])");
+    rp.result(" Mue≥Ne, 满足正截面承载力要求");
+    rp.book(R"($M_{ue}\geq Ne$,\ 满足正截面承载力要求\\[9pt])");
     return true;
   }
-  rp.book(R"($M_u<Ne$,\ 不满足正截面承载力要求\\[9pt])");
-  rp.result(" Mu<Ne, 不满足正截面承载力要求！");
+  rp.book(R"($M_{ue}<Ne$,\ 不满足正截面承载力要求\\[9pt])");
+  rp.result(" Mue<Ne, 不满足正截面承载力要求！");
   c.brief = "Mu<Ne, 不满足正截面承载力要求！";
   return false;
 }
@@ -347,9 +349,11 @@ void deflection(Report& rp, Check303& c) {
   rp.book(R"(8)验算梁的挠度：\\[5pt])");
   rp.result(" 8)验算梁的挠度：");
   rp.book(R"(拉杆的拉力(使用阶段)\\[5pt])");
-  rp.book({R"($N=(\sigma_p+\frac{\Delta N}{A_p})A_p=)", F(c.sigma, 6, 1), R"(\times)",
+  // (the tie's force in service, N_s, apart from its design force N at the
+  // ultimate state above)
+  rp.book({R"($N_s=(\sigma_p+\frac{\Delta N}{A_p})A_p=)", F(c.sigma, 6, 1), R"(\times)",
            F(in.AP, 7, 1), R"(\times10^{-3}=)", basis::Ffit(c.N / 1000.0f, 7, 1), R"(kN$\\[9pt])"});
-  rp.result({" 拉杆的拉力 N=(σp+△N/Ap)×Ap=", basis::Ffit(c.N / 1000.0f, 7, 1), "kN"});
+  rp.result({" 拉杆的拉力 Ns=(σp+△N/Ap)×Ap=", basis::Ffit(c.N / 1000.0f, 7, 1), "kN"});
   const float L0 = static_cast<float>(in.LH0), EcI0 = c.EcI0, N = c.N;
   const float l02 = L0 * L0;
 
@@ -357,15 +361,18 @@ void deflection(Report& rp, Check303& c) {
   const bool cracked = in.KL == 1;
   const float k1 = cracked ? 0.35f : 0.5f;
   const char* b1 = cracked ? "0.35" : "0.5";
+  // (each stiffness stated with its value before the deflections take it)
+  const std::string b1_value = line({R"(E_cI_n=)", b1, R"(\times)", F(EcI0, 15, 1), "=", F(k1 * EcI0, 15, 1),
+                                     R"($\\[9pt])"});
   if (cracked)
-    rp.book(R"(加固前梁有裂缝，取($B_1=0.35E_cI_n$)\\[9pt])");
+    rp.book({R"(加固前梁有裂缝，取($kN\bullet m^2$)：$B_1=0.35)", b1_value});
   else
-    rp.book(R"(加固前梁无裂缝，取$B_1=0.5E_cI_n$\\[9pt])");
+    rp.book({R"(加固前梁无裂缝，取($kN\bullet m^2$)：$B_1=0.5)", b1_value});
   rp.book({R"(加固前简支梁在原荷载标准值作用下跨中挠度($B_1=)", b1, R"(E_cI_n$)\\[9pt])"});
   // (M0 in kN m, l in mm and B1 in kN m2: the book prints them in N mm)
   const float f1 = 5.0f * in.XM0 * l02 * 1.0e-3f / (48.0f * k1 * EcI0);
   rp.result({" 加固前简支梁在原荷载标准值作用下跨中挠度(B1=", b1, "EcIn),f1=", basis::Ffit(f1, 6, 2), "mm"});
-  rp.book({R"($f_1=\frac{5M_0l^2}{48B_1}=\frac{5\times)", F(in.XM0, 9, 2), R"(\times10^6\times)",
+  rp.book({R"($f_1=\frac{5M_{0k}l^2_0}{48B_1}=\frac{5\times)", F(in.XM0, 9, 2), R"(\times10^6\times)",
            I(in.LH0, 5), R"(^2}{48\times)", b1, R"(\times)", F(EcI0, 15, 1), R"(\times10^9}=)", basis::Ffit(f1, 6, 2),
            R"(mm$\\[9pt])"});
 
@@ -376,17 +383,20 @@ void deflection(Report& rp, Check303& c) {
   // the supports' camber is f_p2 and f_p their sum: one name, one value.
   const bool end_camber = (in.KS == 1 || in.KS == 2) && !(std::fabs(c.e1) <= 0.5f);
   const std::string fpn = end_camber ? "f_{p2}" : "f_p", fpt = end_camber ? "fp2" : "fp";
+  rp.book({R"(反拱计算刚度($kN\bullet m^2$)：$B_p=0.75E_cI_n=0.75\times)", F(EcI0, 15, 1), "=", F(0.75f * EcI0, 15, 1),
+           R"($\\[9pt])"});
   if (in.KS == 1) {
     rp.book(R"(预应力引起的反拱：跨中单支撑点($B_p=0.75E_cI_n$)\\[9pt])");
     fp = N * c.ep * l02 / (12.0f * Bp);
-    rp.book({"$", fpn, R"(=\frac{Ne_pl^2}{12B_p}=\frac{)", F(N, 12, 2), R"(\times)", F(c.ep, 6, 1),
+    rp.book({"$", fpn, R"(=\frac{N_se_pl^2_0}{12B_p}=\frac{)", F(N, 12, 2), R"(\times)", F(c.ep, 6, 1),
              R"(\times)", I(in.LH0, 5), R"(^2}{12\times0.75\times)", F(EcI0, 15, 1),
              R"(\times10^9}=)", basis::Ffit(fp, 9, 2), R"(mm$\\[9pt])"});
     rp.result({" 预应力引起的反拱：跨中单支撑点,", fpt, "=", basis::Ffit(fp, 9, 2), "mm"});
   } else if (in.KS == 2) {
     const float l1 = static_cast<float>(c.l1), l3 = static_cast<float>(c.l3);
     rp.book(R"(预应力引起的反拱：跨内双支撑点($B_p=0.75E_cI_n$)\\[9pt])");
-    rp.book({"$", fpn, R"(=\frac{Ne_p(2l^2_1+6l_1l_3+3l^2_3)}{6B_p}$\\[9pt])"});
+    rp.book({"$l_3=l_2/2=", basis::Ifit(c.l3, 5), R"(mm$\\[9pt])"});
+    rp.book({"$", fpn, R"(=\frac{N_se_p(2l^2_1+6l_1l_3+3l^2_3)}{6B_p}$\\[9pt])"});
     fp = N * c.ep * (2.0f * l1 * l1 + 6.0f * l1 * l3 + 3.0f * l3 * l3) / (6.0f * Bp);
     rp.book({R"($=\frac{)", F(N, 12, 2), R"(\times)", F(c.ep, 6, 1), R"(\times(2\times)",
              I(c.l1, 5), R"(^2+6\times)", I(c.l1, 5), R"(\times)", I(c.l3, 5), R"(+3\times)",
@@ -396,7 +406,7 @@ void deflection(Report& rp, Check303& c) {
   } else if (in.KS == 3) {
     rp.book(R"(预应力引起的反拱：跨内无支撑点($B_p=0.75E_cI_n$)\\[9pt])");
     fp = N * c.ep * l02 / (8.0f * Bp);
-    rp.book({R"($f_p=\frac{Ne_pl^2}{8B_p}=\frac{)", F(N, 12, 2), R"(\times)", F(c.ep, 6, 1),
+    rp.book({R"($f_p=\frac{N_se_pl^2_0}{8B_p}=\frac{)", F(N, 12, 2), R"(\times)", F(c.ep, 6, 1),
              R"(\times)", I(in.LH0, 5), R"(^2}{8\times0.75\times)", F(EcI0, 15, 1),
              R"(\times10^9}=)", basis::Ffit(fp, 9, 2), R"(mm$\\[9pt])"});
     rp.book({R"(预应力引起的反拱：跨内无支撑点,\ $f_p=)", basis::Ffit(fp, 9, 2), R"(mm$\\[9pt])"});
@@ -412,7 +422,9 @@ void deflection(Report& rp, Check303& c) {
                R"(mm$，考虑其引起的反拱\\[9pt])"});
       rp.result({" 梁端预应力筋高度到截面重心距离e1=", F(c.e1, 8, 1), "mm，考虑其引起的反拱"});
       const float fp1 = N * c.e1 * l02 / (8.0f * Bp);
-      rp.book({R"($f_{p1}=\frac{Ne_1l^2_0}{8B_p}=\frac{)", F(N, 12, 2), R"(\times()", F(c.e1, 9, 1),
+      rp.result({" fp2=", basis::Ffit(fp, 9, 2), "mm"});
+      rp.result({" fp1=Ns×e1×l0^2/(8Bp)=", basis::Ffit(N * c.e1 * l02 / (8.0f * Bp), 9, 2), "mm"});
+      rp.book({R"($f_{p1}=\frac{N_se_1l^2_0}{8B_p}=\frac{)", F(N, 12, 2), R"(\times()", F(c.e1, 9, 1),
                R"()\times)", I(in.LH0, 5), R"(^2}{8\times0.75\times)", F(EcI0, 15, 1),
                R"(\times10^9}=)", basis::Ffit(fp1, 9, 2), R"(mm$\\[9pt])"});
       rp.book({R"(预应力引起的反拱$f_p=f_{p2}+f_{p1}=)", basis::Ffit(fp, 6, 2), "+(", basis::Ffit(fp1, 6, 2), ")=",
@@ -478,6 +490,7 @@ void deflection(Report& rp, Check303& c) {
   // The total, reported with its ratio to the span; a beam that ends level
   // has the ratio 0.
   const float f = f1 - fp + f2;
+  rp.result({" f1=", basis::Ffit(f1, 7, 2), "mm; fp=", basis::Ffit(fp, 7, 2), "mm; f2=", basis::Ffit(f2, 7, 2), "mm"});
   rp.result({" 梁加固后的挠度为：f=f1-fp+f2=", basis::Ffit(f1, 7, 2), "-", basis::Ffit(fp, 7, 2), "+", basis::Ffit(f2, 7, 2), "=",
              basis::Ffit(f, 7, 2), "mm"});
   rp.book(R"(梁加固后的挠度为：\\[9pt])");

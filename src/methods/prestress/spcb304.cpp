@@ -5,6 +5,7 @@
 #include "basis/strength_lines.h"
 #include "basis/bars.h"
 #include "basis/bmvb0.h"
+#include "basis/concrete_factors.h"
 #include "basis/materials.h"
 #include "basis/output_limits.h"
 #include "basis/section_lines.h"
@@ -35,6 +36,12 @@ void SPCB304(Report& rp, const std::string& NAME, const SaggingTieShear& in) {
   else
     rp.book({R"(\>箍筋肢数Jz=)", I(in.JZS, 4), R"(,\ 箍筋直径d=)", I(in.IDG, 2),
              R"(mm,\ 间距s=)", I(in.JS, 3), R"(mm\\)"});
+  // (what the existing beam's lines substitute: h0, the stirrups' area and
+  // spacing)
+  rp.book({R"(\>截面有效高度：\ $h_0=h-a=)", I(h0, 4), R"(mm$,\ 箍筋截面面积$A_{sv}=)", F(in.JZS * Asv1, 7, 1),
+           R"(mm^2$,\ $s=)", I(in.JS, 3), R"(mm$\\)"});
+  rp.result({" h0=", I(h0, 4), "mm; Fyv=", F(fyv, 4, 0), "MPa; Asv=", F(in.JZS * Asv1, 7, 1), "mm^2; s=", I(in.JS, 3),
+             "mm; ab=", I(ab, 4), "mm; ap=", I(ap, 6), "mm"});
   if (in.KEY == 1) {
     rp.book(R"(\>集中荷载作用下的独立梁\\)");
     rp.book({R"(\>集中荷载作用点至支座的距离$L_{ds}=)", I(in.L2, 5), R"(mm$\\)"});
@@ -63,6 +70,15 @@ void SPCB304(Report& rp, const std::string& NAME, const SaggingTieShear& in) {
   rp.book(basis::tensile_strength_line(R"(\hspace{3.5em}混凝土抗拉强度)", "f_t", GETFT(rp, fcu), false));
   rp.book({R"(\hspace{2em}2、钢筋抗拉强度$f_{yv}=)", F(fyv, 4, 0), R"(N/mm^2$\\)"});
   rp.book({R"(\hspace{2em}3、预应力钢筋抗拉强度$f_{py}=)", F(fpy, 6, 0), R"(N/mm^2$\\)"});
+  // (the concrete's beta_c the section limit substitutes, GB50010-2010 6.3.1;
+  // the tendon's strength its control stress is a level of: f_ptk, a
+  // threaded bar's f_pyk, GB50010-2010 10.1.3)
+  const TendonKind* kind = tendon_kind(in.ISS);
+  const int fptk = kind ? kind->base : in.ISS;
+  const bool threaded = kind && kind->threaded;
+  rp.book({R"(\hspace{2em}4、混凝土强度影响系数$\beta_c=)", F(basis::beta_c(in.IC0), 4, 2),
+           threaded ? R"($,\ 预应力螺纹钢筋屈服强度标准值$f_{pyk}=)" : R"($,\ 预应力筋强度标准值$f_{ptk}=)", I(fptk, 4),
+           R"(N/mm^2$\\)"});
 
   // The existing beam: Vb0 and the section limit [V].
   rp.book(R"(六、计算\\)");
@@ -77,13 +93,11 @@ void SPCB304(Report& rp, const std::string& NAME, const SaggingTieShear& in) {
   // the control stress, is what the tie keeps.
   rp.result(" 2、复核加固梁承载力（根据GB50367-2013式(7.2.4)）");
   rp.book(R"(2、复核加固梁承载力（根据GB50367-2013式(7.2.4)）\\[9pt])");
-  const TendonKind* kind = tendon_kind(in.ISS);
-  const int fptk = kind ? kind->base : in.ISS;
   const float scon = in.SCC * static_cast<float>(fptk);
   // A control stress beyond the F6.1 that prints it (a level far above 1,
   // sigma_con > 10^4 N/mm2) is no tendon the method treats.
   if (!prints(scon, 6, 1)) return stop(rp, beyond_output("预应力筋张拉控制应力σcon", scon));
-  rp.book({R"(预应力筋张拉控制应力$\sigma_{con}=)", F(in.SCC, 4, 2), "f_{ptk}=", F(in.SCC, 4, 2),
+  rp.book({R"(预应力筋张拉控制应力$\sigma_{con}=)", F(in.SCC, 4, 2), threaded ? "f_{pyk}=" : "f_{ptk}=", F(in.SCC, 4, 2),
            R"(\times)", I(fptk, 4), "=", F(scon, 6, 1), R"(N/mm^2$\\[9pt])"});
   const float sl = 0.05f * scon;
   const float sp = scon - sl;
@@ -91,6 +105,8 @@ void SPCB304(Report& rp, const std::string& NAME, const SaggingTieShear& in) {
            "=", F(sl, 6, 2), R"(N/mm^2$\\[9pt])"});
   rp.book({R"(预应力筋应力值$\sigma_p=\sigma_{pe}=\sigma_{con}-\sigma_l=)", F(sp, 6, 1),
            R"(N/mm^2$\\[9pt])"});
+  rp.result({" 预应力筋张拉控制应力σcon=", F(scon, 6, 1), "N/mm^2; 预应力松弛损失σl=σl4=0.05σcon=", F(sl, 6, 2),
+             "N/mm^2"});
   rp.result({" 预应力筋应力值σp=σcon-σl=", F(scon, 6, 1), "-", F(sl, 6, 2), "=", F(sp, 6, 1),
              "N/mm^2"});
 

@@ -9,6 +9,7 @@
 #include "basis/materials.h"
 #include "basis/output_limits.h"
 #include "basis/perpendicular_axial.h"
+#include "basis/second_order.h"
 #include "book/swritex.h"
 #include "platform/line.h"
 #include "platform/text.h"
@@ -43,6 +44,17 @@ void strut_input(Report& rp, const StrutColumn& in, const char* bars) {
   rp.book({R"(\>钢筋强度等级：  \ )", basis::bar_grade_name(in.IS0), R"(\\)"});
   rp.book({bars, F(in.AS0, 7, 1), R"(mm^2$\\)"});
   rp.book({R"(\>柱计算长度：\ $l_0=)", I(in.LC, 7), R"(mm$\\)"});
+  // (what the column's lines substitute: its area A_c0 = b h, and for an
+  // eccentric one its covers, h_0, the length l_c of its second-order effect
+  // and the additional eccentricity e_a, GB50010-2010 6.2.5)
+  const int area = in.IB * in.IH;
+  rp.book({R"(\>截面面积：\ $A_{c0}=bh=)", basis::Ifit(area, 7), R"(mm^2$\\)"});
+  if (in.IA > 0) {
+    const float ea = basis::additional_eccentricity(static_cast<float>(in.IH));
+    rp.book({R"(\>钢筋合力点至砼近边距离：\ $a_s=)", I(in.IA, 3), R"(mm$,\ $a^,_s=)", I(in.IA, 3),
+             R"(mm$,\ $h_0=h-a_s=)", I(in.IH - in.IA, 5), R"(mm$\\)"});
+    rp.book({R"(\>$l_c=)", I(in.LC, 7), R"(mm$,\ 附加偏心距$e_a=)", F(ea, 5, 1), R"(mm$\\)"});
+  }
   rp.book(R"(\end{tabbing})");
   rp.book(R"(2、加固信息\\)");
   rp.book(R"(\begin{tabbing})");
@@ -60,6 +72,11 @@ void strut_input(Report& rp, const StrutColumn& in, const char* bars) {
   rp.result({" 撑杆预加的压应力σ\"p=", I(in.ISGMP, 4), " MPa"});
   rp.result(" 非抗震设计");
   rp.result({" 既有纵向钢筋面积A’s0=", F(in.AS0, 8, 1), "mm^2"});
+  if (in.IA > 0)
+    rp.result({" as=", I(in.IA, 3), "mm, a\"s=", I(in.IA, 3), "mm, h0=", I(in.IH - in.IA, 5), "mm, Ac0=",
+               basis::Ifit(area, 7), "mm^2"});
+  else
+    rp.result({" Ac0=", basis::Ifit(area, 7), "mm^2"});
 }
 
 basis::SteelStrength strut_steel(const StrutColumn& in) {
@@ -67,13 +84,20 @@ basis::SteelStrength strut_steel(const StrutColumn& in) {
 }
 
 void strut_coefficients(Report& rp, float fc0, float fy0, int steel_class,
-                        const basis::SteelStrength& fpy) {
+                        const basis::SteelStrength& fpy, float alpha1) {
   rp.book(R"(五、计算系数\\)");
   rp.book({R"(\hspace{2em}1、混凝土抗压强度$f_{c0}=)", basis::Fstr(fc0, 4, 1), R"(N/mm^2$\\)"});
-  rp.book({R"(\hspace{2em}2、钢筋抗拉、抗压强度$f_{y0}=f^,_{y0}=)", F(fy0, 4, 0),
+  rp.book({R"(\hspace{2em}2、钢筋抗拉、抗压强度$f_{y0}=)", F(fy0, 4, 0), R"(N/mm^2$,\ $f^,_{y0}=)", F(fy0, 4, 0),
            R"(N/mm^2$\\)"});
-  rp.book({R"(\hspace{2em}3、角钢抗压强度$f^,_{py}=)", F(fpy.f, 4, 0), R"(N/mm^2$)",
+  rp.book({R"(\hspace{2em}3、角钢抗压强度$f^,_{py}=)", F(fpy.f, 4, 0), R"(N/mm^2$,)",
            basis::steel_band_note_tex(steel_class, fpy), R"(\\)"});
+  // GB50367-2013 7.4.1 and 7.4.3: the strut's strength factor beta_2 = 0.9
+  // and the factor beta_3 = 0.75 of its control stress; GB50010-2010 6.2.6
+  // the stress block factor of an eccentric column.
+  const std::string a1_book = alpha1 > 0.0f ? line({R"(,\ 受压区混凝土矩形应力图系数$\alpha_1=)", F(alpha1, 4, 2), "$"}) : "";
+  const std::string a1_result = alpha1 > 0.0f ? line({"; α1=", F(alpha1, 4, 2)}) : "";
+  rp.book({R"(\hspace{2em}4、撑杆强度利用系数$\beta_2=0.9$,\ 张拉控制应力系数$\beta_3=0.75$)", a1_book, R"(\\)"});
+  rp.result({" Fc0=", basis::Fstr(fc0, 4, 1), "; F\"y0=", F(fy0, 4, 0), "MPa", a1_result});
 }
 
 std::optional<float> control_stress(Report& rp, StrutSides sides, bool lateral, int l0, float ix,
@@ -128,6 +152,8 @@ float jacking_shortening(Report& rp, int l0, int sp) {
   // (the values the formula substitutes, stated: GB50367-2013 7.4's
   // beta_4, the angles' modulus and the allowance a_1 the program takes)
   rp.book(R"(其中$\beta_4=0.9$,\ 角钢弹性模量$E_a=206000N/mm^2$,\ 附加量$a_1=4mm$\\[9pt])");
+  // (the strut's length L the shortening takes: the column's l0)
+  rp.book({R"(撑杆长度$L=l_0=)", I(l0, 5), R"(mm$\\[9pt])"});
   rp.book(R"($\Delta L=\frac{L\sigma^,_p}{\beta_4E_a}+a_1$)");
   rp.book({R"($=\frac{)", I(l0, 5), R"(\times)", I(sp, 5), R"(}{0.9\times206000}+4=)",
            F(dL, 5, 1), R"(mm$\\[9pt])"});
@@ -189,12 +215,13 @@ void tensioned_length(Report& rp, int l0, float dH) {
 }
 
 bool column_loads(Report& rp, const StrutColumn& in, float fpy, float Ap, float& N01,
-                  float& M01, float& e0, std::string& status) {
+                  float& M01, float& e0, std::string& status, const char* moment) {
   rp.book(R"(1、原柱在加固后需承担的荷载为(据GB50367-2013式7.4.2-1、-2)：\\[9pt])");
   N01 = 1000.0f * in.ZL - 0.9f * fpy * Ap;
   rp.book({R"($N_{01}=N-0.9f^,_{py}A^,_p=)", F(1000.0f * in.ZL, 10, 0), R"(-0.9\times)",
            F(fpy, 4, 0), R"(\times)", F(Ap, 7, 1), "=", F(N01 / 1000.0f, 12, 2),
            R"(kN$\\[9pt])"});
+  rp.result({" N01=N-0.9F\"py×A\"p=", F(N01 / 1000.0f, 12, 2), "kN"});
   if (!(N01 > 0.0f)) {
     // The strut alone carries the axial force: no eccentric compression is
     // left to the column.
@@ -206,7 +233,7 @@ bool column_loads(Report& rp, const StrutColumn& in, float fpy, float Ap, float&
   M01 = 1.0e6f * in.XM2 - 0.45f * fpy * Ap * static_cast<float>(in.IH);
   // M in kN m to the two places its field takes: in whole kN m a moment of
   // 1.27 showed "1." and the line's numbers did not give M01.
-  rp.book({R"($M_{01}=M-0.9f^,_{py}A^,_ph/2=)", F(in.XM2, 10, 2), R"(\times10^6-0.9\times)",
+  rp.book({R"($M_{01}=)", moment, R"(-0.9f^,_{py}A^,_ph/2=)", F(in.XM2, 10, 2), R"(\times10^6-0.9\times)",
            F(fpy, 4, 0), R"(\times)", F(Ap, 7, 1), R"(\times)", I(in.IH, 4), R"(/2$\\[9pt])"});
   rp.book({"$=", basis::Ffit(M01 / 1.0e6f, 7, 2), R"(kN\bullet m$\\[9pt])"});
   if (M01 < 0.0f) {
@@ -233,6 +260,7 @@ bool column_loads(Report& rp, const StrutColumn& in, float fpy, float Ap, float&
 
 float balanced_force(Report& rp, float alpha1, float fc0, int b, float xib, int h0) {
   const float Nb = alpha1 * fc0 * static_cast<float>(b) * xib * static_cast<float>(h0);
+  rp.book({R"($\xi_b=)", F(xib, 5, 3), R"($\\[9pt])"});
   rp.book(R"($N_b=\alpha_1f_{c0}b\xi_bh_0$)");
   rp.book({"$=", F(alpha1, 4, 2), R"(\times)", basis::Fstr(fc0, 4, 1), R"(\times)", I(b, 4), R"(\times)",
            F(xib, 5, 3), R"(\times)", I(h0, 4), "=", F(Nb / 1000.0f, 12, 2), R"(kN$\\[9pt])"});
@@ -243,7 +271,7 @@ float required_bars(Report& rp, float N01, float ei, int h, int as, float alpha1
                     int b, float fy0, int x_width, float& e, float& x, bool& about_bars) {
   const int h0 = h - as;
   e = ei + 0.5f * static_cast<float>(h) - static_cast<float>(as);
-  rp.book({R"($e=e_i+0.5h_c-a^,_s=)", F(ei, 7, 1),
+  rp.book({R"($e=e_i+0.5h-a^,_s=)", F(ei, 7, 1),
            R"(+0.5\times)", I(h, 4), "-", I(as, 3), "=", F(e, 7, 1), R"(mm$\\[9pt])"});
   const float fb = static_cast<float>(b);
   x = N01 / (alpha1 * fc0 * fb);

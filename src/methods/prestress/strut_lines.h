@@ -40,8 +40,9 @@ void strut_input(Report& rp, const StrutColumn& in, const char* bars);
 basis::SteelStrength strut_steel(const StrutColumn& in);
 
 // "五、计算系数": fc0, fy0 = f'y0 and f'py with its grade and thickness band.
+// With `alpha1` (an eccentric column) the stress block factor as well.
 void strut_coefficients(Report& rp, float fc0, float fy0, int steel_class,
-                        const basis::SteelStrength& fpy);
+                        const basis::SteelStrength& fpy, float alpha1 = 0.0f);
 
 // How the strut's angles stand round the column, which decides the radius of
 // gyration its slenderness takes (GB50017-2017 7.2.2, 7.2.3):
@@ -101,8 +102,9 @@ bool strut_prestress(Report& rp, const StrutColumn& in, float ix, const basis::S
 // that takes the whole axial force, or a moment that bends the column the
 // other way, leaves nothing this method checks: the reason goes to both
 // files and comes back as the status text, and the function returns false.
+// `moment`: the name the input gives the design moment (M, or M_m).
 bool column_loads(Report& rp, const StrutColumn& in, float fpy, float Ap, float& N01,
-                  float& M01, float& e0, std::string& status);
+                  float& M01, float& e0, std::string& status, const char* moment = "M");
 
 // N_b = alpha1 fc0 b xi_b h0 with its book lines.
 float balanced_force(Report& rp, float alpha1, float fc0, int b, float xib, int h0);

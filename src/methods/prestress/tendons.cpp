@@ -89,17 +89,16 @@ float CSIGCON(Report& rp, const int& kind, const float& level) {
   const float sigma = level * static_cast<float>(base);
   if (k && k->threaded) {
     const std::string b = std::to_string(base);
-    rp.result({" 有效预应力水平", F(level, 4, 2), ",有效预应力应力σpe=", F(level, 4, 2), "×", b,
-               "=", F(sigma, 7, 1), "N/mm^2", kAfterLosses});
-    rp.book({R"(\hspace{3.5em}有效预应力水平)", F(level, 4, 2),
-             R"(,有效预应力应力$\sigma_{pe}=)", F(level, 4, 2), R"(\times)", b, "=",
-             F(sigma, 7, 1), R"(N/mm^2$)", kAfterLosses, R"(\\)"});
+    rp.result({" 有效预应力水平", F(level, 4, 2), ",有效预应力应力", kAfterLosses, "：σpe=", F(level, 4, 2), "×", b,
+               "=", F(sigma, 7, 1), "N/mm^2"});
+    rp.book({R"(\hspace{3.5em}有效预应力水平)", F(level, 4, 2), ",有效预应力应力", kAfterLosses,
+             R"(：$\sigma_{pe}=)", F(level, 4, 2), R"(\times)", b, "=", F(sigma, 7, 1), R"(N/mm^2$\\)"});
   } else {
-    rp.result({" 有效预应力水平", F(level, 4, 2), ",有效预应力应力σpe=", F(level, 4, 2), "×",
-               I(base, 5), "=", F(sigma, 7, 1), "N/mm^2", kAfterLosses});
-    rp.book({R"(\hspace{3.5em}有效预应力水平)", F(level, 4, 2),
-             R"(,有效预应力应力$\sigma_{pe}=)", F(level, 4, 2), R"(\times)", I(base, 5), "=",
-             F(sigma, 7, 1), R"(N/mm^2$)", kAfterLosses, R"(\\)"});
+    // (the note before the value, so that the value closes its statement)
+    rp.result({" 有效预应力水平", F(level, 4, 2), ",有效预应力应力", kAfterLosses, "：σpe=", F(level, 4, 2), "×",
+               I(base, 5), "=", F(sigma, 7, 1), "N/mm^2"});
+    rp.book({R"(\hspace{3.5em}有效预应力水平)", F(level, 4, 2), ",有效预应力应力", kAfterLosses,
+             R"(：$\sigma_{pe}=)", F(level, 4, 2), R"(\times)", I(base, 5), "=", F(sigma, 7, 1), R"(N/mm^2$\\)"});
   }
   return sigma;
 }

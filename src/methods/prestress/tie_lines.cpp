@@ -71,8 +71,10 @@ float tendon_design_stress(Report& rp, float sigma_pe, float fptk, float fpy, Te
 void book_bars(Report& rp, float As, float Asp, int a, int ap2) {
   rp.book({R"(\>受拉钢筋截面积：\ $A_s=)", F(As, 7, 1), R"(mm^2$\\)"});
   rp.book({R"(\>受压钢筋截面积：\ $A^,_s=)", F(Asp, 7, 1), R"(mm^2$\\)"});
-  rp.book({R"(\>受拉钢筋合力点至砼近边距离：\ $a=)", I(a, 3), R"(mm$\\)"});
-  if (Asp > 0.01f) rp.book({R"(\>受压钢筋合力点至砼近边距离：\ $a^,=)", I(ap2, 3), R"(mm$\\)"});
+  // (the covers under the names the depth h_0 = h - a_s and the moments
+  // about the compression bars substitute, a' with or without such bars)
+  rp.book({R"(\>受拉钢筋合力点至砼近边距离：\ $a_s=)", I(a, 3), R"(mm$\\)"});
+  rp.book({R"(\>受压钢筋合力点至砼近边距离：\ $a^,=)", I(ap2, 3), R"(mm$\\)"});
 }
 
 void book_non_seismic(Report& rp) {

@@ -15,7 +15,7 @@ namespace qov::prestress {
 void book_head(Report& rp, int code, const std::string& name, const char* title, int b, int h,
                int bf, int hf, int u, int a, int ap, float As_p);
 
-// The existing bars: As and A's (mm2), a, and a' when A's is above 0.01.
+// The existing bars: As and A's (mm2), their covers a_s and a'.
 void book_bars(Report& rp, float As, float As_p, int a, int ap);
 
 // "3、荷载和地震设防信息" with the non-seismic line in a tabbing opened

@@ -64,6 +64,9 @@ const Lines kStaticSteps = {
     " 新增箍筋锚固在梁和楼板顶面,Ht=h0=  500mm",
     " 增设钢筋混凝土三面围套，采用加锚式或胶锚式箍筋",
     " 非抗震设计",
+    // (the widths, beta_c1 = 1.00 below C50, the strengths and the existing
+    // stirrups, 2 x 50.3 = 100.6 mm2 at 150, stated before use)
+    " b1= 200; b2= 300mm; βc1=1.00; Fc1=  9.6; Ft1=1.10; Ft2=1.43; Fyv2=  270.MPa; Asv1=  100.6mm^2; s1=150mm",
     // (the jacket's sides, (300 - 200)/2 = 50 mm, thinner than the 60 mm of
     // a cast layer on a beam, GB50367-2013 5.5.1)
     " 新增混凝土层厚度(b2-b)/2=50mm<60mm(GB50367-2013第5.5.1条,梁、柱现浇; 喷射混凝土不小于50mm), 不满足构造要求",
@@ -210,8 +213,8 @@ TEST_F(Qovb107, CheckStaticGeneralLoad) {
                       kStaticSteps, c.tail}));
     EXPECT_TRUE(InOrder(book(), {
         "{" + qov::gb_pad("增大截面法三面围套加固梁斜截面受剪承载力复核", 70) + R"(}\\)",
-        R"(\>一般荷载梁,\ 已知加固的箍筋量$Asv_2/s_2=      )" + c.asv9 + R"(mm$\\)",
-        R"($V_u=0.7(f_{t1}b_1h_{01}+\alpha_cf_{t2}A_c)+\alpha_sf_{yv2}\frac{A_{sv2}}{s_2}h_0+f_{yv1}\frac{A_{sv1}}{s_1}h_{01}$\\[9pt])",
+        R"(\>一般荷载梁,\ 已知加固的箍筋量$q_{sv2}=A_{sv2}/s_2=      )" + c.asv9 + R"(mm$\\)",
+        R"($V_u=0.7(f_{t1}b_1h_{01}+\alpha_cf_{t2}A_c)+\alpha_sf_{yv2}q_{sv2}h_0+f_{yv1}\frac{A_{sv1}}{s_1}h_{01}$\\[9pt])",
         R"(\indent$=0.7\times(1.10\times 200\times 400+0.7\times1.43\times  61000.)$\\[9pt])",
         R"(\indent$+0.9\times270.\times)" + c.asv9 + R"(\times 500+270.\times\frac{ 100.6}{150}\times 400$\\[9pt])",
         R"(\indent$=)" + c.vu + R"(kN$\\[9pt])",
@@ -343,6 +346,8 @@ TEST_F(Qovb107, DesignSeismic) {
                      " 新增箍筋锚固在梁和楼板顶面,Ht=h0=  500mm",
                      " 增设钢筋混凝土三面围套，采用加锚式或胶锚式箍筋",
                      " 抗震设计：B类建筑, γRa= 0.8500",
+                     // (the B-class existing C20 at the older code's fc 10.0)
+                     " b1= 200; b2= 300mm; βc1=1.00; Fc1= 10.0; Ft1=1.10; Ft2=1.43; Fyv2=  270.MPa; Asv1=  100.6mm^2; s1=150mm",
                      " 新增混凝土层厚度(b2-b)/2=50mm<60mm(GB50367-2013第5.5.1条,梁、柱现浇; 喷射混凝土不小于50mm), 不满足构造要求",
                      " Vu0=(0.42Ft1×b1×h01+Fyv1×Asv1×h01/s1)/γRa",
                      " 原梁受剪承载力是二者的较小值，即Vu0=      128.70kN",
@@ -385,6 +390,7 @@ TEST_F(Qovb107, CheckSeismic) {
   run({.code = 107, .name = "KL3C", .kdz = 1, .V = 0.5f});
   EXPECT_EQ(From(result(), " 抗震设计："),
             (Lines{" 抗震设计：C类建筑, γRa= 0.8500",
+                   " b1= 200; b2= 300mm; βc1=1.00; Fc1=  9.6; Ft1=1.10; Ft2=1.43; Fyv2=  270.MPa; Asv1=  100.6mm^2; s1=150mm",
                    " 新增混凝土层厚度(b2-b)/2=50mm<60mm(GB50367-2013第5.5.1条,梁、柱现浇; 喷射混凝土不小于50mm), 不满足构造要求",
                    " Vu0=(0.42Ft1×b1×h01+Fyv1×Asv1×h01/s1)/γRa",
                    " 原梁受剪承载力是二者的较小值，即Vu0=      128.70kN",
@@ -395,7 +401,7 @@ TEST_F(Qovb107, CheckSeismic) {
                    " [V]=       254.1kN;受剪承载力Vu=       230.3 kN"}));
   EXPECT_TRUE(InOrder(book(), {
       R"(\>跨高比L/h≤2.5\\)",
-      R"(\>一般荷载梁,\ 已知加固的箍筋量$Asv_2/s_2=       0.500mm$\\)",
+      R"(\>一般荷载梁,\ 已知加固的箍筋量$q_{sv2}=A_{sv2}/s_2=       0.500mm$\\)",
       R"(\indent$=\frac{1}{0.8500}[0.42\times(1.10\times 200\times 400+0.7\times1.43\times  61000.)$\\[9pt])",
       R"(\indent$+0.9\times270.\times 0.500\times 500+270.\times\frac{ 100.6}{150}\times 400]$\\[9pt])",
       R"(\indent$=      230.34kN$\\[9pt])",

@@ -47,12 +47,13 @@ TEST_F(Qovbv105, StaticGeneralLoadResistanceGoverns) {
   // Vcs = 0.7 x 200 x (1.10 x 400 + 0.7 x 1.43 x 120) + 270 x 100.6 x 520/150
   //     = 140 x (440 + 120.12) + 94161.6 = 78416.8 + 94161.6 = 172578.4 N,
   // below [V]: Vu = 172.58 kN.
+  // (beta_c0 = 1.00, the existing C20 below C50, stated in the second record.)
   run({});
   const Lines r = result();
   ASSERT_GE(r.size(), 4u);
   EXPECT_EQ(Lines(r.begin(), r.begin() + 4),
             (Lines{" b= 200; h01=  400; h0=  520; 箍筋直径= 8 mm",
-                   " 原有砼C20; 后浇砼C30; Fc= 14.3; 箍筋Fyv0=  270.MPa",
+                   " 原有砼C20; 后浇砼C30; Fc= 14.3; βc0=1.00; 箍筋Fyv0=  270.MPa",
                    " 受拉区增设配筋混凝土层，并采用U形箍与原箍筋逐个焊接", " 非抗震设计"}));
   EXPECT_EQ(From(r, " 原梁承载力Vu0="),
             (Lines{" 原梁承载力Vu0=      134.03kN",
@@ -108,7 +109,7 @@ TEST_F(Qovbv105, SeismicClassAUsesOlderStrengths) {
   run({.name = "KL2E", .kdz = 1, .kgb = 1, .labc = 1});
   const Lines r = result();
   ASSERT_GE(r.size(), 4u);
-  EXPECT_EQ(r[1], " 原有砼C20; 后浇砼C30; Fc= 14.3; 箍筋Fyv0=  270.MPa");
+  EXPECT_EQ(r[1], " 原有砼C20; 后浇砼C30; Fc= 14.3; βc0=1.00; 箍筋Fyv0=  270.MPa");
   EXPECT_EQ(r[3], " 抗震设计：A类建筑, γRa= 0.7225");
   EXPECT_EQ(From(r, " 原梁承载力Vu0="),
             (Lines{" 原梁承载力Vu0=      151.41kN",
