@@ -19,6 +19,8 @@ bool bare(std::string_view symbol) {
 // A prime at `rest`, the text after a symbol: the symbol goes on as
 // another one (A_s' or A_s^, beside A_s; As', A"s" or As″ beside As).
 bool primed(std::string_view rest, bool book) {
+  // (every prime starts with one of these bytes: ', ", the first of ″, ^)
+  if (rest.empty() || (rest[0] != '\'' && rest[0] != '"' && rest[0] != '\xE2' && rest[0] != '^')) return false;
   if (rest.starts_with("'") || rest.starts_with("\"") || rest.starts_with("″")) return true;
   if (!book) return false;
   for (const std::string_view p : {"^,", "^\\prime", "^{,", "^{\\prime"})
@@ -159,14 +161,30 @@ BarNames with_older_concrete(BarNames names) {
 
 std::string rename_symbols(std::string_view text, const std::vector<SymbolName>& names, bool book) {
   if (names.empty()) return std::string(text);
+  // (a character no name starts with starts no symbol: the run up to the
+  // next one that does is copied as it stands)
+  std::array<bool, 256> first{};
+  for (const SymbolName& n : names)
+    if (!n.from.empty()) first[static_cast<unsigned char>(n.from.front())] = true;
   std::string out;
   out.reserve(text.size() + 16);
   std::size_t i = 0;
   while (i < text.size()) {
-    const bool start = book ? book_start(text, i) : i == 0 || !alnum(text[i - 1]);
+    if (!first[static_cast<unsigned char>(text[i])]) {
+      std::size_t j = i + 1;
+      while (j < text.size() && !first[static_cast<unsigned char>(text[j])]) ++j;
+      out.append(text.substr(i, j - i));
+      i = j;
+      continue;
+    }
+    // (whether a symbol may start here is asked only of a name that is there)
+    int start = -1;
     bool done = false;
+    const std::string_view rest = text.substr(i);
     for (const SymbolName& n : names) {
-      if (!start || text.substr(i, n.from.size()) != n.from) continue;
+      if (n.from.empty() || rest.front() != n.from.front() || !rest.starts_with(n.from)) continue;
+      if (start < 0) start = (book ? book_start(text, i) : i == 0 || !alnum(text[i - 1])) ? 1 : 0;
+      if (start == 0) continue;
       const std::size_t end = i + n.from.size();
       // (in the book a bare letter, e, x, M, is a symbol only apart from
       // other letters, "max" being a word, and without a sub- or
