@@ -777,7 +777,16 @@ std::vector<LineFault> formula_faults(const std::vector<std::string>& lines, con
       if (parts.size() == 2 && !label.empty() && std::isupper(static_cast<unsigned char>(label[0])))
         if (const Printed p = value_alone(parts[1]); p.value < 0 && p.half > 0) negative_values[label].push_back(p);
       if (label == "γ_Ra") label = "γRa";
-      if (!is_factor(label)) continue;
+      // (a factor stated after its words, "钢板抗剪强度折减系数ψvb=0.85", is
+      // that factor's value)
+      if (!is_factor(label)) {
+        std::string factor;
+        for (std::size_t i = 1; i < label.size() && factor.empty(); ++i)
+          if (static_cast<unsigned char>(label[i - 1]) >= 0x80 && factor_at(label, i) == label.substr(i))
+            factor = label.substr(i);
+        if (factor.empty()) continue;
+        label = factor;
+      }
       for (std::size_t i = 1; i < parts.size(); ++i)
         if (const Printed p = value_alone(parts[i]); !std::isnan(p.value)) factor_values[label].push_back(p);
     }
@@ -859,11 +868,13 @@ std::vector<LineFault> formula_faults(const std::vector<std::string>& lines, con
             // (the binding by name: a lambda does not capture a structured
             // binding in every compiler the project builds with)
             const std::string& factor = f;
+            // (a factor named glued to the next symbol, "ψvbfsp", names ψvb)
             auto another_named = [&](double value) {
               for (const std::string& n : named)
-                if (const auto it = factor_values.find(n); it != factor_values.end() && n != factor)
-                  for (const Printed& w : it->second)
-                    if (w.value == value) return true;
+                for (const auto& [g, ws] : factor_values)
+                  if (g != factor && n.rfind(g, 0) == 0)
+                    for (const Printed& w : ws)
+                      if (w.value == value) return true;
               return false;
             };
             for (const Printed& l : a.literals())

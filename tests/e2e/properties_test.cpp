@@ -2612,6 +2612,16 @@ TEST(PropertiesSupport, FindsPrintedLinesOffTheirValue) {
   // Printed and not named: 0.80 is beta_c's, the formula leaves it out.
   EXPECT_EQ(faults_of(c80 + " [V1]=0.25fc×b×h10=0.25×0.80×35.9×9999.× 460.=  33020568.0N\n"),
             std::vector<std::string>{"[V1]: its numbers print 0.8, the value of βc, and the formula does not name βc"});
+  // A factor of the same value as gamma_Ra, stated after its words: the
+  // number is that factor's (psi_vb 0.85 beside gamma_Ra 0.85: V_a = 0.8 x
+  // 0.85 x 215 x 480 x 500 / 200 = 175.44 kN); unstated, the number is
+  // taken for gamma_Ra's.
+  const std::string b85 = " γRa= 0.85\n";
+  const std::string va = " Va=0.8ψvb×Fsp×Aa×hsp/sa=0.8×0.85×215.×480.×500./200.=  175.44kN\n";
+  EXPECT_TRUE(faults_of(b85 + " 钢板抗剪强度折减系数ψvb= 0.85\n" + va).empty())
+      << faults_of(b85 + " 钢板抗剪强度折减系数ψvb= 0.85\n" + va)[0];
+  EXPECT_EQ(faults_of(b85 + va),
+            std::vector<std::string>{"Va: its numbers print 0.85, the value of γRa, and the formula does not name γRa"});
   // gamma_Ra N named as the product a line states ("γRaN=255.00kN"): the
   // numbers print the product, 255 000 N = 0.68 x 375 kN, not the factor;
   // without that statement the factor is looked for among them.

@@ -51,7 +51,10 @@ float long_term(Report& rp, float rho, float rhop, bool inverted_t) {
   // (the ratios to the places theta needs: a small rho moves rho'/rho much)
   rp.book({R"($\theta=1.6+0.4(1-\frac{\rho^,}{\rho})=1.6+0.4(1-\frac{)", basis::Fline(rhop, 6, 4, 0.4f / rho, theta, 3),
            "}{", basis::Fline(rho, 6, 4, 0.4f * rhop / (rho * rho), theta, 3), "})=", F(theta, 5, 3), R"($\\[9pt])"});
-  rp.result({" ρ\"/ρ=", F(rhop / rho, 6, 3), " θ=", F(theta, 5, 3)});
+  // (the ratio with its operands to the places its three places need)
+  rp.result({" ρ\"/ρ=", basis::Fline(rhop, 6, 4, 1.0f / rho, rhop / rho, 3), "/",
+             basis::Fline(rho, 6, 4, rhop / (rho * rho), rhop / rho, 3), "=", F(rhop / rho, 6, 3), " θ=",
+             F(theta, 5, 3)});
   if (theta < 1.6f) {
     theta = 1.6f;
     rp.book(R"($\rho^,>\rho$,\ 取$\theta=1.6$\\[9pt])");
