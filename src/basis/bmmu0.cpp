@@ -508,4 +508,11 @@ bool hold_negative_mu0(Report& rp, float& Mu) {
   return true;
 }
 
+const SymbolNames& one_concrete_existing_names() {
+  static const SymbolNames names{
+      {{"x", "x_0"}, {"bx", "bx_0"}, {"b^,_fx", "b^,_fx_0"}, {"\\alpha_{10}", "\\alpha_1"}, {"f_{c0}", "f_c"}, {"a^,_s", "a^,"}},
+      {{"x", "x0"}, {"α10", "α1"}, {"Fc0", "Fc"}}};
+  return names;
+}
+
 }  // namespace qov::basis

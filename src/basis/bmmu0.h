@@ -44,4 +44,10 @@ const SymbolNames& existing_beam_names();
 // zone is renamed, x_0 and xi_0, and the compression bars' cover a'.
 const SymbolNames& existing_zone_names();
 
+// The same under the names of a member of one concrete (a sheet or plate
+// bonded to the beam): the existing zone x_0 beside the strengthened x, the
+// concrete f_c and stress block alpha_1 the head states, the compression
+// bars at a'.
+const SymbolNames& one_concrete_existing_names();
+
 }  // namespace qov::basis

@@ -216,13 +216,7 @@ void QOVB502(Report& rp, const int& CODE, const std::string& NAME, const Beam608
   // B. The existing beam: its depth x0 beside the strengthened x, its
   // concrete and stress block the f_c and alpha_1 the head states (one
   // concrete), the compression bars at a'.
-  static const basis::SymbolNames kExisting{{{"x", "x_0"},
-                                             {"bx", "bx_0"},
-                                             {"b^,_fx", "b^,_fx_0"},
-                                             {"\\alpha_{10}", "\\alpha_1"},
-                                             {"f_{c0}", "f_c"},
-                                             {"a^,_s", "a^,"}},
-                                            {{"x", "x0"}, {"α10", "α1"}, {"Fc0", "Fc"}}};
+  const basis::SymbolNames& kExisting = basis::one_concrete_existing_names();
   rp.book(R"(1、计算原梁受弯承载力\\[9pt])");
   float x0 = 0, Mu0 = 0, gra = 1.0f;
   int web = 0, over = 0, gb608 = 0;

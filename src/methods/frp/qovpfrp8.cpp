@@ -703,13 +703,7 @@ void QOVPFRP8(Report& rp, const int& CODE, const std::string& NAME, const Prestr
   {
     // The existing section's depth x0 beside the strengthened x; its one
     // concrete f_c and alpha_1 as the head states them, the bars at a'.
-    static const basis::SymbolNames kExisting{{{"x", "x_0"},
-                                               {"bx", "bx_0"},
-                                               {"b^,_fx", "b^,_fx_0"},
-                                               {"\\alpha_{10}", "\\alpha_1"},
-                                               {"f_{c0}", "f_c"},
-                                               {"a^,_s", "a^,"}},
-                                              {{"x", "x0"}, {"α10", "α1"}, {"Fc0", "Fc"}}};
+    const basis::SymbolNames& kExisting = basis::one_concrete_existing_names();
     basis::NamedReport existing(rp, basis::BarNames::plain, &kExisting);
     BMMU0(existing, true, m.a, m.ap, m.b, m.h, m.bf, 0, fl(m.hf), in.ICS, in.IS0, web, over, gb608, m.As, m.Asp,
           m.fc, x0, Mu0);
