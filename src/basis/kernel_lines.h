@@ -120,6 +120,29 @@ inline std::string stop_beyond_members(Report& rp, const AnswerSize& size, const
   return why;
 }
 
+// Strips or ropes a design would set closer than their own width
+// (strips_fit of strip_spacing.h): the beam cannot be strengthened so,
+// "扁钢间距Sa=55.0mm<扁钢宽度wsp=60mm，不能按此加固！" in the result file
+// and the book; the words, the result file's and the book's symbols of the
+// spacing and of the width in `StripWords`, the values as printed.
+struct StripWords {
+  const char* spacing;
+  const char* s;
+  const char* tex_s;
+  const char* width;
+  const char* w;
+  const char* tex_w;
+};
+inline std::string stop_overlapping(Report& rp, const StripWords& words, const std::string& s,
+                                    const std::string& w) {
+  const std::string why = std::string(words.spacing) + words.s + "=" + s + "mm<" + words.width + words.w + "=" + w +
+                          "mm，不能按此加固！";
+  rp.result(" " + why);
+  rp.book(std::string(words.spacing) + "$" + words.tex_s + "=" + s + "mm<$" + words.width + "$" + words.tex_w + "=" +
+          w + R"(mm$，不能按此加固！\\[9pt])");
+  return why;
+}
+
 inline void fault_width(Report& rp, int b) {
   fault(rp, "错误！截面宽度b=" + std::to_string(b) + "mm，无法计算！");
 }

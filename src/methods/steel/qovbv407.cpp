@@ -12,6 +12,7 @@
 #include "basis/seismic.h"
 #include "basis/seismic_shear.h"
 #include "basis/shear_limit_lines.h"
+#include "basis/kernel_lines.h"
 #include "basis/strip_spacing.h"
 #include "book/swritex.h"
 #include "book/texfig13.h"
@@ -177,10 +178,8 @@ std::string design(Report& rp, const HoopBeam& x, const Shares& v, float fsp, fl
     // Strips narrower apart than their width overlap: no spacing of these
     // strips carries the shear, the beam cannot be strengthened so.
     if (!basis::strips_fit(sa, static_cast<float>(x.w))) {
-      const std::string why = "扁钢间距Sa=" + Ffit(sa, 1, 1) + "mm<扁钢宽度wsp=" + std::to_string(x.w) + "mm，不能按此加固！";
-      rp.result(" " + why);
-      rp.book({R"(扁钢间距$s_a=)", Ffit(sa, 1, 1), R"(mm<$扁钢宽度$w_{sp}=)", std::to_string(x.w), R"(mm$，不能按此加固！\\[9pt])"});
-      return why;
+      return basis::lines::stop_overlapping(rp, {"扁钢间距", "Sa", "s_a", "扁钢宽度", "wsp", "w_{sp}"}, Ffit(sa, 1, 1),
+                                            std::to_string(x.w));
     }
     // The strips close round the beam as hoops: they keep the largest
     // stirrup spacing of the beam, however little shear they carry.

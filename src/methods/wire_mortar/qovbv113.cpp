@@ -18,6 +18,7 @@
 #include "basis/concrete_factors.h"
 #include "basis/materials.h"
 #include "basis/output_limits.h"
+#include "basis/kernel_lines.h"
 #include "basis/strip_spacing.h"
 #include "basis/shear_limits.h"
 #include "basis/shearspan.h"
@@ -194,11 +195,8 @@ void QOVBV113(Report& rp, const ShearType& type, const std::string& NAME,
     // Ropes closer than their diameter overlap: no spacing of these ropes
     // carries the shear, the beam cannot be strengthened so.
     if (!basis::strips_fit(need, in.DG)) {
-      const std::string why = line({"钢丝绳间距Sr=", basis::Ffit(need, 1, 1), "mm<钢丝绳直径d=", basis::Ffit(in.DG, 1, 1),
-                                    "mm，不能按此加固！"});
-      rp.result(" " + why);
-      rp.book({R"(钢丝绳间距$s_r=)", basis::Ffit(need, 1, 1), R"(mm<$钢丝绳直径$d=)", basis::Ffit(in.DG, 1, 1),
-               R"(mm$，不能按此加固！\\[9pt])"});
+      const std::string why = basis::lines::stop_overlapping(
+          rp, {"钢丝绳间距", "Sr", "s_r", "钢丝绳直径", "d", "d"}, basis::Ffit(need, 1, 1), basis::Ffit(in.DG, 1, 1));
       finish(rp, why);
       return;
     }
