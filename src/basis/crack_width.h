@@ -133,6 +133,12 @@ float clamp_effective_ratio(Report& rp, float rte, const EffectiveRatioLines& li
 // 7.2.4), with the line that says so when it is moved.
 int plasticity_height(Report& rp, int h);
 
+// The long-term factor theta of a reinforced flexural member (GB50010-2010
+// 7.2.5): 1.6 + 0.4 (1 - rho'/rho) = 2.0 - 0.4 rho'/rho, `ratio` = rho'/rho
+// of the compression bars to the tension bars; the clause takes 1.6 from
+// rho' = rho on, which the caller holds and says.
+inline float long_term_theta(float ratio) { return 1.6f + 0.4f * (1.0f - ratio); }
+
 // The long-term stiffness (N mm2) of a prestressed flexural member under the
 // characteristic moment Mk with the quasi-permanent part Mq (kN m, Mk > 0):
 // B = Mk Bs / (Mq (theta - 1) + Mk) with theta = 2.0 (GB50010-2010 7.2.2-1,

@@ -69,9 +69,9 @@ TEST(Type504, TeeWithCompressionFlange) {
       " ψ=1.1-0.65Ftk/(ρte×σsq)=   0.5246",
       " 有受压翼缘截面γ\"f=  0.259",
       " 短期刚度分母=     0.9984",
-      // (the ratio with its operands to the places its value needs: 0.001674 /
-      // 0.00930 = 0.180)
-      " ρ\"/ρ=0.001674/0.00930= 0.180 θ=1.928",
+      // (the ratio with its operands, four significant digits at least:
+      // 0.001674 / 0.009304 = 0.180)
+      " ρ\"/ρ=0.001674/0.009304= 0.180 θ=1.928",
       " 长期刚度B=(短期刚度/θ)=      38.055×10^12N·mm^2",
       " 加固前简支梁跨中挠度F1=5Mq×Lo×Lo/(48B)=   7.88mm; F1=Lo/    761.1",
       " ψ=1.1-0.65Ftk/(ρte×σsq)=   0.4424",

@@ -47,13 +47,13 @@ float short_term(Report& rp, float Es, float As, int h0, float psi, float aE, fl
 // lower it further: the formula would, to a negative stiffness); times 1.2
 // for an inverted T beam.
 float long_term(Report& rp, float rho, float rhop, bool inverted_t) {
-  float theta = 1.6f + 0.4f * (1.0f - rhop / rho);
+  float theta = basis::long_term_theta(rhop / rho);
   // (the ratios to the places theta needs: a small rho moves rho'/rho much)
   rp.book({R"($\theta=1.6+0.4(1-\frac{\rho^,}{\rho})=1.6+0.4(1-\frac{)", basis::Fline(rhop, 6, 4, 0.4f / rho, theta, 3),
            "}{", basis::Fline(rho, 6, 4, 0.4f * rhop / (rho * rho), theta, 3), "})=", F(theta, 5, 3), R"($\\[9pt])"});
   // (the ratio with its operands to the places its three places need)
-  rp.result({" ρ\"/ρ=", basis::Fline(rhop, 6, 4, 1.0f / rho, rhop / rho, 3), "/",
-             basis::Fline(rho, 6, 4, rhop / (rho * rho), rhop / rho, 3), "=", F(rhop / rho, 6, 3), " θ=",
+  rp.result({" ρ\"/ρ=", basis::Ffactor_line(rhop, 6, 4, 4, 1.0f / rho, rhop / rho, 3), "/",
+             basis::Ffactor_line(rho, 6, 4, 4, rhop / (rho * rho), rhop / rho, 3), "=", F(rhop / rho, 6, 3), " θ=",
              F(theta, 5, 3)});
   if (theta < 1.6f) {
     theta = 1.6f;
@@ -159,8 +159,8 @@ void QOVDEFLE(Report& rp, const std::string& NAME, const BeamServiceInput& in) {
         {"钢筋应力σsq", Mq1 * 1.0e6f / (0.87f * fl(h0) * As), 5, 1},
         {"钢筋应力σsq", (Mq2 - Mq1) * 1.0e6f / (0.87f * fl(h0) * Ase), 5, 1},
         {"ρ'/ρ", Asp / As, 6, 3},
-        {"θ", factor * (1.6f + 0.4f * (1.0f - Asp / As)), 5, 3},
-        {"θ", factor * (1.6f + 0.4f * (1.0f - Asp / Ase)), 5, 3},
+        {"θ", factor * basis::long_term_theta(Asp / As), 5, 3},
+        {"θ", factor * basis::long_term_theta(Asp / Ase), 5, 3},
     };
     for (const auto& c : checked)
       if (!basis::prints(c.value, c.w, c.d)) return stop(rp, basis::beyond_output(c.what, c.value));

@@ -40,7 +40,7 @@ float long_term_factor(Report& rp, float rho_p, float rho) {
   const float ratio = rho_p / rho;
   // Before rho'/rho > 1 holds it to 1.6: in full, and rho' with it; the two
   // ratios to the places their quotient is worked with (basis::Ffactor).
-  float theta = 1.6f + 0.4f * (1.0f - ratio);
+  float theta = basis::long_term_theta(ratio);
   // (the ratios to the places theta and rho'/rho need, four digits at least:
   // a small rho moves the quotient much)
   rp.book({R"($\theta=1.6+0.4(1-\frac{\rho^,}{\rho})=1.6+0.4(1-\frac{)",
