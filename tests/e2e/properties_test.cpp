@@ -3151,9 +3151,7 @@ const Lines kNamesToMend = {
     // 112
     {112, "ei"},  // 70mm, then 88.4mm
     // 113
-    {113, "N"},  // 564.92kN, then 1.207e+06N
     // 114
-    {114, "N"},  // 564.92kN, then 1.207e+06N
     // 116
     {116, "As"},  // 274.3mm^2, then 307.9mm^2
     {116, "Mm0"},  // 415.41kN·m, then 414.66kN·m
@@ -3437,16 +3435,8 @@ const Lines kSubstitutedToMend = {
     {112, "γRa"},  // 0.8 substituted, stated 0.75, in Nu/γRa
     // 113
     {113, "V1"},  // unstated, in [V1]+0.175βc2×Fc2×Ac
-    {113, "Vc"},  // unstated, in Vc+Vn+Vs
-    {113, "γRE"},  // unstated, in 0.20βcfcb1h10/γRE
-    {113, "γRa"},  // unstated, in (Vc+Vn+Vs)/γRa
     // 114
     {114, "V1"},  // unstated, in [V1]+0.7×0.25βc2fc2Ac
-    {114, "Vc"},  // unstated, in Vc+Vn+Vs
-    {114, "Vn"},  // unstated, in Vc+Vn+Vs
-    {114, "Vs"},  // unstated, in Vc+Vn+Vs
-    {114, "γRE"},  // unstated, in 0.20βcfcb1h10/γRE
-    {114, "γRa"},  // unstated, in (Vc+Vn+Vs)/γRa
     // 116
     {116, "A\"s"},  // unstated, in (A"s0+A"s)/(Ac0+Ac)
     {116, "A\"s0"},  // unstated, in α1fc0bh0ξb+fy0(A"s0-As0)
@@ -3575,11 +3565,7 @@ const Lines kSubstitutedToMend = {
     {409, "fcA"},  // unstated, in (N)/(fcA)
     // 411
     {411, "Aa"},  // unstated, in (2×t×w)/((Aa)/(sa))
-    {411, "Vc"},  // unstated, in Vc+Vn+Vs
     // 412
-    {412, "Vc"},  // unstated, in Vc+Vn+Vs
-    {412, "Vn"},  // unstated, in Vc+Vn+Vs
-    {412, "Vs"},  // unstated, in Vc+Vn+Vs
     // 413
     {413, "ξbh0"},  // 557 substituted, stated 320.8mm, in 0.85ξbh0
     {413, "ψspfspAsp"},  // unstated, in (ψspfspAsp+fy0As0-f"y0A"s0-f"spA"sp)/(α1fc0b)
@@ -3604,17 +3590,9 @@ const Lines kSubstitutedToMend = {
     {504, "Bs"},  // unstated, in Bs/θ
     // 505 (its named lines are being mended elsewhere)
     // 508
-    {508, "Vc"},  // unstated, in Vc+Vn+Vs
-    {508, "fc"},  // unstated, in 0.25βc×fc×b×h10
-    {508, "γRa"},  // unstated, in (Vc+Vn+Vs)/γRa
     // 509
     {509, "Af"},  // unstated, in (Af)/(sf)ψvcffh
-    {509, "Vc"},  // unstated, in Vc+Vn+Vs
-    {509, "Vn"},  // unstated, in Vc+Vn+Vs
-    {509, "Vs"},  // unstated, in Vc+Vn+Vs
-    {509, "fc"},  // unstated, in 0.25βc×fc×b×h10
     {509, "sf"},  // unstated, in (Af)/(sf)ψvcffh
-    {509, "γRa"},  // unstated, in (Vc+Vn+Vs)/γRa
     // 510
     {510, "A\"s0"},  // unstated, in α1fc0bh0ξb+fy0(A"s0-As0)
     {510, "Mn"},  // unstated, in γRa×Mn
@@ -3746,9 +3724,6 @@ const Lines kSubstitutedToMend = {
     {806, "Nu"},  // unstated, in (0.5fcbh)/(Nu)
     {806, "ηns"},  // unstated, in Cm×ηns×e0+ea
     // 807
-    {807, "Vc"},  // unstated, in (Vc+Vn+Vs)/γRa
-    {807, "Vn"},  // unstated, in (Vc+Vn+Vs)/γRa
-    {807, "Vs"},  // unstated, in (Vc+Vn+Vs)/γRa
     // 809
     {809, "B\"l"},  // unstated, in (5(Mq-M0q)l0^2)/(48B"l)
     {809, "Bl"},  // unstated, in (5M0ql0^2)/(48Bl)

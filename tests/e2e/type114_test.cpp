@@ -46,12 +46,12 @@ TEST(Type114, StaticCheck) {
             " C30; Fc2= 14.3; Ft2= 1.43MPa; βc2= 1.00; Fyv2=270.MPa\n"
             " 轴压比n= 0.210 柱截面x,y方向尺寸= 400mm; 500mm; a= 40mm\n"
             " h10=h1-a0= 500- 40= 460mm, fc=Fc0=11.9MPa, Fc=Fc0=11.9MPa, ft=Ft0=1.27MPa, b=b1= 400mm\n"
-            " 1、计算静载下柱斜截面受剪尺寸限制条件\n"
+            " 1、计算静载下柱斜截面受剪尺寸限制条件, βc=1.00, fc=11.9MPa, b= 400mm, h10=h-a= 460mm\n"
             " [V1]=0.25βc×fc×b×h10=0.25×1.00×11.9× 400.× 460.=    547400.0N\n"
             " 2、计算受剪承载力\n"
             " N/(FcA)= 0.210; Ft×b×h10y=       233680.0\n"
             " 柱净高Hn＝  3000mm; λy＝0.5Hn/h10=   3.26\n"
-            " Vcal=Vc+Vn+Vs=   102.23+    35.00+    62.47=   199.71kN\n"
+            " Vc=   102.23kN, Vn=    35.00kN, Vs=    62.47kN, Vcal=Vc+Vn+Vs=   102.23+    35.00+    62.47=   199.71kN\n"
             " Vu0取[V1]和计算值Vcal的较小者，即Vu0=   199.71kN\n"
             " Ac=b2×h2-b1×h1= 500× 600- 400× 500=   300000.-   200000.=   100000.mm^2\n"
             // (the jacket, 50 mm a side, thinner than the 60 mm of a cast
@@ -169,7 +169,7 @@ TEST(Type114, AxialIncrementHeldToTheExistingColumnsLimit) {
   Outcome r = s.run();
   ASSERT_EQ(r.status, 0) << r.trace;
   expect_in_order(s.file("增截面柱受剪复核.OUT"), {
-      " Vcal=Vc+Vn+Vs=   102.23+    42.00+    62.47=   206.71kN",
+      " Vc=   102.23kN, Vn=    42.00kN, Vs=    62.47kN, Vcal=Vc+Vn+Vs=   102.23+    42.00+    62.47=   206.71kN",
       " N+△N≤0.3fcA: 0.3fcA-N=0.3×11.9× 400× 500-    600000.=    114000.N, 取△N=    114000.N",
       " 加固后柱的受剪承载力取[V]和Vcal2的较小值Vu=   399.20kN",
   });

@@ -75,7 +75,7 @@ TEST(Type508, StaticDesignGivesTheFibreAmount) {
       " b=  400mm, h=  500mm, a= 40mm, Hn=  3000mm",
       " C30; Fc= 14.3; Ft= 1.43MPa; βc= 1.00; Fyv=270.MPa",
       " 轴压比n= 0.175 柱截面x,y方向尺寸=  400.mm;  500.mm; a= 40mm",
-      " Vcal=Vc+Vn+Vs=   115.11+    35.00+   124.95=   275.06kN",
+      " Vc=   115.11kN, Vn=    35.00kN, Vs=   124.95kN, Vcal=Vc+Vn+Vs=   115.11+    35.00+   124.95=   275.06kN",
       " Vu0取[V1]和计算值Vcal的较小者，即Vu0=   275.06kN",
       " 3、碳纤维布承担剪力",
       " Vcf=V-Vu0=   400.00-   275.06=   124.94kN",
@@ -316,7 +316,7 @@ TEST(Type508, EverySubstitutedSymbolIsStated) {
       {508, false, R"($b_1=b= 400mm,\ h_{10}=h_0=  460mm,\ \beta_c=1.00$\\[9pt])", " h0=  460mm, h10=  460mm, b1= 400mm"},
       {509, false, R"($b_1=b= 400mm,\ h_{10}=h_0=  460mm,\ \beta_c=1.00$\\[9pt])", " h0=  460mm, h10=  460mm, b1= 400mm"},
       {508, true, R"($b_1=b= 400mm,\ h_{10}=h_0=  460mm,\ \beta_c=1.00,\ \gamma_{RE}=0.85$\\[9pt])",
-       " h0=  460mm, h10=  460mm, b1= 400mm, γRE=0.85"},
+       " h0=  460mm, h10=  460mm, b1= 400mm, γRa=γRE=0.85"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.code);

@@ -131,7 +131,7 @@ void QOVCV506(Report& rp, const HoopShearType& type, const std::string& NAME, co
   rp.result({" C", I(in.ICS, 2), "; Fc=", basis::Fstr(fc, 5, 1), "; Ft=", basis::Fstr(ft, 5, 2), "MPa; βc=", F(bc, 5, 2), "; Fyv=",
              F(fyv, 4, 0), "MPa"});
   rp.result({" h0=", I(h0, 5), "mm, h10=", I(h0, 5), "mm, b1=", I(b, 4),
-             in.KDZ == 1 && !older ? std::string("mm, γRE=0.85") : older ? line({"mm, γRa=", F(gra, 6, 4)}) : std::string("mm")});
+             in.KDZ == 1 && !older ? std::string("mm, γRa=γRE=0.85") : older ? line({"mm, γRa=", F(gra, 6, 4)}) : std::string("mm")});
   rp.result({" 轴压比n=", F(n, 6, 3), " 柱截面x,y方向尺寸=", F(fb, 6, 0), "mm;", F(fh, 6, 0), "mm; a=", I(a, 3),
              "mm"});
   rp.book({"$h_0=", I(h, 4), "-", I(a, 3), "=", I(h0, 5), R"(mm,\ A_{sv}=)", I(in.JZS, 2), R"(\times)",
