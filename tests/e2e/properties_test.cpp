@@ -3229,11 +3229,7 @@ const Lines kNamesToMend = {
     {406, "x"},  // 104.7mm, then 166mm
     {406, "ξ"},  // 0.203, then 0.321
     // 407
-    {407, "Vc"},  // 109.18kN, then 92.8kN
-    {407, "Vs"},  // 88.66kN, then 75.36kN
     // 408
-    {408, "Vc"},  // 109.18kN, then 92.8kN
-    {408, "Vs"},  // 88.66kN, then 75.36kN
     // 409 (its named lines are being mended elsewhere)
     {409, "Asp"},  // 369.2mm^2, then 387.2mm^2
     {409, "M"},  // 341.22kN·m, then 320kN·m

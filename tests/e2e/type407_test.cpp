@@ -671,3 +671,31 @@ TEST(Type407, ShearLinesStateWhatTheySubstitute) {
       " Aa=2t×wsp=2× 4×  60=    480.mm^2; Sa= 200.0mm; Vb0= 289.09kN",
   });
 }
+
+// Seismic design and check (class C): the existing beam's seismic capacity
+// states its V_c and V_s with 1/gamma_RE, and the shares V_b0 sums before
+// gamma_Ra are named apart (V_c0, Vs0), not as a second V_c and V_s:
+//   V_c = 0.42 x 1.43 x 250 x 560/0.85 = 98.92 kN,
+//   Vs = 270 x 100.6 x 560/(0.85 x 200) = 89.47 kN, Vcs = 188.40 kN;
+//   V_c0 = 0.42 x 1.43 x 250 x 560 = 84.08 kN, Vs0 = 270 x 100.6 x 560/200
+//   = 76.05 kN, V_b0 = (84.08 + 76.05)/0.85 = 188.40 kN.
+TEST(Type407, SeismicSharesNamedApartFromTheExistingBeamsCapacity) {
+  for (const int code : {407, 408}) {
+    SCOPED_TRACE(code);
+    Session s;
+    StripBeam x;
+    x.seismic = true;
+    Outcome r = calculate(s, code, x);
+    ASSERT_EQ(r.status, 0) << r.trace;
+    expect_in_order(s.file(code == 407 ? "粘钢板梁受剪设计.OUT" : "粘钢板梁受剪复核.OUT"), {
+        " Vc=0.42×Ft0×B×H0/0.85=   98.9; Vs=    89.47kN",
+        " Vc0=0.42×Ft×b×h0=   84.1; Vs0=  76.05 kN",
+        " Vb0=(Vc0+Fyv×Asv×h0/s)/γRa=(  84.08+270.×100.6× 560./ 200)/0.85= 188.40kN",
+    });
+    expect_in_order(s.book("L1", code), {
+        R"($V_c=0.42f_{t0}bh_0/0.85=0.42\times1.43\times 250\times 560/0.85=    98.92kN$\\[9pt])",
+        R"($V_{c0}=0.42f_tbh_0=0.42\times1.43\times 250.\times 560.=  84.08kN$\\[9pt])",
+        R"($V_{b0}=\frac{1}{\gamma_{Ra}}(V_{c0}+f_{yv}A_{sv}h_0/s)=\frac{1}{0.85}(  84.08+270.\times100.6\times 560./ 200)= 188.40kN$\\[9pt])",
+    });
+  }
+}

@@ -349,8 +349,13 @@ void QOV0407(Report& rp, const HoopBeamType& type, const std::string& NAME, cons
     if (older)
       rp.book({R"(混凝土、箍筋承担的剪力与剪压比限值同原构件：$V_{b0}=)", Ffit(v.Vb0 / 1000.0f, 9, 2),
                R"(kN,\ [V]=)", Ffit(v.Vlim / 1000.0f, 9, 2), R"(kN$\\[9pt])"});
-    else if (v.seismic)
-      BMVB0E(rp, x.concentrated, x.s, x.legs, x.span_depth, x.load_a, Asv1, x.b, h0, cube, fyv, v.Vb0, v.Vlim);
+    else if (v.seismic) {
+      // (the shares Vb0 sums, before gamma_Ra, named apart from the existing
+      // beam's seismic V_c, V_s above, which carry 1/gamma_RE)
+      basis::NamedReport shares(rp, basis::BarNames::plain, &basis::seismic_beam_share_names());
+      BMVB0E(shares, x.concentrated, x.s, x.legs, x.span_depth, x.load_a, Asv1, x.b, h0, cube, fyv, v.Vb0,
+             v.Vlim);
+    }
     else
       BMVB0(rp, x.concentrated, x.s, x.legs, x.load_a, x.hf, Asv1, x.b, h0, cube, fyv, v.Vb0, v.Vlim);
 

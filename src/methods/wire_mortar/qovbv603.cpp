@@ -205,8 +205,7 @@ void QOVBV603(Report& rp, const ShearType& type, const std::string& NAME,
   } else {
     // (the shares Vb0 sums, before gamma_Ra, named apart from the existing
     // beam's seismic shares V_c, V_s above, which carry 1/gamma_RE)
-    static const basis::SymbolNames kShares{{{"V_c", "V_{c0}"}}, {{"Vc", "Vc0"}, {"Vs", "Vs0"}}};
-    basis::NamedReport shares(rp, basis::BarNames::plain, &kShares);
+    basis::NamedReport shares(rp, basis::BarNames::plain, &basis::seismic_beam_share_names());
     basis::BMVB0E(shares, in.JIZONG, s, n, in.KGB, in.LDIS, Asv1, b, static_cast<float>(h0), fcu,
                   fyv, Vb0, Vlim);
   }
