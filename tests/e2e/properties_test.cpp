@@ -3182,8 +3182,6 @@ const Lines kNamesToMend = {
     {118, "Vu"},  // 512.42kN, then 710.37kN
     {118, "[V]"},  // 1442kN, then 2041.2kN
     // 119
-    {119, "x"},  // 196.3mm, then 158.3mm
-    {119, "ξbh0"},  // 207.4mm, then 276.34mm
     // 120 (its named lines are being mended elsewhere)
     {120, "Cm"},  // 0.9, then 1.01
     {120, "Cmηns"},  // 1, then 0.92
@@ -3452,14 +3450,6 @@ const Lines kSubstitutedToMend = {
     {117, "α1fc0bh0ξb"},  // unstated, in α1fc0bh0ξb+fy0(A"s0-As0)
     {117, "ξb"},  // unstated, in ((N-f"y0A"s0-(0.8)/(ξb-0.8)fy0As0)/(α1fc0bh0-...
     // 119
-    {119, "A\"s"},  // unstated, in (Fy×As-F"y×A"s)/(α10×Fc0×b)
-    {119, "As"},  // unstated, in (Fy×As-F"y×A"s)/(α10×Fc0×b)
-    {119, "F\"y"},  // unstated, in (Fy×As-F"y×A"s)/(α10×Fc0×b)
-    {119, "a\""},  // unstated, in α10fc0bx(h0-0.5x)+f"yA"s(h0-a")
-    {119, "f\"yA\"s"},  // unstated, in (fyAs-f"yA"s)/(α10fc0b)
-    {119, "fyAs"},  // unstated, in (fyAs-f"yA"s)/(α10fc0b)
-    {119, "h0"},  // unstated, in Vc+Fyv×Asv×h0/s
-    {119, "ξbh0"},  // unstated, in ξbh0
     // 120 (its named lines are being mended elsewhere)
     {120, "A"},  // 219912 substituted, stated 282744mm^2, in N/(0.9α1×Fc×A)
     {120, "Ac"},  // unstated, in s1×Fc×Ac/Fy
