@@ -3428,9 +3428,7 @@ const Lines kSubstitutedToMend = {
     {112, "α1"},  // unstated, in α1×Fcc×b×x
     {112, "γRa"},  // 0.8 substituted, stated 0.75, in Nu/γRa
     // 113
-    {113, "V1"},  // unstated, in [V1]+0.175βc2×Fc2×Ac
     // 114
-    {114, "V1"},  // unstated, in [V1]+0.7×0.25βc2fc2Ac
     // 116
     {116, "A\"s"},  // unstated, in (A"s0+A"s)/(Ac0+Ac)
     {116, "A\"s0"},  // unstated, in α1fc0bh0ξb+fy0(A"s0-As0)
@@ -3488,7 +3486,6 @@ const Lines kSubstitutedToMend = {
     {120, "ηns"},  // unstated, in Cm×ηns×e0+ea
     {120, "πD"},  // unstated, in 0.25πD^2
     // 121
-    {121, "V1"},  // unstated, in [V1]+0.7×0.25βc2fc2Ac
     // 204
     {204, "f\"y0A\"s0"},  // unstated, in 0.9φ[fc0Ac0+f"y0A"s0]
     {204, "f\"yA\"s"},  // unstated, in 0.9φ[fc0Ac0+αcfcAzh+f"yA"s]

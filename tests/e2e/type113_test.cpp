@@ -47,7 +47,7 @@ std::string head(const char* V) {
 const char* const kLimit =
     " 新增混凝土层厚度(b2-b1)/2=50mm<60mm(GB50367-2013第5.5.1条,梁、柱现浇; 喷射混凝土不小于50mm), 不满足构造要求\n"
     " 3、计算静载下围套加固柱斜截面受剪尺寸限制条件\n"
-    " [V]=[V1]+0.175βc2×Fc2×Ac=    547400.0+0.175×1.00× 14.3×  100000.=      797.65kN\n";
+    " [V]=[V1]+0.175βc2×Fc2×Ac=0.25βc×fc×b×h10+0.175βc2×Fc2×Ac=0.25×1.00×11.9× 400× 460+0.175×1.00× 14.3×  100000.=      797.65kN\n";
 
 }  // namespace
 
@@ -77,8 +77,8 @@ TEST(Type113, StaticDesign) {
   EXPECT_EQ(r.statuses().back(), "混凝土围套加固柱须配置箍筋Asv2/s2=1.070mm, 新增层厚50mm<60mm不满足构造要求");
   expect_in_order(s.book("Z3", 113), {
       R"(\hspace{4em}剪力设计值$V= 400.00kN$\\)",
-      R"($[V]=[V_1]+0.7\times0.25\beta_{c2}f_{c2}A_c=$\\[9pt])",
-      R"($=    547400.0+0.175\times1.00\times14.3\times  100000.=       797.7kN$\\[9pt])",
+      R"($[V]=[V_1]+0.7\times0.25\beta_{c2}f_{c2}A_c=0.25\beta_cf_cbh_{10}+0.175\beta_{c2}f_{c2}A_c$\\[9pt])",
+      R"(\indent$=0.25\times1.00\times11.9\times 400\times 460+0.175\times1.00\times14.3\times  100000.=       797.7kN$\\[9pt])",
       R"($[V]\geq V$,\ 满足截面限制条件。\\[9pt])",
       R"(原柱部分取原柱的受剪承载力$V_{u1}=V_{u0}=   199.71kN$\\[9pt])",
       R"(\indent$=\frac{   200292.-\frac{1.75}{ 2.68+1.0}\times0.7\times1.43\times   100000.-0.07\times  100000.}{ 0.90\times270.\times 560}=  1.070mm^2/mm$\\[9pt])",
