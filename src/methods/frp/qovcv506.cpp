@@ -56,7 +56,8 @@ float book_input(Report& rp, const HoopShearType& type, const HoopShearInput& in
   float Ef = 0, eps = 0, ffk = 0, ff = 0;
   int importance = in.KZY;
   WRITEFB(rp, in.ISS, importance, Ef, eps, ffk, ff);
-  if (type.check) rp.book({R"(\>纤维量：\ $A_f/s_f=)", F(in.XM2, 9, 2), R"(mm$\\)"});
+  // (to the places the shear of the sheets substitutes it with)
+  if (type.check) rp.book({R"(\>纤维量：\ $A_f/s_f=)", F(in.XM2, 9, 3), R"(mm$\\)"});
   rp.book(R"(\end{tabbing})");
   return ff;
 }
@@ -241,6 +242,7 @@ void QOVCV506(Report& rp, const HoopShearType& type, const std::string& NAME, co
     }
     rp.book({R"(碳纤维布承担剪力$V_{cf}=\frac{A_f}{s_f}\psi_{vc}f_f h=)", F(AfSf, 6, 3), R"(\times)", F(psi, 5, 3),
              R"(\times)", F(ff2, 5, 0), R"(\times)", I(h, 4), "=", F(Vcf, 9, 2), R"(kN$\\[9pt])"});
+    rp.result({" Af/sf=", F(AfSf, 6, 3), "mm"});
     rp.result({" 碳纤维布承担剪力Vcf=(Af/sf)×ψvc×Ff×h=", F(AfSf, 6, 3), "×", F(psi, 5, 3), "×", F(ff2, 5, 0), "×",
                I(h, 4), "=", F(Vcf, 9, 2), "kN"});
     rp.result(" 4、碳纤维布加固梁的受剪承载力");

@@ -101,8 +101,8 @@ void QOVBV603(Report& rp, const ShearType& type, const std::string& NAME,
                   : line({R"(\hspace{4em}\=\ 一般荷载梁,\ $V=)", F(in.VB, 12, 2), R"(kN$\\)"}));
   else
     rp.book(point ? line({R"(\hspace{4em}\=\ 集中力为主,\ $a=)", I(in.LDIS, 5),
-                          R"(mm,\ A_{rw}/S_{rw}=)", F(ratio, 7, 3), R"(mm$\\)"})
-                  : line({R"(\hspace{4em}\=\ 一般荷载梁,\ 已配钢绞线网筋$A_{rw}/S_{rw}=)",
+                          R"(mm,\ A_{rw}/s_{rw}=)", F(ratio, 7, 3), R"(mm$\\)"})
+                  : line({R"(\hspace{4em}\=\ 一般荷载梁,\ 已配钢绞线网筋$A_{rw}/s_{rw}=)",
                           F(ratio, 9, 3), R"(mm$\\)"}));
   rp.book(member_line(in.KKJ));
   float gra = 0.85f;
