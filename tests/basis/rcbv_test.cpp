@@ -254,7 +254,7 @@ TEST_F(Rcbv, DepthFactorLinesAtTheirBounds) {
   ShearCase deep = kShear[9];
   deep.h = 2540;
   EXPECT_NEAR(wugbmvc(deep), 497541.2f, 0.5f);
-  EXPECT_EQ(b9()[9], R"($h_0=2500mm>2000mm$,\ 取$h_0=2000mm$,\ $\beta_h=(\frac{800}{2000})^{1/4}=0.795$\\[9pt])");
+  EXPECT_EQ(b9()[9], R"($h_0=2500mm>2000mm$,\ 以2000mm代$h_0$计算$\beta_h=(\frac{800}{2000})^{1/4}=0.795$\\[9pt])");
 }
 
 TEST_F(Rcbv, DeepBeamStirrupsAreRaisedToEightMillimetres) {
