@@ -304,7 +304,9 @@ float existing_beam_beta_h(int n, float h0) { return n == 0 ? beta_h(h0) : 1.0f;
 void write_beta_h(Report& rp, int h0, float bh) {
   if (bh >= 1.0f) return;
   if (h0 > 2000)
-    rp.book({"$h_0=", Ifit(h0, 4), R"(mm>2000mm$,\ 取$h_0=2000mm$,\ $\beta_h=(\frac{800}{2000})^{1/4}=)", F(bh, 5, 3),
+    // (h0 itself is not held: 6.3.3 takes 2000 mm in the place of h0 in
+    // beta_h alone, the capacity's b h0 is the section's)
+    rp.book({"$h_0=", Ifit(h0, 4), R"(mm>2000mm$,\ 以2000mm代$h_0$计算$\beta_h=(\frac{800}{2000})^{1/4}=)", F(bh, 5, 3),
              R"($\\[9pt])"});
   else if (h0 == 2000)
     rp.book({R"($\beta_h=(\frac{800}{2000})^{1/4}=)", F(bh, 5, 3), R"($\\[9pt])"});

@@ -72,6 +72,11 @@ std::string bar_grade_name(int grade);
 // crushes (0.002 in axial compression: 0.002 x 200000 = 400), so the
 // high-strength wire of 1000 N/mm2 is taken at 400 in compression.
 inline float older_code_compression_strength(float fy) { return fy > 400.0f ? 400.0f : fy; }
+// f'y, the design compressive strength of bars in an axially compressed
+// member, GB50010-2010 4.2.3: the bars of grade 500 (fy 435 N/mm2) are taken
+// at 400 N/mm2 there, the strain at which the concrete crushes in axial
+// compression (0.002 x 200000); fy in N/mm2, the other grades unchanged.
+inline float axial_compression_strength(float fy) { return fy > 400.0f ? 400.0f : fy; }
 // The design strength of transverse bars in a shear, torsion or punching
 // capacity, GB50010-2010 4.2.3: a value above 360 N/mm2 is taken as 360.
 inline float stirrup_shear_strength(float fyv) { return fyv > 360.0f ? 360.0f : fyv; }

@@ -22,6 +22,12 @@ inline constexpr float kNoDesignShear = -1.0f;
 enum class StirrupRatioAsked { Asked, NotAsked, AboveVc };
 StirrupRatioAsked beam_least_stirrup_ratio_asked(bool seismic, float V, float Vc);
 
+// The names the beam's lines give its symbols: its own (A_sv, f_yv, s, h_0,
+// beta_c, V_c, V_cs, [V]) where the beam is the one the caller checks, or the
+// existing beam's (existing_shear_names()) where the caller goes on to the
+// strengthened beam: the kernel writes either itself.
+enum class BeamShearNames { own, existing };
+
 // b, h, t (compression-flange thickness), concrete grade, stirrup grade, a_s,
 // stirrup diameter d (7 = 6.5 mm; raised to 8 for h > 800 with stirrups, and
 // written back), n legs, load case (0 general, 1 concentrated load), seismic
@@ -30,7 +36,7 @@ StirrupRatioAsked beam_least_stirrup_ratio_asked(bool seismic, float V, float Vc
 // s (stirrup spacing), V the design shear (N) of a design (kNoDesignShear
 // for a check: its least stirrup ratio is said for the loads that ask it) ->
 // Vu0, the smaller of the capacity and the section limit (seismic factor
-// 0.85); `older` as existing_beam_shear's. A beam without web reinforcement
+// 0.85); `older` as existing_beam_shear's; `names` the symbols' names. A beam without web reinforcement
 // takes its concrete alone: 6.3.3 with beta_h, in seismic design 11.3.4's
 // share without beta_h (as BMVB0E).
 // A width b <= 0, a flag outside 0 and 1, or stirrups without a positive
@@ -43,12 +49,14 @@ void WUGBMVC(Report& rp, const int& b, const int& h, const int& t, const int& gr
              const int& stirrup_grade, const int& a_s, int& d, const int& n,
              const int& load_case, const int& kdz, const int& kgb, const int& bent_grade,
              const int& bent_d, const int& bent_n, const int& bent_angle, const int& a,
-             const int& s, const float& V, float& Vu0, bool older = false);
+             const int& s, const float& V, float& Vu0, bool older = false,
+             BeamShearNames names = BeamShearNames::own);
 
 // The names the existing beam's lines take where the caller goes on to the
-// strengthened beam (given to a NamedReport around WUGBMVC or RCBV103): its
-// depth h_01, its stirrups A_sv0 at f_yv0 spaced s_0, beta_c0, and its
-// shares V_c0, V_cs0 and limit [V0], apart from the strengthened beam's.
+// strengthened beam (BeamShearNames::existing, which WUGBMVC and RCBV103
+// write themselves): its depth h_01, its stirrups A_sv0 at f_yv0 spaced s_0,
+// beta_c0, and its shares V_c0, V_cs0 and limit [V0], apart from the
+// strengthened beam's; as a renaming of the beam's own names.
 const SymbolNames& existing_shear_names();
 
 namespace detail {
@@ -57,10 +65,12 @@ namespace detail {
 // (0.85 in WUGBMVC). `older`: the existing concrete of a class A or B
 // building in seismic appraisal, taken at the older code's fc and ft (GETFCA,
 // GETFTA, beta_c 1.0), the strengths every line of its calculation takes.
+// `names`: the symbols under the beam's own names or the existing beam's.
 void existing_beam_shear(Report& rp, bool v103, int b, int h, int t, int grade, int stirrup_grade,
                          int a_s, int& d, int n, int load_case, int kdz, int kgb, int bent_grade,
                          int bent_d, int bent_n, int bent_angle, int a, int s, float gamma,
-                         float V, float& V1, float& Vu0, bool older = false);
+                         float V, float& V1, float& Vu0, bool older = false,
+                         BeamShearNames names = BeamShearNames::own);
 }  // namespace detail
 
 }  // namespace qov::basis

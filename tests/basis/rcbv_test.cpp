@@ -254,7 +254,7 @@ TEST_F(Rcbv, DepthFactorLinesAtTheirBounds) {
   ShearCase deep = kShear[9];
   deep.h = 2540;
   EXPECT_NEAR(wugbmvc(deep), 497541.2f, 0.5f);
-  EXPECT_EQ(b9()[9], R"($h_0=2500mm>2000mm$,\ 取$h_0=2000mm$,\ $\beta_h=(\frac{800}{2000})^{1/4}=0.795$\\[9pt])");
+  EXPECT_EQ(b9()[9], R"($h_0=2500mm>2000mm$,\ 以2000mm代$h_0$计算$\beta_h=(\frac{800}{2000})^{1/4}=0.795$\\[9pt])");
 }
 
 TEST_F(Rcbv, DeepBeamStirrupsAreRaisedToEightMillimetres) {
@@ -532,4 +532,103 @@ TEST_F(Rcbv, SeismicBeamWithoutWebReinforcementTakesTheSeismicShare) {
   EXPECT_EQ(b1[8], R"($\lambda=\frac{a}{h_{01}}=\frac{ 1620}{ 810}=  2.00$\\[9pt])");
   EXPECT_EQ(b1[9], R"($V_u=\frac{1.05}{\gamma_{Ra}(\lambda+1.0)}f_{t0}bh_{01}=\frac{1.05}{0.7500\times(2.00+1)}\times1.43\times 250\times 810=   135.13kN$\\[9pt])");
   EXPECT_EQ(r1.back(), " λ=   2.00; Vu=1.05×Ft0×b×h01/[γRa(λ+1)]=   135.13kN");
+}
+
+// ---- the existing beam's names, written by the kernel itself -----------------
+
+// Where the caller goes on to a strengthened beam, the kernel writes the
+// existing beam's names (A_sv0, f_yv0, s_0, h_01, beta_c0, V_c0, V_cs0, [V0])
+// itself: every record, book and result file, and every status, is what its
+// own names renamed by existing_shear_names() give, on every path: RCBV103 and
+// WUGBMVC, static and seismic (both span-to-depth classes), general and
+// concentrated load (lambda held at 1.5, inside, held at 3), stirrups, none
+// (a depth factor below 1 at h0 = 810, 2000 and above), stirrups below the
+// least ratio for each load that asks it or not, bent-up bars, the diameter
+// raised to 8 mm, hw/b in each band of the section limit, the older code's
+// concrete, and the faults.
+TEST(RcbvNames, TheExistingBeamsNamesAreItsOwnRenamed) {
+  struct Web {
+    int n, d, s, bent_n, stirrup_grade;
+  };
+  const Web webs[] = {{2, 8, 200, 0, 300}, {0, 6, 0, 0, 300}, {2, 6, 250, 0, 235}, {2, 8, 200, 2, 300}};
+  struct Section {
+    int b, h;
+  };
+  // (hw/b: 1.86, 5.2, 7.7; h0 810 with the 8 mm rule, 2000, 2060)
+  const Section sections[] = {{250, 505}, {100, 560}, {60, 505}, {250, 850}, {250, 2040}, {250, 2100}};
+  const float shears[] = {kNoDesignShear, 30000.0f, 400000.0f};
+  const int spans[] = {300, 930, 2500};
+  int renamed = 0, cases = 0;
+  struct Out {
+    int d;
+    float V1 = 0, Vu0 = 0;
+  };
+  const auto run = [](qov::Report& rp, bool v103, const ExistingBeamShear& m, int d, BeamShearNames names) {
+    Out out{d};
+    if (v103) RCBV103(rp, m, out.d, 0.75f, out.V1, out.Vu0, names);
+    else
+      WUGBMVC(rp, m.b, m.h, m.t, m.grade, m.stirrup_grade, m.a_s, out.d, m.n, m.load_case, m.kdz, m.kgb,
+              m.bent_grade, m.bent_d, m.bent_n, m.bent_angle, m.a, m.s, m.V, out.Vu0, m.older, names);
+    return out;
+  };
+  const auto same = [&](bool v103, const ExistingBeamShear& m, int d, const std::string& what) {
+    qov::MemoryReport own, existing, plain;
+    Out o;
+    {
+      NamedReport named(own, BarNames::plain, &existing_shear_names());
+      o = run(named, v103, m, d, BeamShearNames::own);
+    }
+    const Out e = run(existing, v103, m, d, BeamShearNames::existing);
+    run(plain, v103, m, d, BeamShearNames::own);
+    ++cases;
+    EXPECT_EQ(existing.book_records(), own.book_records()) << what;
+    EXPECT_EQ(existing.result_records(), own.result_records()) << what;
+    EXPECT_EQ(existing.statuses, own.statuses) << what;
+    EXPECT_EQ(e.d, o.d) << what;
+    EXPECT_EQ(e.Vu0, o.Vu0) << what;
+    EXPECT_EQ(e.V1, o.V1) << what;
+    // (the names were written: the beam's own lines read otherwise)
+    if (plain.book_records() != existing.book_records() && plain.result_records() != existing.result_records())
+      ++renamed;
+  };
+  for (const bool v103 : {false, true})
+    for (const int kdz : {0, 1})
+      for (const int kgb : {0, 1})
+        for (const int load_case : {0, 1})
+          for (const Web& w : webs)
+            for (const Section& sec : sections)
+              for (const float V : shears)
+                for (const int a : spans) {
+                  if (load_case == 0 && a != spans[0]) continue;  // (the span plays no part)
+                  const ExistingBeamShear m{.b = sec.b, .h = sec.h, .t = 0, .grade = 30,
+                                            .stirrup_grade = w.stirrup_grade, .a_s = 40, .n = w.n,
+                                            .load_case = load_case, .kdz = kdz, .kgb = kgb,
+                                            .bent_grade = w.bent_n > 0 ? 335 : 0, .bent_d = w.bent_n > 0 ? 20 : 6,
+                                            .bent_n = w.bent_n, .bent_angle = 45, .a = a, .s = w.s, .V = V};
+                  same(v103, m, w.d,
+                       (v103 ? "RCBV103" : "WUGBMVC") + std::string(" kdz ") + std::to_string(kdz) + " kgb " +
+                           std::to_string(kgb) + " load " + std::to_string(load_case) + " n " +
+                           std::to_string(w.n) + " bent " + std::to_string(w.bent_n) + " b " +
+                           std::to_string(sec.b) + " h " + std::to_string(sec.h) + " V " + std::to_string(V) +
+                           " a " + std::to_string(a));
+                }
+  // The older code's concrete (a class A or B building in seismic appraisal),
+  // a flanged section, and the faults: a width of nought, flags outside 0 and
+  // 1, stirrups without a spacing.
+  for (const bool v103 : {false, true}) {
+    same(v103, {.b = 250, .h = 505, .t = 100, .grade = 25, .stirrup_grade = 300, .a_s = 40, .n = 2, .s = 200,
+                .older = true},
+         8, "older, flanged");
+    same(v103, {.b = 0, .h = 505, .grade = 30, .stirrup_grade = 300, .a_s = 40, .n = 2, .s = 200}, 8, "b = 0");
+    same(v103, {.b = 250, .h = 505, .grade = 30, .stirrup_grade = 300, .a_s = 40, .n = 2, .load_case = 2, .s = 200},
+         8, "load case 2");
+    same(v103, {.b = 250, .h = 505, .grade = 30, .stirrup_grade = 300, .a_s = 40, .n = 2, .kdz = 2, .s = 200}, 8,
+         "kdz 2");
+    same(v103, {.b = 250, .h = 505, .grade = 30, .stirrup_grade = 300, .a_s = 40, .n = 2, .kdz = 1, .kgb = 2, .s = 200},
+         8, "kgb 2");
+    same(v103, {.b = 250, .h = 505, .grade = 30, .stirrup_grade = 300, .a_s = 40, .n = 2, .s = 0}, 8, "s = 0");
+  }
+  EXPECT_EQ(cases, 2 * 2 * 2 * (1 + 3) * 4 * 6 * 3 + 12);
+  // (every case but the faults without a named symbol: b = 0 and the flags)
+  EXPECT_EQ(renamed, cases - 8);
 }

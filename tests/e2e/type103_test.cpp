@@ -615,3 +615,25 @@ TEST(Type103, DepthBeyondTheLargestBeamIsRefused) {
   });
   EXPECT_EQ(r.statuses().back(), "h0需增加到   9945.mm,且满足截面限制条件");
 }
+
+// A beam deeper than 2000 mm without stirrups: GB50010-2010 6.3.3 takes
+// 2000 mm in the place of h0 in beta_h alone, the capacity keeps the
+// section's b h01. 250 x h01 5814, C25 (ft0 1.27), V = 1 kN:
+//   beta_h = (800/2000)^(1/4) = 0.7953 (printed 0.795)
+//   Vu0 = 0.7 x 0.7953 x 1.27 x 250 x 5814 = 1027.6 kN (1027.62 printed)
+// The book names no second h01 (it once held "h01 = 2000" and then
+// substituted 5814 under the same name).
+TEST(Type103, DepthFactorTakes2000mmWithoutHoldingTheDepth) {
+  Session s;
+  Beam x;
+  x.b = 250, x.h01 = 5814, x.c0 = 25, x.n = 0, x.s = 125, x.V = 1.0;
+  Outcome r = calculate(s, x);
+  ASSERT_EQ(r.status, 0) << r.trace;
+  const std::string book = s.book("KL1", 103);
+  expect_in_order(book, {
+      R"($h_{01}=5814mm>2000mm$,\ 以2000mm代$h_{01}$计算$\beta_h=(\frac{800}{2000})^{1/4}=0.795$\\[9pt])",
+      R"($V_u=0.7\beta_hf_{t0}bh_{01}$\\[9pt])",
+      R"($=0.7\times0.795\times1.27\times 250\times5814=  1027.62kN$\\[9pt])",
+  });
+  EXPECT_EQ(book.find("取$h_{01}=2000mm$"), std::string::npos);
+}

@@ -199,3 +199,27 @@ TEST(Type109, BarsBreakingBothRulesAreSaidBoth) {
   EXPECT_TRUE(r.boxes.empty()) << r.trace;
   EXPECT_EQ(r.statuses().back(), "φ=1.0000; Nu=6885.15kN, A\"s<615.8mm^2不满足构造要求, ρ>5%不满足构造要求");
 }
+
+// Existing bars of grade 500 in an axially compressed column are taken at
+// f'y0 = 400 N/mm2 (fy 435) in the existing column's capacity as in the
+// strengthened one's: 300 x 400 of C20 (A_c0 120000) with A's0 1256,
+// l0 3000 (l0/b = 10 on the existing column, phi 0.98; 6 on the enlarged
+// one, phi 1.0), A's 1256 HRB400:
+//   Nu0 = 0.9 x 0.98 x (9.6 x 120000 + 400 x 1256) / 1000
+//       = 0.882 x 1654400 / 1000 = 1459.18 kN (435 gave 1497.95)
+//   Nu  = 0.9 x (9.6 x 120000 + 400 x 1256 + 0.8 x 14.3 x 180000 + 0.8 x 360
+//         x 1256) / 1000 = 0.9 x 4075328 / 1000 = 3667.80 kN
+TEST(Type109, ExistingBarsOfGrade500HeldAt400InBothCapacities) {
+  Session s;
+  Column x;
+  x.s0 = 500, x.N = 1256;
+  Outcome r = calculate(s, x);
+  ASSERT_EQ(r.status, 0) << r.trace;
+  expect_in_order(s.book("Z2", 109), {
+      R"(\hspace{2em}1、原钢筋抗压强度$f^,_{y0}=400.N/mm^2$\\)",
+      R"($=0.9\times0.980\times( 9.6\times  120000.+400.\times      1256.0)=    1459.18\ kN$\\[9pt])",
+      R"(\indent$=0.9\times1.0000[ 9.6\times  120000.+400.\times   1256.0$\\[9pt])",
+      R"(\indent$=     3667.80kN$\\[9pt])",
+  });
+  EXPECT_EQ(r.statuses().back(), "φ=1.0000; Nu=3667.80kN");
+}

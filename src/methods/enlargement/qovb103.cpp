@@ -117,10 +117,12 @@ void QOVB103(Report& rp, const int& CODE, const std::string& NAME, BeamShearInpu
                                           .bent_grade = 0, .bent_d = 6, .bent_n = 0,
                                           .bent_angle = 45, .a = LDIS, .s = JS, .older = older, .V = Vn};
   // (the existing beam's lines under its own names: h01, A_sv0, s_0, f_yv0,
-  // beta_c0, V_c0, V_cs0, apart from the strengthened beam's)
+  // beta_c0, V_c0, V_cs0, apart from the strengthened beam's; through a
+  // report of their own, which keeps the kernel's notices of an off-table
+  // grade or bar: the type looks the same ones up and shows them itself)
   {
-    basis::NamedReport named(rp, basis::BarNames::plain, &basis::existing_shear_names());
-    RCBV103(named, existing, IDG, gra, V1, Vu0);
+    basis::NamedReport named(rp, basis::BarNames::plain);
+    RCBV103(named, existing, IDG, gra, V1, Vu0, basis::BeamShearNames::existing);
   }
   const float Asv1 = FASGJ(rp, IDG);  // one leg, after the kernel's 8 mm rule
 

@@ -81,11 +81,13 @@ void QOVBV104(Report& rp, const int& CODE, const std::string& NAME, BeamShearInp
   const int kdz_static = 0, kgb_static = 0;
   float Vu0 = 0.0f;
   // (the existing beam's lines under its own names: h01, A_sv0, s_0, f_yv0,
-  // beta_c0, V_c0, V_cs0, apart from the strengthened beam's)
+  // beta_c0, V_c0, V_cs0, apart from the strengthened beam's; through a
+  // report of their own, which keeps the kernel's notices of an off-table
+  // grade or bar: the type looks the same ones up and shows them itself)
   {
-    basis::NamedReport named(rp, basis::BarNames::plain, &basis::existing_shear_names());
+    basis::NamedReport named(rp, basis::BarNames::plain);
     basis::WUGBMVC(named, b, h, t, IC0, IS0, a_s, IDG, n, JIZONG, kdz_static, kgb_static, no_grade,
-                   bent_d, no_bars, angle, a, s0, 1000.0f * V, Vu0);
+                   bent_d, no_bars, angle, a, s0, 1000.0f * V, Vu0, false, basis::BeamShearNames::existing);
   }
   const float Asv1 = basis::FASGJ(rp, IDG);
   const float nAsv1 = static_cast<float>(n) * Asv1;

@@ -105,10 +105,12 @@ void QOVBV105(Report& rp, const std::string& NAME, BeamShearInput& in) {
                                           .bent_n = no_bars, .bent_angle = angle, .a = a, .s = s0,
                                           .older = older};
   // (the existing beam's lines under its own names: h01, A_sv0, s_0, f_yv0,
-  // beta_c0, V_c0, V_cs0, apart from the strengthened beam's)
+  // beta_c0, V_c0, V_cs0, apart from the strengthened beam's; through a
+  // report of their own, which keeps the kernel's notices of an off-table
+  // grade or bar: the type looks the same ones up and shows them itself)
   {
-    basis::NamedReport named(rp, basis::BarNames::plain, &basis::existing_shear_names());
-    basis::RCBV103(named, existing, IDG, gra, V1, Vu0);
+    basis::NamedReport named(rp, basis::BarNames::plain);
+    basis::RCBV103(named, existing, IDG, gra, V1, Vu0, basis::BeamShearNames::existing);
   }
   rp.book({R"(原梁承载力$V_{u0}=)", F(Vu0 / 1000.0f, 12, 2), R"(kN$\\[9pt])"});
   rp.result({" 原梁承载力Vu0=", F(Vu0 / 1000.0f, 12, 2), "kN"});

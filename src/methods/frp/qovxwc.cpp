@@ -339,7 +339,7 @@ void QOVXWC(Report& rp, const std::string& NAME, WrappedCircleInput& in) {
   // (phi worked with as its lines print it, to four places rounded down:
   // basis::phi_as_printed)
   const float phi = phi_as_printed(GETPHIC(rp, ratio));
-  const float fy1 = std::min(fy, 400.0f);
+  const float fy1 = basis::axial_compression_strength(fy);
   const JacketedAxial axial = jacketed_axial_capacity(phi, fcc, A, fy1, As, 0.0, 0.0, 0.0, 0.0);
   const float Nu = static_cast<float>(axial.Nu);
   if (axial.net) {
