@@ -14,6 +14,12 @@
 
 namespace qov::basis {
 
+const SymbolNames& seismic_beam_share_names() {
+  static const SymbolNames names{{{"V_c", "V_{c0}"}}, {{"Vc", "Vc0"}, {"Vs", "Vs0"}}};
+  return names;
+}
+
+
 using lines::F;
 using lines::I;
 

@@ -8,6 +8,7 @@
 // without a positive spacing s is reported in the result file, the book and
 // the status line, and the kernel returns zero capacities.
 #pragma once
+#include "basis/bar_names.h"
 #include "platform/report.h"
 
 namespace qov::basis {
@@ -27,6 +28,12 @@ void BMVB0(Report& rp, const int& load_case, const int& s, const int& n, const i
 void BMVB0E(Report& rp, const int& load_case, const int& s, const int& n, const int& kgb,
             const int& a, const float& Asv1, const int& b, const float& h0, const float& grade,
             const float& fyv, float& Vb0, float& V);
+
+// The names BMVB0E's shares take where the existing beam's seismic capacity
+// (WUGBMVC, its V_c and V_s carrying 1/gamma_RE) is stated before it: the
+// shares Vb0 sums before gamma_Ra, V_{c0} in the book, Vc0 and Vs0 in the
+// result file (for a basis::NamedReport round BMVB0E).
+const SymbolNames& seismic_beam_share_names();
 
 // GB50023-2009 E.0.3-1: the seismic shear capacity of an existing beam of an
 // A- or B-class building under general load, Vb0 = (0.056 fc b h0 + 1.2

@@ -84,9 +84,28 @@ void column_shear(Report& rp, Case k, int a, int b, int h, int d, int s, int n, 
   const std::string stated = line({R"(,\ $b_1=)", I(b, 4), R"(mm$,\ $h_{10}=h-a=)", I(h10, 4), R"(mm$,\ $\beta_c=)",
                                    F(bc, 4, 2), "$", k == Case::Seismic ? R"(,\ $\gamma_{RE}=0.85$)" : ""});
 
+  // The same names in the result file, as its limit's formula writes them:
+  // b, fc, h10 in the static one, b1, Fc, h10 and gamma_RE in the seismic
+  // one, b, Fc, h0 and gamma_Ra in the appraisal's.
+  const std::string bc_text = F(bc, 4, 2), fc_text = basis::Fstr(fc, 4, 1) + "MPa";
+  std::string stated_plain;
+  switch (k) {
+    case Case::Static:
+      stated_plain = line({", βc=", bc_text, ", fc=", fc_text, ", b=", I(b, 4), "mm, h10=h-a=", I(h10, 4), "mm"});
+      break;
+    case Case::Seismic:
+      stated_plain =
+          line({", βc=", bc_text, ", Fc=", fc_text, ", b1=", I(b, 4), "mm, h10=h-a=", I(h10, 4), "mm, γRE=0.85"});
+      break;
+    case Case::Appraisal:
+      stated_plain = line({", βc=", bc_text, ", Fc=", fc_text, ", b=", I(b, 4), "mm, h0=h-a=", I(h10, 4), "mm, γRa=",
+                           F(gamma, 7, 4)});
+      break;
+  }
+
   // 1, 2. Section limit.
   if (k == Case::Static) {
-    rp.result(" 1、计算静载下柱斜截面受剪尺寸限制条件");
+    rp.result({" 1、计算静载下柱斜截面受剪尺寸限制条件", stated_plain});
     rp.book({R"(1、计算静载下柱斜截面受剪尺寸限制条件)", stated, R"(\\[9pt])"});
     // GB50010-2010 6.3.1 in the band hw/b <= 4 that the records print (0.25).
     V1 = static_shear_limit(bc, fc, static_cast<float>(b), static_cast<float>(h10), 0.0f);
@@ -96,7 +115,7 @@ void column_shear(Report& rp, Case k, int a, int b, int h, int d, int s, int n, 
                               bc, fc, V1);
     rp.status(" [Vy]=" + F(V1 / 1000.0f, 12, 1) + " kN");
   } else {
-    rp.result(" 1、计算地震下柱斜截面受剪尺寸限制条件");
+    rp.result({" 1、计算地震下柱斜截面受剪尺寸限制条件", stated_plain});
     rp.book({R"(1、计算地震下柱斜截面受剪尺寸限制条件)", stated, R"(\\[9pt])"});
     rp.book({lambda_head, R"($\\[9pt])"});
     // GB50010-2010 11.4.6 (C class) and GB50023-2009 (A and B class): 0.20
@@ -207,15 +226,9 @@ void column_shear(Report& rp, Case k, int a, int b, int h, int d, int s, int n, 
   const float sum = Vc + Vn + Vs;
   Vcal = k == Case::Static ? sum : sum / (k == Case::Seismic ? 0.85f : gamma);
   rp.book({R"(\indent$=)", F(Vcal / 1000.0f, 9, 2), R"(kN$\\[9pt])"});
-  const std::string terms = F(Vc / 1000.0f, 9, 2) + (tension ? "-" : "+") +
-                            F((tension ? -Vn : Vn) / 1000.0f, 9, 2) + "+" +
-                            F(Vs / 1000.0f, 9, 2);
-  if (k == Case::Static)
-    rp.result({" Vcal=Vc+Vn+Vs=", terms, "=", F(Vcal / 1000.0f, 9, 2), "kN"});
-  else
-    rp.result({" Vcal=(Vc+Vn+Vs)/γRa=(", terms, ")/",
-               (k == Case::Seismic ? std::string("0.85") : F(gamma, 7, 4)), "=",
-               F(Vcal / 1000.0f, 9, 2), "kN"});
+  lines::write_column_capacity_terms(rp, Vc, Vn, Vs, Vcal,
+                                     k == Case::Static ? nullptr : k == Case::Seismic ? "γRE" : "γRa",
+                                     k == Case::Seismic ? 0.85f : gamma);
 
   // 8. Under tension not below the stirrups' term.
   if (tension) tension_bound(rp, k, Vcal, Vs, ft, b, h10, gamma);
@@ -265,12 +278,13 @@ float axial_increment_within_cap(Report& rp, float N, float dN, float fc, float 
   const std::string taken = Ffit(counted, 11, 0);
   if (!(Nmax - Nc > 0.0f)) {
     // N alone reaches 0.3 fc A: no room is left, and none is printed below
-    // zero.
-    rp.book({R"(加固增加的轴力受$N+\Delta N\leq0.3f_cA$限制，$N=)", Ffit(Nc, 11, 0),
-             R"(N\geq0.3f_cA=0.3\times)", basis::Fstr(fc, 4, 1), R"(\times)", area_b, "=", Ffit(Nmax, 11, 0),
-             R"(N$，取$\Delta N=0$\\[9pt])"});
-    rp.result({" N+△N≤0.3fcA: N=", Ffit(Nc, 11, 0), "N≥0.3fcA=0.3×", basis::Fstr(fc, 4, 1), "×", area_r, "=",
-               Ffit(Nmax, 11, 0), "N, 取△N=0"});
+    // zero. (N is not given its value again: the column's shear formula
+    // has held it at 0.3 fc A, GB50010-2010 6.3.12, and the axial force
+    // entered is in the input.)
+    rp.book({R"(加固增加的轴力受$N+\Delta N\leq0.3f_cA$限制，$N\geq0.3f_cA=0.3\times)", basis::Fstr(fc, 4, 1),
+             R"(\times)", area_b, "=", Ffit(Nmax, 11, 0), R"(N$，取$\Delta N=0$\\[9pt])"});
+    rp.result({" N+△N≤0.3fcA: N≥0.3fcA=0.3×", basis::Fstr(fc, 4, 1), "×", area_r, "=", Ffit(Nmax, 11, 0),
+               "N, 取△N=0"});
     return counted;
   }
   const std::string room = Ffit(Nmax - Nc, 11, 0);

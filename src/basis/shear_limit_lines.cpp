@@ -24,6 +24,22 @@ void write_axial_force_held(Report& rp, float N, float Nmax, const char* name_te
   rp.book({"$N=", n, "kN>", name_tex, "=", held, R"(kN$,\ 取$N=)", held, R"(kN$\\[9pt])"});
 }
 
+void write_column_capacity_terms(Report& rp, float Vc, float Vn, float Vs, float Vcal, const char* divisor,
+                                 float gamma) {
+  const std::string vc = Ffit(Vc / 1000.0f, 9, 2), vn = Ffit(Vn / 1000.0f, 9, 2), vs = Ffit(Vs / 1000.0f, 9, 2);
+  // (a tension's term with its sign, as stated: "Vc+Vn+Vs= 68.95+(-12.40)+ 44.00")
+  const std::string terms = vc + (Vn < 0.0f ? "+(" + Ffit(Vn / 1000.0f, 1, 2) + ")" : "+" + vn) + "+" + vs;
+  const std::string value = Fw(Vcal / 1000.0f, 9, 2);
+  const std::string parts = " Vc=" + vc + "kN, Vn=" + vn + "kN, Vs=" + vs + "kN, ";
+  if (divisor == nullptr) {
+    rp.result({parts, "Vcal=Vc+Vn+Vs=", terms, "=", value, "kN"});
+    return;
+  }
+  // (gamma_RE = 0.85 to two places as the codes give it, gamma_Ra to four)
+  const std::string g = std::string(divisor) == "γRE" ? Fw(gamma, 4, 2) : Fw(gamma, 7, 4);
+  rp.result({parts, divisor, "=", g, ", Vcal=(Vc+Vn+Vs)/", divisor, "=(", terms, ")/", g, "=", value, "kN"});
+}
+
 LimitName existing_column_limit(bool appraisal) {
   return appraisal ? LimitName{"[V_{1E}]", "[Vy]"} : LimitName{"[V_1]", "[V1]"};
 }

@@ -66,6 +66,16 @@ struct LimitName {
 };
 float write_existing_column_capacity(Report& rp, float Vy, float Vcal, const LimitName& limit);
 
+// The result file's line of a column kernel's capacity: its three terms
+// stated under their names, the concrete's Vc, the axial force's Vn (below
+// nought under tension) and the stirrups' Vs, then their sum " Vcal=Vc+Vn+
+// Vs=...=...kN" (static) or, where the sum is divided by a factor, the
+// factor stated and the division, " γRE=0.85, Vcal=(Vc+Vn+Vs)/γRE=(...)/
+// 0.85=...kN" (`divisor` "γRE" or "γRa", `gamma` its value; nullptr for
+// none). Forces in N, printed in kN.
+void write_column_capacity_terms(Report& rp, float Vc, float Vn, float Vs, float Vcal, const char* divisor,
+                                 float gamma);
+
 // GB50010-2010 6.3.12 and 11.4.7: the axial compression N of a column's
 // shear capacity counts up to 0.3 fc A. Where N exceeds it, the line that
 // says so before the formula takes it: "N=...kN>0.3f_cA=...kN, 取N=...kN"

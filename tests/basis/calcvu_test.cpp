@@ -113,13 +113,13 @@ TEST_F(Calcvu, StaticLines) {
   EXPECT_EQ(b[6], R"(\indent$=\frac{1.75}{2.00+1}\times1.43\times 400\times 460+270.\times\frac{  201.2}{ 100}\times 460+0.07\times     500000.$\\[9pt])");
   EXPECT_EQ(b[7], R"(\indent$=   438.38kN$\\[9pt])");
   ASSERT_EQ(r.size(), 6u);
-  EXPECT_EQ(r[0], " 1、计算静载下柱斜截面受剪尺寸限制条件");
+  EXPECT_EQ(r[0], " 1、计算静载下柱斜截面受剪尺寸限制条件, βc=1.00, fc=14.3MPa, b= 400mm, h10=h-a= 460mm");
   EXPECT_EQ(r[1], " [V1]=0.25βc×fc×b×h10=0.25×1.00×14.3× 400.× 460.=    657800.0N");
   EXPECT_EQ(r[2], " 2、计算受剪承载力");
   // N/(fc A) = 500000/(14.3*200000) = 0.175.
   EXPECT_EQ(r[3], " N/(FcA)= 0.175; Ft×b×h10y=       263120.0");
   EXPECT_EQ(r[4], " 柱净高Hn＝  1840mm; λy＝0.5Hn/h10=   2.00");
-  EXPECT_EQ(r[5], " Vcal=Vc+Vn+Vs=   153.49+    35.00+   249.89=   438.38kN");
+  EXPECT_EQ(r[5], " Vc=   153.49kN, Vn=    35.00kN, Vs=   249.89kN, Vcal=Vc+Vn+Vs=   153.49+    35.00+   249.89=   438.38kN");
   EXPECT_EQ(status(), " [Vy]=       657.8 kN");
 }
 
@@ -129,7 +129,7 @@ TEST_F(Calcvu, StaticTensionAndLambdaEndings) {
   Lines b = b9();
   EXPECT_EQ(b[5], R"($V_{cal}=\frac{1.75}{\lambda_1+1}f_tb_1h_{10}+f_{yv}\frac{A_{sv}}{s}h_{10}-0.2N$\\[9pt])");
   EXPECT_EQ(b[6], R"(\indent$=\frac{1.75}{2.00+1}\times1.43\times 400\times 460+270.\times\frac{  201.2}{ 100}\times 460-0.2\times     200000.$\\[9pt])");
-  EXPECT_EQ(r8().back(), " Vcal=Vc+Vn+Vs=   153.49-    40.00+   249.89=   363.38kN");
+  EXPECT_EQ(r8().back(), " Vc=   153.49kN, Vn=   -40.00kN, Vs=   249.89kN, Vcal=Vc+Vn+Vs=   153.49+(-40.00)+   249.89=   363.38kN");
 
   run(kStatic, 0.8f, 0.0f, V1, Vcal);
   b = b9();
@@ -148,7 +148,7 @@ TEST_F(Calcvu, TensionBeyondTheConcreteTermTakesTheStirrupsTerm) {
   run(kStatic, 2.0f, -780000.0f, V1, Vcal);
   Lines r = r8();
   ASSERT_EQ(r.size(), 7u);
-  EXPECT_EQ(r[5], " Vcal=Vc+Vn+Vs=   153.49-   156.00+   249.89=   247.38kN");
+  EXPECT_EQ(r[5], " Vc=   153.49kN, Vn=  -156.00kN, Vs=   249.89kN, Vcal=Vc+Vn+Vs=   153.49+(-156.00)+   249.89=   247.38kN");
   EXPECT_EQ(r[6], " Vcal＜Fyv×Asv/s×h10, 按GB50010-2010第6.3.14条取Vcal=Fyv×Asv/s×h10=   249.89kN");
   EXPECT_EQ(b9().back(),
             R"($V_{cal}<f_{yv}\frac{A_{sv}}{s}h_{10}$,\ 按GB50010-2010第6.3.14条取$V_{cal}=f_{yv}\frac{A_{sv}}{s}h_{10}=   249.89kN$\\[9pt])");
@@ -156,7 +156,7 @@ TEST_F(Calcvu, TensionBeyondTheConcreteTermTakesTheStirrupsTerm) {
   run(kStatic, 2.0f, -760000.0f, V1, Vcal);
   r = r8();
   ASSERT_EQ(r.size(), 6u);
-  EXPECT_EQ(r[5], " Vcal=Vc+Vn+Vs=   153.49-   152.00+   249.89=   251.38kN");
+  EXPECT_EQ(r[5], " Vc=   153.49kN, Vn=  -152.00kN, Vs=   249.89kN, Vcal=Vc+Vn+Vs=   153.49+(-152.00)+   249.89=   251.38kN");
   EXPECT_EQ(b9().back(), R"(\indent$=   251.38kN$\\[9pt])");
 }
 
@@ -174,10 +174,10 @@ TEST_F(Calcvu, SeismicLines) {
   EXPECT_EQ(b[7], R"(\indent$=\frac{1}{0.85}[\frac{1.05}{2.00+1}\times1.43\times 400\times 460+270.\times\frac{  201.2}{ 100}\times 460+0.056\times     500000.]$\\[9pt])");
   EXPECT_EQ(b[8], R"(\indent$=   435.27kN$\\[9pt])");
   ASSERT_EQ(r.size(), 4u);
-  EXPECT_EQ(r[0], " 1、计算地震下柱斜截面受剪尺寸限制条件");
+  EXPECT_EQ(r[0], " 1、计算地震下柱斜截面受剪尺寸限制条件, βc=1.00, Fc=14.3MPa, b1= 400mm, h10=h-a= 460mm, γRE=0.85");
   EXPECT_EQ(r[1], " [V1]=0.15βc×Fc×b1×h10/γRE=0.15×1.00×14.3× 400.× 460./0.85=    464329.4N");
   EXPECT_EQ(r[2], " 2、确定加固前柱的受剪承载力");
-  EXPECT_EQ(r[3], " Vcal=(Vc+Vn+Vs)/γRa=(    92.09+    28.00+   249.89)/0.85=   435.27kN");
+  EXPECT_EQ(r[3], " Vc=    92.09kN, Vn=    28.00kN, Vs=   249.89kN, γRE=0.85, Vcal=(Vc+Vn+Vs)/γRE=(    92.09+    28.00+   249.89)/0.85=   435.27kN");
   EXPECT_EQ(status(), " 截面限制条件! [Vy]=    464.3 kN");
 }
 
@@ -187,7 +187,7 @@ TEST_F(Calcvu, SeismicTensionShowsTheTensionTermInItsNumbers) {
   const Lines b = b9();
   EXPECT_EQ(b[6], R"($V_{cal}=\frac{1}{\gamma_{RE}}[\frac{1.05}{\lambda_1+1}f_tb_1h_{10}+f_{yv}\frac{A_{sv}}{s}h_{10}-0.2N]$\\[9pt])");
   EXPECT_EQ(b[7], R"(\indent$=\frac{1}{0.85}[\frac{1.05}{2.00+1}\times1.43\times 400\times 460+270.\times\frac{  201.2}{ 100}\times 460-0.2\times     200000.]$\\[9pt])");
-  EXPECT_EQ(r8().back(), " Vcal=(Vc+Vn+Vs)/γRa=(    92.09-    40.00+   249.89)/0.85=   355.27kN");
+  EXPECT_EQ(r8().back(), " Vc=    92.09kN, Vn=   -40.00kN, Vs=   249.89kN, γRE=0.85, Vcal=(Vc+Vn+Vs)/γRE=(    92.09+(-40.00)+   249.89)/0.85=   355.27kN");
 
   run(kAppraisal, 2.0f, -200000.0f, V1, Vcal);
   const Lines ab = b9();  // one line more: the short column's limit coefficient
@@ -210,7 +210,7 @@ TEST_F(Calcvu, AppraisalLines) {
   EXPECT_EQ(b[9], R"(\indent$=   538.75kN$\\[9pt])");
   EXPECT_EQ(r[1], " λ=Hn/(2h0)= 2.000≤2, 短柱截面限制系数取0.15");
   EXPECT_EQ(r[2], " [Vy]=0.15βc×Fc×b×h0/γRa=0.15×1.00×15.0× 400.× 460./ 0.7500=    552000.0N");
-  EXPECT_EQ(r[4], " Vcal=(Vc+Vn+Vs)/γRa=(   126.17+    28.00+   249.89)/ 0.7500=   538.75kN");
+  EXPECT_EQ(r[4], " Vc=   126.17kN, Vn=    28.00kN, Vs=   249.89kN, γRa= 0.7500, Vcal=(Vc+Vn+Vs)/γRa=(   126.17+    28.00+   249.89)/ 0.7500=   538.75kN");
   EXPECT_EQ(status(), " 截面限制条件! [Vy]= 552.0 kN");
 
   // lambda 2.01 is above 2: 0.2, [V1E] = 0.2*15*400*460/0.75 = 736000 N.

@@ -76,7 +76,7 @@ INSTANTIATE_TEST_SUITE_P(
         Case{.what = "407 strip spacing of 3.4 km",
              .code = 407,
              .script = "set 1015 153.29",
-             .result = {" 扁钢间距Sa=(2t×wsp×Ssp)/Asp=(2× 4× 40)/    0.000=3361779.2mm",
+             .result = {" 扁钢间距Sa=(2t×wsp)/(Asp/Ssp)=(2× 4× 40)/    0.000=3361779.2mm",
                         " sa>smax=250mm(GB50010-2010表9.2.9构造要求, h= 600mm, V>0.7ftbh0=   109.72kN), 取sa= 250.0mm",
                         " Vcs=  153.3kN,扁钢间距sa=   250.0mm,且满足剪压比要求"},
              .status = "Vcs=153.3kN,扁钢间距s=  250.0mm,且满足剪压比要求",

@@ -3151,9 +3151,7 @@ const Lines kNamesToMend = {
     // 112
     {112, "ei"},  // 70mm, then 88.4mm
     // 113
-    {113, "N"},  // 564.92kN, then 1.207e+06N
     // 114
-    {114, "N"},  // 564.92kN, then 1.207e+06N
     // 116
     {116, "As"},  // 274.3mm^2, then 307.9mm^2
     {116, "Mm0"},  // 415.41kN·m, then 414.66kN·m
@@ -3184,8 +3182,6 @@ const Lines kNamesToMend = {
     {118, "Vu"},  // 512.42kN, then 710.37kN
     {118, "[V]"},  // 1442kN, then 2041.2kN
     // 119
-    {119, "x"},  // 196.3mm, then 158.3mm
-    {119, "ξbh0"},  // 207.4mm, then 276.34mm
     // 120 (its named lines are being mended elsewhere)
     {120, "Cm"},  // 0.9, then 1.01
     {120, "Cmηns"},  // 1, then 0.92
@@ -3231,11 +3227,7 @@ const Lines kNamesToMend = {
     {406, "x"},  // 104.7mm, then 166mm
     {406, "ξ"},  // 0.203, then 0.321
     // 407
-    {407, "Vc"},  // 109.18kN, then 92.8kN
-    {407, "Vs"},  // 88.66kN, then 75.36kN
     // 408
-    {408, "Vc"},  // 109.18kN, then 92.8kN
-    {408, "Vs"},  // 88.66kN, then 75.36kN
     // 409 (its named lines are being mended elsewhere)
     {409, "Asp"},  // 369.2mm^2, then 387.2mm^2
     {409, "M"},  // 341.22kN·m, then 320kN·m
@@ -3436,17 +3428,7 @@ const Lines kSubstitutedToMend = {
     {112, "α1"},  // unstated, in α1×Fcc×b×x
     {112, "γRa"},  // 0.8 substituted, stated 0.75, in Nu/γRa
     // 113
-    {113, "V1"},  // unstated, in [V1]+0.175βc2×Fc2×Ac
-    {113, "Vc"},  // unstated, in Vc+Vn+Vs
-    {113, "γRE"},  // unstated, in 0.20βcfcb1h10/γRE
-    {113, "γRa"},  // unstated, in (Vc+Vn+Vs)/γRa
     // 114
-    {114, "V1"},  // unstated, in [V1]+0.7×0.25βc2fc2Ac
-    {114, "Vc"},  // unstated, in Vc+Vn+Vs
-    {114, "Vn"},  // unstated, in Vc+Vn+Vs
-    {114, "Vs"},  // unstated, in Vc+Vn+Vs
-    {114, "γRE"},  // unstated, in 0.20βcfcb1h10/γRE
-    {114, "γRa"},  // unstated, in (Vc+Vn+Vs)/γRa
     // 116
     {116, "A\"s"},  // unstated, in (A"s0+A"s)/(Ac0+Ac)
     {116, "A\"s0"},  // unstated, in α1fc0bh0ξb+fy0(A"s0-As0)
@@ -3466,14 +3448,6 @@ const Lines kSubstitutedToMend = {
     {117, "α1fc0bh0ξb"},  // unstated, in α1fc0bh0ξb+fy0(A"s0-As0)
     {117, "ξb"},  // unstated, in ((N-f"y0A"s0-(0.8)/(ξb-0.8)fy0As0)/(α1fc0bh0-...
     // 119
-    {119, "A\"s"},  // unstated, in (Fy×As-F"y×A"s)/(α10×Fc0×b)
-    {119, "As"},  // unstated, in (Fy×As-F"y×A"s)/(α10×Fc0×b)
-    {119, "F\"y"},  // unstated, in (Fy×As-F"y×A"s)/(α10×Fc0×b)
-    {119, "a\""},  // unstated, in α10fc0bx(h0-0.5x)+f"yA"s(h0-a")
-    {119, "f\"yA\"s"},  // unstated, in (fyAs-f"yA"s)/(α10fc0b)
-    {119, "fyAs"},  // unstated, in (fyAs-f"yA"s)/(α10fc0b)
-    {119, "h0"},  // unstated, in Vc+Fyv×Asv×h0/s
-    {119, "ξbh0"},  // unstated, in ξbh0
     // 120 (its named lines are being mended elsewhere)
     {120, "A"},  // 219912 substituted, stated 282744mm^2, in N/(0.9α1×Fc×A)
     {120, "Ac"},  // unstated, in s1×Fc×Ac/Fy
@@ -3512,7 +3486,6 @@ const Lines kSubstitutedToMend = {
     {120, "ηns"},  // unstated, in Cm×ηns×e0+ea
     {120, "πD"},  // unstated, in 0.25πD^2
     // 121
-    {121, "V1"},  // unstated, in [V1]+0.7×0.25βc2fc2Ac
     // 204
     {204, "f\"y0A\"s0"},  // unstated, in 0.9φ[fc0Ac0+f"y0A"s0]
     {204, "f\"yA\"s"},  // unstated, in 0.9φ[fc0Ac0+αcfcAzh+f"yA"s]
@@ -3575,11 +3548,7 @@ const Lines kSubstitutedToMend = {
     {409, "fcA"},  // unstated, in (N)/(fcA)
     // 411
     {411, "Aa"},  // unstated, in (2×t×w)/((Aa)/(sa))
-    {411, "Vc"},  // unstated, in Vc+Vn+Vs
     // 412
-    {412, "Vc"},  // unstated, in Vc+Vn+Vs
-    {412, "Vn"},  // unstated, in Vc+Vn+Vs
-    {412, "Vs"},  // unstated, in Vc+Vn+Vs
     // 413
     {413, "ξbh0"},  // 557 substituted, stated 320.8mm, in 0.85ξbh0
     {413, "ψspfspAsp"},  // unstated, in (ψspfspAsp+fy0As0-f"y0A"s0-f"spA"sp)/(α1fc0b)
@@ -3604,17 +3573,9 @@ const Lines kSubstitutedToMend = {
     {504, "Bs"},  // unstated, in Bs/θ
     // 505 (its named lines are being mended elsewhere)
     // 508
-    {508, "Vc"},  // unstated, in Vc+Vn+Vs
-    {508, "fc"},  // unstated, in 0.25βc×fc×b×h10
-    {508, "γRa"},  // unstated, in (Vc+Vn+Vs)/γRa
     // 509
     {509, "Af"},  // unstated, in (Af)/(sf)ψvcffh
-    {509, "Vc"},  // unstated, in Vc+Vn+Vs
-    {509, "Vn"},  // unstated, in Vc+Vn+Vs
-    {509, "Vs"},  // unstated, in Vc+Vn+Vs
-    {509, "fc"},  // unstated, in 0.25βc×fc×b×h10
     {509, "sf"},  // unstated, in (Af)/(sf)ψvcffh
-    {509, "γRa"},  // unstated, in (Vc+Vn+Vs)/γRa
     // 510
     {510, "A\"s0"},  // unstated, in α1fc0bh0ξb+fy0(A"s0-As0)
     {510, "Mn"},  // unstated, in γRa×Mn
@@ -3746,9 +3707,6 @@ const Lines kSubstitutedToMend = {
     {806, "Nu"},  // unstated, in (0.5fcbh)/(Nu)
     {806, "ηns"},  // unstated, in Cm×ηns×e0+ea
     // 807
-    {807, "Vc"},  // unstated, in (Vc+Vn+Vs)/γRa
-    {807, "Vn"},  // unstated, in (Vc+Vn+Vs)/γRa
-    {807, "Vs"},  // unstated, in (Vc+Vn+Vs)/γRa
     // 809
     {809, "B\"l"},  // unstated, in (5(Mq-M0q)l0^2)/(48B"l)
     {809, "Bl"},  // unstated, in (5M0ql0^2)/(48Bl)

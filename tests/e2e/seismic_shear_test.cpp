@@ -72,7 +72,7 @@ INSTANTIATE_TEST_SUITE_P(
              .code = 407,
              .script = kStripBeam "set 1015 400",
              .result = {" =   80136./(0.8×215.× 0.92× 500)=       1.013mm",
-                        " 扁钢间距Sa=(2t×wsp×Ssp)/Asp=(2× 4× 60)/    1.013= 473.9mm",
+                        " 扁钢间距Sa=(2t×wsp)/(Asp/Ssp)=(2× 4× 60)/    1.013= 473.9mm",
                         " sa>smax=250mm(GB50010-2010表9.2.9构造要求, h= 600mm, V>0.7ftbh0=   147.00kN), 取sa= 250.0mm"},
              .status = "Vcs=289.1kN,扁钢间距s=  250.0mm,且满足剪压比要求"},
         // 408 with the spacing 407's formula gave (before the detailing
@@ -101,7 +101,7 @@ INSTANTIATE_TEST_SUITE_P(
              .script = kStripBeam "set 1015 520",
              .result = {" h0=  560.; h0/b=   2.24; 跨高比＞2.5; [V]=0.2fcbh0/0.7225=    581.3 kN",
                         " Vu0取Vb0和[V]的较小值，Vu0=      289.09kN",
-                        " 扁钢间距Sa=(2t×wsp×Ssp)/Asp=(2× 4× 60)/    2.109= 227.6mm"},
+                        " 扁钢间距Sa=(2t×wsp)/(Asp/Ssp)=(2× 4× 60)/    2.109= 227.6mm"},
              .status = "Vcs=289.1kN,扁钢间距s=  227.6mm,且满足剪压比要求",
              .book = {R"(混凝土、箍筋承担的剪力与剪压比限值同原构件：$V_{b0}=   289.09kN,\ [V]=   581.31kN$\\[9pt])"},
              .absent = "471.06"},

@@ -44,7 +44,7 @@ INSTANTIATE_TEST_SUITE_P(
              .script = kJacket "set 1021 600",
              .status = "混凝土围套加固柱须配置箍筋Asv2/s2=2.468mm",
              .book = {R"(原柱部分取原柱的受剪承载力$V_{u1}=V_{u0}=   168.89kN$\\[9pt])",
-                      R"(加固增加的轴力受$N+\Delta N\leq0.3f_cA$限制，$N=   1200000.N\geq0.3f_cA=0.3\times11.9\times 400\times 400=    571200.N$，取$\Delta N=0$\\[9pt])",
+                      R"(加固增加的轴力受$N+\Delta N\leq0.3f_cA$限制，$N\geq0.3f_cA=0.3\times11.9\times 400\times 400=    571200.N$，取$\Delta N=0$\\[9pt])",
                       R"(\indent$=\frac{   431114.-\frac{1.75}{ 2.68+1.0}\times0.7\times1.43\times   200000.-0.07\times       0.}{ 0.90\times270.\times 560}=  2.468mm^2/mm$\\[9pt])"}},
         // 114 with what 113 asked for, rounded up to phi16 @160 (2 x 201.1/160
         // = 2.513 mm2/mm): the jacket counted once, the core at its own ft:

@@ -36,7 +36,7 @@ INSTANTIATE_TEST_SUITE_P(
              .result = {" 轴向压力N=     0.00kN; 箍筋间距s=100mm",
                         " 轴压比n= 0.000 柱截面x,y方向尺寸= 400mm; 500mm; a= 40mm",
                         " N/(FcA)= 0.000; Ft×b×h10y=       188416.0",
-                        " Vcal=Vc+Vn+Vs=    82.43+     0.00+    70.30=   152.73kN",
+                        " Vc=    82.43kN, Vn=     0.00kN, Vs=    70.30kN, Vcal=Vc+Vn+Vs=    82.43+     0.00+    70.30=   152.73kN",
                         " 原柱受剪承载力Vu0=      152.73kN≥V=     0.00kN,不必加固！"},
              .status = "Vu0=152.73kN≥V=0.00kN,不必加固！",
              .book = {R"(\hspace{4em}剪力设计值$V=   0.00kN$\\)", R"(\hspace{4em}轴向压力$N=     0.00kN$\\)",

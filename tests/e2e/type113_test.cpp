@@ -31,12 +31,12 @@ std::string head(const char* V) {
     " C30; Fc2= 14.3; Ft2= 1.43MPa; βc2= 1.00; Fyv2=270.MPa\n"
     " 轴压比n= 0.210 柱截面x,y方向尺寸= 400mm; 500mm; a= 40mm\n"
     " h10=h1-a0= 500- 40= 460mm, fc=Fc0=11.9MPa, Fc=Fc0=11.9MPa, ft=Ft0=1.27MPa, b=b1= 400mm\n"
-    " 1、计算静载下柱斜截面受剪尺寸限制条件\n"
+    " 1、计算静载下柱斜截面受剪尺寸限制条件, βc=1.00, fc=11.9MPa, b= 400mm, h10=h-a= 460mm\n"
     " [V1]=0.25βc×fc×b×h10=0.25×1.00×11.9× 400.× 460.=    547400.0N\n"
     " 2、计算受剪承载力\n"
     " N/(FcA)= 0.210; Ft×b×h10y=       233680.0\n"
     " 柱净高Hn＝  3000mm; λy＝0.5Hn/h10=   3.26\n"
-    " Vcal=Vc+Vn+Vs=   102.23+    35.00+    62.47=   199.71kN\n"
+    " Vc=   102.23kN, Vn=    35.00kN, Vs=    62.47kN, Vcal=Vc+Vn+Vs=   102.23+    35.00+    62.47=   199.71kN\n"
     " Vu0取[V1]和计算值Vcal的较小者，即Vu0=   199.71kN\n"
     " Ac=b2×h2-b1×h1= 500× 600- 400× 500=   300000.-   200000.=   100000.mm^2\n";
 }
@@ -47,7 +47,7 @@ std::string head(const char* V) {
 const char* const kLimit =
     " 新增混凝土层厚度(b2-b1)/2=50mm<60mm(GB50367-2013第5.5.1条,梁、柱现浇; 喷射混凝土不小于50mm), 不满足构造要求\n"
     " 3、计算静载下围套加固柱斜截面受剪尺寸限制条件\n"
-    " [V]=[V1]+0.175βc2×Fc2×Ac=    547400.0+0.175×1.00× 14.3×  100000.=      797.65kN\n";
+    " [V]=[V1]+0.175βc2×Fc2×Ac=0.25βc×fc×b×h10+0.175βc2×Fc2×Ac=0.25×1.00×11.9× 400× 460+0.175×1.00× 14.3×  100000.=      797.65kN\n";
 
 }  // namespace
 
@@ -77,8 +77,8 @@ TEST(Type113, StaticDesign) {
   EXPECT_EQ(r.statuses().back(), "混凝土围套加固柱须配置箍筋Asv2/s2=1.070mm, 新增层厚50mm<60mm不满足构造要求");
   expect_in_order(s.book("Z3", 113), {
       R"(\hspace{4em}剪力设计值$V= 400.00kN$\\)",
-      R"($[V]=[V_1]+0.7\times0.25\beta_{c2}f_{c2}A_c=$\\[9pt])",
-      R"($=    547400.0+0.175\times1.00\times14.3\times  100000.=       797.7kN$\\[9pt])",
+      R"($[V]=[V_1]+0.7\times0.25\beta_{c2}f_{c2}A_c=0.25\beta_cf_cbh_{10}+0.175\beta_{c2}f_{c2}A_c$\\[9pt])",
+      R"(\indent$=0.25\times1.00\times11.9\times 400\times 460+0.175\times1.00\times14.3\times  100000.=       797.7kN$\\[9pt])",
       R"($[V]\geq V$,\ 满足截面限制条件。\\[9pt])",
       R"(原柱部分取原柱的受剪承载力$V_{u1}=V_{u0}=   199.71kN$\\[9pt])",
       R"(\indent$=\frac{   200292.-\frac{1.75}{ 2.68+1.0}\times0.7\times1.43\times   100000.-0.07\times  100000.}{ 0.90\times270.\times 560}=  1.070mm^2/mm$\\[9pt])",

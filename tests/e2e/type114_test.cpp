@@ -46,19 +46,19 @@ TEST(Type114, StaticCheck) {
             " C30; Fc2= 14.3; Ft2= 1.43MPa; βc2= 1.00; Fyv2=270.MPa\n"
             " 轴压比n= 0.210 柱截面x,y方向尺寸= 400mm; 500mm; a= 40mm\n"
             " h10=h1-a0= 500- 40= 460mm, fc=Fc0=11.9MPa, Fc=Fc0=11.9MPa, ft=Ft0=1.27MPa, b=b1= 400mm\n"
-            " 1、计算静载下柱斜截面受剪尺寸限制条件\n"
+            " 1、计算静载下柱斜截面受剪尺寸限制条件, βc=1.00, fc=11.9MPa, b= 400mm, h10=h-a= 460mm\n"
             " [V1]=0.25βc×fc×b×h10=0.25×1.00×11.9× 400.× 460.=    547400.0N\n"
             " 2、计算受剪承载力\n"
             " N/(FcA)= 0.210; Ft×b×h10y=       233680.0\n"
             " 柱净高Hn＝  3000mm; λy＝0.5Hn/h10=   3.26\n"
-            " Vcal=Vc+Vn+Vs=   102.23+    35.00+    62.47=   199.71kN\n"
+            " Vc=   102.23kN, Vn=    35.00kN, Vs=    62.47kN, Vcal=Vc+Vn+Vs=   102.23+    35.00+    62.47=   199.71kN\n"
             " Vu0取[V1]和计算值Vcal的较小者，即Vu0=   199.71kN\n"
             " Ac=b2×h2-b1×h1= 500× 600- 400× 500=   300000.-   200000.=   100000.mm^2\n"
             // (the jacket, 50 mm a side, thinner than the 60 mm of a cast
             // layer on a column, GB50367-2013 5.5.1)
             " 新增混凝土层厚度(b2-b1)/2=50mm<60mm(GB50367-2013第5.5.1条,梁、柱现浇; 喷射混凝土不小于50mm), 不满足构造要求\n"
             " 3、计算静载下围套加固柱斜截面受剪尺寸限制条件\n"
-            " [V]=[V1]+0.175βc2×Fc2×Ac=    547400.0+0.175×1.00× 14.3×  100000.=      797.65kN\n"
+            " [V]=[V1]+0.175βc2×Fc2×Ac=0.25βc×fc×b×h10+0.175βc2×Fc2×Ac=0.25×1.00×11.9× 400× 460+0.175×1.00× 14.3×  100000.=      797.65kN\n"
             " 4、钢筋混凝土围套承担剪力\n"
             " h20=h2-a=  600- 40= 560.0mm\n"
             " λ2=Hn/(2h20)=  3000/(2× 560.0)=  2.68\n"
@@ -71,7 +71,8 @@ TEST(Type114, StaticCheck) {
       R"(\>原箍筋直径$d_1= 8mm$,\ 2肢,\ 间距$s_1=200mm$\\)",
       R"(\> 加固用箍筋：直径$d_2= 8mm$,\ 2肢,\ 间距$s_2=100mm$\\)",
       R"(\indent$h_{10}=h_1-a_{s1}= 500- 40= 460.0mm,\ A_{sv}= 2\times  50.3= 100.6mm^2$\\[9pt])",
-      R"($[V]=[V_1]+0.7\times0.25\beta_{c2}f_{c2}A_c=    547400.0+0.175\times1.00\times14.3\times  100000.=       797.7kN$\\[9pt])",
+      R"($[V]=[V_1]+0.7\times0.25\beta_{c2}f_{c2}A_c=0.25\beta_cf_cbh_{10}+0.175\beta_{c2}f_{c2}A_c$\\[9pt])",
+      R"(\indent$=0.25\times1.00\times11.9\times 400\times 460+0.175\times1.00\times14.3\times  100000.=       797.7kN$\\[9pt])",
       R"($h_{20}=h_2-a_{s}= 600- 40= 560.0mm$\\[9pt])",
       R"(原柱部分取原柱的受剪承载力$V_{u1}=V_{u0}=   199.71kN$\\[9pt])",
       R"(\indent$=\frac{1.75}{ 2.68+1.0}\times0.7\times1.43\times   100000.+ 0.90\times270.\times100.6\times 560.0/ 100+0.07\times  100000.$\\[9pt])",
@@ -169,7 +170,7 @@ TEST(Type114, AxialIncrementHeldToTheExistingColumnsLimit) {
   Outcome r = s.run();
   ASSERT_EQ(r.status, 0) << r.trace;
   expect_in_order(s.file("增截面柱受剪复核.OUT"), {
-      " Vcal=Vc+Vn+Vs=   102.23+    42.00+    62.47=   206.71kN",
+      " Vc=   102.23kN, Vn=    42.00kN, Vs=    62.47kN, Vcal=Vc+Vn+Vs=   102.23+    42.00+    62.47=   206.71kN",
       " N+△N≤0.3fcA: 0.3fcA-N=0.3×11.9× 400× 500-    600000.=    114000.N, 取△N=    114000.N",
       " 加固后柱的受剪承载力取[V]和Vcal2的较小值Vu=   399.20kN",
   });

@@ -148,7 +148,8 @@ TEST(Type119, DepthBeyondTheLimitFails) {
 
 // The layer's new compression bars are printed as the layer's (the dialog's
 // "新受压纵筋A's1"), not as the existing beam's A"s0, which the existing
-// capacity below takes as none. Member B119C: existing 250 x 500 C25 (fc0
+// capacity below takes as none and states so; the existing beam's zone and
+// depth are x0 and h01, apart from the strengthened section's X and h0. Member B119C: existing 250 x 500 C25 (fc0
 // 11.9), HRB400 As0 1520, a 40; layer d 120 C30 (fc 14.3) with HRB400 A's1
 // 402 at a' 40; stirrups HPB300 2 phi 8 @ 150.
 //   existing: x0 = 360 x 1520/(11.9 x 250) = 547200/2975 = 183.9,
@@ -167,11 +168,13 @@ TEST(Type119, NewCompressionBarsPrintedAsTheLayers) {
   expect_in_order(result, {
       " 既有混凝土C25,Fc0= 11.9,既有钢筋:As0= 1520.0mm^2; 新受压纵筋A\"s1=  402.0mm^2",
       " 一、原梁承载力",
-      " x=(Fy×As-F\"y×A\"s)/(α10×Fc0×b)=[ 360.×(  1520.0-     0.0)]/(1×11.9× 250)=  183.9mm",
+      " α10=1.00, Fc0=11.9MPa, h01=h1-a= 460mm, F\"y0=360.MPa, A\"s0=0, a\"0=0",
+      " x0=(Fy0×As0-F\"y0×A\"s0)/(α10×Fc0×b)=[ 360.×(  1520.0-     0.0)]/(1×11.9× 250)=  183.9mm",
       " 原梁能承担弯矩 Mu0=       201.4kN·m",
       " X=(Fy0×As0-0.9×F\"y×A\"s1)/(0.9×α1×Fc×b)=(360.×  1520.0-0.9×360.×   402.0)/(0.9×1.00×14.3× 250)=    129.6mm",
       " Mu=Fy0×As0×(h0-X/2)+0.9×F\"y×A\"s1×(X/2-a\")=  285149888.",
   });
-  EXPECT_EQ(result.find("A\"s0="), std::string::npos) << result;
+  // (A"s0 is the existing beam's, stated as none, never the layer's bars)
+  EXPECT_EQ(result.find("A\"s0=", result.find("A\"s0=0,") + 1), std::string::npos) << result;
   EXPECT_EQ(r.statuses().back(), "x=129.6mm, 加固后梁Mu=285.1kN·m；Vu=233.9kN");
 }

@@ -104,7 +104,10 @@ TEST(Type121, Static) {
   expect_in_order(s.book("C2", 121), {
       R"($[V_1]=0.25\beta_cf_cbh_{10}=0.25\times1.00\times11.9\times 440.0\times 400.0=       523.6kN$\\[9pt])",
       R"($0.3f_cA_1=0.3\times11.9\times  196350.=  700969.N$\\[9pt])",
-      R"($[V]=[V_1]+0.7\times0.25\beta_{c2}f_{c2}A_c=    523600.0+0.175\times1.00\times14.3\times  188496.=       995.3kN$\\[9pt])",
+      // [V] = 0.25 x 1.00 x 11.9 x 440.0 x 400.0 + 0.175 x 1.00 x 14.3 x 188496
+      //     = 523600 + 471711 = 995.3 kN: [V_1] in its own terms
+      R"($[V]=[V_1]+0.7\times0.25\beta_{c2}f_{c2}A_c=0.25\beta_cf_cbh_{10}+0.175\beta_{c2}f_{c2}A_c$\\[9pt])",
+      R"(\indent$=0.25\times1.00\times11.9\times 440.0\times 400.0+0.175\times1.00\times14.3\times  188496.=       995.3kN$\\[9pt])",
   });
   auto tex = s.typeset("C2", 121);
   EXPECT_TRUE(tex.ok) << tex.message;

@@ -73,7 +73,7 @@ TEST(Type407, StaticDesignGivesTheStripSpacing) {
       " Vb0=Vc+Fyv×Asv×h0/s=      140.14+270.× 100.6× 560./ 200=      216.19kN",
       " Asp/Ssp=Vbsp/(Fsp×ψvb×Hsp)",
       " =   83806./(215.× 0.92× 500)=       0.847mm",
-      " 扁钢间距Sa=(2t×wsp×Ssp)/Asp=(2× 4× 60)/    0.847= 566.4mm",
+      " 扁钢间距Sa=(2t×wsp)/(Asp/Ssp)=(2× 4× 60)/    0.847= 566.4mm",
       " sa>smax=250mm(GB50010-2010表9.2.9构造要求, h= 600mm, V>0.7ftbh0=   140.14kN), 取sa= 250.0mm",
       " 加固后受剪承载力满足剪压比要求",
       " Vcs=  216.2kN,扁钢间距sa=   250.0mm,且满足剪压比要求",
@@ -126,7 +126,7 @@ TEST(Type407, ConcentratedLoadInterpolatesTheReductionFactor) {
   ASSERT_EQ(r.status, 0) << r.trace;
   expect_in_order(s.file("粘钢板梁受剪设计.OUT"), {
       " =  116146./(215.× 0.84× 500)=       1.286mm",
-      " 扁钢间距Sa=(2t×wsp×Ssp)/Asp=(2× 4× 60)/    1.286= 373.2mm",
+      " 扁钢间距Sa=(2t×wsp)/(Asp/Ssp)=(2× 4× 60)/    1.286= 373.2mm",
   });
   expect_in_order(s.book("L1", 407), {
       R"(\>加锚封闭箍\\)",
@@ -314,7 +314,7 @@ TEST(Type407, SeismicDesignTakesGammaRa) {
   expect_in_order(s.file("粘钢板梁受剪设计.OUT"), {
       " Asp/Ssp=Vbsp/(0.8Fsp×ψvb×Hsp)",
       " =   94862./(0.8×215.× 0.92× 500)=       1.199mm",
-      " 扁钢间距Sa=(2t×wsp×Ssp)/Asp=(2× 4× 60)/    1.199= 400.3mm",
+      " 扁钢间距Sa=(2t×wsp)/(Asp/Ssp)=(2× 4× 60)/    1.199= 400.3mm",
       " sa>smax=250mm(GB50010-2010表9.2.9构造要求, h= 600mm, V>0.7ftbh0=   140.14kN), 取sa= 250.0mm",
       " Vcs=  188.4kN,扁钢间距sa=   250.0mm,且满足剪压比要求",
   });
@@ -506,7 +506,7 @@ TEST(Type407, BeamWithoutStirrupsAddsTheStripsToItsPrintedCapacity) {
       " Vc=0.7×βh×Ft×b×h0=  314.3; Vs=        0.00 kN",
       " Vb0=Vc+Fyv×Asv×h0/s=      314.35+270.×   0.0×1460./ 200=      314.35kN",
       " =   25652./(215.× 0.92× 500)=       0.259mm",
-      " 扁钢间距Sa=(2t×wsp×Ssp)/Asp=(2× 4× 60)/    0.259=1850.6mm",
+      " 扁钢间距Sa=(2t×wsp)/(Asp/Ssp)=(2× 4× 60)/    0.259=1850.6mm",
       " 加固后受剪承载力满足剪压比要求",
   });
   EXPECT_EQ(out.find("按构造要求设置"), std::string::npos) << out;
@@ -616,7 +616,7 @@ TEST(Type407, StripsThatWouldOverlapAreRefused) {
     const Outcome r = calculate(s, 407, x);
     ASSERT_EQ(r.status, 0) << r.trace;
     const std::string why = "扁钢间距Sa=55.0mm<扁钢宽度wsp=60mm，不能按此加固！";
-    expect_in_order(s.file("粘钢板梁受剪设计.OUT"), {" 扁钢间距Sa=(2t×wsp×Ssp)/Asp=(2× 4× 60)/    8.730=  55.0mm", " " + why});
+    expect_in_order(s.file("粘钢板梁受剪设计.OUT"), {" 扁钢间距Sa=(2t×wsp)/(Asp/Ssp)=(2× 4× 60)/    8.730=  55.0mm", " " + why});
     EXPECT_EQ(qov::e2e::lines_of(s.file("粘钢板梁受剪设计.OUT")).back(), " " + why);
     EXPECT_TRUE(said(r, why)) << r.trace;
     expect_in_order(s.book("L1", 407), {R"(扁钢间距$s_a=55.0mm<$扁钢宽度$w_{sp}=60mm$，不能按此加固！\\[9pt])"});
@@ -627,7 +627,7 @@ TEST(Type407, StripsThatWouldOverlapAreRefused) {
   const Outcome r = calculate(s, 407, x);
   ASSERT_EQ(r.status, 0) << r.trace;
   expect_in_order(s.file("粘钢板梁受剪设计.OUT"),
-                  {" 扁钢间距Sa=(2t×wsp×Ssp)/Asp=(2× 4× 60)/    7.719=  62.2mm", " Vcs=  636.6kN,扁钢间距sa=    62.2mm,且满足剪压比要求"});
+                  {" 扁钢间距Sa=(2t×wsp)/(Asp/Ssp)=(2× 4× 60)/    7.719=  62.2mm", " Vcs=  636.6kN,扁钢间距sa=    62.2mm,且满足剪压比要求"});
 }
 
 // What the shear lines substitute is stated under the name they use, before
@@ -670,4 +670,63 @@ TEST(Type407, ShearLinesStateWhatTheySubstitute) {
   expect_in_order(s.file("粘钢板梁受剪复核.OUT"), {
       " Aa=2t×wsp=2× 4×  60=    480.mm^2; Sa= 200.0mm; Vb0= 289.09kN",
   });
+}
+
+// Seismic design and check (class C): the existing beam's seismic capacity
+// states its V_c and V_s with 1/gamma_RE, and the shares V_b0 sums before
+// gamma_Ra are named apart (V_c0, Vs0), not as a second V_c and V_s:
+//   V_c = 0.42 x 1.43 x 250 x 560/0.85 = 98.92 kN,
+//   Vs = 270 x 100.6 x 560/(0.85 x 200) = 89.47 kN, Vcs = 188.40 kN;
+//   V_c0 = 0.42 x 1.43 x 250 x 560 = 84.08 kN, Vs0 = 270 x 100.6 x 560/200
+//   = 76.05 kN, V_b0 = (84.08 + 76.05)/0.85 = 188.40 kN.
+TEST(Type407, SeismicSharesNamedApartFromTheExistingBeamsCapacity) {
+  for (const int code : {407, 408}) {
+    SCOPED_TRACE(code);
+    Session s;
+    StripBeam x;
+    x.seismic = true;
+    Outcome r = calculate(s, code, x);
+    ASSERT_EQ(r.status, 0) << r.trace;
+    expect_in_order(s.file(code == 407 ? "粘钢板梁受剪设计.OUT" : "粘钢板梁受剪复核.OUT"), {
+        " Vc=0.42×Ft0×B×H0/0.85=   98.9; Vs=    89.47kN",
+        " Vc0=0.42×Ft×b×h0=   84.1; Vs0=  76.05 kN",
+        " Vb0=(Vc0+Fyv×Asv×h0/s)/γRa=(  84.08+270.×100.6× 560./ 200)/0.85= 188.40kN",
+    });
+    expect_in_order(s.book("L1", code), {
+        R"($V_c=0.42f_{t0}bh_0/0.85=0.42\times1.43\times 250\times 560/0.85=    98.92kN$\\[9pt])",
+        R"($V_{c0}=0.42f_tbh_0=0.42\times1.43\times 250.\times 560.=  84.08kN$\\[9pt])",
+        R"($V_{b0}=\frac{1}{\gamma_{Ra}}(V_{c0}+f_{yv}A_{sv}h_0/s)=\frac{1}{0.85}(  84.08+270.\times100.6\times 560./ 200)= 188.40kN$\\[9pt])",
+    });
+  }
+}
+
+// A beam deeper than 800 mm with 6 mm stirrups: the existing beam's kernel
+// counts them at 8 mm (GB50010-2010 9.2.9), and the area stated and the V_b0
+// the strips add to count the same stirrups (the head still shows the
+// entered 6 mm legs, 28.3 mm2 each):
+//   250 x 900, a 40 (h0 860), C30, HPB300 2 legs at 200, V 450 kN, static.
+//   Vc = 0.7 x 1.43 x 250 x 860 = 215215 (215.21 kN in single precision);
+//   Vs = 270 x 100.6 x 860/200
+//   = 116797; Vu0 = V_b0 = 332.01 kN (with 56.6 mm2 V_b0 was 280.94 kN).
+TEST(Type407, DeepBeamCountsOneStirrupDiameterThroughout) {
+  for (const int code : {407, 408}) {
+    SCOPED_TRACE(code);
+    Session s;
+    StripBeam x;
+    x.h = 900;
+    x.d_item = 1;  // 6 mm
+    x.load = 450.0;
+    Outcome r = calculate(s, code, x);
+    ASSERT_EQ(r.status, 0) << r.trace;
+    const std::string result = s.file(code == 407 ? "粘钢板梁受剪设计.OUT" : "粘钢板梁受剪复核.OUT");
+    expect_in_order(result, {
+        " b=   250.; h=   900.; h0=  860.0mm;箍筋 2肢,直径= 6 mm; Asv1= 28.3 mm^2",
+        " Vcs=Vc+Vb+Fyv×Asv×h0/s=      215.21+   0.00+270.×  100.6× 860/ 200=      332.01kN",
+        " Vb0=Vc+Fyv×Asv×h0/s=      215.21+270.× 100.6× 860./ 200=      332.01kN",
+    });
+    const std::string book = s.book("L1", code);
+    EXPECT_NE(book.find(R"(原箍筋截面面积$A_{sv}=  100.6mm^2$)"), std::string::npos) << book;
+    EXPECT_EQ(book.find("56.6"), std::string::npos) << book;
+    EXPECT_EQ(result.find("56.6"), std::string::npos) << result;
+  }
 }

@@ -66,7 +66,7 @@ TEST(Type411, StaticDesignWithTheReducedStripStrength) {
       " C30; Fc= 14.3; Ft= 1.43MPa; βc= 1.00; Fyv=270.MPa",
       " 轴压比n= 0.175 柱截面x,y方向尺寸=  400.mm;  500.mm; a= 40mm",
       " [V1]=0.25βc×fc×b×h10=0.25×1.00×14.3× 400.× 460.=    657800.0N",
-      " Vcal=Vc+Vn+Vs=   115.11+    35.00+   124.95=   275.06kN",
+      " Vc=   115.11kN, Vn=    35.00kN, Vs=   124.95kN, Vcal=Vc+Vn+Vs=   115.11+    35.00+   124.95=   275.06kN",
       " Vu0取[V1]和计算值Vcal的较小者，即Vu0=   275.06kN",
       " 3、扁钢缀板承担剪力",
       " Va=V-Vu0=   400.00-   275.06=   124.94kN",

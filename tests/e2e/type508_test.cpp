@@ -75,7 +75,7 @@ TEST(Type508, StaticDesignGivesTheFibreAmount) {
       " b=  400mm, h=  500mm, a= 40mm, Hn=  3000mm",
       " C30; Fc= 14.3; Ft= 1.43MPa; βc= 1.00; Fyv=270.MPa",
       " 轴压比n= 0.175 柱截面x,y方向尺寸=  400.mm;  500.mm; a= 40mm",
-      " Vcal=Vc+Vn+Vs=   115.11+    35.00+   124.95=   275.06kN",
+      " Vc=   115.11kN, Vn=    35.00kN, Vs=   124.95kN, Vcal=Vc+Vn+Vs=   115.11+    35.00+   124.95=   275.06kN",
       " Vu0取[V1]和计算值Vcal的较小者，即Vu0=   275.06kN",
       " 3、碳纤维布承担剪力",
       " Vcf=V-Vu0=   400.00-   275.06=   124.94kN",
@@ -183,6 +183,7 @@ TEST(Type509, StaticCheckAddsTheFibre) {
       " 轴向压力：N=   500.00kN",
       " Vu0取[V1]和计算值Vcal的较小者，即Vu0=   275.06kN",
       " 3、碳纤维布承担剪力",
+      " Af/sf= 0.200mm",
       " 碳纤维布承担剪力Vcf=(Af/sf)×ψvc×Ff×h= 0.200×0.909×1150.× 500=   104.52kN",
       " 4、碳纤维布加固梁的受剪承载力",
       " Vu=Vu0+Vcf=   275.06+   104.52=     379.58kN",
@@ -191,7 +192,7 @@ TEST(Type509, StaticCheckAddsTheFibre) {
   EXPECT_EQ(r.statuses().back(), "碳纤维加固梁的受剪承载力Vu=379.58 kN");
   expect_in_order(s.book("Z1", 509), {
       R"({粘纤维复合材法加固柱受剪承载力复核                                    }\\)",
-      R"(\>纤维量：\ $A_f/s_f=     0.20mm$\\)",
+      R"(\>纤维量：\ $A_f/s_f=    0.200mm$\\)",
       R"(查GB50367-2013表10.5.2，按$\lambda_1=3.00,\ n=0.175$线性插值得$\psi_{vc}=0.909$\\[9pt])",
       R"(取$f_f=0.5\times2300.=1150.N/mm^2$\\[9pt])",
       R"(碳纤维布承担剪力$V_{cf}=\frac{A_f}{s_f}\psi_{vc}f_f h= 0.200\times0.909\times1150.\times 500=   104.52kN$\\[9pt])",
@@ -316,7 +317,7 @@ TEST(Type508, EverySubstitutedSymbolIsStated) {
       {508, false, R"($b_1=b= 400mm,\ h_{10}=h_0=  460mm,\ \beta_c=1.00$\\[9pt])", " h0=  460mm, h10=  460mm, b1= 400mm"},
       {509, false, R"($b_1=b= 400mm,\ h_{10}=h_0=  460mm,\ \beta_c=1.00$\\[9pt])", " h0=  460mm, h10=  460mm, b1= 400mm"},
       {508, true, R"($b_1=b= 400mm,\ h_{10}=h_0=  460mm,\ \beta_c=1.00,\ \gamma_{RE}=0.85$\\[9pt])",
-       " h0=  460mm, h10=  460mm, b1= 400mm, γRE=0.85"},
+       " h0=  460mm, h10=  460mm, b1= 400mm, γRa=γRE=0.85"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.code);

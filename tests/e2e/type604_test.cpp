@@ -72,7 +72,7 @@ TEST(Type604, StaticConcentratedLoadUHoopsOnAFrameBeam) {
   EXPECT_EQ(r.statuses().back(), "Vu=min([V],Vb0+Vbr)=205.12kN");
   expect_in_order(s.book("L604", 604), {
       R"({钢丝绳网片-聚合物砂浆加固(PSCM)受弯构件斜截面复核                     }\\)",
-      R"(\hspace{4em}\=\ 集中力为主,\ $a=  930mm,\ A_{rw}/S_{rw}=  0.500mm$\\)",
+      R"(\hspace{4em}\=\ 集中力为主,\ $a=  930mm,\ A_{rw}/s_{rw}=  0.500mm$\\)",
       R"(\>此构件是框架梁或悬臂构件\\)",
       R"($0.60\times 300.\times 0.500\times 500=   45.00kN$\\[9pt])",
       R"($V_u=V_{b0}+V_{br}=  160.12+   45.00=  205.12kN$\\[9pt])",

@@ -77,7 +77,7 @@ TEST(Type807, Static) {
       " 轴压比n= 0.219 柱截面x,y方向尺寸=  400.mm;  400.mm; a= 40mm",
       // (the section the limit and the capacity substitute, stated first)
       " b= 400mm; h0=  360mm; b1= 400mm; h10=  360mm; fc= 14.3N/mm^2",
-      " Vcal=Vc+Vn+Vs=    95.39+    35.00+    48.89=   179.28kN",
+      " Vc=    95.39kN, Vn=    35.00kN, Vs=    48.89kN, Vcal=Vc+Vn+Vs=    95.39+    35.00+    48.89=   179.28kN",
       " Vu0取[V1]和计算值Vcal的较小者，即Vu0=   179.28kN",
       " 3、钢筋网片承担剪力",
       " Vcm=       56.36kN",
@@ -131,7 +131,7 @@ TEST(Type807, AppraisalClassA) {
       " 抗震设计：A类建筑, γRa= 0.7225",
       " 轴向压力N=   500.00kN, 轴向力增量△N=   200.00kN",
       " C30; Fc= 15.0; Ft= 1.50MPa; βc= 1.00; Fyv=270.MPa",
-      " Vcal=(Vc+Vn+Vs)/γRa=(    76.80+    28.00+    48.89)/ 0.7225=   212.72kN",
+      " Vc=    76.80kN, Vn=    28.00kN, Vs=    48.89kN, γRa= 0.7225, Vcal=(Vc+Vn+Vs)/γRa=(    76.80+    28.00+    48.89)/ 0.7225=   212.72kN",
       " Vu0取[Vy]和计算值Vcal的较小者，即Vu0=   212.72kN",
       " Vcm=       89.45kN",
       " Vu=Vu0+Vcm=      212.72+       89.45=      302.17kN",

@@ -156,19 +156,12 @@ void circular_shear(Report& rp, Case k, int D, float b, float h0, int d, int s, 
   Vcal = k == Case::Static ? sum : sum / (k == Case::Seismic ? 0.85f : gamma);
   rp.book({R"(\indent$=)", F(Vcal / 1000.0f, 9, 2), R"(kN$\\[9pt])"});
 
-  // 10. Summary.
-  const std::string terms = basis::Ffit(Vc / 1000.0f, 9, 2) + "+" + basis::Ffit(Vn / 1000.0f, 9, 2) + "+" +
-                            basis::Ffit(Vs / 1000.0f, 9, 2);
-  // (the three terms stated before their sum; the seismic divisor is
-  // gamma_RE = 0.85 of GB50010-2010 11.4.7, the appraisal's gamma_Ra)
-  const std::string parts = " Vc=" + basis::Ffit(Vc / 1000.0f, 9, 2) + "kN, Vn=" + basis::Ffit(Vn / 1000.0f, 9, 2) +
-                            "kN, Vs=" + basis::Ffit(Vs / 1000.0f, 9, 2) + "kN, ";
-  if (k == Case::Static)
-    rp.result({parts, "Vcal=Vc+Vn+Vs=", terms, "=", F(Vcal / 1000.0f, 9, 2), "kN"});
-  else if (k == Case::Seismic)
-    rp.result({parts, "γRE=0.85, Vcal=(Vc+Vn+Vs)/γRE=(", terms, ")/0.85=", F(Vcal / 1000.0f, 9, 2), "kN"});
-  else
-    rp.result({parts, "Vcal=(Vc+Vn+Vs)/γRa=(", terms, ")/", F(gamma, 7, 4), "=", F(Vcal / 1000.0f, 9, 2), "kN"});
+  // 10. Summary: the three terms stated before their sum; the seismic
+  // divisor is gamma_RE = 0.85 of GB50010-2010 11.4.7, the appraisal's
+  // gamma_Ra.
+  basis::lines::write_column_capacity_terms(rp, Vc, Vn, Vs, Vcal,
+                                            k == Case::Static ? nullptr : k == Case::Seismic ? "γRE" : "γRa",
+                                            k == Case::Seismic ? 0.85f : gamma);
 }
 
 }  // namespace

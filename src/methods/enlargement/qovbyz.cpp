@@ -115,10 +115,25 @@ void QOVBYZ(Report& rp, const std::string& NAME, const CompressionLayerInput& in
     // (the existing concrete's factor and strength, under the names the
     // existing beam's lines take)
     const float alpha10 = alpha_1(in.IC0);
-    rp.book({R"($\alpha_{10}=)", F(alpha10, 4, 2), R"(,\ f_{c0}=)", basis::Fstr(fc0, 4, 1), R"(N/mm^2$\\[9pt])"});
-    rp.result({" α10=", F(alpha10, 4, 2), ", Fc0=", basis::Fstr(fc0, 4, 1), "MPa"});
-    BMMU0(rp, false, a, 0, b, h1, 0, 0, 0.0f, in.IC0, in.IS0, web, over, gb, As0, 0.0f, fc0, x0,
-          Mu0);
+    // (and what its lines substitute: its depth h_01 = h_1 - a, apart from
+    // the strengthened section's h_0, and no compression bars, A'_s0 = 0 at
+    // a'_0 = 0, apart from the new bars' A'_s at a')
+    const int h01 = h1 - a;
+    rp.book({R"($\alpha_{10}=)", F(alpha10, 4, 2), R"(,\ f_{c0}=)", basis::Fstr(fc0, 4, 1), R"(N/mm^2,\ h_{01}=h_1-a=)",
+             I(h01, 4), R"(mm,\ f^,_{y0}=)", F(fy0, 4, 0), R"(N/mm^2,\ A^,_{s0}=0,\ a^,_0=0$\\[9pt])"});
+    rp.result({" α10=", F(alpha10, 4, 2), ", Fc0=", basis::Fstr(fc0, 4, 1), "MPa, h01=h1-a=", I(h01, 4),
+               "mm, F\"y0=", F(fy0, 4, 0), "MPa, A\"s0=0, a\"0=0"});
+    // (the existing beam under its own names, x_0, h_01, xi_b0, A_s0, f_y0,
+    // a'_0, apart from the strengthened section's x, h_0, xi_b and the new
+    // bars' a' below; longer names first)
+    static const basis::SymbolNames kExisting{
+        {{R"(\xi_b)", R"(\xi_{b0})"}, {R"(\xi)", R"(\xi_0)"}, {"h_0", "h_{01}"}, {"a^,_s", "a^,_0"}, {"a^,", "a^,_0"},
+         {"bx", "bx_0"}, {"x", "x_0"}},
+        {{"ξb", "ξb0"}, {"ξ", "ξ0"}, {"h0", "h01"}, {"a\"s", "a\"0"}, {"a\"", "a\"0"}, {"0.5x", "0.5x0"}, {"x", "x0"},
+         {"α1", "α10"}}};
+    basis::NamedReport named(rp, basis::BarNames::plain, &kExisting);
+    BMMU0(named, false, a, 0, b, h1, 0, 0, 0.0f, in.IC0, in.IS0, web, over, gb, As0, 0.0f, fc0, x0,
+          Mu0, basis::BarNames::existing0_fc0);
     if (over == 1) {
       rp.book(R"(原梁已经是超筋梁，仅梁底加强不能提高梁的受弯承载力\\[9pt])");
       rp.result(" 原梁已经是超筋梁，仅梁底加强不能提高梁的受弯承载力");

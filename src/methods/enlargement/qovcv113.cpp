@@ -325,21 +325,23 @@ void write_strengthened_depth(Report& rp, const ColumnShearType& type, const Col
 // the coefficient of its own shear span lambda2 in both terms
 // (basis::jacketed_column_seismic_limit), said with lambda2 before it.
 void section_limit(Report& rp, const ColumnShearType& type, const ColumnShearInput& in, Jacket& j) {
-  const std::string v1 = F(j.V1, 12, 1), bc2 = F(j.bc2, 4, 2), ac = F(j.Ac, 9, 0);
+  const std::string bc2 = F(j.bc2, 4, 2), ac = F(j.Ac, 9, 0);
   if (!j.seismic) {
     rp.result(" 3、计算静载下围套加固柱斜截面受剪尺寸限制条件");
     rp.book(R"(3、计算静载下围套加固柱斜截面受剪尺寸限制条件\\[9pt])");
     j.Vlim = j.V1 + 0.175f * j.bc2 * j.fc2 * j.Ac;
-    const std::string values = v1 + R"(+0.175\times)" + bc2 + R"(\times)" + basis::Fstr(j.fc2, 4, 1) +
-                               R"(\times)" + ac + "=" + F(j.Vlim / 1000.0f, 12, 1) + R"(kN$\\[9pt])";
-    if (type.design) {
-      rp.book(R"($[V]=[V_1]+0.7\times0.25\beta_{c2}f_{c2}A_c=$\\[9pt])");
-      rp.book("$=" + values);
-    } else {
-      rp.book(R"($[V]=[V_1]+0.7\times0.25\beta_{c2}f_{c2}A_c=)" + values);
-    }
-    rp.result({" [V]=[V1]+0.175βc2×Fc2×Ac=", v1, "+0.175×", bc2, "×", basis::Fstr(j.fc2, 5, 1), "×", ac, "=",
-               F(j.Vlim / 1000.0f, 12, 2), "kN"});
+    // The existing column's limit [V_1] = 0.25 beta_c f_c b h_10 in its
+    // terms, as its own line above works it, so that the numbers stand for
+    // the symbols stated (the circle's b and h_10 of its equivalent
+    // rectangle, to their decimals).
+    const std::string b = type.circular ? F(j.bw1, 6, 1) : I(in.IB1, 4);
+    const std::string h10 = type.circular ? F(j.h10, 6, 1) : I(in.IH1 - in.IAB, 4);
+    const std::string bc1 = F(j.bc1, 4, 2), fc1 = basis::Fstr(j.fc1, 4, 1), fc2 = basis::Fstr(j.fc2, 4, 1);
+    rp.book(R"($[V]=[V_1]+0.7\times0.25\beta_{c2}f_{c2}A_c=0.25\beta_cf_cbh_{10}+0.175\beta_{c2}f_{c2}A_c$\\[9pt])");
+    rp.book({R"(\indent$=0.25\times)", bc1, R"(\times)", fc1, R"(\times)", b, R"(\times)", h10, R"(+0.175\times)", bc2,
+             R"(\times)", fc2, R"(\times)", ac, "=", F(j.Vlim / 1000.0f, 12, 1), R"(kN$\\[9pt])"});
+    rp.result({" [V]=[V1]+0.175βc2×Fc2×Ac=0.25βc×fc×b×h10+0.175βc2×Fc2×Ac=0.25×", bc1, "×", fc1, "×", b, "×", h10,
+               "+0.175×", bc2, "×", basis::Fstr(j.fc2, 5, 1), "×", ac, "=", F(j.Vlim / 1000.0f, 12, 2), "kN"});
     return;
   }
   rp.result(" 3、计算地震下围套加固柱斜截面受剪尺寸限制条件");

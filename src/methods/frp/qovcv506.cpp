@@ -56,7 +56,8 @@ float book_input(Report& rp, const HoopShearType& type, const HoopShearInput& in
   float Ef = 0, eps = 0, ffk = 0, ff = 0;
   int importance = in.KZY;
   WRITEFB(rp, in.ISS, importance, Ef, eps, ffk, ff);
-  if (type.check) rp.book({R"(\>纤维量：\ $A_f/s_f=)", F(in.XM2, 9, 2), R"(mm$\\)"});
+  // (to the places the shear of the sheets substitutes it with)
+  if (type.check) rp.book({R"(\>纤维量：\ $A_f/s_f=)", F(in.XM2, 9, 3), R"(mm$\\)"});
   rp.book(R"(\end{tabbing})");
   return ff;
 }
@@ -131,7 +132,7 @@ void QOVCV506(Report& rp, const HoopShearType& type, const std::string& NAME, co
   rp.result({" C", I(in.ICS, 2), "; Fc=", basis::Fstr(fc, 5, 1), "; Ft=", basis::Fstr(ft, 5, 2), "MPa; βc=", F(bc, 5, 2), "; Fyv=",
              F(fyv, 4, 0), "MPa"});
   rp.result({" h0=", I(h0, 5), "mm, h10=", I(h0, 5), "mm, b1=", I(b, 4),
-             in.KDZ == 1 && !older ? std::string("mm, γRE=0.85") : older ? line({"mm, γRa=", F(gra, 6, 4)}) : std::string("mm")});
+             in.KDZ == 1 && !older ? std::string("mm, γRa=γRE=0.85") : older ? line({"mm, γRa=", F(gra, 6, 4)}) : std::string("mm")});
   rp.result({" 轴压比n=", F(n, 6, 3), " 柱截面x,y方向尺寸=", F(fb, 6, 0), "mm;", F(fh, 6, 0), "mm; a=", I(a, 3),
              "mm"});
   rp.book({"$h_0=", I(h, 4), "-", I(a, 3), "=", I(h0, 5), R"(mm,\ A_{sv}=)", I(in.JZS, 2), R"(\times)",
@@ -241,6 +242,7 @@ void QOVCV506(Report& rp, const HoopShearType& type, const std::string& NAME, co
     }
     rp.book({R"(碳纤维布承担剪力$V_{cf}=\frac{A_f}{s_f}\psi_{vc}f_f h=)", F(AfSf, 6, 3), R"(\times)", F(psi, 5, 3),
              R"(\times)", F(ff2, 5, 0), R"(\times)", I(h, 4), "=", F(Vcf, 9, 2), R"(kN$\\[9pt])"});
+    rp.result({" Af/sf=", F(AfSf, 6, 3), "mm"});
     rp.result({" 碳纤维布承担剪力Vcf=(Af/sf)×ψvc×Ff×h=", F(AfSf, 6, 3), "×", F(psi, 5, 3), "×", F(ff2, 5, 0), "×",
                I(h, 4), "=", F(Vcf, 9, 2), "kN"});
     rp.result(" 4、碳纤维布加固梁的受剪承载力");

@@ -173,7 +173,8 @@ std::string design(Report& rp, const HoopBeam& x, const Shares& v, float fsp, fl
     float sa = 2.0f * static_cast<float>(x.t) * static_cast<float>(x.w) / ratio;
     rp.book({R"(扁钢间距$s_a=\frac{2\times t\times w_{sp}}{\frac{A_{sp}}{s_{sp}}}=)", R"(\frac{2\times)", I(x.t, 2),
              R"(\times)", I(x.w, 3), "}{", Ffit(ratio, 9, 3), "}=", Ffit(sa, 6, 1), R"(mm$\\[9pt])"});
-    rp.result({" 扁钢间距Sa=(2t×wsp×Ssp)/Asp=(2×", I(x.t, 2), "×", I(x.w, 3), ")/", Ffit(ratio, 9, 3), "=",
+    // (the ratio under the name its own line above states it, Asp/Ssp)
+    rp.result({" 扁钢间距Sa=(2t×wsp)/(Asp/Ssp)=(2×", I(x.t, 2), "×", I(x.w, 3), ")/", Ffit(ratio, 9, 3), "=",
                Ffit(sa, 6, 1), "mm"});
     // Strips narrower apart than their width overlap: no spacing of these
     // strips carries the shear, the beam cannot be strengthened so.
@@ -262,9 +263,18 @@ void QOV0407(Report& rp, const HoopBeamType& type, const std::string& NAME, cons
   int year = 0, month = 0, day = 0;
   WinDate(year, month, day);
   const float h0 = static_cast<float>(x.h - x.a);
-  const float Asv1 = FASGJ(rp, x.d);
   const float cube = static_cast<float>(x.fcu);
   const bool older = older_code_concrete(x.seismic, x.labc);
+  // The stirrups' leg area as entered (the head shows it) and as the
+  // existing beam's shear takes it, one for every line of it: at the least
+  // diameter of a beam deeper than 800 mm (GB50010-2010 9.2.9,
+  // basis::beam_stirrup_diameter) where the existing beam's kernel (WUGBMVC)
+  // raises it, so that its Vu0, the stated A_sv and V_b0 count the same
+  // stirrups (as 505, 506, 603 and 604 take them); the appraisal of an A- or
+  // B-class building takes the entered diameter.
+  const float Asv1_entered = FASGJ(rp, x.d);
+  const int d_taken = older ? x.d : beam_stirrup_diameter(x.h, x.legs, x.d);
+  const float Asv1 = d_taken == x.d ? Asv1_entered : FASGJ(rp, d_taken);
   const float fc = existing_fc(rp, cube, older);
   const float ft = existing_ft(rp, cube, older);
   // The strips' strength by their thickness t.
@@ -277,9 +287,9 @@ void QOV0407(Report& rp, const HoopBeamType& type, const std::string& NAME, cons
   const std::string head = line({" b=", F(x.b, 7, 0), "; h=", F(x.h, 7, 0), "; h0=", F(h0, 7, 1), "mm;箍筋",
                                  I(x.legs, 2)});
   if (x.d == 7)
-    rp.result({head, "肢,直径=6.5mm; Asv1=", F(Asv1, 5, 1), " mm^2"});
+    rp.result({head, "肢,直径=6.5mm; Asv1=", F(Asv1_entered, 5, 1), " mm^2"});
   else
-    rp.result({head, "肢,直径=", I(x.d, 2), " mm; Asv1=", F(Asv1, 5, 1), " mm^2"});
+    rp.result({head, "肢,直径=", I(x.d, 2), " mm; Asv1=", F(Asv1_entered, 5, 1), " mm^2"});
   rp.result({" C", I(x.fcu, 2), "; α1=", F(a1, 5, 3), "; Fc=", basis::Fstr(fc, 5, 1), "; 箍筋Fyv=", F(fyv, 6, 0),
              "; 钢板Fsp=", F(fsp, 6, 0), "MPa; s=", I(x.s, 4), " mm"});
 
@@ -349,8 +359,13 @@ void QOV0407(Report& rp, const HoopBeamType& type, const std::string& NAME, cons
     if (older)
       rp.book({R"(混凝土、箍筋承担的剪力与剪压比限值同原构件：$V_{b0}=)", Ffit(v.Vb0 / 1000.0f, 9, 2),
                R"(kN,\ [V]=)", Ffit(v.Vlim / 1000.0f, 9, 2), R"(kN$\\[9pt])"});
-    else if (v.seismic)
-      BMVB0E(rp, x.concentrated, x.s, x.legs, x.span_depth, x.load_a, Asv1, x.b, h0, cube, fyv, v.Vb0, v.Vlim);
+    else if (v.seismic) {
+      // (the shares Vb0 sums, before gamma_Ra, named apart from the existing
+      // beam's seismic V_c, V_s above, which carry 1/gamma_RE)
+      basis::NamedReport shares(rp, basis::BarNames::plain, &basis::seismic_beam_share_names());
+      BMVB0E(shares, x.concentrated, x.s, x.legs, x.span_depth, x.load_a, Asv1, x.b, h0, cube, fyv, v.Vb0,
+             v.Vlim);
+    }
     else
       BMVB0(rp, x.concentrated, x.s, x.legs, x.load_a, x.hf, Asv1, x.b, h0, cube, fyv, v.Vb0, v.Vlim);
 

@@ -52,7 +52,13 @@ void QOVBV603(Report& rp, const ShearType& type, const std::string& NAME,
   const float fc0 = basis::existing_fc(rp, fcu, older);
   const float ft0 = basis::existing_ft(rp, fcu, older);
   const float bc = basis::beta_c(in.IC0);
-  const float Asv1 = basis::FASGJ(rp, in.IDG);
+  // The stirrups' leg area the existing beam's shear takes, one for every
+  // line of it: at the least diameter of a beam deeper than 800 mm (GB50010-
+  // 2010 9.2.9, basis::beam_stirrup_diameter) where the existing beam's
+  // kernel (WUGBMVC) raises it, so that its Vu0 and the Vb0 the mesh adds to
+  // count the same stirrups (as 505 and 506 take them); the appraisal of an
+  // A- or B-class building (GB50023-2009) takes the entered diameter.
+  const float Asv1 = basis::FASGJ(rp, older ? in.IDG : basis::beam_stirrup_diameter(h, n, in.IDG));
   const float fyv = basis::GETFYV(in.IS0);
   const float V = 1000.0f * in.VB;  // 603: N
   const float ratio = in.VB;        // 604: Arw/srw, mm
@@ -95,8 +101,8 @@ void QOVBV603(Report& rp, const ShearType& type, const std::string& NAME,
                   : line({R"(\hspace{4em}\=\ 一般荷载梁,\ $V=)", F(in.VB, 12, 2), R"(kN$\\)"}));
   else
     rp.book(point ? line({R"(\hspace{4em}\=\ 集中力为主,\ $a=)", I(in.LDIS, 5),
-                          R"(mm,\ A_{rw}/S_{rw}=)", F(ratio, 7, 3), R"(mm$\\)"})
-                  : line({R"(\hspace{4em}\=\ 一般荷载梁,\ 已配钢绞线网筋$A_{rw}/S_{rw}=)",
+                          R"(mm,\ A_{rw}/s_{rw}=)", F(ratio, 7, 3), R"(mm$\\)"})
+                  : line({R"(\hspace{4em}\=\ 一般荷载梁,\ 已配钢绞线网筋$A_{rw}/s_{rw}=)",
                           F(ratio, 9, 3), R"(mm$\\)"}));
   rp.book(member_line(in.KKJ));
   float gra = 0.85f;
@@ -133,7 +139,7 @@ void QOVBV603(Report& rp, const ShearType& type, const std::string& NAME,
 
   // 6. The existing beam (no bent-up bars); 603 stops when it carries V.
   rp.book(R"(一、原构件截面受剪承载力计算\\[9pt])");
-  int d = in.IDG;  // raised to 8 mm for a beam above 800 mm; Asv1 keeps the entered one
+  int d = in.IDG;  // raised to 8 mm for a beam above 800 mm, as Asv1 is
   float Vu0 = 0.0f;
   // A- and B-class buildings: the one capacity of the appraisal's forms
   // (GB50023-2009 E.0.3), which the mesh below adds to.
@@ -199,8 +205,7 @@ void QOVBV603(Report& rp, const ShearType& type, const std::string& NAME,
   } else {
     // (the shares Vb0 sums, before gamma_Ra, named apart from the existing
     // beam's seismic shares V_c, V_s above, which carry 1/gamma_RE)
-    static const basis::SymbolNames kShares{{{"V_c", "V_{c0}"}}, {{"Vc", "Vc0"}, {"Vs", "Vs0"}}};
-    basis::NamedReport shares(rp, basis::BarNames::plain, &kShares);
+    basis::NamedReport shares(rp, basis::BarNames::plain, &basis::seismic_beam_share_names());
     basis::BMVB0E(shares, in.JIZONG, s, n, in.KGB, in.LDIS, Asv1, b, static_cast<float>(h0), fcu,
                   fyv, Vb0, Vlim);
   }
