@@ -83,6 +83,10 @@ struct Case {
 // Mn 311.7: the existing column's x_u = 779250/(14.3 x 439) = 124.13,
 // e_u = 629.55, e_0u = 629.55 + 39 - 250.5 - 20 = 398.1 mm, apart from the
 // action's e0 = 311.7/779.25 = 400.0 mm.
+// The same 805 column in seismic design (class C, gamma_Ra 0.80): the
+// entered N, Mm and Mn stated before gamma_Ra takes them (0.80 x 779.25 =
+// 623.40 kN); the seismic factor's ratio at the f_c stated before it, over
+// b h: 779250/(14.3 x 439 x 501) = 779250/(14.3 x 219939) = 0.248.
 // 806, 380 x 513 C30, a 41, e0 150, Mn/Mm 1: the capacity zeta_c takes,
 // found with it, stated first: Nu = 2096.11 kN, zeta_c = 0.5 x 14.3 x
 // 194940/2096112 = 0.665; xi of the large eccentricity 0.569 (x = 268.5 >
@@ -188,6 +192,17 @@ const Case kCases[] = {
       " Lc=   3856mm; e0=    400.00 mm; Mn/Mm= 1.000; ea=   20.00 mm"},
      {"e0", "Mm0"},
      {"e0"}},
+    {"805 seismic", 805, "P1",
+     "open 805\nset 1029 P1\nset 1119 439\nset 1090 501\nset 1057 39\nset 1086 27\nchoose 1035 14\n"
+     "choose 1036 4\nchoose 1037 4\nset 1089 27\nset 1007 1175\nset 1042 3856\nset 1015 779.25\nset 1017 311.7\n"
+     "set 1021 311.7\nset 1019 400\ncheck 1060 0\ncheck 1103 1\npress 1113",
+     {R"(轴压比取混凝土轴心抗压强度$f_c=14.3N/mm^2$\\[9pt])",
+      R"(\hspace{4em}\=\ 轴压比$n=\frac{N}{f_cbh}=\frac{    779250.}{14.3\times  219939.}=0.248$\\[9pt])"},
+     {" 轴压力N=   779.25kN, Mm=   311.70kN·m, Mn=   311.70kN·m",
+      " 抗震设计, 按γRa·S≤R(GB50011-2010 5.4.2)轴力与弯矩同乘γRa: 取N=γRa×N=0.8000×   779.25=   623.40kN",
+      " 取Mm=γRa×Mm=0.8000×   311.70=   249.36kN·m", " 取Mn=γRa×Mn=0.8000×   311.70=   249.36kN·m"},
+     {"e0", "N", "Mm", "Mn"},
+     {"fcA", "fcbh", "N", "Mm", "Mn", "e0"}},
     {"806", 806, "P1",
      "open 806\nset 1029 P1\nset 1119 380\nset 1090 513\nset 1057 41\nset 1086 25\nchoose 1035 14\n"
      "choose 1036 4\nchoose 1037 4\nset 1089 32\nset 1007 1062\nset 1042 6026\nset 1015 400\nset 1017 150\n"
