@@ -290,6 +290,8 @@ void RCENM(Report& caller, const int& a_s, const int& b, const int& h, const int
     const std::string e0_text = basis::Fline(e0_out, 9, 1, Nn, M, 0);
     rp.book({R"($M=Ne_0=)", F(Nn, 9, 0), R"(\times)", e0_text, "=", F(M, 15, 0), "=",
              F(M / 1.0e6f, 12, 2), R"(kN\bullet m$\\[9pt])"});
+    // (the eccentricity the moment substitutes, stated before it)
+    rp.result({" e0=", e0_text, "mm"});
     rp.result({" M=N×e0=", F(Nn, 9, 0), "×", e0_text, "=", F(M, 15, 0), "=",
                F(M / 1.0e6f, 12, 2), "kN·m"});
   }
@@ -343,7 +345,8 @@ void RCENM(Report& caller, const int& a_s, const int& b, const int& h, const int
     rp.result({" x=", F(x, 9, 2), "mm; Mum0=", F(Mm0 / 1.0e6f, 12, 2), "kN·m"});
     // Where Cm eta_ns falls below 1 the end moment is not taken above M.
     capacity = Mm0 < M ? Mm0 : M;
-    rp.book({R"($M_{m0}$是两个中较小的, $M_{m0}=)", F(capacity / 1.0e6f, 12, 2),
+    // (the smaller of the root and M held under the root's name: "取")
+    rp.book({R"($M_{m0}$取两个中较小的, $M_{m0}=)", F(capacity / 1.0e6f, 12, 2),
              R"(kN\bullet m$\\[9pt])"});
     rp.result({" Mm0是两个中较小的=", F(capacity / 1.0e6f, 12, 2), "kN·m"});
   }

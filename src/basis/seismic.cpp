@@ -41,8 +41,9 @@ constexpr char kNextLead[] = "\\>抗震设计,\\ ";                 // at the ta
 constexpr char kNonSeismic[] = "\\hspace{4em}\\=\\ 非抗震设计\\\\";
 
 // Axial-compression ratio n = N / (fc A), N in newtons.
-std::string ratio_line(float N, float fc, float b, float h, float n, const char* fc_symbol = "f_c") {
-  return "\\hspace{4em}\\=\\ 轴压比$n=\\frac{N}{" + std::string(fc_symbol) + "A}=\\frac{" + Fw(N * 1000.0f, 11, 0) + "}{" +
+std::string ratio_line(float N, float fc, float b, float h, float n, const char* fc_symbol = "f_c",
+                       const char* area_symbol = "A") {
+  return "\\hspace{4em}\\=\\ 轴压比$n=\\frac{N}{" + std::string(fc_symbol) + area_symbol + "}=\\frac{" + Fw(N * 1000.0f, 11, 0) + "}{" +
          basis::Fstr(fc, 4, 1) + "\\times" + Fw(b * h, 9, 0) + "}=" + Fw(n, 5, 3) + "$\\\\[9pt]";
 }
 constexpr char kRatioUnknown[] = "\\hspace{4em}\\=\\ 轴压比未知，偏安全假设轴压比大于0.15\\\\";
@@ -66,7 +67,7 @@ float gamma_ra_shear(bool a_class) { return gamma_ra(a_class, 0.85f); }
 float gamma_ra_flexure(bool a_class) { return a_class ? 0.6375f : 0.75f; }
 
 void DEFGRA(Report& rp, const int& kdz, const int& labc, const float& b, const float& h,
-            const float& fc, const float& N, float& gra, const char* fc_symbol) {
+            const float& fc, const float& N, float& gra, const char* fc_symbol, const char* area_symbol) {
   rp.book("\\begin{tabbing}");
   if (kdz == 1) {
     const BuildingClass c = building(labc);
@@ -78,13 +79,13 @@ void DEFGRA(Report& rp, const int& kdz, const int& labc, const float& b, const f
     } else if (column_gamma_re(n) < 0.80f) {
       // Ratio below 0.15 (column_gamma_re, GB50011-2010 table 5.4.2):
       // gamma_RE = 0.75.
-      rp.book(ratio_line(N, fc, b, h, n, fc_symbol));
+      rp.book(ratio_line(N, fc, b, h, n, fc_symbol, area_symbol));
       rp.book(class_line(kNextLead, c, "0.75", "0.6375", "\\\\"));
       gra = gamma_ra_flexure(c.a_class);
     } else {
       // Ratio 0.15 or more: gamma_RE = 0.80. A ratio above 10 means that no
       // axial force was given; 0.80 is then the safe assumption.
-      rp.book(n <= 10 ? ratio_line(N, fc, b, h, n, fc_symbol) : kRatioUnknown);
+      rp.book(n <= 10 ? ratio_line(N, fc, b, h, n, fc_symbol, area_symbol) : kRatioUnknown);
       rp.book(class_line(kNextLead, c, "0.80", "0.68", "\\\\"));
       gra = gamma_ra(c.a_class, 0.80f);
     }

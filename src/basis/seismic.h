@@ -13,9 +13,11 @@ namespace qov::basis {
 // (fc b h); `fc_symbol` names the strength in the ratio's book line: the
 // section's concrete "f_c", the combined "f_{cc}" of a column enlarged on
 // its sides, the existing "f_{c0}" of a column whose existing section
-// carries the force.
+// carries the force. `area_symbol` names the section b h there: "A", or "bh"
+// where the book gives A another quantity or states no A before the ratio.
 void DEFGRA(Report& rp, const int& kdz, const int& labc, const float& b, const float& h,
-            const float& fc, const float& N, float& gra, const char* fc_symbol = "f_c");
+            const float& fc, const float& N, float& gra, const char* fc_symbol = "f_c",
+            const char* area_symbol = "A");
 // The strength of that ratio. The ratio is an axial quantity: in the
 // seismic appraisal of an A- or B-class building (GB50023-2009), whose
 // existing concrete is worked by the older code (GBJ10-89), it takes that

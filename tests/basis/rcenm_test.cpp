@@ -107,7 +107,7 @@ TEST_F(RCENM_, TheCallersNamesForTheExistingBars) {
   EXPECT_EQ(b[8], R"($N_b=\alpha_1f_{c0}bh_0\xi_b+f_{y0}(A^,_{s0}-A_{s0})$\\[9pt])");
   EXPECT_EQ(b[12], R"($x=\frac{N-f^,_{y0}A^,_{s0}+f_{y0}A_{s0}}{\alpha_1f_{c0}b}=\frac{)");
   EXPECT_EQ(b[17], R"($e=\frac{\alpha_1f_{c0} b x(h_0-0.5x)+f^,_{y0}A^,_{s0}(h_0-a^,_s)}{N}$\\[9pt])");
-  ASSERT_EQ(r.size(), 7u);
+  ASSERT_EQ(r.size(), 8u);
   EXPECT_EQ(r[0], " b=  400.; h=  500.; a= 40mm; C30; Fy0=360.MPa; As0= 1256.0; A\"s0= 1256.0mm^2");
   EXPECT_EQ(r[3], " x=(N-F\"y0×A\"s0+Fy0×As0)/(α1×Fc×b)");
   EXPECT_EQ(r[4], " e=[α1×Fc×b×x(h0-0.5x)+F\"y0×A\"s0(h0-a\"s)]/N");
@@ -147,15 +147,18 @@ TEST_F(RCENM_, LargeEccentricityLines) {
   EXPECT_TRUE(starts(b[23], R"($M=Ne_0=  800000.\times    397.5=     3179631)")) << b[23];
   EXPECT_TRUE(ends(b[23], R"(.=      317.96kN\bullet m$\\[9pt])")) << b[23];
   EXPECT_EQ(b[24], R"($M_{m0}=M=      317.96kN\bullet m$\\[9pt])");
-  ASSERT_EQ(r.size(), 7u);
+  ASSERT_EQ(r.size(), 8u);
   EXPECT_EQ(r[0], " b=  400.; h=  500.; a= 40mm; C30; Fy=360.MPa; As= 1256.0; A\"s= 1256.0mm^2");
   EXPECT_EQ(r[1], " Lc=   3000mm; N=  800.00 kN; ea=   20.00 mm");
   EXPECT_EQ(r[2], " Nb=  1362.0 kN");
   EXPECT_EQ(r[3], " x=(N-F\"y×A\"s+Fy×As)/(α1×Fc×b)");
   EXPECT_EQ(r[4], " e=[α1×Fc×b×x(h0-0.5x)+F\"y×A\"s(h0-a\"s)]/N");
-  EXPECT_TRUE(starts(r[5], " M=N×e0=  800000.×    397.5=     3179631")) << r[5];
-  EXPECT_TRUE(ends(r[5], ".=      317.96kN·m")) << r[5];
-  EXPECT_EQ(r[6], " Mm0=M=      317.96kN·m");
+  // (the eccentricity the moment substitutes, stated before it: 627.5 + 40
+  // - 250 - 20 = 397.5 mm)
+  EXPECT_EQ(r[5], " e0=    397.5mm");
+  EXPECT_TRUE(starts(r[6], " M=N×e0=  800000.×    397.5=     3179631")) << r[6];
+  EXPECT_TRUE(ends(r[6], ".=      317.96kN·m")) << r[6];
+  EXPECT_EQ(r[7], " Mm0=M=      317.96kN·m");
   EXPECT_EQ(status(), "大偏心受压Mu0=317.96kN·m");
 }
 
@@ -177,10 +180,10 @@ TEST_F(RCENM_, SecondOrderLinesWithCmAtItsFloor) {
   EXPECT_EQ(b[31], R"(经整理，得\\[9pt])");
   EXPECT_EQ(b[32], R"($     0.00114M^2_{m0}-     466290.M_{m0}-     8.26704\times10^{12}=0$\\[9pt])");
   EXPECT_EQ(b[33], R"(解方程，得$M_{m0}=      426.95kN\bullet m$\\[9pt])");
-  ASSERT_EQ(r.size(), 9u);
-  EXPECT_EQ(r[6], " 解方程A= 0.0011375; B=   -466290.; C=  -0.826704E+13; Sq=    505016.");
-  EXPECT_EQ(r[7], " x=   139.86mm; Mum0=      426.95kN·m");
-  EXPECT_EQ(r[8], " Mm0是两个中较小的=      317.96kN·m");
+  ASSERT_EQ(r.size(), 10u);
+  EXPECT_EQ(r[7], " 解方程A= 0.0011375; B=   -466290.; C=  -0.826704E+13; Sq=    505016.");
+  EXPECT_EQ(r[8], " x=   139.86mm; Mum0=      426.95kN·m");
+  EXPECT_EQ(r[9], " Mm0是两个中较小的=      317.96kN·m");
   EXPECT_EQ(status(), "大偏心受压Mu0=317.96kN·m");
 }
 
@@ -191,7 +194,8 @@ TEST_F(RCENM_, SecondOrderEndMomentBelowM) {
   const Lines b = b9(), r = r8();
   EXPECT_EQ(b[3], R"($M_n/M_m>0.9$,\ 考虑自身挠曲二阶效应\\[9pt])");
   EXPECT_EQ(b[22], R"($C_m=0.7+0.3\frac{M_n}{M_m}=0.7+0.3\times 1.000=  1.000$\\[9pt])");
-  EXPECT_EQ(b.back(), R"($M_{m0}$是两个中较小的, $M_{m0}=      279.41kN\bullet m$\\[9pt])");
+  // (the smaller of the root and M held under the root's name)
+  EXPECT_EQ(b.back(), R"($M_{m0}$取两个中较小的, $M_{m0}=      279.41kN\bullet m$\\[9pt])");
   EXPECT_EQ(r.back(), " Mm0是两个中较小的=      279.41kN·m");
   EXPECT_EQ(status(), "大偏心受压Mu0=279.41kN·m");
 }

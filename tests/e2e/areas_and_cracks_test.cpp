@@ -74,7 +74,7 @@ INSTANTIATE_TEST_SUITE_P(
         Case{.what = "510 compression bars short of yield",
              .code = 510,
              .script = "set 1015 100\nset 1017 85\nset 1019 0",
-             .result = {" Mm0=M=       83.47kN·m", " x=   46.1mm<2a\"= 80mm", " 依照GB50010-2010第6.2.14条",
+             .result = {" Mm0=Mu=       83.47kN·m", " x=   46.1mm<2a\"= 80mm", " 依照GB50010-2010第6.2.14条",
                         " 偏心距e\"=ei-h/2+a=    870.0- 400/2+  40=    710.0mm",
                         " Af=[Ne\"-Fy0×As0×(h0-a\")]/[Ff×(h-a)]",
                         " 大偏心受压, 所需纤维复合材截面积Af=      1.9mm^2"},
@@ -102,7 +102,7 @@ INSTANTIATE_TEST_SUITE_P(
              .code = 805,
              .script = "set 1119 1000\nset 1090 60\nset 1057 5\nset 1007 10\nset 1015 215\nset 1017 30\n"
                        "set 1021 0\nset 1042 500",
-             .result = {" Mu=N×e0=  215000.×      0.0=             0.=        0.00kN·m"},
+             .result = {" Mu=N×e0u=  215000.×      0.0=             0.=        0.00kN·m"},
              .book = {R"(偏心距再减去$e_a=  20.0mm$,\ 建议按轴压计算\\[9pt])", R"(二、柱压弯承载力加固设计\\[9pt])"},
              .absent = "不必加固"},
         // 805 (defaults 400 x 600) with a = a' = 350 > h/2 = 300: the two bar

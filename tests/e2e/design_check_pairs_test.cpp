@@ -694,7 +694,7 @@ const Row kRows[] = {
     // Af = 66.7 mm2 (x < 2a': moments about the compression bars, as the
     // 1.49 above), rounded up to 0.1 mm2.
     {"512/513 static", 512, kColumn512 "check 1103 0\nset 1015 300\nset 1017 150", R"(截面积Af=([0-9.]+)mm)", 0.1,
-     0.1, {}, 513, kColumn512 "check 1103 0\nset 1015 500\nset 1017 {A}", R"(受拉承载力N=([0-9.]+)kN)", 300, 1.49,
+     0.1, {}, 513, kColumn512 "check 1103 0\nset 1015 500\nset 1017 {A}", R"(受拉承载力Nu=([0-9.]+)kN)", 300, 1.49,
      0.006},
     {"512/513 seismic", 512, kColumn512 "check 1103 1\nchoose 1040 3\nset 1015 300\nset 1017 150",
      R"(截面积Af=([0-9.]+)mm)", 0.1, 0.1, {}, 513,
@@ -761,7 +761,7 @@ const Row kRows[] = {
     // h/2 + x/2) = 2300 x 449.4/6800.6 = 0.152 kN per mm2 (0.16 taken).
     {"512/513 static, x above 2a'", 512, kColumn512 "check 1103 0\nset 1015 50\nset 1017 350",
      R"(截面积Af=\s*([0-9.]+)mm)", 0.1, 0.1, {}, 513, kColumn512 "check 1103 0\nset 1015 7000\nset 1017 {A}",
-     R"(受拉承载力N=([0-9.]+)kN)", 50, 0.16, 0.006},
+     R"(受拉承载力Nu=([0-9.]+)kN)", 50, 0.16, 0.006},
     // Section limit 0.25 x 14.3 x 250 x 560 = 500.5 kN: V = 495 kN, s =
     // 170.3 mm, taken 170.2; Va = 495 - 216.2 = 278.8 kN, 1.64 kN per mm.
     {"407/408 at the section limit", 407, kBeam407 "check 1103 0\nset 1015 495", R"(扁钢间距s=\s*([0-9.]+)mm)", 0.1,

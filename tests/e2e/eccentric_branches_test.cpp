@@ -265,7 +265,7 @@ INSTANTIATE_TEST_SUITE_P(
              .script = "set 1086 400\nset 1089 600\nset 1057 40\nchoose 1035 14\nchoose 1036 4\nset 1042 4800\n"
                        "set 1007 1256\nset 1015 525\nset 1017 127.5\nset 1019 0.75\nchoose 1051 1",
              .result = {" 偏心距 e=ei+h/2-a=    683.2+ 600/2-  40=    943.2mm",
-                        " x=[-B+√(B^2-4C)]/2=  191.1mm"},
+                        " x=[-B1+√(B1^2-4C1)]/2=  191.1mm"},
              .status = "x=191.1mm,大偏压, Nu=  800.0kN"},
         // 515: 400 x 500 C30, a = a' = 40 (h0 460), HRB400 As = A's = 1256,
         // CFS3000 0.334 mm with arcs, lc 3600, N = 1400 kN. The existing

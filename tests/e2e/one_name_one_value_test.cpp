@@ -153,7 +153,7 @@ TEST(MinorLines, StateWhatTheySubstitute) {
   expect_pieces_in_order(s.book("X203A", 203), {R"($N_{u0}=0.9\varphi_0(f_{c0}A_0)", R"($N_{u,zh}=0.9\varphi()",
                                                 R"(置换混凝土柱的轴心受压承载力$N_{u,zh}=  2395.31kN$)"});
   expect_pieces_in_order(s.book("X510B", 510), {
-      R"($M_{m0}=M=      397.45kN\bullet m$)",
+      R"($M_{m0}=M_u=      397.45kN\bullet m$)",
       R"(原柱压弯承载力$M_{u0}=      397.45kN\bullet m<M=      448.00kN\bullet m,$需要加固！\\)",
       R"(二、柱压弯承载力加固设计)"});
   expect_pieces_in_order(s.book("X305A", 305), {R"(其中角钢弹性模量$E_a=206000N/mm^2$,\ 附加量$a_2=6mm$\\[9pt])",

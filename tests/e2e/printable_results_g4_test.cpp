@@ -183,7 +183,7 @@ INSTANTIATE_TEST_SUITE_P(
              .script = "check 1103 1\nset 1017 1500",
              .result = {" 取Mm=γRa×Mm=0.8000×  1500.00=  1200.00kN·m",
                         " 偏心距 e=ei+h/2-a=   3770.0+ 500/2-  40=   3980.0mm"},
-             .status = "根号下(1.0-M)=-1.172小于零！请检查输入数据！",
+             .status = "根号下(1.0-m)=-1.172小于零！请检查输入数据！",
              .book = {R"(抗震设计,\ $e_0=\frac{\gamma_{Ra}M}{\gamma_{Ra}N}=\frac{0.8000\times     1500.00\times10^6}{0.8000\times  400000.}=3750.0mm$\\[9pt])"}},
         // 511, the seed (seismic, e0 = 1000 mm, which gamma_Ra leaves as it
         // is) made C70 (alpha1 0.96, fc 31.8), b = h = 9999 (a 40, h0 9959):

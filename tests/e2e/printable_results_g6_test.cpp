@@ -106,7 +106,7 @@ INSTANTIATE_TEST_SUITE_P(
         Case{.what = "805 2a' of 1200 mm in the existing column",
              .code = 805,
              .script = "set 1090 3000\nset 1057 600\nset 1015 4500\nset 1017 100\nset 1007 1000",
-             .result = {" Mu=N×e0= 4500000.×    857.0=    3856312064.=     3856.31kN·m"},
+             .result = {" Mu=N×e0u= 4500000.×    857.0=    3856312064.=     3856.31kN·m"},
              .status = "Mu0=3856.31kN·m≥M=100.00kN·m,不必加固！",
              .book = {R"($x_u>2a^,_s=1200.mm$\\[9pt])"}},
         // 805, b 400, h 600, a 40 (h0 560), C18, As0 10000, lc 30000, N 0.1 kN,

@@ -3154,7 +3154,6 @@ const Lines kNamesToMend = {
     // 114
     // 116
     {116, "As"},  // 274.3mm^2, then 307.9mm^2
-    {116, "Mm0"},  // 415.41kN·m, then 414.66kN·m
     {116, "a"},  // 36mm, then 48mm
     {116, "e"},  // 606.7mm, then 650.4mm
     {116, "e0"},  // 300mm, then 370.4mm
@@ -3167,7 +3166,6 @@ const Lines kNamesToMend = {
     {116, "ζc"},  // 1, then 1.238
     // 117 (its named lines are being mended elsewhere)
     {117, "A\"s"},  // 120.5mm^2, then 307.9mm^2
-    {117, "Mm0"},  // 286.14kN·m, then 266.4kN·m
     {117, "e"},  // 643.5mm, then 485.7mm
     {117, "e0"},  // 330.4mm, then 249.7mm
     {117, "ei"},  // 292.8mm, then 389.7mm
@@ -3215,9 +3213,7 @@ const Lines kNamesToMend = {
     // 307
     {307, "ei"},  // 463.1mm, then 505.3mm
     // 402
-    {402, "Nu"},  // 2485.62kN, then 3836.79kN
     // 403 (its named lines are being mended elsewhere)
-    {403, "Mm0"},  // 224.36kN·m, then 196.5kN·m
     {403, "ei"},  // 1170mm, then 1216.4mm
     {403, "ζc"},  // 1, then 4.396
     // 405
@@ -3249,22 +3245,10 @@ const Lines kNamesToMend = {
     // 416
     {416, "Asp"},  // 82.17mm^2, then 86.2mm^2
     // 510
-    {510, "M"},  // 422.85kN·m, then 464.52kN·m
-    {510, "Mm0"},  // 435.38kN·m, then 422.85kN·m
-    {510, "e"},  // 776.4mm, then 959.4mm
-    {510, "e0"},  // 477.9mm, then 525mm
     {510, "ei"},  // 546mm, then 681.9mm
-    {510, "x"},  // 171.4mm, then 246mm
-    {510, "ζc"},  // 1, then 1.835
     // 511
-    {511, "A"},  // 2581.2, then 1
-    {511, "B"},  // 1.89678e+06, then 734.9
-    {511, "C"},  // -6.23294e+08, then -241479
     {511, "ei"},  // 546mm, then 681.9mm
     // 513
-    {513, "A"},  // 2073.5, then 1
-    {513, "B"},  // -3.21392e+06, then -1550
-    {513, "C"},  // -9.03488e+07, then -43573.1
     // 519
     {519, "a"},  // 40mm, then 2mm
     // 522
@@ -3279,7 +3263,6 @@ const Lines kNamesToMend = {
     {805, "ei"},  // 420mm, then 439.6mm
     // 806
     {806, "ei"},  // 420mm, then 439.6mm
-    {806, "ξ"},  // 0.569, then 0.547
     // 1101
     {1101, "x"},  // 109.6mm, then 170.5mm
     // 1102
@@ -3433,14 +3416,12 @@ const Lines kSubstitutedToMend = {
     {116, "A\"s"},  // unstated, in (A"s0+A"s)/(Ac0+Ac)
     {116, "A\"s0"},  // unstated, in α1fc0bh0ξb+fy0(A"s0-As0)
     {116, "Ac0"},  // unstated, in (A"s0+A"s)/(Ac0+Ac)
-    {116, "e0"},  // 370.4 substituted, stated 300mm, in N×e0
     {116, "ea"},  // unstated, in e0+ea
     {116, "f\"yA\"s"},  // unstated, in 0.9φ[fc0Ac0+f"y0A"s0+0.8fcAc+0.8f"yA"s]
     // 117 (its named lines are being mended elsewhere)
     {117, "A\"s0"},  // unstated, in α1fc0bh0ξb+fy0(A"s0-As0)
     {117, "Ac0"},  // unstated, in (A"s0+A"s)/(Ac0+Ac)
     {117, "a\""},  // unstated, in ei-h/2+a"
-    {117, "e0"},  // 281.5 substituted, stated 349mm, in N×e0
     {117, "ea"},  // unstated, in e0+ea
     {117, "ei"},  // unstated, in ei-h/2+a"
     {117, "fc0Ac0"},  // unstated, in 0.9φ[fc0Ac0+f"y0A"s0+0.8fcAc+0.8f"yA"s]
@@ -3515,7 +3496,6 @@ const Lines kSubstitutedToMend = {
     {403, "A\"s0"},  // unstated, in α1fc0bh01ξb+fy0(A"s0-As0)
     {403, "a\"a"},  // unstated, in (Ne-α1fc0bx(h0-x/2)-f"y0A"s0(h0-a"s0)+fy0As0(...
     {403, "e0"},  // unstated, in e0+ea
-    {403, "e0u"},  // unstated, in N×e0u
     {403, "fc0A"},  // unstated, in (N)/(fc0A)
     {403, "fc0Ac0"},  // unstated, in 0.9φ[fc0Ac0+f"y0A"s0]
     {403, "fcAc"},  // unstated, in (N)/(fcAc)
@@ -3543,7 +3523,6 @@ const Lines kSubstitutedToMend = {
     {409, "Mm"},  // unstated, in γRa×Mm
     {409, "Mn"},  // unstated, in γRa×Mn
     {409, "N"},  // unstated, in γRa×N
-    {409, "e0"},  // unstated, in N×e0
     {409, "fc0Ac0"},  // unstated, in 0.9φ[fc0Ac0+f"y0A"s0]
     {409, "fcA"},  // unstated, in (N)/(fcA)
     // 411
@@ -3577,44 +3556,16 @@ const Lines kSubstitutedToMend = {
     {509, "Af"},  // unstated, in (Af)/(sf)ψvcffh
     {509, "sf"},  // unstated, in (Af)/(sf)ψvcffh
     // 510
-    {510, "A\"s0"},  // unstated, in α1fc0bh0ξb+fy0(A"s0-As0)
-    {510, "Mn"},  // unstated, in γRa×Mn
-    {510, "e0"},  // unstated, in N×e0
+    {510, "A\"s0"},  // 2392 substituted (the bars of both faces), stated 1196mm^2, in 0.9φ[fc0Ac0+f"y0A"s0]
     {510, "ei"},  // unstated, in ei+h/2-a
-    {510, "f\"y0A\"s0"},  // unstated, in (N-f"y0A"s0+fy0As0)/(α1fc0b)
-    {510, "fc0Ac0"},  // unstated, in 0.9φ[fc0Ac0+f"y0A"s0]
-    {510, "fcA"},  // unstated, in (N)/(fcA)
-    {510, "fcAc"},  // unstated, in (N)/(fcAc)
-    {510, "fcaA"},  // unstated, in (N)/(fcaA)
-    {510, "fcaAc0"},  // unstated, in 0.9φ[fcaAc0+f"y0A"s0]
-    {510, "lc"},  // unstated, in 1+(1)/(1300(Mm/N+ea)/h0)((lc)/(h))^2ζc
-    {510, "α1fc0bh0ξb"},  // unstated, in α1fc0bh0ξb+fy0(A"s0-As0)
-    {510, "α1fc0ξbbh0"},  // unstated, in α1fc0ξbbh0
-    {510, "α1fcmbh0ξb"},  // unstated, in α1fcmbh0ξb+fy0(A"s0-As0)
-    {510, "α1fcξbbh0"},  // unstated, in α1fcξbbh0
     // 511
     {511, "Mm"},  // unstated, in 0.7+0.3(Mn)/(Mm)
     {511, "Mn"},  // unstated, in 0.7+0.3(Mn)/(Mm)
-    {511, "a"},  // unstated, in ei+h/2-a
-    {511, "b"},  // unstated, in α1×fc×b×x-Ff×Af
     {511, "ea"},  // unstated, in e0+ea
     {511, "ei"},  // unstated, in ei+h/2-a
     {511, "f\"y0A\"s0"},  // unstated, in -[ffAf(e+a)+f"y0A"s0(h0-a")]
-    {511, "fc"},  // unstated, in α1×fc×b×x-Ff×Af
-    {511, "fcAc0"},  // unstated, in 0.9φ[fcAc0+f"y0A"s0]
-    {511, "fcaAc0"},  // unstated, in 0.9φ[fcaAc0+f"y0A"s0]
-    {511, "h"},  // unstated, in ei+h/2-a
-    {511, "h0"},  // unstated, in 0.2+2.7(ei)/(h0)
-    {511, "lc"},  // unstated, in 1+(1)/(1300(e0+ea)/h0)((lc)/(h))^2ζc
-    {511, "α1"},  // unstated, in α1×fc×b×x-Ff×Af
     // 512
-    {512, "M"},  // unstated, in γRa×M
-    {512, "h0"},  // unstated, in (fy0As0(h0-a"s))/(e")
     // 513
-    {513, "Nu"},  // unstated, in Nu/γRa
-    {513, "a"},  // unstated, in e0-h/2+a
-    {513, "h"},  // unstated, in e0-h/2+a
-    {513, "h0"},  // unstated, in -α1fcb(e+h0)
     // 514
     {514, "Mmax"},  // unstated, in Mmax/N
     {514, "e1"},  // unstated, in (fc[5+15(e2-e1)/h])/(fcc(1+30εruk))
@@ -3697,14 +3648,12 @@ const Lines kSubstitutedToMend = {
     {605, "Bl"},  // unstated, in (5M0kl0^2)/(48Bl)
     {605, "Bs"},  // unstated, in Bs/θ
     // 805 (its named lines are being mended elsewhere)
-    {805, "e0"},  // 400 substituted, stated 398.1mm, in e0+ea
     {805, "fcAc0"},  // unstated, in 0.9φ[fcAc0+f"yA"s]
     {805, "ηns"},  // unstated, in Cm×ηns×e0+ea
     // 806
     {806, "Mm"},  // unstated, in 0.7+0.3(Mn)/(Mm)
     {806, "Mn"},  // unstated, in 0.7+0.3(Mn)/(Mm)
     {806, "N"},  // unstated, in 1+(1)/(1300(Mm/N+ea)/h0)((lc)/(h))^2ζc
-    {806, "Nu"},  // unstated, in (0.5fcbh)/(Nu)
     {806, "ηns"},  // unstated, in Cm×ηns×e0+ea
     // 807
     // 809
@@ -3751,13 +3700,8 @@ const Lines kSubstitutedToMend = {
     // Found on members the whole-range draws reach once the operands' places
     // and 6.2.3's ratio at a given e0 were in (still to mend):
     {116, "fcaA"},  // the same (f_ca and A, each stated)
-    {511, "Nu"},  // the capacity without the own deflection, in 6.2.3's ratio n = Nu/(fc b h), unstated before it
-    {512, "α1fc0bξbh0"},  // a run of subscripts the reader takes whole
     {404, "γRafcAc"},  // unstated, in (γRaN)/(γRafcAc)
     {403, "γRafcAc"},  // unstated, in (γRaN)/(γRafcAc)
-    {510, "γRafcAc"},  // unstated, in (γRaN)/(γRafcAc)
-    {510, "γRafcAc"},  // unstated, in (γRaN)/(γRafcAc)
-    {510, "γRafcaAc"},  // unstated, in (γRaN)/(γRafcaAc)
     {403, "As0"},  // unstated, in As0/Ac0
     {403, "ψscfc0"},  // unstated, in 0.9φ[ψscfc0(Ac0-A"s0)+f"y0A"s0+αaf"aA"a]
     {403, "Ac0"},  // unstated, in A"s0/Ac0

@@ -216,7 +216,7 @@ INSTANTIATE_TEST_SUITE_P(
                    .actions = {{1015, 300}, {1017, 160}}, .gamma = 0.85},
         // 513: e0 500, Af 223.2 (tension, 0.85): NuE = Nu / 0.85.
         SeismicRow{.what = "513", .code = 513, .member = kMember513, .seismic = kOn1103, .still = kOff1103,
-                   .gamma = 0.85, .seismic_key = "NuE=Nu/γRa=", .static_key = "受拉承载力N="},
+                   .gamma = 0.85, .seismic_key = "NuE=Nu/γRa=", .static_key = "受拉承载力Nu="},
         // 805: N 1000, Mm = Mn 450 (0.80).
         SeismicRow{.what = "805", .code = 805, .member = kColumn805, .seismic = kOn1103, .still = kOff1103,
                    .actions = {{1015, 1000}, {1017, 450}, {1021, 450}}},

@@ -411,7 +411,7 @@ TEST(Type116, ExistingColumnShortAcrossItsBendingPlaneIsStrengthened) {
   // The book in the result file's order: the existing column's Mm0 in its
   // plane, its capacity across the plane, then the verdict on both.
   expect_in_order(s.book("Z6", 116), {
-      R"($M_{m0}$是两个中较小的, $M_{m0}=      123.01kN\bullet m$\\[9pt])",
+      R"($M_{m0}$取两个中较小的, $M_{m0}=      123.01kN\bullet m$\\[9pt])",
       R"(按GB50010-2010第6.2.17条验算垂直于弯矩作用平面的轴心受压承载力(GB50010-2010式(6.2.15))：\\[9pt])",
       R"(\indent$=     1903.66kN$\\[9pt])",
       R"(原柱压弯承载力$M_{u0}=      123.01kN\bullet m\geq M_m=       60.00kN\bullet m$,\ )"

@@ -44,9 +44,10 @@ TEST(Type401, DesignsTheSectionArea) {
       " 既有纵向钢筋面积A’s0=  1964.0mm^2, 轴心压力N=  3000.00kN",
       " 1、计算原柱承载力",
       // (the existing column's capacity under the names of the lines below:
-      // 9.6 x 250000 + 270 x 1964 = 2930280, x 0.9 = 2637.25 kN)
+      // 9.6 x 250000 + 270 x 1964 = 2930280, x 0.9 = 2637.25 kN, named
+      // Nu0 apart from the load N)
       " B,H= 500, 500mm; Ac0=  250000.mm^2; Lo=   3000mm;As0=      1964.0 mm^2",
-      " N=0.9φ[Fc0×Ac0+Fy0×As0]",
+      " Nu0=0.9φ[Fc0×Ac0+Fy0×As0]",
       " 2、计算加固柱所需的型钢截面积",
       " Ac0=  250000. mm^2",
       " L0/b=   6.00; φ= 1.0000",
@@ -61,7 +62,7 @@ TEST(Type401, DesignsTheSectionArea) {
       R"(\>轴向压力：\ $N=  3000.00kN$\\)",
       // (the bars' strength under both names the capacity substitutes: 270)
       R"(\hspace{2em}2、钢筋抗拉、抗压强度$f_{y0}=270.N/mm^2$,\ $f^,_{y0}=270.N/mm^2$\\)",
-      R"($N_u=0.9\varphi(f_{c0}A_{c0}+f^,_{y0}A^,_{s0})$\\[9pt])",
+      R"($N_{u0}=0.9\varphi(f_{c0}A_{c0}+f^,_{y0}A^,_{s0})$\\[9pt])",
       R"($=0.9\times1.000\times( 9.6\times  250000.+270.\times      1964.0)=    2637.25\ kN$\\[9pt])",
       R"(2、计算加固柱所需的型钢截面积\\[9pt])",
       R"(长细比$l_0/bh_{min}=   3000/ 500.0=   6.0,\ \varphi=1.0000$\\[9pt])",

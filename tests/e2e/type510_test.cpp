@@ -64,11 +64,20 @@ TEST(Type510, LargeEccentricityDesign) {
   expect_in_order(result, {
       " 一般构件, 纤维品种编号= 1",
       " 既有混凝土C30; Fy0=360.MPa; Lo=   4000mm",
-      " 既有纵向钢筋面积As0=A’s0=  1256.0mm^2, 轴向压力N=   400.00kN, Mm=   320.00kN·m",
-      " Ac=  150000. mm^2; N=    400.00 kN",
+      // (the section and factors the lines below substitute; Mn before the
+      // seismic lines take gamma_Ra times it)
+      " b=  300mm; h=  500mm; a= 40mm; h0=  460mm; α1=1.00; ξb=0.518; Fc0=14.3",
+      " 既有纵向钢筋面积As0=A’s0=  1256.0mm^2, 轴向压力N=   400.00kN, Mm=   320.00kN·m, Mn=   250.00kN·m",
+      // (the existing column's eccentricity and moment at N under names of
+      // their own: 658.1 mm, 400000 x 658.1 = 263.26 kN m)
+      " e0u=    658.1mm",
+      " Mu=N×e0u=  400000.×    658.1=     263259200.=      263.26kN·m",
+      // (the action's e0 = 320/400 = 800 mm)
+      " Ac=  150000. mm^2; N=    400.00 kN; e0= 800.0mm",
       " 偏心距 e=ei+h/2-a=   1018.6+ 500/2-  40=   1228.6mm",
-      " M=2(N×(e+a)-Fy0×As0×(H0-a))/(α1×FC×B×H^2)=      0.592",
-      " x=HC×[1-√(1.0-M)]=      180.7mm",
+      // (the radicand's term m apart from the moment M)
+      " m=2(N×(e+a)-Fy0×As0×(h0-a))/(α1×Fc0×b×h^2)=      0.592",
+      " x=h×[1-√(1.0-m)]=      180.7mm",
       " x= 180.7 mm; ξ=0.393",
       " 垂直于弯矩作用平面: l0/b= 13.33; φ=0.9300; Nu⊥=0.9φ[Fc0×Ac0+Fy0×As0]=     2552.28kN",
       " 大偏心受压, 所需纤维复合材截面积Af=    163.1mm^2",
@@ -195,7 +204,7 @@ TEST(Type511, LargeEccentricityCheck) {
       " Ac=  150000.mm^2; e0=    800.00 mm",
       " Cm=0.934; ζc=0.2+2.7×(e0+ea)/h0=    5.013; 取ζc=1.0",
       " 偏心距 e=ei+h/2-a=   1018.2+ 500/2-  40=   1228.2mm",
-      " x=[-B+√(B^2-4C)]/2=  180.7mm",
+      " x=[-B1+√(B1^2-4C1)]/2=  180.7mm",
       " Nu=α1×fc×b×x-Ff×Af=1.00×14.3× 300×   180.7- 2300.×   163.1=  400181.N",
   });
   EXPECT_EQ(r.statuses().back(), "x=180.7mm,大偏压, Nu=  400.2kN");
@@ -229,7 +238,7 @@ TEST(Type511, Seismic) {
     EXPECT_TRUE(r.boxes.empty()) << r.trace;
     const std::string result = s.file(kResult511);
     expect_in_order(result, {" 偏心距e0=M/N=  1000.00mm不变", " 偏心距 e=ei+h/2-a=   1261.2+ 500/2-  40=   1471.2mm",
-                             " x=[-B+√(B^2-4C)]/2=  161.6mm",
+                             " x=[-B1+√(B1^2-4C1)]/2=  161.6mm",
                              " Nu=α1×fc×b×x-Ff×Af=1.00×14.3× 300×   161.6- 2300.×   163.1=  317940.N",
                              " γRE=0.80, γRa=0.8000: NuE=   317.94/0.8000=   397.43kN, nE=    397425./(14.3×  150000.)=0.185≥0.15, 相符",
                              " 抗震设计, 按γRa·N≤Nu(GB50011-2010 5.4.2): NuE=Nu/γRa=   317.94/0.8000=   397.43kN"});
@@ -370,9 +379,12 @@ TEST(Type511, AxialRatioTestedAtTheCapacityWithoutTheOwnDeflection) {
   const Outcome r = check511(s, 800, 163.1, 0.0, false);
   ASSERT_EQ(r.status, 0) << r.trace;
   expect_in_order(s.book("Z511", 511), {
+      // (the capacity without the own deflection under a name of its own,
+      // stated before the ratio substitutes it)
+      R"(不计自身挠曲二阶效应的承载力$N_{u1}=     504147.N$\\[9pt])",
       R"($M_n/M_m \leq 0.9$\\[9pt])",
-      R"($N_u$为不计自身挠曲二阶效应的承载力\\[9pt])",
-      R"(且轴压比$n=\frac{N_u}{f_cbh}=\frac{  504147.}{14.3\times  150000.}= 0.235\leq 0.9$\\[9pt])",
+      R"($N_{u1}$为不计自身挠曲二阶效应的承载力\\[9pt])",
+      R"(且轴压比$n=\frac{N_{u1}}{f_cbh}=\frac{  504147.}{14.3\times  150000.}= 0.235\leq 0.9$\\[9pt])",
       R"(且$\frac{l_c}{i}=\frac{   4000}{ 144.50}= 27.68\leq 34-12(M_n/M_m)= 34.00$不考虑自身挠曲二阶效应\\[9pt])",
   });
   EXPECT_NE(r.statuses().back().find("Nu=  504.1kN"), std::string::npos) << r.statuses().back();
@@ -393,7 +405,7 @@ TEST(Type511, SeismicRatioNamedApartFromTheOwnDeflectionRatio) {
   ASSERT_EQ(r.status, 0) << r.trace;
   const std::string book = s.book("Z511", 511);
   expect_in_order(book, {
-      R"(且轴压比$n=\frac{N_u}{f_cbh}=\frac{  504147.}{14.3\times  150000.}= 0.235\leq 0.9$\\[9pt])",
+      R"(且轴压比$n=\frac{N_{u1}}{f_cbh}=\frac{  504147.}{14.3\times  150000.}= 0.235\leq 0.9$\\[9pt])",
       R"(轴压力取$N=N_{uE}=N_u/\gamma_{Ra}$,\ 轴压比$n_E=\frac{N_{uE}}{f_cA}$:\ $n_E<0.15$时$\gamma_{RE}=0.75$,\ $n_E\geq0.15$时$\gamma_{RE}=0.80$(GB50011-2010\ 5.4.2)\\[9pt])",
       R"($\gamma_{RE}=0.80,\ \gamma_{Ra}=0.8000:\ N_{uE}=   504.15/0.8000=   630.18kN,\ n_E=\frac{    630184.}{14.3\times  150000.}=0.294\geq0.15$,\ 相符\\[9pt])",
   });

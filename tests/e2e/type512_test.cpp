@@ -55,7 +55,7 @@ TEST(Type512, CompressionBarsNotYielding) {
       " 一般构件, 纤维品种编号= 1",
       " 非抗震设计",
       " 既有混凝土C30; Fy0=360.MPa; Lo=   4000mm",
-      " 既有纵向钢筋面积As0=  1256.0mm^2, A’s0=   628.0mm^2, 轴心拉力N=   600.00kN, M2=   300.00kN·m",
+      " 既有纵向钢筋面积As0=  1256.0mm^2, A’s0=   628.0mm^2, 轴心拉力N=   600.00kN, M=   300.00kN·m",
       " 一般构件, 纤维品种编号= 1",
       " 矩形单向偏心受拉构件承载力复核",
       " Ac=  150000. mm^2; N=    600.00 kN",
@@ -292,7 +292,7 @@ TEST(Type512, SheetAreaOfAMemberOfMetresCarriesTheLoadWhenChecked) {
   Outcome k = c.run();
   ASSERT_EQ(k.status, 0) << k.trace;
   const std::string st = k.statuses().back();
-  const std::string head = "大偏心受拉, 受拉承载力N=";
+  const std::string head = "大偏心受拉, 受拉承载力Nu=";
   ASSERT_EQ(st.rfind(head, 0), 0u) << st;
   const double Nu = std::stod(st.substr(head.size()));
   EXPECT_GE(Nu, 13583.97) << st;

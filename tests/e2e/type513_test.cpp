@@ -54,17 +54,17 @@ TEST(Type513, CompressionBarsNotYielding) {
       " 一般构件, 纤维品种编号= 1",
       " Ac=  150000. mm^2",
       " 偏心距e=e0-h/2+a=    500.0- 500/2+  40=    290.0mm",
-      " x=[-B-√(B^2-4C)]/2=   31.4mm",
+      " x=[-B1-√(B1^2-4C1)]/2=   31.4mm",
       " x≤ξb×h0=0.518×  460.0=  238.1mm",
-      " x＜2a\", 以上的求解方程的在不适合范围，以下重求",
+      " x＜2a\", 以上的求解方程的在不适合范围，以下重新求x",
       " 偏心距e\"=e0+h/2-a=    500.0+ 500/2-  40=    710.0mm",
       " x={Fy0×As0(e\"-h0+a\")+Ff×Af(e\"-h+a\")-F\"y0×A\"s0×e\"}/{α1×Fc×b×e\"}",
       " x=   32.5mm",
       " Nu=[Fy0×As0(h0-a\")+Ff×Af(h-a\")]/e\"=   600.07kN",
-      " 大偏心受拉, 受拉承载力N=   600.07kN",
+      " 大偏心受拉, 受拉承载力Nu=   600.07kN",
   });
-  EXPECT_EQ(lines_of(result).back(), " 大偏心受拉, 受拉承载力N=   600.07kN");
-  EXPECT_EQ(r.statuses().back(), "大偏心受拉, 受拉承载力N=600.07kN");
+  EXPECT_EQ(lines_of(result).back(), " 大偏心受拉, 受拉承载力Nu=   600.07kN");
+  EXPECT_EQ(r.statuses().back(), "大偏心受拉, 受拉承载力Nu=600.07kN");
   const std::string book = s.book("Z513", 513);
   expect_in_order(book, {
       R"(\>碳纤维截面积$ A_f= 223.20mm^2$\\)",
@@ -75,7 +75,7 @@ TEST(Type513, CompressionBarsNotYielding) {
       R"($C=f_{y0}A_{s0}e+f_fA_f(e-a)-f^,_{y0}A^,_{s0}(h_0-a^,+e)$\\[9pt])",
       R"($=  360.\times 1256.0\times  290.00+    2300.\times  223.20\times(    290.0- 40)$\\[9pt])",
       R"($-   360.\times   628.0\times( 460- 40+  290.00)=      98949600.$\\[9pt])",
-      R"($x<2a^,$,\ 以上的求解方程的在不适合范围，以下重求\\[9pt])",
+      R"($x<2a^,$,\ 以上的求解方程的在不适合范围，以下重新求$x$\\[9pt])",
       R"($x=\frac{f_{y0}A_{s0}(e^,-h_0+a^,)+f_fA_f(e^,-h+a^,)-f^,_{y0}A^,_{s0}e^,}{\alpha_1f_cbe^,}$\\[9pt])",
       R"($=[  360.\times 1256.0\times(  460.0- 40)+    2300.\times 223.20\times(  500- 40)]/  710.0$\\[9pt])",
   });
@@ -125,9 +125,9 @@ INSTANTIATE_TEST_SUITE_P(
       //   x = (2500 - sqrt(6250000 - 1764381.5)) / 2 = 191.0, 80 <= x <= 238.1
       //   Nu = 360 x 1256 + 2300 x 500 - 4290 x 191.04 - 360 x 628 = 452160 + 1150000 - 819545 - 226080 = 556.54 kN
       Case{"x at least 2a': force balance", 1000.0, 500.0, false,
-       {" x=[-B-√(B^2-4C)]/2=  191.0mm", " x≤ξb×h0=0.518×  460.0=  238.1mm",
-        " Nu=Fy0×As0+Ff×Af-α1×Fc×b×x-F\"y0×A\"s0", " 大偏心受拉, 受拉承载力N=   556.54kN"},
-       "大偏心受拉, 受拉承载力N=556.54kN",
+       {" x=[-B1-√(B1^2-4C1)]/2=  191.0mm", " x≤ξb×h0=0.518×  460.0=  238.1mm",
+        " Nu=Fy0×As0+Ff×Af-α1×Fc×b×x-F\"y0×A\"s0", " 大偏心受拉, 受拉承载力Nu=   556.54kN"},
+       "大偏心受拉, 受拉承载力Nu=556.54kN",
        {R"($x>a^,$,\ 有一侧纵筋受压,\ 即为大偏心受拉。\\[9pt])", R"($x$代入GB50367-2013式(10.7.3-1)得\\[9pt])",
         R"($N_u=f_{y0}A_{s0}+f_fA_f-\alpha_1f_c b x-f^,_{y0}A^,_{s0}$\\[9pt])",
         R"($=  360.\times 1256.0+    2300.\times 500.00-1.00\times 14.3\times 300\times  191.0-360.\times  628.0$\\[9pt])"}},
@@ -137,8 +137,8 @@ INSTANTIATE_TEST_SUITE_P(
       // strength), then NuE = 556.54 / 0.85 = 654.75 kN.
       Case{"seismic: the static capacity over gamma_Ra", 1000.0, 500.0, true,
        {" 偏心距e0=M/N=  1000.00mm不变",
-        " 偏心距e=e0-h/2+a=   1000.0- 500/2+  40=    790.0mm", " x=[-B-√(B^2-4C)]/2=  191.0mm",
-        " Nu=Fy0×As0+Ff×Af-α1×Fc×b×x-F\"y0×A\"s0", " 大偏心受拉, 受拉承载力N=   556.54kN",
+        " 偏心距e=e0-h/2+a=   1000.0- 500/2+  40=    790.0mm", " x=[-B1-√(B1^2-4C1)]/2=  191.0mm",
+        " Nu=Fy0×As0+Ff×Af-α1×Fc×b×x-F\"y0×A\"s0", " 大偏心受拉, 受拉承载力Nu=   556.54kN",
         " 抗震设计, 按γRa·N≤Nu(GB50011-2010 5.4.2): NuE=Nu/γRa=   556.54/0.8500=   654.75kN"},
        "大偏心受拉, NuE=Nu/γRa=654.75kN",
        {R"(\>偏心距$e_{0E}=  1000.00mm$\\)",
@@ -149,7 +149,7 @@ INSTANTIATE_TEST_SUITE_P(
       // Af 800: C = 357206400 + 2300 x 800 x 750 - 273556800 = 1463649600, C' = 682354.1
       //   x = (2500 - sqrt(6250000 - 2729416.5)) / 2 = 311.8 > 238.1
       Case{"x above xi_b h0", 1000.0, 800.0, false,
-       {" x=[-B-√(B^2-4C)]/2=  311.8mm", " X＞ξb×h0=0.518×  460.0=  238.1mm不符合要求"},
+       {" x=[-B1-√(B1^2-4C1)]/2=  311.8mm", " X＞ξb×h0=0.518×  460.0=  238.1mm不符合要求"},
        "X＞ξb×h0=0.518×  460.0=238.1mm不符合要求",
        {R"($x>\xi_bh_0=0.518\times  460.0=  238.1mm$不符合要求\\[9pt])"}},
       // e0E 220 > h/2 - a = 210 passes the dialog and gamma_Ra leaves it as
@@ -202,10 +202,10 @@ TEST(Type513, ClassBAppraisalTakesTheOlderCodesFcm) {
   const std::string result = s.file(kResult);
   expect_in_order(result, {
       " 既有混凝土C30; Fcm=16.5; Fy0=360.MPa; Lo=   4000mm",
-      " x=[-B-√(B^2-4C)]/2=  163.6mm",
+      " x=[-B1-√(B1^2-4C1)]/2=  163.6mm",
       " x≤ξb×h0=0.518×  460.0=  238.1mm",
       " Nu=Fy0×As0+Ff×Af-α1×Fcm×b×x-F\"y0×A\"s0",
-      " 大偏心受拉, 受拉承载力N=   566.15kN",
+      " 大偏心受拉, 受拉承载力Nu=   566.15kN",
       " 抗震设计, 按γRa·N≤Nu(GB50011-2010 5.4.2): NuE=Nu/γRa=   566.15/0.8500=   666.06kN",
   });
   EXPECT_EQ(result.find("14.3"), std::string::npos) << result;
@@ -216,7 +216,7 @@ TEST(Type513, ClassBAppraisalTakesTheOlderCodesFcm) {
       R"(抗震A类或B类建筑,\ 以下取$f_c=f_{cm}=16.5N/mm^2$\\[9pt])",
       R"($A=\alpha_1f_{cm}b/2=1.00\times16.5\times 300/2=   2475.0$\\[9pt])",
       R"($B=-\alpha_1f_{cm}b(e+h_0)=-1.00\times16.5\times 300\times(  790.0+ 460)=     -6187500.0$\\[9pt])",
-      R"($x=[-B-\sqrt{B^2-4\times C}]/2=  163.6mm$\\[9pt])",
+      R"($x=[-B_1-\sqrt{B^2_1-4\times C_1}]/2=  163.6mm$\\[9pt])",
       R"($N_u=f_{y0}A_{s0}+f_fA_f-\alpha_1f_{cm} b x-f^,_{y0}A^,_{s0}$\\[9pt])",
       R"($=  360.\times 1256.0+    2300.\times 500.00-1.00\times 16.5\times 300\times  163.6-360.\times  628.0$\\[9pt])",
   });
@@ -248,8 +248,8 @@ TEST(Type513, SheetAreaOfAMemberOfMetresInFull) {
   const std::string result = s.file(kResult);
   expect_in_order(result, {
       " 既有纵向钢筋面积As0=   942.0mm^2, A’s0=   942.0mm^2, 偏心距e0=   500.00mm, Af= 25124.40mm^2",
-      " x=[-B-√(B^2-4C)]/2=  148.0mm",
-      " 大偏心受拉, 受拉承载力N= 36626.45kN",
+      " x=[-B1-√(B1^2-4C1)]/2=  148.0mm",
+      " 大偏心受拉, 受拉承载力Nu= 36626.45kN",
   });
   EXPECT_EQ(result.find("超出输出范围"), std::string::npos) << result;
   auto tex = s.typeset("Z513", 513);

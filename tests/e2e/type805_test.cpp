@@ -246,7 +246,7 @@ TEST(Type805, SeismicBClassBuilding) {
   const std::string book = s.book("Z805", 805);
   expect_in_order(book, {
       R"(轴压比取原规范轴心抗压强度$f_{ca}=15.0N/mm^2$\\[9pt])",
-      R"(\hspace{4em}\=\ 轴压比$n=\frac{N}{f_{ca}A}=\frac{    800000.}{15.0\times  240000.}=0.222$\\[9pt])",
+      R"(\hspace{4em}\=\ 轴压比$n=\frac{N}{f_{ca}bh}=\frac{    800000.}{15.0\times  240000.}=0.222$\\[9pt])",
       R"(式中$f_{cc}$取$f_{cm}$,\ $B=\alpha_1f_{cm}b=1.00\times16.5\times 400=        6600.N/mm$\\[9pt])",
       R"(柱截面受压区高度$x=\frac{N}{\alpha_1f_{cm}b}=\frac{  640000.}{        6600.}=    96.97mm$\\[9pt])",
       R"(A类或B类建筑,\ 垂直于弯矩作用平面按轴心受压验算,\\)",

@@ -122,10 +122,11 @@ TEST(Type806, SmallEccentricityWithTheOwnEffect) {
   Outcome r = calculate(s, 60, 0.95);
   ASSERT_EQ(r.status, 0) << r.trace;
   expect_in_order(s.file(kResult), {
+      // (the capacity zeta_c substitutes, stated before it)
+      " ζc与Nu同时迭代求得, Nu=     3477.44kN",
       " Cm=0.985; ζc=0.5×Fc×b×h/Nu=   0.493",
       " h0/[1300×(e0+ea)]= 560./[1300×(    60.00+ 20.00)]=0.00538",
       " ei=Cm×ηns×e0+ea=0.985×1.118×  60.0+  20.0=   86.1mm",
-      " (ζc与Nu同时迭代求得)",
       " e=ei+(h)/2-a=   86.1+ 600/2-  40=  346.1mm",
       " 方程系数：B=α1×Fcc×b×h0×(e-h0)= -722246528.N-mm",
       " ξ=(-B+√{B^2-4A×C})/(2A)=1.047",
@@ -422,7 +423,10 @@ TEST(Type806, CapacityHeldAtTheForceOfTheAxialRatio0_9) {
   Outcome r = calculate(s, 100, 0.8);
   ASSERT_EQ(r.status, 0) << r.trace;
   expect_in_order(s.file(kResult), {
-      " 轴压比n=Nu/(Fc×b×h)= 3099218./(14.3×  240000.)= 0.903>0.9, 考虑自身挠曲二阶效应",
+      // (the capacity without the effect under a name of its own, stated
+      // before the ratio)
+      " 不计自身挠曲二阶效应的承载力Nu1=    3099218.N",
+      " 轴压比n=Nu1/(Fc×b×h)= 3099218./(14.3×  240000.)= 0.903>0.9, 考虑自身挠曲二阶效应",
       " 不计自身挠曲二阶效应时Nu=3099.22kN>0.9×Fc×b×h=3088.80kN, 计入时Nu=3074.78kN<0.9×Fc×b×h, "
       "轴压比不大于0.9时可不计自身挠曲二阶效应(GB50010-2010第6.2.3条), 取Nu=0.9×Fc×b×h=3088.80kN",
   });

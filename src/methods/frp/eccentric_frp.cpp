@@ -26,7 +26,8 @@ const EccentricFrpType& eccentric_frp_type(int code) {
   return basis::row_of(kTypes, code);
 }
 
-void eccentric_frp_member(Report& rp, const EccentricFrpInput& in, const char* bar_label, bool tension) {
+void eccentric_frp_member(Report& rp, const EccentricFrpInput& in, const char* bar_label, bool tension,
+                          bool faces_apart) {
   rp.book(R"(四、输入信息\\)");
   rp.book(R"(1、原构件信息\\)");
   rp.book(R"(\begin{tabbing})");
@@ -38,10 +39,16 @@ void eccentric_frp_member(Report& rp, const EccentricFrpInput& in, const char* b
     rp.book({R"(\>受拉钢筋合力点至砼近边距离：\ $a=)", I(in.IA, 3), R"(mm$\\)"});
   rp.book({R"(\>混凝土强度等级：\ C)", I(in.IC0, 2), R"(\\)"});
   rp.book({R"(\>)", bar_label, R"(：  \ )", basis::bar_grade_name(in.IS0), R"(\\)"});
-  rp.book({R"(\>柱计算长度：\ )", I(in.LH0, 7), R"(mm\\)"});
+  // (under the name the second-order lines substitute, l_c)
+  rp.book({R"(\>柱计算长度：\ $l_c=)", I(in.LH0, 7), R"(mm$\\)"});
   if (tension) {
     rp.book({R"(\>纵向受拉钢筋截面积： \ $A_{s0}=)", F(in.AS0, 8, 1), R"(mm^2$\\)"});
     rp.book({R"(\>纵向受压钢筋截面积： \ $A^,_{s0}=)", F(in.ASB, 8, 1), R"(mm^2$\\)"});
+  } else if (faces_apart) {
+    // (each face's bars under the name the formulas substitute: a chain
+    // A_{s0}=A'_{s0}=... would state the first alone)
+    rp.book({R"(\>纵向钢筋截面积： \ $A_{s0}=)", F(in.AS0, 8, 1), R"(mm^2,\ A^,_{s0}=)", F(in.AS0, 8, 1),
+             R"(mm^2$\\)"});
   } else {
     rp.book({R"(\>纵向钢筋截面积： \ $A_{s0}=A^,_{s0}=)", F(in.AS0, 8, 1), R"(mm^2$\\)"});
   }
@@ -85,9 +92,24 @@ void eccentric_frp_coefficients(Report& rp, const EccentricFrpInput& in, float f
   // column's bars, its input's a and a').
   rp.book({R"(\hspace{2em}3、系数$\alpha_1=)", F(basis::alpha_1(in.IC0), 4, 2), R"($,\ 钢筋合力点至砼近边距离$a_s=)", I(in.IA, 3),
            R"(mm,\ a^,_s=)", I(in.IA, 3), R"(mm,\ a^,=)", I(in.IA, 3), R"(mm$\\)"});
+  // The balanced depth of the existing bars (GB50010-2010 6.2.7), the
+  // effective depth and the existing section (whose concrete the
+  // second-order lines and the check across the bending plane take), stated
+  // under the names the formulas substitute.
+  const int h0 = in.IH - in.IA;
+  rp.book({R"(\hspace{2em}4、相对界限受压区高度$\xi_b=)",
+           F(basis::CKMAX(static_cast<float>(in.IC0), in.IS0), 5, 3), R"($,\ 截面有效高度$h_0=h-a_s=)", I(in.IH, 4),
+           "-", I(in.IA, 3), "=", I(h0, 4), R"(mm$\\)"});
+  rp.book({R"(\hspace{2em}5、原柱截面面积$A_{c0}=bh=)", I(in.IB, 4), R"(\times)", I(in.IH, 4), "=",
+           F(static_cast<float>(in.IB) * static_cast<float>(in.IH), 9, 0), R"(mm^2$\\)"});
   rp.book(R"(六、计算\\)");
   rp.result({" 既有混凝土C", I(in.IC0, 2), older ? "; Fcm=" + basis::Fstr(fc, 4, 1) : std::string(), "; Fy0=",
              F(fy, 4, 0), "MPa; Lo=", I(in.LH0, 7), "mm"});
+  // (the section and the factors the result lines substitute, the concrete
+  // under the name they give it, Fc0 or fc; Fcm stated above)
+  rp.result({" b=", I(in.IB, 5), "mm; h=", I(in.IH, 5), "mm; a=", I(in.IA, 3), "mm; h0=", I(h0, 5), "mm; α1=",
+             F(basis::alpha_1(in.IC0), 4, 2), "; ξb=", F(basis::CKMAX(static_cast<float>(in.IC0), in.IS0), 5, 3),
+             older ? std::string() : std::string(fc0_named ? "; Fc0=" : "; fc=") + basis::Fstr(fc, 4, 1)});
 }
 
 std::string second_order_beyond(const basis::SecondOrderSection& s, const basis::SecondOrderActions& x) {

@@ -64,15 +64,18 @@ void QOVC508(Report& rp, const std::string& NAME, const EccentricFrpInput& in) {
   rp.book(R"(\end{tabbing})");
   float gra = 1.0f;
   // (the ratio, an axial quantity, at the older code's axial fca in A and
-  // B, stated; else at f_c)
-  const RatioStrength axial = axial_ratio_strength(rp, older, concrete.fc, fc, "f_c");
-  DEFGRA(rp, in.KDZ, in.LABC, fl(b), fl(h), axial.fc, N, gra, axial.tex);
+  // B, else at the existing concrete's f_{c0}: each stated before the
+  // ratio of the seismic factor, over the section b h)
+  const RatioStrength axial = axial_ratio_strength(rp, older, concrete.fc, fc, "f_{c0}", "Fc0");
+  if (seismic && !older)
+    rp.book({R"(轴压比取原混凝土轴心抗压强度$f_{c0}=)", basis::Fstr(fc, 4, 1), R"(N/mm^2$\\[9pt])"});
+  DEFGRA(rp, in.KDZ, in.LABC, fl(b), fl(h), axial.fc, N, gra, axial.tex, "bh");
   const float fy = GETFY(in.IS0);
   // (its formulas name the existing concrete f_{c0}; the older code's fcm,
   // said "以下取$f_c=f_{cm}$" below, f_c)
   eccentric_frp_coefficients(rp, in, fy, fc, !older, older);
   rp.result({" 既有纵向钢筋面积As0=A’s0=", F(As0, 8, 1), "mm^2, 轴向压力N=", F(N, 9, 2), "kN, Mm=", F(Mm, 9, 2),
-             "kN·m"});
+             "kN·m, Mn=", F(Mn, 9, 2), "kN·m"});
   rp.book(R"(\indent\heiti【解】\songti\\[9pt])");
   if (seismic) {
     // gamma_Ra S <= R (GB50011-2010 5.4.2): N and the moments times gamma_Ra
@@ -97,7 +100,16 @@ void QOVC508(Report& rp, const std::string& NAME, const EccentricFrpInput& in) {
     rp.book({R"($\frac{M_n}{M_m}=\frac{)", basis::Fline(Mn, 9, 2, 1.0f / Mm, r, 3), "}{", basis::Fline(Mm, 9, 2, r / Mm, r, 3), "}=", F(r, 9, 3), R"($\\[9pt])"});
     float e0 = 1000.0f * Mm / N, Mu0 = 0;
     int flag = 0;
-    RCENM(rp, a, b, h, fcu, in.IS0, in.KDZ, As0, As0, e0, N, in.LABC, lc, r, flag, Mu0, BarNames::existing0, {}, gra);
+    // (the existing column's capacity at N under names of its own: its e_0,
+    // e_i, e, x, moment M and zeta_c, apart from the action's e_0 and M and
+    // the strengthened column's e_i, e, x and zeta_c below; the action
+    // gamma_Ra M of its seismic line keeps its name)
+    static const SymbolNames kExisting{
+        {{"e_0", "e_{0u}"}, {"e_i", "e_{iu}"}, {"e^,", "e^,_u"}, {"e", "e_u"}, {"x", "x_u"},
+         {"\\gamma_{Ra}M", "\\gamma_{Ra}M"}, {"M", "M_u"}, {"\\zeta_c", "\\zeta_{cu}"}},
+        {{"e0", "e0u"}, {"ei", "eiu"}, {"e", "eu"}, {"x", "xu"}, {"0.5x", "0.5xu"}, {"M", "Mu"}, {"ζc", "ζcu"}}};
+    RCENM(rp, a, b, h, fcu, in.IS0, in.KDZ, As0, As0, e0, N, in.LABC, lc, r, flag, Mu0, BarNames::existing0, kExisting,
+          gra);
     const float Mu = Mu0 / 1.0e6f;
     // (the summaries' numbers in the result file's columns; the one squeeze
     // at the end closes the gap after the first "=" only)
@@ -145,7 +157,7 @@ void QOVC508(Report& rp, const std::string& NAME, const EccentricFrpInput& in) {
       if (older)
         rp.book({R"(抗震A类或B类建筑,\ 以下取$f_c=f_{cm}=)", basis::Fstr(fc, 4, 1), R"(N/mm^2$\\[9pt])"});
     }
-    rp.result({" Ac=", F(fl(b) * fl(h), 9, 0), " mm^2; N=", F(N, 10, 2), " kN"});
+    rp.result({" Ac=", F(fl(b) * fl(h), 9, 0), " mm^2; N=", F(N, 10, 2), " kN; e0=", F(e0, 6, 1), "mm"});
 
     // Second-order effect, asymmetric strengthening (GB50367-2013 5.4.3).
     float Cm = 1.0f, ei = 0, eta = 1.0f;
@@ -153,6 +165,11 @@ void QOVC508(Report& rp, const std::string& NAME, const EccentricFrpInput& in) {
     // its other lines name it)
     SecondOrderMethod how{"N", true};
     if (older) how.strength_text = "Fcm";
+    // (zeta_c's strength and section under the names this book states:
+    // f_{c0}, or f_c said f_{cm} above in A and B; A_{c0} of the
+    // coefficients)
+    how.strength = older ? "f_c" : "f_{c0}";
+    how.area = "A_{c0}";
     // (the axial-load ratio of GB50010-2010 6.2.3 at the strength stated for
     // the axial ratio: f_{ca} in an A- or B-class appraisal)
     how.axial_fc = axial.fc, how.axial_strength = axial.tex, how.axial_strength_text = axial.text;
@@ -167,7 +184,7 @@ void QOVC508(Report& rp, const std::string& NAME, const EccentricFrpInput& in) {
              R"(mm$\\[9pt])"});
     rp.book(R"(判断大、小偏压\\[9pt])");
     if (Nn > Nb) {
-      rp.result({older ? " Nb=α1×Fcm×ξb×b×h0=" : " Nb=α1×fc0ξb×b×h0=",
+      rp.result({older ? " Nb=α1×Fcm×ξb×b×h0=" : " Nb=α1×Fc0×ξb×b×h0=",
                  F(a1, 4, 2), "×", basis::Fstr(fc, 5, 2), "×", F(xib, 5, 3), "×", I(b, 4), "×", I(h0, 5),
                  "=", F(Nb, 9, 0), "<N,属于小偏压"});
       rp.book({older ? R"($N_b=\alpha_1f_c\xi_bbh_0=)" : R"($N_b=\alpha_1f_{c0}\xi_bbh_0=)",
@@ -191,17 +208,18 @@ void QOVC508(Report& rp, const std::string& NAME, const EccentricFrpInput& in) {
     // The force and moment equations together (GB50367-2013 10.6): the
     // moments about the sheet at the tension face.
     const FaceLayerDepth depth = face_layer_depth(Nn, e, fl(h), fl(a), fl(a), fl(b), a1, fc, fy, As0, fy, As0);
-    const float M = 1.0f - depth.radicand;
-    rp.result({older ? " M=2(N×(e+a)-Fy0×As0×(H0-a))/(α1×Fcm×B×H^2)=" : " M=2(N×(e+a)-Fy0×As0×(H0-a))/(α1×FC×B×H^2)=",
-               F(M, 11, 3)});
-    // No real depth when the radicand 1 - M is negative.
-    if (!(M <= 1.0f)) {
-      rp.result({" 根号下(1.0-M)=", F(1.0f - M, 11, 3), "小于零！请检查输入数据！"});
-      rp.book({R"(根号下值$=)", F(1.0f - M, 11, 3), R"($小于零！请检查输入数据！\\[9pt])"});
-      return line({"根号下(1.0-M)=", F(1.0f - M, 11, 3), "小于零！请检查输入数据！"});
+    const float m = 1.0f - depth.radicand;
+    // (the radicand's term m, apart from the moment M)
+    rp.result({older ? " m=2(N×(e+a)-Fy0×As0×(h0-a))/(α1×Fcm×b×h^2)=" : " m=2(N×(e+a)-Fy0×As0×(h0-a))/(α1×Fc0×b×h^2)=",
+               F(m, 11, 3)});
+    // No real depth when the radicand 1 - m is negative.
+    if (!(m <= 1.0f)) {
+      rp.result({" 根号下(1.0-m)=", F(1.0f - m, 11, 3), "小于零！请检查输入数据！"});
+      rp.book({R"(根号下值$=)", F(1.0f - m, 11, 3), R"($小于零！请检查输入数据！\\[9pt])"});
+      return line({"根号下(1.0-m)=", F(1.0f - m, 11, 3), "小于零！请检查输入数据！"});
     }
     const float x = depth.x;
-    rp.result({" x=HC×[1-√(1.0-M)]=", F(x, 11, 1), "mm"});
+    rp.result({" x=h×[1-√(1.0-m)]=", F(x, 11, 1), "mm"});
     rp.book({R"(\indent$=)", F(x, 7, 1), R"(mm$\\[9pt])"});
     const float xb = xib * fl(h0);
     if (x > xb) {

@@ -53,7 +53,10 @@ void QOVC509(Report& rp, const std::string& NAME, EccentricFrpInput& in) {
   book::TEXFIGCG(rp, book::ColumnFigure::TensionPlate, 4, b, h);
 
   // Input.
-  eccentric_frp_member(rp, in, "纵筋强度等级");
+  // (the bars as one chain A_{s0}=A'_{s0}: the check across the bending
+  // plane below names the bars of both faces A'_{s0}, and one face's A'_{s0}
+  // stated beside it would give that name two values)
+  eccentric_frp_member(rp, in, "纵筋强度等级", false, false);
   const float ff = eccentric_frp_sheet(rp, in, line({R"(\>纤维复合材截面积$A_f=)", F(Af, 9, 2), R"(mm^2$\\)"}));
   eccentric_frp_loads(rp, in);
   rp.book({seismic ? R"(\>偏心距$e_{0E}=)" : R"(\>偏心距$e_0=)", F(in.ZL, 9, 2), R"(mm$\\)"});
@@ -92,6 +95,13 @@ void QOVC509(Report& rp, const std::string& NAME, EccentricFrpInput& in) {
       return beyond;
     }
     w.result({" Ac=", F(fl(b) * fl(h), 9, 0), "mm^2; e0=", F(e0, 10, 2), " mm"});
+    // (the capacity without the own deflection, at which 6.2.3 tests the
+    // axial-load ratio, found by these steps with eta_ns = 1: stated under
+    // its own name N_{u1}, N_u being the capacity found below)
+    if (axial.N > 0.0f && r <= 0.9f) {
+      w.book({R"(不计自身挠曲二阶效应的承载力$)", axial.names.force, "=", F(axial.N, 12, 0), R"(N$\\[9pt])"});
+      w.result({" 不计自身挠曲二阶效应的承载力", axial.names.force_text, "=", F(axial.N, 12, 0), "N"});
+    }
     float Cm = 1.0f, ei = 0, eta = 1.0f;
     // (in A and B the ratio's strength stated first, once a book: the
     // seismic factor's ratio below takes the same f_ca)
@@ -135,12 +145,14 @@ void QOVC509(Report& rp, const std::string& NAME, EccentricFrpInput& in) {
     w.book({"$=-[", F(ff, 9, 0), R"(\times)", F(Af, 8, 1),
              R"(\times()", F(e, 9, 1), "+", I(a, 3), ")+", F(fy, 7, 0), R"(\times)", F(As0, 8, 1), R"(\times()", I(h0, 4),
              "-", I(a, 3), ")]=", F(C, 15, 0), R"($\\[9pt])"});
+    // (the coefficients divided by A under names of their own, B_1 and C_1:
+    // B and C keep the values stated above)
     const float Bn = B / A, Cn = C / A;
-    w.book({R"($A$规一化后得,\ $A=1,\ B=)", F(Bn, 9, 1), R"(,\ C=)", F(Cn, 14, 1), R"($\\[9pt])"});
-    // C' < 0 for positive inputs: the radicand is positive.
+    w.book({R"($A$规一化后得,\ $B_1=B/A=)", F(Bn, 9, 1), R"(,\ C_1=C/A=)", F(Cn, 14, 1), R"($\\[9pt])"});
+    // C_1 < 0 for positive inputs: the radicand is positive.
     const float x = (-Bn + std::sqrt(Bn * Bn - 4.0f * Cn)) / 2.0f;
-    w.book({R"($x=[-B+\sqrt{B^2-4\times C}]/2=)", F(x, 7, 1), R"(mm$\\[9pt])"});
-    w.result({" x=[-B+√(B^2-4C)]/2=", F(x, 7, 1), "mm"});
+    w.book({R"($x=[-B_1+\sqrt{B^2_1-4\times C_1}]/2=)", F(x, 7, 1), R"(mm$\\[9pt])"});
+    w.result({" x=[-B1+√(B1^2-4C1)]/2=", F(x, 7, 1), "mm"});
 
     w.book(R"(判断大、小偏压\\[9pt])");
     const float xb = xib * fl(h0);
@@ -212,7 +224,7 @@ void QOVC509(Report& rp, const std::string& NAME, EccentricFrpInput& in) {
     return line({"x=", F(x, 7, 1), "mm,大偏压, Nu=", F(Nu / 1000.0f, 7, 1), "kN"});
   };
   const float fc_ratio = older ? GETFCA(rp, grade) : fc;
-  const AxialRatioNames names{.force = "N_u", .strength = older ? "f_{ca}" : "f_c", .area = "bh", .force_text = "Nu",
+  const AxialRatioNames names{.force = "N_{u1}", .strength = older ? "f_{ca}" : "f_c", .area = "bh", .force_text = "Nu1",
                               .strength_text = older ? "Fca" : fc_text, .area_text = "b×h"};
   float without = 0.0f, plane = 0.0f;
   {

@@ -61,7 +61,7 @@ void QOVC510(Report& rp, const std::string& NAME, const EccentricFrpInput& in) {
   const float fy = GETFY(in.IS0);
   eccentric_frp_coefficients(rp, in, fy, fc, true, older);
   rp.result({" 既有纵向钢筋面积As0=", F(As0, 8, 1), "mm^2, A’s0=", F(Asp0, 8, 1), "mm^2, 轴心拉力N=", F(N, 9, 2),
-             "kN, M2=", F(M, 9, 2), "kN·m"});
+             "kN, M=", F(M, 9, 2), "kN·m"});
   tension_kind(rp, in);
   if (seismic) {
     // gamma_Ra S <= R (GB50011-2010 5.4.2): N and M times gamma_Ra together;

@@ -88,8 +88,10 @@ void QOVC511(Report& rp, const std::string& NAME, EccentricFrpInput& in) {
              R"(\times)", basis::Ffit(Af, 8, 2), R"(\times()", F(e, 9, 1), "-", I(a, 3), R"()$\\[9pt])"});
     rp.book({"$-", F(fy, 7, 0), R"(\times)", F(Asp0, 8, 1), R"(\times()", I(h0, 4), "-", I(a, 3), "+", F(e, 8, 2),
              ")=", F(C, 15, 0), R"($\\[9pt])"});
+    // (the coefficients divided by A under names of their own, B_1 and C_1:
+    // B and C keep the values stated above)
     const float Bn = B / A, Cn = C / A;
-    rp.book({R"($A$规一化后得,\ $A=1,\ B=)", F(Bn, 9, 1), R"(,\ C=)", F(Cn, 14, 1), R"($\\[9pt])"});
+    rp.book({R"($A$规一化后得,\ $B_1=B/A=)", F(Bn, 9, 1), R"(,\ C_1=C/A=)", F(Cn, 14, 1), R"($\\[9pt])"});
     // No equilibrium of the moments when the radicand is negative.
     const float disc = Bn * Bn - 4.0f * Cn;
     if (!(disc >= 0.0f)) return negative_radicand_stop(rp, disc);
@@ -100,11 +102,11 @@ void QOVC511(Report& rp, const std::string& NAME, EccentricFrpInput& in) {
     // tension), no positive depth where it lies between them.
     const bool outside = e0 > 0.5f * fl(h) - fl(a);
     if (x < 0.0f) {
-      rp.book({R"($x=[-B-\sqrt{B^2-4\times C}]/2)", basis::flexure::no_depth_bound(a, outside, true), R"($\\[9pt])"});
-      rp.result({" x=[-B-√(B^2-4C)]/2", basis::flexure::no_depth_bound(a, outside, false)});
+      rp.book({R"($x=[-B_1-\sqrt{B^2_1-4\times C_1}]/2)", basis::flexure::no_depth_bound(a, outside, true), R"($\\[9pt])"});
+      rp.result({" x=[-B1-√(B1^2-4C1)]/2", basis::flexure::no_depth_bound(a, outside, false)});
     } else {
-      rp.book({R"($x=[-B-\sqrt{B^2-4\times C}]/2=)", basis::Ffit(x, 7, 1), R"(mm$\\[9pt])"});
-      rp.result({" x=[-B-√(B^2-4C)]/2=", basis::Ffit(x, 7, 1), "mm"});
+      rp.book({R"($x=[-B_1-\sqrt{B^2_1-4\times C_1}]/2=)", basis::Ffit(x, 7, 1), R"(mm$\\[9pt])"});
+      rp.result({" x=[-B1-√(B1^2-4C1)]/2=", basis::Ffit(x, 7, 1), "mm"});
     }
 
     if (std::string stop = balanced_depth_stop(rp, x, xib, h0); !stop.empty()) return stop;
@@ -115,8 +117,9 @@ void QOVC511(Report& rp, const std::string& NAME, EccentricFrpInput& in) {
     float Nu = 0;
     if (x < 2.0f * fl(a)) {
       // The compression bars do not yield: moments about them.
-      rp.result(" x＜2a\", 以上的求解方程的在不适合范围，以下重求");
-      rp.book(R"($x<2a^,$,\ 以上的求解方程的在不适合范围，以下重求\\[9pt])");
+      // (the depth found again by another equation: a second pass of x)
+      rp.result(" x＜2a\", 以上的求解方程的在不适合范围，以下重新求x");
+      rp.book(R"($x<2a^,$,\ 以上的求解方程的在不适合范围，以下重新求$x$\\[9pt])");
       const float ep = tension_e_prime(rp, e0, h, a);
       x = (fy * As0 * (ep - fl(h0 - a)) + sheet * (ep - fl(h - a)) - fy * Asp0 * ep) / (a1 * fc * fl(b) * ep);
       rp.result(older ? " x={Fy0×As0(e\"-h0+a\")+Ff×Af(e\"-h+a\")-F\"y0×A\"s0×e\"}/{α1×Fcm×b×e\"}"
@@ -156,12 +159,13 @@ void QOVC511(Report& rp, const std::string& NAME, EccentricFrpInput& in) {
                R"(\times)", F(Asp0, 7, 1), R"($\\[9pt])"});
     }
     rp.book({"$=", F(Nu, 12, 1), R"(N$\\[9pt])"});
-    rp.result({" 大偏心受拉, 受拉承载力N=", F(Nu / 1000.0f, 9, 2), "kN"});
+    // (under the name the seismic line below divides, Nu)
+    rp.result({" 大偏心受拉, 受拉承载力Nu=", F(Nu / 1000.0f, 9, 2), "kN"});
     if (seismic) {
       const float NuE = basis::seismic_axial_capacity(gra, Nu / 1000.0f);
       return line({"大偏心受拉, ", basis::write_seismic_axial_capacity(rp, gra, Nu / 1000.0f, NuE)});
     }
-    return line({"大偏心受拉, 受拉承载力N=", F(Nu / 1000.0f, 9, 2), "kN"});
+    return line({"大偏心受拉, 受拉承载力Nu=", F(Nu / 1000.0f, 9, 2), "kN"});
   };
   finish_book(rp, run(), 1);
 }

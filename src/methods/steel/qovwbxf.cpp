@@ -92,8 +92,12 @@ void QOVWBXF(Report& rp, const Column132Type& type, const std::string& NAME, con
     // Capacity of the existing column (GB50010-2010 6.2.15).
     float N0 = 0;
     // (under the names the rest of the book gives the existing column:
-    // f_{c0}, A'_{s0} at f'_{y0}, A_{c0}; Fc0, As0 at Fy0, Ac0)
-    if (!COLUMN0(rp, b, h, in.fcu, in.bar, in.l0, As0p, N0, BarNames::existing0_fc0, {"A_{c0}", "Ac0"}))
+    // f_{c0}, A'_{s0} at f'_{y0}, A_{c0}; Fc0, As0 at Fy0, Ac0; its
+    // capacities N_{u0}, N_{u0k}, apart from the jacketed column's N_u and,
+    // in the result file, from the load N)
+    static const SymbolNames kExisting{{{"N_u", "N_{u0}"}, {"N_{uk}", "N_{u0k}"}},
+                                       {{"N=0.9φ", "Nu0=0.9φ"}, {"Nk=0.9φ", "Nu0k=0.9φ"}}};
+    if (!COLUMN0(rp, b, h, in.fcu, in.bar, in.l0, As0p, N0, BarNames::existing0_fc0, {"A_{c0}", "Ac0"}, kExisting))
       return lines::beyond(kSlenderness);
     const float N = in.load;
     if (type.design) {

@@ -150,11 +150,18 @@ void QOVC805(Report& rp, const std::string& NAME, HpflColumnInput& in) {
   // (the ratio, an axial quantity, at the older code's axial fca in A and
   // B, stated; else at f_c)
   const basis::RatioStrength axial = basis::axial_ratio_strength(rp, older, across.fc, fc, fc_name, fc_text);
-  basis::DEFGRA(rp, in.KDZ, in.LABC, f(b), f(h), axial.fc, N, gra, axial.tex);
+  // (the existing concrete stated before the ratio, as the older code's fca
+  // is; over the section b h: A is the transition variable of the small
+  // eccentricity below)
+  if (seismic && !older)
+    rp.book({R"(轴压比取混凝土轴心抗压强度$)", fc_name, "=", basis::Fstr(fc, 4, 1), R"(N/mm^2$\\[9pt])"});
+  basis::DEFGRA(rp, in.KDZ, in.LABC, f(b), f(h), axial.fc, N, gra, axial.tex, "bh");
   if (no_depth(rp, h, a)) return;
   if (seismic) {
     // gamma_Ra S <= R (GB50011-2010 5.4.2): N and the moments times gamma_Ra
     // together; the existing column and the mesh follow the static formulas.
+    // (the entered actions stated before gamma_Ra takes them)
+    rp.result({" 轴压力N=", F(N, 9, 2), "kN, Mm=", F(Mm, 9, 2), "kN·m, Mn=", basis::Ffit(Mn, 9, 2), "kN·m"});
     const basis::SectionActions s = basis::apply_seismic_section_rule(rp, gra, {N, Mm, Mn});
     N = s.N, Mm = s.Mm, Mn = s.Mn;
     in.ZL = N, in.E0 = Mm, in.XM1 = Mn;
@@ -190,7 +197,7 @@ void QOVC805(Report& rp, const std::string& NAME, HpflColumnInput& in) {
   static const basis::SymbolNames kExisting{
       {{"e_0", "e_{0u}"}, {"e_i", "e_{iu}"}, {"e^,", "e^,_u"}, {"e", "e_u"}, {"x", "x_u"},
        {"\\gamma_{Ra}M", "\\gamma_{Ra}M"}, {"M", "M_u"}, {"\\zeta_c", "\\zeta_{cu}"}},
-      {{"ei", "eiu"}, {"e", "eu"}, {"x", "xu"}, {"0.5x", "0.5xu"}, {"M", "Mu"}, {"ζc", "ζcu"}}};
+      {{"e0", "e0u"}, {"ei", "eiu"}, {"e", "eu"}, {"x", "xu"}, {"0.5x", "0.5xu"}, {"M", "Mu"}, {"ζc", "ζcu"}}};
   basis::RCENM(rp, a, b, h, in.IC0, in.IS0, in.KDZ, As0, As0, e0, N, in.LABC, lc, rm, flag, Mu0, basis::BarNames::plain,
                kExisting, gra);
   // "不必加固" only where the existing column carries N across the bending

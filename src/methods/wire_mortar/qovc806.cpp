@@ -60,11 +60,16 @@ OwnEffect own_effect(Report& rp, const HpflColumnInput& in, float fc, float plai
   const float area = f(in.IB) * f(in.IH);
   const basis::OwnDeflectionTest test =
       basis::own_deflection_test(rm, plain > 0.0f ? plain : 0.0f, fc, area, f(in.LH0), i);
+  // (the capacity without the effect under a name of its own, N_{u1}, stated
+  // before the ratio substitutes it: N_u is the capacity found below)
   static constexpr basis::AxialRatioNames kNames{
-      .force = "N_u", .strength = "f_c", .area = "bh", .force_text = "Nu", .strength_text = "Fc", .area_text = "b×h"};
-  if (test.axial >= 0.0f) rp.book(R"($N_u$为不计自身挠曲二阶效应的承载力\\[9pt])");
+      .force = "N_{u1}", .strength = "f_c", .area = "bh", .force_text = "Nu1", .strength_text = "Fc", .area_text = "b×h"};
+  if (test.axial >= 0.0f) {
+    rp.book({R"(不计自身挠曲二阶效应的承载力$N_{u1}=)", F(plain, 12, 0), R"(N$\\[9pt])"});
+    rp.result({" 不计自身挠曲二阶效应的承载力Nu1=", F(plain, 12, 0), "N"});
+  }
   if (basis::write_axial_ratio_test(rp, kNames, plain, fc, area, test)) return OwnEffect::ByAxialRatio;
-  if (test.axial >= 0.0f) rp.result({" 轴压比n=Nu/(Fc×b×h)=", basis::Ffit(test.axial, 6, 3), "≤0.9"});
+  if (test.axial >= 0.0f) rp.result({" 轴压比n=Nu1/(Fc×b×h)=", basis::Ffit(test.axial, 6, 3), "≤0.9"});
   const float limit = test.limit, ratio = test.slenderness;
   const bool consider = test.counts;
   rp.book({consider ? R"(但$\frac{l_c}{i}=\frac{)" : R"(且$\frac{l_c}{i}=\frac{)", I(in.LH0, 7), "}{",
@@ -306,17 +311,18 @@ void QOVC806(Report& rp, const std::string& NAME, HpflColumnInput& in) {
       zc = next, Nu = N, N_trial = N;
       if (settled) break;
     }
-    // (no capacity found: zeta_c is taken as 1)
+    // (no capacity found: zeta_c is taken as 1; else the capacity zeta_c
+    // substitutes, stated before it)
+    if (Nu > 0.0f) {
+      rp.book({R"($\zeta_c$与$N_u$同时迭代求得,\ $N_u=)", F(Nu / 1000.0f, 12, 2), R"(kN$\\[9pt])"});
+      rp.result({" ζc与Nu同时迭代求得, Nu=", F(Nu / 1000.0f, 12, 2), "kN"});
+    }
     basis::SecondOrder so;
     if (std::string stop = basis::write_second_order(rp, hpfl_second_order_method("N_u", "Nu"), section,
                                                      actions(Nu > 0.0f ? Nu : N_zeta_one), 0, so);
         !stop.empty()) {
       finish(rp, stop);
       return;
-    }
-    if (Nu > 0.0f) {
-      rp.book(R"(其中$\zeta_c$与$N_u$同时迭代求得\\[9pt])");
-      rp.result(" (ζc与Nu同时迭代求得)");
     }
     e = so.ei + half;
     rp.result({" e=ei+(h)/2-a=", basis::Ffit(so.ei, 7, 1), "+", basis::Ifit(h, 4), "/2-", I(a, 4), "=",
@@ -387,6 +393,7 @@ void QOVC806(Report& rp, const std::string& NAME, HpflColumnInput& in) {
     // The small-eccentricity equations (the far steel below yield).
     const Coefficients ks = coefficients(e, false);
     rp.book(R"(按小偏心受压重新求$\xi$\\[9pt])");
+    rp.result(" 按小偏心受压重新求ξ");
     rp.book(R"($B=e\alpha_1f_{cc}bh_0+\frac{e(f_yA_s+\mu f_{ye}A^,_{se})}{0.8-\xi_b}-\alpha_1f_{cc}bh_0^2)"
             R"(=)");
     rp.book({basis::Ffit(ks.B, 14, 0), R"($\\[9pt])"});
