@@ -70,6 +70,9 @@ TEST(Type521, Circle) {
       R"(\>倒角半径：$r_c=  30mm$（圆柱此数无效）\\)",
       R"($\epsilon_{ru}=\frac{\epsilon_{ru,k}}{\gamma_f \gamma_e}=\frac{ 0.005952}{1.4\times1.0}= 0.004252$\\[9pt])",
       R"(应力截面形状系数：$k_{s\sigma }=1.0$\\[9pt])",
+      // (the confined area under the name n substitutes: A_c = A_0 =
+      // 3.1416 x 500^2/4 = 196350)
+      R"($A_0=\pi D^2/4=3.1416\times  500^2/4=     196350.mm^2,\ A_c=A_0=     196350.mm^2$\\[9pt])",
       R"(柱加固后轴压比$n=\frac{N}{f_{cc}A_c}=\frac{  3000.00\times10^3}{14.4433\times  196350.}= 1.06$\\[9pt])",
       R"(\end{document})",
   });

@@ -123,7 +123,9 @@ void QOVXWZYB(Report& rp, const std::string& NAME, const AxialRatioInput& in) {
     const float D = static_cast<float>(h);
     A0 = Ac = 0.7854f * D * D;
     rp.result({" A0=Ac=πD^2/4=", F(A0, 12, 0), "mm^2"});
-    rp.book({R"($A_0=A_c=\pi D^2/4=3.1416\times)", I(h, 5), "^2/4=", F(A0, 12, 0), R"(mm^2$\\[9pt])"});
+    // (the confined area under its own name: n substitutes f_cc A_c)
+    rp.book({R"($A_0=\pi D^2/4=3.1416\times)", I(h, 5), "^2/4=", F(A0, 12, 0), R"(mm^2,\ A_c=A_0=)", F(Ac, 12, 0),
+             R"(mm^2$\\[9pt])"});
   } else {
     A0 = static_cast<float>(static_cast<long long>(b) * h);
     rp.result({" 原截面积A0=b×h=", I(b, 5), "×", I(h, 5), "=", F(A0, 9, 1), "mm^2"});
