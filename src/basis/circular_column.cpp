@@ -84,7 +84,7 @@ std::string SCPDELTA(Report& rp, const int& a, const float& A, const float& sele
     // (the seismic run that counts the own deflection by this ratio alone,
     // where a static one at gamma_RE N would not, says why in the result file)
     if (test.axial_over)
-      rp.result({" 轴压比n=γRE·N/(γRE×Fc×A)=", F(N * 1000.0f, 9, 0), "/(", Fw(load_factor, 6, 4), "×",
+      rp.result({" 轴压比n=γRE·N/(γRE×Fc1×A1)=", F(N * 1000.0f, 9, 0), "/(", Fw(load_factor, 6, 4), "×",
                  basis::Fstr(fc, 4, 1), "×", F(A, 9, 0), ")=", F(n, 5, 3), ">0.9, 考虑自身挠曲二阶效应"});
   } else {
     rp.book({"$n=", Nt, "/(f_{c1}A_1)=", F(N * 1000.0f, 9, 0), "/(", basis::Fstr(fc, 4, 1), "\\times", F(A, 9, 0), ")=",
@@ -155,7 +155,9 @@ std::string SCPDELTA(Report& rp, const int& a, const float& A, const float& sele
     rp.book({"$C_m\\eta_{ns}=", F(so.factor, 6, 3),
              "\\leq1.0$,\\ 取$C_m\\eta_{ns}=1.0,\\ M=M_m$\\\\[9pt]"});
   } else {
-    rp.book({"$C_m\\eta_{ns}=", F(CmNs, 6, 3), ",\\ M=C_m\\eta_{ns}M_m=", F(CmNs * Mm, 12, 2),
+    // (the amplified end moment under its product's name: M is the
+    // section's capacity in the lines of a circle's check)
+    rp.book({"$C_m\\eta_{ns}=", F(CmNs, 6, 3), ",\\ C_m\\eta_{ns}M_m=", F(CmNs * Mm, 12, 2),
              "kN\\bullet m$\\\\[9pt]"});
   }
   return "";
@@ -186,7 +188,7 @@ std::string CCIRCFH(Report& rp, const int& a, const int& D, const int& lc, const
   const float As0 = As;
   rp.book({"$r_1=D_1/2=", I(r, 4), "mm,\\ r_{s1}=r_1-a_1=", I(rs, 4), "mm,\\ ", bars.tex, "=", F(As0, 9, 1),
            "mm^2$\\\\[9pt]"});
-  rp.result({" D1=", I(D, 4), "mm, r1=D1/2=", I(r, 4), "mm, rs1=r1-a1=", I(rs, 4), "mm, ", bars.text, "=", F(As0, 9, 1), "mm^2"});
+  rp.result({" D1=", I(D, 4), "mm, Fc1=", Fstr(fc, 4, 1), "N/mm^2, r1=D1/2=", I(r, 4), "mm, rs1=r1-a1=", I(rs, 4), "mm, ", bars.text, "=", F(As0, 9, 1), "mm^2"});
   rp.book({"折减系数$C=0.86/(r_{s1}/r_1)=0.86/(", I(rs, 6), "/", I(r, 6), ")=0.86/", F(q, 12, 3), C, "$\\\\[9pt]"});
   rp.result({" 折减系数C=0.86/(rs1/r1)=0.86/(", I(rs, 6), "/", I(r, 6), ")=0.86/", F(q, 5, 3), C});
   As = As0 * q / 0.86f;
@@ -235,11 +237,13 @@ std::string CCIRCFH(Report& rp, const int& a, const int& D, const int& lc, const
         {.h = static_cast<float>(D), .h0 = static_cast<float>(h0), .i = i, .A = Ac},
         {.N = N * 1000.0f, .e0 = e2, .ratio = Mm != 0.0f ? Mn / Mm : 1.0f, .fc = fc, .lc = lcf, .counts = 1});
     const OwnDeflection& own = so.own;
+    // (above 1 the ratio is compared, not stated: zeta_c is held at 1, as
+    // the second-order lines above held it)
     rp.book({"$\\zeta_c=\\frac{0.5f_{c1}A_1}{N}=\\frac{0.5\\times", basis::Fstr(fc, 6, 3), "\\times",
-             F(Ac, 12, 0), "}{", F(N * 1000.0f, 12, 0), "}=", basis::Ffit(zeta, 10, 3), "$"});
+             F(Ac, 12, 0), "}{", F(N * 1000.0f, 12, 0), "}", zeta > 1.0f ? "" : "=" + basis::Ffit(zeta, 10, 3), "$"});
     if (zeta > 1.0f) {
       rp.book("$>1.0$,\\ 取$\\zeta_c=1.0$\\\\[9pt]");
-      rp.result({" ζc=0.5×Fc1×A1/N=", basis::Ffit(zeta, 8, 3), "; 取ζc=1.0"});
+      rp.result({" 0.5×Fc1×A1/N=", basis::Ffit(zeta, 8, 3), ">1, 取ζc=1.0"});
       zeta = own.zeta;
     } else {
       rp.book("\\\\[9pt]");

@@ -216,6 +216,8 @@ void RCCPJFH(Report& rp, const int& a1, const int& D1, const int& unused, const 
   if (M > 0.0f)
     rp.book({R"($e_{max}=M/N=)", Ffit(M / 1.0e6f, 9, 2), R"(\times10^6/)", F(Nn, 12, 0), "=", Ffit(e, 9, 2),
              R"(mm$\\[9pt])"});
+  else
+    rp.book(R"($e_{max}=0$\\[9pt])");
 }
 
 }  // namespace qov::basis

@@ -140,9 +140,11 @@ TEST_F(RCCPJFH_, SectionThatCannotCarryNGivesZero) {
   RCCPJFH(rp, 40, 500, 0, 14.3f, 360.0f, 4500.0f, 3000.0f, e);
   EXPECT_EQ(e, 0.0f);
   const Lines b = b9(), r = r8();
-  ASSERT_EQ(b.size(), 6u);
+  ASSERT_EQ(b.size(), 7u);
   EXPECT_EQ(b[4], R"(抗力$N_R=  3887.80kN$＜作用力,\ $\alpha= 1.0000$\\[9pt])");
   EXPECT_EQ(b[5], R"(圆柱截面太小，承载力不足！\\[9pt])");
+  // (the eccentricity the end eccentricity is worked from, stated: none)
+  EXPECT_EQ(b[6], R"($e_{max}=0$\\[9pt])");
   ASSERT_EQ(r.size(), 3u);
   EXPECT_EQ(r[2], " 圆柱截面太小，承载力不足！");
 }

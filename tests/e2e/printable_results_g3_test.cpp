@@ -403,9 +403,9 @@ INSTANTIATE_TEST_SUITE_P(
         Case{.what = "418 zeta_c of 11310",
              .code = 418,
              .script = "set 1042 20000\nset 1015 0.03\nset 1019 1\nset 1021 1",
-             .result = {" ζc=0.5×Fc1×A1/N=11309.761; 取ζc=1.0"},
+             .result = {" 0.5×Fc1×A1/N=11309.761>1, 取ζc=1.0"},
              .status = "Mu0=25.25kN·m≥Mm=1.00kN·m,不必加固！",
-             .book = {R"($\zeta_c=\frac{0.5f_{c1}A_1}{N}=\frac{0.5\times 9.600\times      70686.}{         30.}= 11309.761$)"}},
+             .book = {R"($\zeta_c=0.5f_{c1}A_1/N=0.5\times 9.6\times      70686./      30.=11309.761$)"}},
         // 418, an existing round column of D1 = 88 mm at N = 2.34 kN: its
         // bars at a = 45 mm from the face lie on a circle of radius
         //   rs = 88/2 - 45 = -1 mm:

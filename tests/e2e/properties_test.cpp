@@ -3588,7 +3588,6 @@ const Lines kSubstitutedToMend = {
     {513, "h0"},  // unstated, in -α1fcb(e+h0)
     // 514
     // 515
-    {515, "fccAc0"},  // unstated, in 0.9φ[fccAc0+f"yA"s]
     // 519
     {519, "B"},  // unstated, in (5Mkl^2)/(48B)
     {519, "Bs"},  // unstated, in Mk×Bs/[Mq(θ-1)+Mk]

@@ -90,7 +90,7 @@ TEST(Type120, DesignsTheRingBars) {
             " 非抗震设计\n"
             " 轴向压力N=  3000.00kN, 柱端弯矩Mm=   600.00, Mn=   400.00kN·m\n"
             " 1、计算原柱承载力\n"
-            " D1= 600mm, r1=D1/2= 300mm, rs1=r1-a1= 260mm, As0=   2000.0mm^2\n"
+            " D1= 600mm, Fc1= 9.6N/mm^2, r1=D1/2= 300mm, rs1=r1-a1= 260mm, As0=   2000.0mm^2\n"
             " 折减系数C=0.86/(rs1/r1)=0.86/(   260/   300)=0.86/0.867= 0.992\n"
             " 折减前纵筋面积As1=As0/C=      2000.0×  0.867/0.86=      2015.5mm^2\n"
             " A1=0.25πD1^2=0.25×3.1416×  600^2=     282744.mm^2\n"
@@ -524,7 +524,7 @@ TEST(Type120, SeismicAxialRatioOfTheOwnDeflectionIsThatOfTheLoad) {
   ASSERT_EQ(r.status, 0) << r.trace;
   expect_in_order(s.file(kResult), {
       " 抗震设计, n=N/(Fc1×A1)=1.032≥0.15, γRE=0.80",
-      " 轴压比n=γRE·N/(γRE×Fc×A)= 2240000./(0.8000× 9.6×  282744.)=1.032>0.9, 考虑自身挠曲二阶效应",
+      " 轴压比n=γRE·N/(γRE×Fc1×A1)= 2240000./(0.8000× 9.6×  282744.)=1.032>0.9, 考虑自身挠曲二阶效应",
   });
   expect_in_order(s.book("Y9", 120), {
       R"($n=\gamma_{RE}N/(\gamma_{RE}f_{c1}A_1)= 2240000./(0.8000\times 9.6\times  282744.)=1.032$\\[9pt])",
@@ -619,7 +619,7 @@ TEST(Type120, ReportedColumnStatesWhatItsFormulasSubstitute) {
       R"(\indent$f_c=f_{c2}=14.3N/mm^2,\ A_c=A_2=  188496.mm^2,\ f^,_y=f_{y2}=360.N/mm^2,\ A^,_s=   1131.0mm^2$\\[9pt])",
   });
   expect_in_order(result, {
-      " D1= 500mm, r1=D1/2= 250mm, rs1=r1-a1= 210mm, As0=   2513.0mm^2",
+      " D1= 500mm, Fc1=11.9N/mm^2, r1=D1/2= 250mm, rs1=r1-a1= 210mm, As0=   2513.0mm^2",
       " 原圆柱、新增的圆环柱分担的轴向力N1=  1275.60kN, N2=  1324.40kN",
       " 重新计算原圆柱在N1作用下能承担的弯矩",
       " emax=M/N1=       210.1×10^6/    1275603.=    164.7mm",

@@ -402,6 +402,11 @@ std::string design_ring(Report& rp, const Ring& r) {
     rp.book({R"($e_i=C_m\eta_{ns}e_0+e_a=)", F(Cm, 5, 3), R"(\times)", F(eta, 5, 3), R"(\times)",
              basis::Ffit(e0, 9, 1), "+", F(ea, 6, 1), "=", basis::Ffit(ei, 9, 1), R"(mm$\\[9pt])"});
   } else {
+    // (e0 and ea stated where the second-order lines, not needed, did not)
+    if (Cm == 0.0f) {
+      rp.book({R"($e_0=M_m/N=)", basis::Ffit(e0, 9, 1), R"(mm,\ e_a=max[D_2/30,\ 20]=)", F(ea, 6, 1), R"(mm$\\[9pt])"});
+      rp.result({" e0=Mm/N=", basis::Ffit(e0, 9, 1), "mm, ea=max[D2/30, 20]=", F(ea, 6, 1), "mm"});
+    }
     rp.result({" ei=e0+ea=", basis::Ffit(e0, 9, 1), "+", F(ea, 6, 1), "=", basis::Ffit(ei, 9, 1), "mm"});
     rp.book({R"($e_i=e_0+e_a=)", basis::Ffit(e0, 9, 1), "+", F(ea, 6, 1), "=", basis::Ffit(ei, 9, 1),
              R"(mm$\\[9pt])"});

@@ -238,11 +238,12 @@ void QOVCCZD(Report& rp, const std::string& NAME, const CircularEnlargementInput
         {.N = N1 * 1000.0f, .e0 = e2, .ratio = M != 0.0f ? Mn / M : 1.0f, .fc = fc1, .lc = flc, .counts = 1,
          .order = basis::EtaProduct::FactorLast});
     const basis::OwnDeflection& own = so.own;
+    // (above 1 compared, not stated: held at 1 as the lines above held it)
     rp.book({R"($\zeta_c=\frac{0.5f_{c1}A_1}{N_1}=\frac{0.5\times)", basis::Fstr(fc1, 6, 3), R"(\times)",
-             F(A1, 12, 0), "}{", F(N1 * 1000.0f, 12, 0), "}=", basis::Ffit(zeta, 10, 3), "$"});
+             F(A1, 12, 0), "}{", F(N1 * 1000.0f, 12, 0), "}", zeta > 1.0f ? "" : "=" + basis::Ffit(zeta, 10, 3), "$"});
     if (zeta > 1.0f) {
       rp.book(R"($>1.0$,\ 取$\zeta_c=1.0$\\[9pt])");
-      rp.result({" ζc=0.5×Fc1×A1/N1=", basis::Ffit(zeta, 8, 3), "; 取ζc=1.0"});
+      rp.result({" 0.5×Fc1×A1/N1=", basis::Ffit(zeta, 8, 3), ">1, 取ζc=1.0"});
       zeta = own.zeta;
     } else {
       rp.book(R"(\\[9pt])");

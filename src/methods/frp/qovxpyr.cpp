@@ -434,6 +434,12 @@ void QOVXPYR(Report& rp, const std::string& NAME, WrappedRectangleInput& in) {
     basis::PerpendicularColumn c = basis::existing_across_column(b, h, in.LO, in.ICS, fy);
     c.fc = fcc, c.added = basis::AxialAddition::Confinement;
     c.plain_bars = true;  // (A_s, f_y as this book's input names them)
+    // (the check's A'_s is all the bars, both faces, and its A_c0 the whole
+    // section: stated, A'_s held as taken, before it substitutes them)
+    rp.book({R"(垂直于弯矩作用平面按轴心受压验算,\ 取全部纵筋$A^,_s=2A_s=2\times)", F(As, 9, 1), "=", F(2.0f * As, 9, 1),
+             R"(mm^2$\\[9pt])"});
+    rp.book({R"(原柱截面面积$A_{c0}=bh=)", I(b, 4), R"(\times)", I(h, 4), "=", F(static_cast<float>(c.Ac0), 9, 0),
+             R"(mm^2$\\[9pt])"});
     c = basis::seismic_load(c, in.KDZ == 1, basis::kGammaReLoad);  // (N is gamma_RE N there)
     if (!basis::perpendicular_axial(rp, c, 2.0 * As, 0.0, Nn).carries) across = std::string(", ") + basis::kStrengthenedShortAcross;
   }

@@ -31,7 +31,7 @@ bool existing_column_carries(Report& rp, const TubeJacketColumn& in, float fc1, 
   if (n > 0.8f) {
     // (the existing section's area under a name of its own: A is the
     // jacketed column's below)
-    rp.book({round ? R"($A_1=\pi D^2_1/4=3.1416\times)" : R"($A_1=D^2_1=)", I(in.D1, 4), round ? "^2/4=" : "^2=",
+    rp.book({round ? R"($A_1=\pi D^2_1/4=3.1416\times)" : R"($A_1=b^2_1=)", I(in.D1, 4), round ? "^2/4=" : "^2=",
              F(A1, 9, 0), R"(mm^2,\ n=N/(f_{c1}A_1)=)", basis::Ffit(1000.0f * in.N, 9, 0), "/(", basis::Fstr(fc1, 4, 1),
              R"(\times)", F(A1, 9, 0), ")=", basis::Ffit(n, 5, 3), R"(>0.8$\\[9pt])"});
     rp.book(round ? R"(原圆柱轴压比过大，不能计算其所受弯矩，放弃计算\\[9pt])"
