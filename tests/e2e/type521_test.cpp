@@ -111,6 +111,9 @@ TEST(Type521, Rectangle) {
   expect_in_order(s.book("Z521", 521), {
       R"(2、加固信息（圆弧化处理矩形截面柱）\\)",
       R"($\epsilon_{ru}=\frac{\epsilon_{ru,k}}{\gamma_f \gamma_e}=\frac{ 0.007143}{1.4\times1.1}= 0.004638$\\[9pt])",
+      // (the arcs' rise over their chords stated before k_s_sigma takes it:
+      // 1 + 2.5 x 0.05^0.5 = 1.5590)
+      R"(截面圆弧化的弧高与弦长之比$r_{cs}=0.05$\\[9pt])",
       R"(周长$u=2(R_y\theta_y+R_x\theta_x)=2\times(  950.0\times 0.3987+  950.0\times 0.3987)=  1515.0mm$\\[9pt])",
   });
   expect_typesets(s);

@@ -108,6 +108,8 @@ void QOVXWZYB(Report& rp, const std::string& NAME, const AxialRatioInput& in) {
     const float r = static_cast<float>(rc);
     ks = (1.25f * r / bs + r / hs + 0.33f) * std::pow(bs / hs, 0.4f) * 1.5590169f;
     rp.book(R"(应力截面形状系数：\\[9pt])");
+    // (the arcs' rise over their chords, which the factor substitutes)
+    rp.book(R"(截面圆弧化的弧高与弦长之比$r_{cs}=0.05$\\[9pt])");
     rp.book({R"($k_{s\sigma }=(1.25\frac{r_c}{b}+\frac{r_c}{h}+0.33)(\frac{b}{h})^{0.4}(1+2.5r^{0.5}_{cs})=(1.25\times\frac{)",
              I(rc, 3), "}{", F(bs, 5, 0), R"(}+\frac{)", I(rc, 3), "}{", F(hs, 5, 0), R"(}+0.33)(\frac{)",
              F(bs, 5, 0), "}{", F(hs, 5, 0), R"(})^{0.4}(1+2.5\sqrt{0.05})=)", F(ks, 7, 3), R"($\\[9pt])"});
