@@ -25,8 +25,9 @@ void fault_force(Report& rp) { lines::fault(rp, "错误！轴向压力N应大于
 std::string SCPDELTA(Report& rp, const int& a, const float& A, const float& selector, const int& h,
                      const float&, const float& fc, const float& lc, const float& i, const float& N,
                      const float& Mn, const float& Mm, float& eta_ns, float& Cm, float& CmNs,
-                     float load_factor) {
+                     float load_factor, const char* N_tex) {
   const int h0 = h - a;
+  const std::string Nt = N_tex;
   const float r = lc / i;
   // A slenderness of 1000 and more (F5.1): a column this method leaves.
   if (!lines::prints(r, 5, 1)) return lines::stop_beyond(rp, "长细比lc/i");
@@ -78,15 +79,15 @@ std::string SCPDELTA(Report& rp, const int& a, const float& A, const float& sele
   // An axial ratio of 10 and more (F5.3): a load no column carries.
   if (!lines::prints(n, 5, 3)) return lines::stop_beyond(rp, "轴压比n=N/(fcA)");
   if (scaled) {
-    rp.book({"$n=\\gamma_{RE}N/(\\gamma_{RE}f_cA)=", F(N * 1000.0f, 9, 0), "/(", Fw(load_factor, 6, 4), "\\times",
+    rp.book({"$n=\\gamma_{RE}", Nt, "/(\\gamma_{RE}f_{c1}A_1)=", F(N * 1000.0f, 9, 0), "/(", Fw(load_factor, 6, 4), "\\times",
              basis::Fstr(fc, 4, 1), "\\times", F(A, 9, 0), ")=", F(n, 5, 3), "$\\\\[9pt]"});
     // (the seismic run that counts the own deflection by this ratio alone,
     // where a static one at gamma_RE N would not, says why in the result file)
     if (test.axial_over)
-      rp.result({" 轴压比n=γRE·N/(γRE×Fc×A)=", F(N * 1000.0f, 9, 0), "/(", Fw(load_factor, 6, 4), "×",
+      rp.result({" 轴压比n=γRE·N/(γRE×Fc1×A1)=", F(N * 1000.0f, 9, 0), "/(", Fw(load_factor, 6, 4), "×",
                  basis::Fstr(fc, 4, 1), "×", F(A, 9, 0), ")=", F(n, 5, 3), ">0.9, 考虑自身挠曲二阶效应"});
   } else {
-    rp.book({"$n=N/(f_cA)=", F(N * 1000.0f, 9, 0), "/(", basis::Fstr(fc, 4, 1), "\\times", F(A, 9, 0), ")=",
+    rp.book({"$n=", Nt, "/(f_{c1}A_1)=", F(N * 1000.0f, 9, 0), "/(", basis::Fstr(fc, 4, 1), "\\times", F(A, 9, 0), ")=",
              F(n, 5, 3), "$\\\\[9pt]"});
   }
   // (the test of own_deflection_test, its three numbers printed above)
@@ -101,11 +102,11 @@ std::string SCPDELTA(Report& rp, const int& a, const float& A, const float& sele
   rp.result({" Mm=", F(Mm, 12, 1), "kN·m; lc/i=", F(r, 5, 1)});
   const float e0 = Mm * 1000.0f / N;
   const float ea = additional_eccentricity(static_cast<float>(h));
-  rp.book({"$e_a=max[D/30,\\ 20]=", F(ea, 10, 1), "mm$\\\\[9pt]"});
+  rp.book({"$e_a=max[D_1/30,\\ 20]=", F(ea, 10, 1), "mm$\\\\[9pt]"});
 
   const std::string moments = ratio <= 0.9f ? "$M_n/M_m\\leq0.9" : "$M_n/M_m>0.9";
   const std::string force = scaled ? (n <= 0.9f ? ",\\ n\\leq0.9$" : ",\\ n>0.9$")
-                                    : n <= 0.9f ? ",\\ N/(f_cA)\\leq0.9$" : ",\\ N/(f_cA)>0.9$";
+                                    : ",\\ " + Nt + "/(f_{c1}A_1)" + (n <= 0.9f ? "\\leq0.9$" : ">0.9$");
   rp.book({moments, force, ",\\ 需考虑二阶效应\\\\[9pt]"});
 
   // 6.2.4 (second_order): Cm = 0.7 + 0.3 M1/M2, not below 0.7; zeta_c =
@@ -120,7 +121,7 @@ std::string SCPDELTA(Report& rp, const int& a, const float& A, const float& sele
   float zeta = so.zeta_found;
   const OwnDeflection& own = so.own;
   // (a zeta_c above 1 is taken as 1: its value is printed as wide as it needs)
-  rp.book({"$\\zeta_c=0.5f_cA/N=0.5\\times", basis::Fstr(fc, 4, 1), "\\times", F(A, 12, 0), "/",
+  rp.book({"$\\zeta_c=0.5f_{c1}A_1/", Nt, "=0.5\\times", basis::Fstr(fc, 4, 1), "\\times", F(A, 12, 0), "/",
            F(N * 1000.0f, 9, 0), "=", basis::Ffit(zeta, 7, 3), "$"});
   if (zeta > 1.0f) {
     zeta = own.zeta;
@@ -135,8 +136,10 @@ std::string SCPDELTA(Report& rp, const int& a, const float& A, const float& sele
   // leaves it.
   if (!lines::prints(eta_ns, 5, 3))
     return lines::stop_beyond(rp, "偏心距增大系数ηns", R"(偏心距增大系数$\eta_{ns}$)");
-  rp.book("$\\eta_{ns}=1+\\frac{1}{1300(M_m/N+e_a)/h_0}"
-         "(\\frac{l_c}{h})^2\\zeta_c$\\\\[9pt]");
+  // (the depths the factor substitutes, stated first)
+  rp.book({"$h=D_1=", I(h, 4), "mm,\\ h_0=h-a_1=", I(h0, 4), "mm$\\\\[9pt]"});
+  rp.book({"$\\eta_{ns}=1+\\frac{1}{1300(M_m/", Nt, "+e_a)/h_0}"
+           "(\\frac{l_c}{h})^2\\zeta_c$\\\\[9pt]"});
   rp.book({"\\indent$=1+\\frac{1}{1300\\times(\\frac{", F(Mm, 9, 3), "\\times10^6}{",
            F(N * 1000.0f, 9, 0), "}+", F(ea, 6, 1), ")/", I(h0, 4), "}\\times(\\frac{", F(lc, 6, 0),
            "}{", I(h, 4), "})^2\\times", F(zeta, 6, 3), "=", F(eta_ns, 5, 3), "$\\\\[9pt]"});
@@ -152,7 +155,9 @@ std::string SCPDELTA(Report& rp, const int& a, const float& A, const float& sele
     rp.book({"$C_m\\eta_{ns}=", F(so.factor, 6, 3),
              "\\leq1.0$,\\ 取$C_m\\eta_{ns}=1.0,\\ M=M_m$\\\\[9pt]"});
   } else {
-    rp.book({"$C_m\\eta_{ns}=", F(CmNs, 6, 3), ",\\ M=C_m\\eta_{ns}M_m=", F(CmNs * Mm, 12, 2),
+    // (the amplified end moment under its product's name: M is the
+    // section's capacity in the lines of a circle's check)
+    rp.book({"$C_m\\eta_{ns}=", F(CmNs, 6, 3), ",\\ C_m\\eta_{ns}M_m=", F(CmNs * Mm, 12, 2),
              "kN\\bullet m$\\\\[9pt]"});
   }
   return "";
@@ -160,7 +165,7 @@ std::string SCPDELTA(Report& rp, const int& a, const float& A, const float& sele
 
 std::string CCIRCFH(Report& rp, const int& a, const int& D, const int& lc, const int& unused,
                     const float& Ac, float& As, const float& fc, const float& fy, const float& Mn,
-                    const float& Mm, const float& N, float& M2max, float load_factor) {
+                    const float& Mm, const float& N, float& M2max, float load_factor, const BarsNamed& bars) {
   // The bar area is converted by the radius of the bar circle: with C =
   // 0.86/(rs/r) the area taken is As0/C = As0 (rs/r)/0.86.
   const int r = D / 2;
@@ -178,13 +183,18 @@ std::string CCIRCFH(Report& rp, const int& a, const int& D, const int& lc, const
   // (C stated: the line ends with its value)
   // (a circle of bars at the centre, rs = 0, has no C to state)
   const std::string C = q > 0.0f ? "=" + Ffit(0.86f / q, 6, 3) : std::string();
-  rp.book({"折减系数$C=0.86/(r_s/r)=0.86/(", I(rs, 6), "/", I(r, 6), ")=0.86/", F(q, 12, 3), C, "$\\\\[9pt]"});
-  rp.result({" 折减系数C=0.86/(rs/r)=0.86/(", I(rs, 6), "/", I(r, 6), ")=0.86/", F(q, 5, 3), C});
+  // (the radii and the bars under the names C and the area substitute,
+  // stated first; r_1, r_{s1} as the moment formula of RCCPJDD names them)
   const float As0 = As;
+  rp.book({"$r_1=D_1/2=", I(r, 4), "mm,\\ r_{s1}=r_1-a_1=", I(rs, 4), "mm,\\ ", bars.tex, "=", F(As0, 9, 1),
+           "mm^2$\\\\[9pt]"});
+  rp.result({" D1=", I(D, 4), "mm, Fc1=", Fstr(fc, 4, 1), "N/mm^2, r1=D1/2=", I(r, 4), "mm, rs1=r1-a1=", I(rs, 4), "mm, ", bars.text, "=", F(As0, 9, 1), "mm^2"});
+  rp.book({"折减系数$C=0.86/(r_{s1}/r_1)=0.86/(", I(rs, 6), "/", I(r, 6), ")=0.86/", F(q, 12, 3), C, "$\\\\[9pt]"});
+  rp.result({" 折减系数C=0.86/(rs1/r1)=0.86/(", I(rs, 6), "/", I(r, 6), ")=0.86/", F(q, 5, 3), C});
   As = As0 * q / 0.86f;
-  rp.book({"折减前纵筋面积$A_s=A_{s0}/C=", F(As0, 12, 1), "\\times", F(q, 7, 3), "/0.86=",
+  rp.book({"折减前纵筋面积$A_{s1}=", bars.tex, "/C=", F(As0, 12, 1), "\\times", F(q, 7, 3), "/0.86=",
            F(As, 12, 1), "mm^2$\\\\[9pt]"});
-  rp.result({" 折减前纵筋面积As=As0/C=", F(As0, 12, 1), "×", F(q, 7, 3), "/0.86=", F(As, 12, 1),
+  rp.result({" 折减前纵筋面积As1=", bars.text, "/C=", F(As0, 12, 1), "×", F(q, 7, 3), "/0.86=", F(As, 12, 1),
              "mm^2"});
 
   if (!(N > 0.0f)) {
@@ -195,7 +205,7 @@ std::string CCIRCFH(Report& rp, const int& a, const int& D, const int& lc, const
 
   // Largest eccentricity of the circular section under N (GB50010-2010 E.0.4).
   float emax = 0.0f;
-  RCCPJFH(rp, a, D, unused, fc, fy, N, As, emax);
+  RCCPJFH(rp, a, D, unused, fc, fy, N, As, emax, "A1", "D1");
 
   const float e2 = Mm * 1000.0f / N;
   // An eccentricity of 10 km (F9.1): a load this method does not treat.
@@ -203,7 +213,7 @@ std::string CCIRCFH(Report& rp, const int& a, const int& D, const int& lc, const
   rp.book({"$e_2=M_m/N=", F(Mm, 9, 2), "\\times10^3/", F(N, 9, 2), "=", F(e2, 9, 1),
            "mm$\\\\[9pt]"});
   const float ea = additional_eccentricity(static_cast<float>(D));
-  rp.book({"$e_a=max\\{\\frac{h}{30},\\ 20\\}=max\\{\\frac{", I(D, 4), "}{30},\\ 20\\}=",
+  rp.book({"$e_a=max\\{\\frac{D_1}{30},\\ 20\\}=max\\{\\frac{", I(D, 4), "}{30},\\ 20\\}=",
            F(ea, 7, 1), "mm$\\\\[9pt]"});
   const float i = static_cast<float>(D) / 4.0f;  // radius of gyration of a circle
   const float lcf = static_cast<float>(lc);
@@ -214,7 +224,7 @@ std::string CCIRCFH(Report& rp, const int& a, const int& D, const int& lc, const
 
   float eta_ns = 1.0f, Cm = 1.0f, CmNs = 1.0f;
   if (std::string stop = SCPDELTA(rp, a, Ac, 0.0f, D, slenderness, fc, lcf, i, N, Mn, Mm, eta_ns, Cm, CmNs,
-                                  load_factor);
+                                  load_factor, "N");
       !stop.empty())
     return stop;
 
@@ -227,15 +237,17 @@ std::string CCIRCFH(Report& rp, const int& a, const int& D, const int& lc, const
         {.h = static_cast<float>(D), .h0 = static_cast<float>(h0), .i = i, .A = Ac},
         {.N = N * 1000.0f, .e0 = e2, .ratio = Mm != 0.0f ? Mn / Mm : 1.0f, .fc = fc, .lc = lcf, .counts = 1});
     const OwnDeflection& own = so.own;
-    rp.book({"$\\zeta_c=\\frac{0.5f_{c0}A_c}{N}=\\frac{0.5\\times", basis::Fstr(fc, 6, 3), "\\times",
-             F(Ac, 12, 0), "}{", F(N * 1000.0f, 12, 0), "}=", basis::Ffit(zeta, 10, 3), "$"});
+    // (above 1 the ratio is compared, not stated: zeta_c is held at 1, as
+    // the second-order lines above held it)
+    rp.book({"$\\zeta_c=\\frac{0.5f_{c1}A_1}{N}=\\frac{0.5\\times", basis::Fstr(fc, 6, 3), "\\times",
+             F(Ac, 12, 0), "}{", F(N * 1000.0f, 12, 0), "}", zeta > 1.0f ? "" : "=" + basis::Ffit(zeta, 10, 3), "$"});
     if (zeta > 1.0f) {
       rp.book("$>1.0$,\\ 取$\\zeta_c=1.0$\\\\[9pt]");
-      rp.result({" ζc=0.5×Fc0×Ac/N=", basis::Ffit(zeta, 8, 3), "; 取ζc=1.0"});
+      rp.result({" 0.5×Fc1×A1/N=", basis::Ffit(zeta, 8, 3), ">1, 取ζc=1.0"});
       zeta = own.zeta;
     } else {
       rp.book("\\\\[9pt]");
-      rp.result({" ζc=0.5×Fc0×Ac/N=", basis::Ffit(zeta, 8, 3)});
+      rp.result({" ζc=0.5×Fc1×A1/N=", basis::Ffit(zeta, 8, 3)});
     }
     eta_ns = own.eta_ns;
     if (!lines::prints(eta_ns, 5, 3))
@@ -273,7 +285,9 @@ void write_largest_end_eccentricity(Report& rp, const char* lead, float emax, fl
              "mm$\\\\[9pt]"});
   }
   else
-    rp.book({"$C_m\\eta_{ns}=", F(Cm, 5, 3), "\\times", F(eta_ns, 5, 3), "=", F(Cm * eta_ns, 6, 3), "<1$,\\ 取1,\\ ",
+    // (the product held at 1 as the second-order lines held it: not stated
+    // again below 1)
+    rp.book({"$C_m\\eta_{ns}=", F(Cm, 5, 3), "\\times", F(eta_ns, 5, 3), "<1$,\\ 取$C_m\\eta_{ns}=1$,\\ ",
              lead, "$e_{2max}=e_{max}-e_a=", em, "-", a, "=", found, "mm$\\\\[9pt]"});
 }
 

@@ -22,11 +22,15 @@ namespace qov::basis {
 // stop it wrote to both files, which the caller ends its calculation with.
 // `load_factor`: gamma (gamma_RE) where N is gamma times the combination's
 // own (a seismic check, GB50011-2010 5.4.2): the axial-load ratio of
-// GB50010-2010 6.2.3 is that of the own N, gamma N/(gamma fc A).
+// GB50010-2010 6.2.3 is that of the own N, gamma N/(gamma fc A). The lines
+// name the existing circle's concrete f_{c1}, its area A_1 and diameter D_1,
+// and the force `N_tex` (N, or N_1 for the share of an enlarged column's
+// existing circle).
 [[nodiscard]] std::string SCPDELTA(Report& rp, const int& a, const float& A, const float& selector,
                                    const int& h, const float& unused, const float& fc, const float& lc,
                                    const float& i, const float& N, const float& Mn, const float& Mm,
-                                   float& eta_ns, float& Cm, float& CmNs, float load_factor = 1.0f);
+                                   float& eta_ns, float& Cm, float& CmNs, float load_factor = 1.0f,
+                                   const char* N_tex = "N");
 
 // Largest end moment M2max (N*mm) that an existing circular column of
 // diameter D (bars at a from the face, effective length lc, concrete area Ac,
@@ -35,11 +39,18 @@ namespace qov::basis {
 // circular-section capacity is then found with. The fourth argument is passed
 // on unread. N <= 0 is reported and gives M2max = 0. Returns "" or the stop
 // of SCPDELTA, or of an e2 = Mm/N or eta_ns beyond its column.
-// `load_factor` as SCPDELTA's.
+// `load_factor` as SCPDELTA's. `bars`: the names the caller's book gives
+// the bars As as entered (A_{s0} and As0; a book whose input names them A_s,
+// "A_s" and "As"); the area taken is A_{s1}, the name the moment formula
+// substitutes.
+struct BarsNamed {
+  const char* tex = "A_{s0}";
+  const char* text = "As0";
+};
 [[nodiscard]] std::string CCIRCFH(Report& rp, const int& a, const int& D, const int& lc, const int& unused,
                                   const float& Ac, float& As, const float& fc, const float& fy,
                                   const float& Mn, const float& Mm, const float& N, float& M2max,
-                                  float load_factor = 1.0f);
+                                  float load_factor = 1.0f, const BarsNamed& bars = {});
 
 // The book's line of the largest end eccentricity e2max = (emax - ea)/(Cm
 // eta_ns) (mm), `lead` the words before it: with the factors' numbers where

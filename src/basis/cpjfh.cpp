@@ -141,15 +141,21 @@ void RCCPJDD(Report& rp, const int& a1, const int& D1, const float& A1, const fl
   const float r = D1 / 2.0f;
   const float rs = r - a1;
   const float s = std::sin(kPiM * alpha);
+  // (the factors of the moment formula under its names, stated before it)
+  const auto factors = [&]() {
+    rp.book({R"($\alpha_1=1.00,\ r_1=D_1/2=)", radius_text(r, 4), R"(mm,\ r_{s1}=r_1-a_1=)", radius_text(rs, 4),
+             R"(mm,\ A_{s1}=)", area_text(As1, fy1), R"(mm^2$\\[9pt])"});
+  };
   if (alpha <= 0.625f) {
     const float at = 1.25f - 2.0f * alpha;
     const float t = std::sin(kPiM * at);
     M = (0.667f * P * r * s * s * s + Q * rs * (s + t)) / kPiM;
     rp.book({R"($\pi\alpha=)", angle_text(kPiM * alpha, 1.0f, s, 6, 3), R"(,\ sin\pi\alpha=)", sine_text(s),
              R"(,\ \alpha_{t1}=1.25-2\alpha=)", angle_text(at, kPiM, t, 6, 3), R"(,\ sin\pi\alpha_{t1}=)", sine_text(t),
-             R"(,\ r_{s1}=r_1-a_1$\\[9pt])"});
+             R"($\\[9pt])"});
+    factors();
     rp.book(R"($M=\frac{2}{3}\alpha_1f_{c1}A_1r_1\frac{sin^3\pi\alpha}{\pi}+)"
-           R"(f_{y1}A_{s1}r_{s1}\frac{sin\pi\alpha+sin\pi\alpha_t}{\pi}$\\[9pt])");
+           R"(f_{y1}A_{s1}r_{s1}\frac{sin\pi\alpha+sin\pi\alpha_{t1}}{\pi}$\\[9pt])");
     rp.book({R"($=(0.667\times1.00\times)", basis::Fstr(fc1, 5, 2), R"(\times)", F(A1, 12, 0), R"(\times)",
              radius_text(r, 4), R"(\times)", sine_text(s), "^3+", F(fy1, 5, 0), R"(\times)", area_text(As1, fy1),
              R"(\times)", radius_text(rs, 4), R"(\times[)", sine_text(s), "+(", sine_text(t),
@@ -163,6 +169,7 @@ void RCCPJDD(Report& rp, const int& a1, const int& D1, const float& A1, const fl
     M = (0.667f * P * r * s * s * s + Q * rs * s) / kPiM;
     rp.book({R"($\pi\alpha=)", angle_text(kPiM * alpha, 1.0f, s, 6, 3), R"(,\ sin\pi\alpha=)", sine_text(s),
              R"(,\ \alpha_{t1}=0$\\[9pt])"});
+    factors();
     rp.book(R"($M=\frac{2}{3}\alpha_1f_{c1}A_1r_1\frac{sin^3\pi\alpha}{\pi}+)"
            R"(f_{y1}A_{s1}r_{s1}\frac{sin\pi\alpha}{\pi}$\\[9pt])");
     rp.book({R"($=[0.667\times1.00\times)", basis::Fstr(fc1, 5, 2), R"(\times)", F(A1, 12, 0), R"(\times)",
@@ -174,14 +181,15 @@ void RCCPJDD(Report& rp, const int& a1, const int& D1, const float& A1, const fl
                sine_text(s), "^3+", F(fy1, 5, 0), "×", area_text(As1, fy1), "×", radius_text(rs, 4), "×",
                sine_text(s), ")/3.1416"});
   }
-  rp.result({" =", F(M / 1.0e6f, 12, 2), "kN·m"});
+  rp.result({" M=", F(M / 1.0e6f, 12, 2), "kN·m"});
 
   // 6.
   rp.result({" α=", Fplaces(alpha, 6, 4, alpha_places(alpha))});
 }
 
 void RCCPJFH(Report& rp, const int& a1, const int& D1, const int& unused, const float& fc1,
-             const float& fy1, const float& N, const float& As1, float& e) {
+             const float& fy1, const float& N, const float& As1, float& e, const char* area_name,
+             const char* diameter_name) {
   if (N <= 0.0f) {
     lines::fault(rp, "错误！轴向压力N应大于0，无法计算！");
     e = 0.0f;
@@ -192,7 +200,7 @@ void RCCPJFH(Report& rp, const int& a1, const int& D1, const int& unused, const 
   const float A1 = circle_area(D1);
   rp.book({R"($A_1=0.25\pi D_{1}^2=0.25\times3.1416\times)", I(D1, 5), "^2=", F(A1, 12, 0),
            R"(mm^2$\\[9pt])"});
-  rp.result({" A=0.25πD^2=0.25×3.1416×", I(D1, 5), "^2=", F(A1, 12, 0), "mm^2"});
+  rp.result({" ", area_name, "=0.25π", diameter_name, "^2=0.25×3.1416×", I(D1, 5), "^2=", F(A1, 12, 0), "mm^2"});
   const float alpha1 = 1.0f;
   rp.book({R"($\alpha_1A_1f_{c1}=)", F(alpha1, 5, 2), R"(\times)", F(A1, 12, 0), R"(\times)",
            basis::Fstr(fc1, 5, 1), "=", F(alpha1 * A1 * fc1, 12, 0), R"(N$\\[9pt])"});
@@ -208,6 +216,8 @@ void RCCPJFH(Report& rp, const int& a1, const int& D1, const int& unused, const 
   if (M > 0.0f)
     rp.book({R"($e_{max}=M/N=)", Ffit(M / 1.0e6f, 9, 2), R"(\times10^6/)", F(Nn, 12, 0), "=", Ffit(e, 9, 2),
              R"(mm$\\[9pt])"});
+  else
+    rp.book(R"($e_{max}=0$\\[9pt])");
 }
 
 }  // namespace qov::basis

@@ -22,8 +22,12 @@ void RCCPJDD(Report& rp, const int& a1, const int& D1, const float& A1, const fl
 
 // Eccentricity e = M/N (mm) that the section carries under N (kN); the third
 // argument is not read. N <= 0 is reported as by RCCPJDD and gives e = 0.
+// `area_name` and `diameter_name`: the names the result file gives the area
+// and the diameter (A and D; A1 and D1 where the column is an existing one
+// beside a larger section).
 void RCCPJFH(Report& rp, const int& a1, const int& D1, const int& unused, const float& fc1,
-             const float& fy1, const float& N, const float& As1, float& e);
+             const float& fy1, const float& N, const float& As1, float& e, const char* area_name = "A",
+             const char* diameter_name = "D");
 
 // A sine of the moment formula (E.0.4-2) as its lines print it: to four
 // places where three do not carry it to 0.02 %, as the cube of sin(pi alpha)

@@ -30,7 +30,8 @@ void CIRCHOLE(Report& rp, const int& a, const int& a_p, const int& bf_p, const i
   rp.book("矩形孔宽度为$b_R$，高度为$h_R$，则$\\pi D^2/4=b_Rh_R,\\ "
          "\\pi D^4/64=b_Rh_R^3/12$\\\\[9pt]");
   rp.book({"可解得：$h_R=0.866D=", Ffit(hR, 5, 1), "mm,\\ b_R=0.907D=", Ffit(bR, 5, 1), "mm$\\\\[9pt]"});
-  rp.book({"截面等效腹板宽度：\\ $b=b^,_f-nb_R=", I(bf_p, 4), "-", I(n, 2), "\\times", Ffit(bR, 5, 1),
+  // (the count of holes under the name the width substitutes)
+  rp.book({"圆孔个数$n=", I(n, 2), "$,\\ 截面等效腹板宽度：\\ $b=b^,_f-nb_R=", I(bf_p, 4), "-", I(n, 2), "\\times", Ffit(bR, 5, 1),
            "=", Ffit(b, 6, 1), "mm$\\\\[9pt]"});
   rp.book({"截面受压翼缘高度：\\ $h^,_f=h_1+(D-h_R)/2=", Ffit(hf_p, 5, 1), "mm$\\\\[9pt]"});
 

@@ -87,20 +87,23 @@ TEST_F(RCCPJFH_, LinesBelowThe625Angle) {
   float e;
   RCCPJFH(rp, 40, 500, 0, 14.3f, 360.0f, 1000.0f, 3000.0f, e);
   const Lines b = b9(), r = r8();
-  ASSERT_EQ(b.size(), 11u);
+  ASSERT_EQ(b.size(), 12u);
   EXPECT_EQ(b[0], R"($A_1=0.25\pi D_{1}^2=0.25\times3.1416\times  500^2=     196350.mm^2$\\[9pt])");
   // e_max = M/N = 275.41e6/1.0e6 = 275.41 mm, stated for the end eccentricity
   // worked from it.
-  EXPECT_EQ(b[10], R"($e_{max}=M/N=   275.41\times10^6/    1000000.=   275.41mm$\\[9pt])");
+  EXPECT_EQ(b[11], R"($e_{max}=M/N=   275.41\times10^6/    1000000.=   275.41mm$\\[9pt])");
   EXPECT_EQ(b[1], R"($\alpha_1A_1f_{c1}= 1.00\times     196350.\times 14.3=    2807805.N$\\[9pt])");
   EXPECT_EQ(b[2], R"($f_{y1}A_{s1}= 360.\times   3000.0=    1080000.N$\\[9pt])");
   EXPECT_EQ(b[3], R"(设$\alpha=0.625$则$N_k=\alpha\alpha_{11}f_{c1}A_1(1-{sin2\pi\alpha}/{2\pi\alpha})+(3\alpha-1.25)f_{y1}A_{s1}=  2745.87kN\geq N$\\[9pt])");
   EXPECT_EQ(b[4], R"(抗力与作用力  1000.00$kN$相差不到$200N,\ \alpha= 0.4230$\\[9pt])");
   EXPECT_EQ(b[5].substr(0, 43), R"(求解得$\alpha=    0.4230,\ N_R=    10000)");
-  EXPECT_EQ(b[6], R"($\pi\alpha= 1.329,\ sin\pi\alpha= 0.9709,\ \alpha_{t1}=1.25-2\alpha= 0.404,\ sin\pi\alpha_{t1}= 0.9549,\ r_{s1}=r_1-a_1$\\[9pt])");
-  EXPECT_EQ(b[7], R"($M=\frac{2}{3}\alpha_1f_{c1}A_1r_1\frac{sin^3\pi\alpha}{\pi}+f_{y1}A_{s1}r_{s1}\frac{sin\pi\alpha+sin\pi\alpha_t}{\pi}$\\[9pt])");
-  EXPECT_EQ(b[8], R"($=(0.667\times1.00\times14.30\times     196350.\times 250\times 0.9709^3+ 360.\times   3000.0\times 210\times[ 0.9709+( 0.9549)])/3.1416$\\[9pt])");
-  EXPECT_EQ(b[9], R"($=      275.41kN\bullet m$\\[9pt])");
+  EXPECT_EQ(b[6], R"($\pi\alpha= 1.329,\ sin\pi\alpha= 0.9709,\ \alpha_{t1}=1.25-2\alpha= 0.404,\ sin\pi\alpha_{t1}= 0.9549$\\[9pt])");
+  // The factors the moment formula substitutes, stated under its names
+  // before it: r1 = 500/2 = 250, rs1 = 250 - 40 = 210, As1 as taken.
+  EXPECT_EQ(b[7], R"($\alpha_1=1.00,\ r_1=D_1/2= 250mm,\ r_{s1}=r_1-a_1= 210mm,\ A_{s1}=   3000.0mm^2$\\[9pt])");
+  EXPECT_EQ(b[8], R"($M=\frac{2}{3}\alpha_1f_{c1}A_1r_1\frac{sin^3\pi\alpha}{\pi}+f_{y1}A_{s1}r_{s1}\frac{sin\pi\alpha+sin\pi\alpha_{t1}}{\pi}$\\[9pt])");
+  EXPECT_EQ(b[9], R"($=(0.667\times1.00\times14.30\times     196350.\times 250\times 0.9709^3+ 360.\times   3000.0\times 210\times[ 0.9709+( 0.9549)])/3.1416$\\[9pt])");
+  EXPECT_EQ(b[10], R"($=      275.41kN\bullet m$\\[9pt])");
   ASSERT_EQ(r.size(), 8u);
   EXPECT_EQ(r[0], " A=0.25πD^2=0.25×3.1416×  500^2=     196350.mm^2");
   EXPECT_EQ(r[1], " 设α=0.625则Nk=α×α1×FcA(1-(sin2πα)/{2πα})+(3α-1.25)Fy×As=  2745.87kN≥N");
@@ -108,7 +111,7 @@ TEST_F(RCCPJFH_, LinesBelowThe625Angle) {
   EXPECT_EQ(r[3].substr(0, 37), " 求解得α=    0.4230, Nr=    10000");
   EXPECT_EQ(r[4], " M=0.667α1×Fc×A×r×sin^3(πα)/π+Fy×As×rs×[sin(πα)+sin(παt)]/π");
   EXPECT_EQ(r[5], " =(0.667×1.00×14.30×     196350.× 250× 0.9709^3+ 360.×   3000.0× 210×[ 0.9709+( 0.9549)])/3.1416");
-  EXPECT_EQ(r[6], " =      275.41kN·m");
+  EXPECT_EQ(r[6], " M=      275.41kN·m");
   EXPECT_EQ(r[7], " α=0.4230");
 }
 
@@ -123,12 +126,13 @@ TEST_F(RCCPJFH_, LinesAboveThe625Angle) {
   EXPECT_EQ(r[2], " 迭代至抗力与作用力相差不到200N, α= 0.7887");
   // pi alpha = 3.1416*0.788696 = 2.478.
   EXPECT_EQ(b[6], R"($\pi\alpha= 2.478,\ sin\pi\alpha= 0.6161,\ \alpha_{t1}=0$\\[9pt])");
-  EXPECT_EQ(b[7], R"($M=\frac{2}{3}\alpha_1f_{c1}A_1r_1\frac{sin^3\pi\alpha}{\pi}+f_{y1}A_{s1}r_{s1}\frac{sin\pi\alpha}{\pi}$\\[9pt])");
-  EXPECT_EQ(b[8], R"($=[0.667\times1.00\times14.30\times     196350.\times 250\times 0.6161^3+ 360.\times   3000.0\times 210\times 0.6161]/3.1416$\\[9pt])");
-  EXPECT_EQ(b[9], R"($=       79.34kN\bullet m$\\[9pt])");
+  EXPECT_EQ(b[7], R"($\alpha_1=1.00,\ r_1=D_1/2= 250mm,\ r_{s1}=r_1-a_1= 210mm,\ A_{s1}=   3000.0mm^2$\\[9pt])");
+  EXPECT_EQ(b[8], R"($M=\frac{2}{3}\alpha_1f_{c1}A_1r_1\frac{sin^3\pi\alpha}{\pi}+f_{y1}A_{s1}r_{s1}\frac{sin\pi\alpha}{\pi}$\\[9pt])");
+  EXPECT_EQ(b[9], R"($=[0.667\times1.00\times14.30\times     196350.\times 250\times 0.6161^3+ 360.\times   3000.0\times 210\times 0.6161]/3.1416$\\[9pt])");
+  EXPECT_EQ(b[10], R"($=       79.34kN\bullet m$\\[9pt])");
   EXPECT_EQ(r[4], " M=0.667α1×Fc×A×r×sin^3(πα)/π+Fy×As×rs×sin(πα)/π");
   EXPECT_EQ(r[5], " =(0.667×1.00×14.30×     196350.× 250× 0.6161^3+ 360.×   3000.0× 210× 0.6161)/3.1416");
-  EXPECT_EQ(r[6], " =       79.34kN·m");
+  EXPECT_EQ(r[6], " M=       79.34kN·m");
 }
 
 TEST_F(RCCPJFH_, SectionThatCannotCarryNGivesZero) {
@@ -136,9 +140,11 @@ TEST_F(RCCPJFH_, SectionThatCannotCarryNGivesZero) {
   RCCPJFH(rp, 40, 500, 0, 14.3f, 360.0f, 4500.0f, 3000.0f, e);
   EXPECT_EQ(e, 0.0f);
   const Lines b = b9(), r = r8();
-  ASSERT_EQ(b.size(), 6u);
+  ASSERT_EQ(b.size(), 7u);
   EXPECT_EQ(b[4], R"(抗力$N_R=  3887.80kN$＜作用力,\ $\alpha= 1.0000$\\[9pt])");
   EXPECT_EQ(b[5], R"(圆柱截面太小，承载力不足！\\[9pt])");
+  // (the eccentricity the end eccentricity is worked from, stated: none)
+  EXPECT_EQ(b[6], R"($e_{max}=0$\\[9pt])");
   ASSERT_EQ(r.size(), 3u);
   EXPECT_EQ(r[2], " 圆柱截面太小，承载力不足！");
 }
@@ -150,7 +156,7 @@ TEST_F(RCCPJFH_, OddDiameterShowsTheHalfItTakes) {
   // A1 = 0.25*3.1415926*501^2 = 197135.7; M takes r = 250.5, rs = 210.5 and
   // the line shows them so (shown 250 and 210, its numbers gave 0.2 % less).
   EXPECT_EQ(r[0], " A=0.25πD^2=0.25×3.1416×  501^2=     197136.mm^2");
-  EXPECT_EQ(r[6], " =      276.44kN·m");
+  EXPECT_EQ(r[6], " M=      276.44kN·m");
   EXPECT_NE(r[5].find("× 250.5×"), std::string::npos) << r[5];
   EXPECT_NE(r[5].find("× 210.5×"), std::string::npos) << r[5];
 }
@@ -183,6 +189,6 @@ TEST_F(RCCPJFH_, DirectCallInNewtons) {
   RCCPJDD(rp, 40, 500, 196349.54f, 3000.0f, 14.3f, 360.0f, 1.0e6f, M);
   EXPECT_NEAR(M / 1.0e6f, 275.4071f, 0.02f);
   const Lines b = b9();
-  ASSERT_EQ(b.size(), 7u);
+  ASSERT_EQ(b.size(), 8u);
   EXPECT_EQ(b[1], R"(抗力与作用力  1000.00$kN$相差不到$200N,\ \alpha= 0.4230$\\[9pt])");
 }

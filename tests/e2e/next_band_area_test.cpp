@@ -112,7 +112,7 @@ INSTANTIATE_TEST_SUITE_P(
         Case{"HollowCoreSlab416", 416, "B1", "圆孔楼板粘钢加固.OUT", slab(second_type_slab()),
              {" 钢材厚16<t≤40mm时(Q235, f=205N/mm^2): 所需面积  454.5mm^2",
               " Mu0=   89.2kN·m,提高 17.7%,受拉钢板Asp=  433.3mm^2"},
-             R"(钢材厚$16<t\leq40$mm时(Q235,\ $f=205N/mm^2$):\ 所需$A_{sp}=  454.5mm^2$\\[9pt])"},
+             R"(钢材厚$16<t\leq40$mm时(Q235,\ $f=205N/mm^2$):\ 所需$A_{sp2}=  454.5mm^2$\\[9pt])"},
         Case{"BeamPlate405", 405, "L1", "粘钢板受弯梁设计.OUT",
              [](Session& s) { enter(s, 405, lagging_beam()); },
              {" 钢材厚16<t≤40mm时(Q235, f=205N/mm^2): 所需面积  298.8mm^2",

@@ -78,20 +78,20 @@ TEST(CircularJacket, BookNamesWhatItWorksWith) {
   ASSERT_EQ(r.status, 0) << r.trace;
   const std::string book = s.book("X120A", 120);
   expect_pieces_in_order(book, {
-      R"(折减系数$C=0.86/(r_s/r)=0.86/(   210/   250)=0.86/       0.840= 1.024$)",
+      R"(折减系数$C=0.86/(r_{s1}/r_1)=0.86/(   210/   250)=0.86/       0.840= 1.024$)",
       R"($e_{max}=M/N=    91.18\times10^6/    2600000.=    35.07mm$)",
       R"(圆截面回转半径$i=D_1/4=  125.0mm)",
       R"($e_{2max}=e_{max}-e_a=     35.07- 20.00=     15.07mm$)",
       R"($M_{2max}< M$,\ 原柱承担力不足，需要加固！)",
       R"($e_2=M_m/N_1=   380.00\times10^3/  1275.60=    297.9mm$)",
       R"(圆环截面回转半径$i=)",
-      R"($N/(0.9f_cA)= 1324397./(0.9\times14.3\times  188496.)=0.546$)",
-      R"(N/(0.9f_cA)\leq0.9$,\ 需考虑二阶效应)",
+      R"($N/(0.9f_{c2}A_2)= 1324397./(0.9\times14.3\times  188496.)=0.546$)",
+      R"(N/(0.9f_{c2}A_2)\leq0.9$,\ 需考虑二阶效应)",
       R"(试算,\ $\alpha= 0.1000,)",
       R"(纵筋沿圆周间距约200mm,\ 试配10根)",
       R"(每根所需面积$A_{s2}/10=   37.6mm^2$)",
       R"( 配筋结果： 10根，直径D12钢筋，$A_s= 1131.0mm^2,\ \rho_s=0.60\%$)",
-      R"($A_{s2}=    375.8mm^2\geq\rho_{min}A_c=\frac{ 0.00}{100}\times  188496.=      0.0mm^2$)",
+      R"($A_{s2}=    375.8mm^2\geq\rho_{min}A_2=\frac{ 0.00}{100}\times  188496.=      0.0mm^2$)",
   });
   for (const char* gone : {"GETRN", "Nbar", "NBAR", "惯性矩", "M_{mmax}", "N_n", R"(\rho>\rho_{min})"})
     EXPECT_EQ(book.find(gone), std::string::npos) << gone;

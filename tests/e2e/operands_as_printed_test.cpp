@@ -33,7 +33,7 @@ const std::vector<Case>& cases() {
       {"M2max_120", 120,
        "choose 1035 12\nchoose 1036 2\nchoose 1037 2\nchoose 1039 3\nchoose 1040 1\ncheck 1060 0\nset 1042 592\nset 1057 40\nset 1059 2947\nset 1015 2951.47\nset 1019 599.61\nset 1021 399.98\nset 1017 2020.2\nset 1086 805\nset 1089 45\n",
        nullptr,
-       {R"($C_m\eta_{ns}=0.900\times1.021= 0.919<1$,\ 取1,\ 原柱端能承担的最大偏心距$e_{2max}=e_{max}-e_a=     20.4209- 20.0000=      0.4209mm$\\[9pt])",
+       {R"($C_m\eta_{ns}=0.900\times1.021<1$,\ 取$C_m\eta_{ns}=1$,\ 原柱端能承担的最大偏心距$e_{2max}=e_{max}-e_a=     20.4209- 20.0000=      0.4209mm$\\[9pt])",
         R"(原柱端能承担的最大弯矩$M_{2max}=Ne_{2max}=   2951470.0\times      0.4209=     1.24kN\bullet m$\\[9pt])"}},
   // 514, the existing circle: e2max = (emax - ea)/eta_ns from the numbers
   // its line prints, eta_ns in F5.3, taken as printed (to 0.1 %): (23.359 -
@@ -61,7 +61,7 @@ const std::vector<Case>& cases() {
        {" πα=3.1416×0.4938= 1.5513,sin(πα)= 0.9998",
         " 1.5πα=1.5×1.5513= 2.3270,sin(1.5πα)= 0.7275",
         " π(2.5α-1)=   0.7367, sin(πα)+sin(1.5πα)= 1.7273",
-        " =(0.9573× 0.9998- 1.5513× 0.6148)/{   0.7367× 0.6148- 1.7273}=-0.0026",
+        " s1=(0.9573× 0.9998- 1.5513× 0.6148)/{   0.7367× 0.6148- 1.7273}=-0.0026",
         " s1<0, 按计算不需配筋，取As2=0，按构造或最小配筋率配筋",
         " 纵筋沿圆周间距约200mm, 试配13根"}},
   // The same in the book, and GETRN1's lines at the last alpha of the
@@ -71,9 +71,9 @@ const std::vector<Case>& cases() {
        "choose 1035 12\nchoose 1036 2\nchoose 1037 2\nchoose 1039 3\nchoose 1040 1\ncheck 1060 0\nset 1042 628\nset 1057 37\nset 1059 2866\nset 1015 3000.50\nset 1019 571.20\nset 1021 378.34\nset 1017 2009.5\nset 1086 875\nset 1089 45\n",
        nullptr,
        {R"(试算,\ $\alpha= 0.4938,\ \pi \alpha= 1.5513,\ 1.5\pi \alpha= 2.3270,\ (2.5\alpha-1)= 0.2345$\\[9pt])",
-        R"($sin\pi \alpha= 0.9998,\ sin1.5\pi \alpha= 0.7275,\ sin\pi \alpha+sin1.5\pi \alpha= 1.7273$\\[9pt])",
+        R"($sin\pi \alpha= 0.9998,\ sin(1.5\pi \alpha)= 0.7275,\ sin\pi \alpha+sin(1.5\pi \alpha)= 1.7273$\\[9pt])",
         R"($\alpha= 0.4938,\ \pi \alpha=3.1416\times0.4938= 1.5513,\ sin\pi \alpha= 0.9998$\\[9pt])",
-        R"($s_1=\frac{\kappa sin\pi \alpha-\pi \alpha e_i/r_s}{\pi (2.5\alpha-1)e_i/r_s-(\ sin\pi \alpha+sin1.5\pi \alpha)})"
+        R"($s_1=\frac{\kappa sin\pi \alpha-\pi \alpha e_i/r_s}{\pi (2.5\alpha-1)e_i/r_s-(\ sin\pi \alpha+sin(1.5\pi \alpha))})"
         R"(=\frac{0.9573\times 0.9998- 1.5513\times 0.6148}{   0.7367\times 0.6148- 1.7273}=-0.0026$\\[9pt])",
         R"($s_1<0$,\ 按计算不需配筋，取$A_{s2}=0$，按构造或最小配筋率配筋\\[9pt])"}},
   // 120, the same ring at Mm 574: s1 = (0.9573 x 0.9998 - 1.5513 x
@@ -84,8 +84,8 @@ const std::vector<Case>& cases() {
       {"s1_120_small", 120,
        "choose 1035 12\nchoose 1036 2\nchoose 1037 2\nchoose 1039 3\nchoose 1040 1\ncheck 1060 0\nset 1042 628\nset 1057 37\nset 1059 2866\nset 1015 3000.50\nset 1019 574\nset 1021 378.34\nset 1017 2009.5\nset 1086 875\nset 1089 45\n",
        "偏压圆柱增大设计.OUT",
-       {" =(0.9573× 0.9998- 1.5513× 0.6195)/{   0.7367× 0.6195- 1.7273}= 0.003086",
-        " As2=s1×Fc×Ac/Fy= 0.003086×11.90× 291572.7/300.0=     35.7mm^2"}},
+       {" s1=(0.9573× 0.9998- 1.5513× 0.6195)/{   0.7367× 0.6195- 1.7273}= 0.003086",
+        " As2=s1×Fc2×A2/Fy2= 0.003086×11.90× 291572.7/300.0=     35.7mm^2"}},
   // 120, the existing circle (D 565) at alpha = 0.9868: sin(pi alpha) =
   // 0.04140 to five places, the 0.02 % a sine is printed to (half a unit of
   // the fourth is 0.12 % of it; to three, 0.041, the moment fell 1 %), r = 282.5
@@ -96,7 +96,7 @@ const std::vector<Case>& cases() {
        "choose 1035 12\nchoose 1036 2\nchoose 1037 2\nchoose 1039 3\nchoose 1040 1\ncheck 1060 0\nset 1042 565\nset 1057 37\nset 1059 2769\nset 1015 2981.71\nset 1019 557.38\nset 1021 401.54\nset 1017 2135.5\nset 1086 829\nset 1089 41\n",
        "偏压圆柱增大设计.OUT",
        {" =(0.667×1.00× 9.60×     250719.× 282.5× 0.04140^3+ 270.×   2157.3× 245.5× 0.04140)/3.1416",
-        " =        1.89kN·m"}},
+        " M=        1.89kN·m"}},
   // 120, the same circle: the angles printed to the places their sines
   // need. alpha = 0.98682 (five places: a unit of alpha moves sin(pi alpha)
   // by pi cos(pi alpha) = -3.14, and the sine, 0.04140, is allowed 0.5 % of
@@ -115,7 +115,7 @@ const std::vector<Case>& cases() {
        {R"(求解得$\alpha=    0.98682,\ N_R=    2981671.N$\\[9pt])",
         R"($\pi\alpha= 3.10018,\ sin\pi\alpha= 0.04140,\ \alpha_{t1}=0$\\[9pt])",
         R"(求解得$\alpha=    0.4932,\ N_R=    1304286.N$\\[9pt])",
-        R"($\pi\alpha= 1.549,\ sin\pi\alpha= 0.9998,\ \alpha_{t1}=1.25-2\alpha= 0.2637,\ sin\pi\alpha_{t1}= 0.7368,\ r_{s1}=r_1-a_1$\\[9pt])"}},
+        R"($\pi\alpha= 1.549,\ sin\pi\alpha= 0.9998,\ \alpha_{t1}=1.25-2\alpha= 0.2637,\ sin\pi\alpha_{t1}= 0.7368$\\[9pt])"}},
   // 417: alpha = 12880.5/(69480 + 54978) = 0.10349, printed to the four
   // places xi takes it with: xi = 0.1035 x 215.0/13.80 = 1.6125, 1.613 (with
   // "0.103" the line gave 1.605).

@@ -538,7 +538,7 @@ TEST(AcrossTheBendingPlane, CircularColumnsShortAcrossAreStrengthened) {
        "M2max≥M, 原柱承担力足够，不需要加固！",
        {}},
       {120, "Y9", "偏压圆柱增大设计.OUT", c120 + "set 1015 2600\n",
-       {" N=  2600.0 M2=    10.0 bars 9D12 As= 1017.9mm^2,ρ=0.65%",
+       {" bars 9D12 As= 1017.9mm^2,ρ=0.65%",
         " 垂直于弯矩作用平面: l0/d= 16.00; φ=0.7900; Nu⊥=0.9φ[Fc0×Ac0+Fy0×As0+0.8Fc×Ac+0.8Fy×As]=     2521.26kN",
         " Nu⊥<N, 垂直于弯矩作用平面需新增纵筋总面积A\"s,tot=    1479.4mm^2"},
        " 9根12mm直径钢筋,As=1017.9mm^2,ρ=0.65%, Nu⊥<N, 新增纵筋总面积需≥1479.4mm^2",

@@ -44,7 +44,7 @@ INSTANTIATE_TEST_SUITE_P(
         Case{.what = "514 eta_ns of 13",
              .code = 514, .seed = true,
              .script = "set 1059 40000",
-             .result = {" ζc=0.5×Fc×Ac/N=   0.468",
+             .result = {" ζc=0.5×Fc×A/N=   0.468",
                         " 错误！弯矩增大系数ηns=13.2281，超出输出范围，无法计算！"},
              .status = "错误！弯矩增大系数ηns=13.2281，超出输出范围，无法计算！"},
         // 515, seed made C20 (fc = 9.6), seismic, 300 x 300 over l0 = 1500

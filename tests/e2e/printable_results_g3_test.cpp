@@ -303,7 +303,7 @@ INSTANTIATE_TEST_SUITE_P(
                         " 工字形截面尺寸b=1911.6mm, h= 2250mm, b\"f= 3000mm, h\"f=1080.4mm, a= 20mm, a\"=  0mm"},
              .status = "原梁受弯承载力足够，不必加固！",
              .book = {R"(可解得：$h_R=0.866D=1039.2mm,\ b_R=0.907D=1088.4mm$\\[9pt])",
-                      R"(截面等效腹板宽度：\ $b=b^,_f-nb_R=3000- 1\times1088.4=1911.6mm$\\[9pt])",
+                      R"(圆孔个数$n= 1$,\ 截面等效腹板宽度：\ $b=b^,_f-nb_R=3000- 1\times1088.4=1911.6mm$\\[9pt])",
                       R"(截面受压翼缘高度：\ $h^,_f=h_1+(D-h_R)/2=1080.4mm$\\[9pt])"}},
         // 416, the defaults' eight holes of D = 10000 - 25 - 9845 = 130 in a
         // slab 10000 deep: Mu0 = 14.3 x 1200 x 6.29 x (9980 - 3.15) =
@@ -403,9 +403,9 @@ INSTANTIATE_TEST_SUITE_P(
         Case{.what = "418 zeta_c of 11310",
              .code = 418,
              .script = "set 1042 20000\nset 1015 0.03\nset 1019 1\nset 1021 1",
-             .result = {" ζc=0.5×Fc0×Ac/N=11309.761; 取ζc=1.0"},
+             .result = {" 0.5×Fc1×A1/N=11309.761>1, 取ζc=1.0"},
              .status = "Mu0=25.25kN·m≥Mm=1.00kN·m,不必加固！",
-             .book = {R"($\zeta_c=\frac{0.5f_{c0}A_c}{N}=\frac{0.5\times 9.600\times      70686.}{         30.}= 11309.761$)"}},
+             .book = {R"($\zeta_c=0.5f_{c1}A_1/N=0.5\times 9.6\times      70686./      30.=11309.761$)"}},
         // 418, an existing round column of D1 = 88 mm at N = 2.34 kN: its
         // bars at a = 45 mm from the face lie on a circle of radius
         //   rs = 88/2 - 45 = -1 mm:

@@ -282,7 +282,8 @@ TEST(PrintedWidths, AFlangeDeeperThanH0IsRefused407) {
 
 // Plates of 40 mm on the 414 beam (99 bolts, so that the count check
 // passes): D = E t^3 / [12 (1 - 0.25^2)] = 2.0e5 x 40^3 / 11.25 =
-// 1137.778e6 N mm, beyond F7.3 of the 10^6 N mm: printed in full.
+// 1137.778e6 N mm, beyond F7.3 of the 10^6 N mm: printed in full (the
+// book to the unit, 1137777792 in single precision, as k0 substitutes it).
 TEST(PrintedWidths, TheStiffnessOfAThickPlatePrintsWhole414) {
   Session s;
   const Outcome r = changed_case(s, 414, {{1127, 40}, {1033, 99}});
@@ -290,5 +291,5 @@ TEST(PrintedWidths, TheStiffnessOfAThickPlatePrintsWhole414) {
   const std::string out = s.file("BSPR梁的受弯设计.OUT");
   EXPECT_NE(out.find(" 梁侧钢板平面外弯曲刚度D=1137.778×10^6N·mm"), std::string::npos) << out;
   expect_no_stars(s, r, out, "M1", 414);
-  EXPECT_NE(s.book("M1", 414).find("=1137.778\\times10^6N\\bullet mm$"), std::string::npos);
+  EXPECT_NE(s.book("M1", 414).find("= 1137777792.N\\bullet mm$"), std::string::npos);
 }

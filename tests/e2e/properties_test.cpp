@@ -3181,24 +3181,6 @@ const Lines kNamesToMend = {
     {118, "[V]"},  // 1442kN, then 2041.2kN
     // 119
     // 120 (its named lines are being mended elsewhere)
-    {120, "Cm"},  // 0.9, then 1.01
-    {120, "Cmηns"},  // 1, then 0.92
-    {120, "M"},  // 65.69kN·m, then 245.7kN·m
-    {120, "M2max"},  // 5.69kN·m, then 213.63kN·m
-    {120, "Mm"},  // 600kN·m, then 386.37kN·m
-    {120, "NR"},  // 3.00011e+06N, then 1.60627e+06N
-    {120, "RN3"},  // 0.3208, then 0.4513
-    {120, "e2"},  // 200mm, then 373.5mm
-    {120, "e2max"},  // 1.896mm, then 133mm
-    {120, "ea"},  // 20mm, then 26.7mm
-    {120, "i"},  // 150mm, then 250mm
-    {120, "n"},  // 1.105, then 0.592
-    {120, "sinπα"},  // 0.6057, then 0.9987
-    {120, "α"},  // 0.516, then 0.55
-    {120, "α3"},  // 0.325, then 0.4375
-    {120, "ζc"},  // 0.452, then 0.939
-    {120, "ηns"},  // 1.022, then 1.025
-    {120, "πα"},  // 2.491, then 1.621
     // 121
     // 204
     {204, "ei"},  // 370mm, then 381.4mm
@@ -3238,12 +3220,8 @@ const Lines kNamesToMend = {
     {413, "ξ"},  // 0.194, then 0.288
     {413, "ψsp"},  // 1, then 2.336
     // 414
-    {414, "sb"},  // 300mm, then 194.6mm
     // 415
-    {415, "σc"},  // 21.39MPa, then 21.22MPa
-    {415, "τc"},  // 0.656MPa, then 0.624MPa
     // 416
-    {416, "Asp"},  // 82.17mm^2, then 86.2mm^2
     // 510
     {510, "ei"},  // 546mm, then 681.9mm
     // 511
@@ -3430,42 +3408,6 @@ const Lines kSubstitutedToMend = {
     {117, "ξb"},  // unstated, in ((N-f"y0A"s0-(0.8)/(ξb-0.8)fy0As0)/(α1fc0bh0-...
     // 119
     // 120 (its named lines are being mended elsewhere)
-    {120, "A"},  // 219912 substituted, stated 282744mm^2, in N/(0.9α1×Fc×A)
-    {120, "Ac"},  // unstated, in s1×Fc×Ac/Fy
-    {120, "As0"},  // unstated, in As0/C
-    {120, "Cm"},  // unstated, in Cm×ηns×e0+ea
-    {120, "Fc"},  // unstated, in N/(0.9α1×Fc×A)
-    {120, "Fy"},  // unstated, in s1×Fc×Ac/Fy
-    {120, "M"},  // 386369 substituted, stated 245.7kN·m, in M/N
-    {120, "Mmax"},  // unstated, in Mmax/N1
-    {120, "N"},  // 1393.8 substituted, stated 3000kN, in M/N
-    {120, "N1"},  // unstated, in Mmax/N1
-    {120, "e0"},  // unstated, in e0+ea
-    {120, "ea"},  // unstated, in Cm×ηns×e0+ea
-    {120, "emax"},  // 153 substituted, stated 21.9mm, in emax-ea
-    {120, "f\"y0A\"s0"},  // unstated, in 0.9φ[fc0Ac0+f"y0A"s0+0.8fcAc+0.8f"yA"s]
-    {120, "f\"yA\"s"},  // unstated, in 0.9φ[fc0Ac0+f"y0A"s0+0.8fcAc+0.8f"yA"s]
-    {120, "fc0Ac"},  // unstated, in (0.5fc0Ac)/(N)
-    {120, "fc0Ac0"},  // unstated, in 0.9φ[fc0Ac0+f"y0A"s0+0.8fcAc+0.8f"yA"s]
-    {120, "fcA"},  // unstated, in N/(fcA)
-    {120, "fcAc"},  // unstated, in 0.9φ[fc0Ac0+f"y0A"s0+0.8fcAc+0.8f"yA"s]
-    {120, "fy"},  // unstated, in s1fcAc/fy
-    {120, "fy1As1rs1"},  // unstated, in (2)/(3)α1fc1A1r1(sin^3πα)/(π)+fy1As1rs1(sinπα...
-    {120, "h"},  // unstated, in max((h)/(30), 20)
-    {120, "h0"},  // unstated, in 1+(1)/(1300(Mm/N+ea)/h0)((lc)/(h))^2ζc
-    {120, "r"},  // unstated, in 0.86/(rs/r)
-    {120, "r1"},  // unstated, in (r1+r2)/(2rs)
-    {120, "r2"},  // unstated, in (r1+r2)/(2rs)
-    {120, "rs"},  // unstated, in 0.86/(rs/r)
-    {120, "s1"},  // unstated, in s1×Fc×Ac/Fy
-    {120, "s1fcAc"},  // unstated, in s1fcAc/fy
-    {120, "sin1"},  // unstated, in (κsinπα(2.5α-1)-α(sinπα+sin1.5πα))/(π(2.5α-1)...
-    {120, "sinπαt"},  // unstated, in (2)/(3)α1fc1A1r1(sin^3πα)/(π)+fy1As1rs1(sinπα...
-    {120, "α1"},  // unstated, in N/(0.9α1×Fc×A)
-    {120, "α1fc1A1r1"},  // unstated, in (2)/(3)α1fc1A1r1(sin^3πα)/(π)+fy1As1rs1(sinπα...
-    {120, "α1fcA"},  // unstated, in N/(0.9α1fcA)
-    {120, "ηns"},  // unstated, in Cm×ηns×e0+ea
-    {120, "πD"},  // unstated, in 0.25πD^2
     // 121
     // 204
     {204, "f\"y0A\"s0"},  // unstated, in 0.9φ[fc0Ac0+f"y0A"s0]
@@ -3533,19 +3475,9 @@ const Lines kSubstitutedToMend = {
     {413, "ψspfspAsp"},  // unstated, in (ψspfspAsp+fy0As0-f"y0A"s0-f"spA"sp)/(α1fc0b)
     {413, "ψspfspAspaa"},  // unstated, in α1fc0bx(h-x/2)+f"y0A"s0(h-a")+f"spA"sph-fy0As...
     // 414
-    {414, "D"},  // unstated, in fyp(tphp^2)/(π^2D)
-    {414, "Sb"},  // unstated, in (2fysAsv)/((h-2c)Sv)+(nbfybAsb)/((h-2c)Sb)
-    {414, "Sv"},  // unstated, in (2fysAsv)/((h-2c)Sv)+(nbfybAsb)/((h-2c)Sb)
-    {414, "γb"},  // unstated, in γb(fyptphp)/(Rby)
     // 415
-    {415, "a"},  // unstated, in (a)/(h0)
-    {415, "fyvAsvh0"},  // unstated, in Vc+fyvAsvh0/s
-    {415, "βcfcbh0"},  // unstated, in 0.25βcfcbh0
-    {415, "βpfypAp"},  // unstated, in (1)/(2)βpfypAp
     // 416
-    {416, "nbR"},  // unstated, in b"f-nbR
     // 418
-    {418, "fc1A"},  // unstated, in N/(fc1A)
     {418, "γmWscfsc"},  // unstated, in γmWscfsc
     // 504
     {504, "B"},  // unstated, in (5Mq1l0^2)/(48B)
@@ -3567,29 +3499,7 @@ const Lines kSubstitutedToMend = {
     // 512
     // 513
     // 514
-    {514, "Mmax"},  // unstated, in Mmax/N
-    {514, "e1"},  // unstated, in (fc[5+15(e2-e1)/h])/(fcc(1+30εruk))
-    {514, "ea"},  // unstated, in (emax-ea)/η
-    {514, "ei"},  // unstated, in 1+(1.25εccu+0.0017)/(8.3ei)h0((l0)/(h))^2ζ1ζ2
-    {514, "emax"},  // 76.04 substituted, stated 52.24mm, in (emax-ea)/η
-    {514, "f\"yA\"s"},  // unstated, in 0.9φ(fccA+f"yA"s)
-    {514, "fcAc"},  // unstated, in (0.5fcAc)/(N)
-    {514, "fy1As1rs1"},  // unstated, in (2)/(3)α1fc1A1r1(sin^3πα)/(π)+fy1As1rs1(sinπα...
-    {514, "fyAsrs"},  // unstated, in (2)/(3)α1fcAr(sin^3πα)/(π)+fyAsrs(sinπαc+sinπ...
-    {514, "h"},  // unstated, in max((h)/(30), 20)
-    {514, "h0"},  // unstated, in 1+(1)/(1300(e2+ea)/h0)((lc)/(h))^2ζc
-    {514, "ksεβj"},  // unstated, in 0.0033+0.6ksεβj^0.8εru^1.45
-    {514, "l0"},  // unstated, in (1.15+30εru)-(0.01+6εru)l0/h
-    {514, "sinπαt"},  // unstated, in (2)/(3)α1fc1A1r1(sin^3πα)/(π)+fy1As1rs1(sinπα...
-    {514, "α1fc1A1r1"},  // unstated, in (2)/(3)α1fc1A1r1(sin^3πα)/(π)+fy1As1rs1(sinπα...
-    {514, "α1fcAr"},  // unstated, in (2)/(3)α1fcAr(sin^3πα)/(π)+fyAsrs(sinπαc+sinπ...
-    {514, "πD1"},  // unstated, in 0.25πD1^2
-    {514, "φ"},  // unstated, in 0.9φ(fccA+f"yA"s)
     // 515
-    {515, "Esεccu"},  // unstated, in (β1)/(1.0+(fy)/(Esεccu))
-    {515, "fccAc0"},  // unstated, in 0.9φ[fccAc0+f"yA"s]
-    {515, "rcs"},  // unstated, in (1.25(rc)/(b)+(rc)/(h)+0.33)((b)/(h))^0.4(1+2...
-    {515, "α1fcbh0ξb"},  // unstated, in α1fcbh0ξb+fy(A"s-As)
     // 519
     {519, "B"},  // unstated, in (5Mkl^2)/(48B)
     {519, "Bs"},  // unstated, in Mk×Bs/[Mq(θ-1)+Mk]
@@ -3603,9 +3513,7 @@ const Lines kSubstitutedToMend = {
     {519, "l"},  // 3200 substituted, stated 4000mm, in (q)/(l)Ef
     {519, "θ"},  // unstated, in (MkBs)/(Mq(θ-1)+Mk)
     // 520
-    {520, "nbR"},  // unstated, in b"f-nbR
     // 521
-    {521, "fccAc"},  // unstated, in (N)/(fccAc)
     // 522
     {522, "A1c1"},  // unstated, in (A1c1+A2c2+A3c3+A4c4)/(An)
     {522, "A1y1"},  // unstated, in I1+I2+A1y1^2+A2y2^2+A3y3^2+A4y4^2

@@ -90,63 +90,71 @@ TEST(Type120, DesignsTheRingBars) {
             " 非抗震设计\n"
             " 轴向压力N=  3000.00kN, 柱端弯矩Mm=   600.00, Mn=   400.00kN·m\n"
             " 1、计算原柱承载力\n"
-            " 折减系数C=0.86/(rs/r)=0.86/(   260/   300)=0.86/0.867= 0.992\n"
-            " 折减前纵筋面积As=As0/C=      2000.0×  0.867/0.86=      2015.5mm^2\n"
-            " A=0.25πD^2=0.25×3.1416×  600^2=     282744.mm^2\n"
+            " D1= 600mm, Fc1= 9.6N/mm^2, r1=D1/2= 300mm, rs1=r1-a1= 260mm, As0=   2000.0mm^2\n"
+            " 折减系数C=0.86/(rs1/r1)=0.86/(   260/   300)=0.86/0.867= 0.992\n"
+            " 折减前纵筋面积As1=As0/C=      2000.0×  0.867/0.86=      2015.5mm^2\n"
+            " A1=0.25πD1^2=0.25×3.1416×  600^2=     282744.mm^2\n"
             " 设α=0.625则Nk=α×α1×FcA(1-(sin2πα)/{2πα})+(3α-1.25)Fy×As=  2379.84kN＜N\n"
             " 迭代至抗力与作用力相差不到200N, α= 0.7753\n"
             " 求解得α=    0.7753, Nr=    2999856.N\n"
             " M=0.667α1×Fc×A×r×sin^3(πα)/π+Fy×As×rs×sin(πα)/π\n"
             " =(0.667×1.00× 9.60×     282744.× 300× 0.6487^3+ 300.×   2015.5× 260× 0.6487)/3.1416\n"
-            " =       79.64kN·m\n"
+            " M=       79.64kN·m\n"
             " α=0.7753\n"
             " 圆截面回转半径i=D1/4=  150.0mm, lc/i=    20.00\n"
             " Mm=       600.0kN·m; lc/i= 20.0\n"
             " [lc/i]=34-12Mn/Mm= 26.0; ζc=0.452\n"
             " ηns=1+h0/[1300×(e0+ea)]×ζc×(lc/h)^2\n"
             " =1+ 560./[1300×( 200.00+ 20.00)]× 0.452×( 3000./ 600)^2=1.02215\n"
-            " ζc=0.5×Fc0×Ac/N=   0.452\n"
+            " ζc=0.5×Fc1×A1/N=   0.452\n"
             " h0/[1300×(e2+ea)]= 560./[1300×(   200.00+ 20.00)]=0.00196\n"
             " M2max＜M, 原柱承担力不足，需要加固！\n"
             " 2、加固计算：\n"
+            " 柱截面新增加的混凝土面积A2=π(D2^2-D1^2)/4=  219912.mm^2; α11=1.00, α12=1.00; Fc2=11.9N/mm^2\n"
+            " 原圆柱、新增的圆环柱分担的轴向力N1=  1606.25kN, N2=  1393.75kN\n"
+            " 重新计算原圆柱在N1作用下能承担的弯矩\n"
             " 设α=0.625则Nk=α×α1×FcA(1-(sin2πα)/{2πα})+(3α-1.25)Fy×As=  2379.84kN≥N\n"
             " 迭代至抗力与作用力  1606.25kN相差不到200N, α= 0.5135\n"
             " 求解得α=    0.5135, Nr=    1606217.N\n"
             " M=0.667α1×Fc×A×r×sin^3(πα)/π+Fy×As×rs×[sin(πα)+sin(παt)]/π\n"
             " =(0.667×1.00× 9.60×     282744.× 300× 0.9991^3+ 300.×   2015.5× 260×[ 0.9991+( 0.6446)])/3.1416\n"
-            " =      254.67kN·m\n"
+            " M=      254.67kN·m\n"
             " α=0.5135\n"
-            " Emax(=η×e0+ea)=Mmax/N1=       254.7×10^6/    1606247.=    158.5mm\n"
-            " 圆截面回转半径i=D/4=  150.0mm, lc/i=    20.00\n"
+            " emax=M/N1=       254.7×10^6/    1606247.=    158.5mm\n"
+            " 圆截面回转半径i=D1/4=  150.0mm, lc/i=    20.00\n"
             " M2max＜Mm, 柱承载力不足！\n"
-            " 新增环形截面的配筋应按N2=  1393.75kN, Mm=   377.53kN·m设计\n"
+            " 再求新增环形截面的配筋, 取N=N2=  1393.75kN, 取Mm=   377.53kN·m\n"
             " 圆环截面回转半径i=√(D2^2+D1^2)/4=  250.0mm, lc/i=    12.00\n"
             " 作用弯矩Mm=       377.5 kN·m; 长细比lc/i= 12.0\n"
-            " e0=M/N=       377534.8/   1393.8=    270.9mm\n"
+            " e0=Mm/N=       377534.8/   1393.8=    270.9mm\n"
+            " ea=max[D2/30, 20]=      26.7mm\n"
+            " Cm=0.7+0.3Mn/Mm= 1.02, 取Cm=1\n"
             " [lc/i]=34-12Mn/Mm= 21.3; ζc=0.939\n"
             " ηns=1+h0/[1300×(e0+ea)]×ζc×(lc/h)^2\n"
-            " =1+ 755./[1300×(  270.9+ 26.67)]× 0.939×( 3000./ 800)^2=  1.026\n"
+            " ηns=1+ 755./[1300×(  270.9+ 26.67)]× 0.939×( 3000./ 800)^2=  1.026\n"
             " 作用弯矩M=    377534848.0 长细比=  3.8\n"
             " ei=Cm×ηns×e0+ea=1.000×1.026×    270.9+  26.7=    304.5mm\n"
+            " r1=D1/2=  300.0mm, r2=D2/2=  400.0mm, rs=D2/2-a=  355.0mm\n"
             " ei/rs=    304.5/    355.0=   0.8578\n"
             " 按GB50010-2010式(E.0.3-2), 混凝土合力位于平均半径: κ=(r1+r2)/(2rs)=(  300.0+  400.0)/(2×  355.0)= 0.9859\n"
-            " RN1B=n1b=N/(0.9α1×Fc×A)= 1393753.4/(0.9×  1.00× 11.9× 219912.0)=   0.5918\n"
-            " α = 0.5500，RN2=          0.9316\n"
-            " α3= 0.3250，RN3=          0.3222\n"
-            " α3= 0.4375，RN3=          0.4499\n"
-            " α3= 0.4938，RN3=          0.5677\n"
-            " α3= 0.5219，RN3=          0.6816\n"
-            " α3= 0.5078，RN3=          0.6159\n"
-            " α3= 0.5008，RN3=          0.5902\n"
+            " RN1B=n1b=N/(0.9α12×Fc2×A2)= 1393753.4/(0.9×  1.00× 11.9× 219912.0)=   0.5918\n"
+            " 试算α = 0.5500，RN2=          0.9316\n"
+            " 试算α3= 0.3250，RN3=          0.3222\n"
+            " 试算α3= 0.4375，RN3=          0.4499\n"
+            " 试算α3= 0.4938，RN3=          0.5677\n"
+            " 试算α3= 0.5219，RN3=          0.6816\n"
+            " 试算α3= 0.5078，RN3=          0.6159\n"
+            " 试算α3= 0.5008，RN3=          0.5902\n"
             " 解出α=0.501 抗力=    0.590 RN1B=    0.592\n"
             " πα=3.1416×0.5008= 1.5733,sin(πα)= 1.0000\n"
             " 1.5πα=1.5×1.5733= 2.3600,sin(1.5πα)= 0.7044\n"
             " π(2.5α-1)=   0.7917, sin(πα)+sin(1.5πα)= 1.7044\n"
             " s1=(κsin(πα)-πα×ei/rs)/{π(2.5α-1)×ei/rs-[sin(πα)+sin(1.5πα)]}\n"
-            " =(0.9859× 1.0000- 1.5733× 0.8578)/{   0.7917× 0.8578- 1.7044}= 0.3547\n"
-            " As2=s1×Fc×Ac/Fy= 0.3547×11.90× 219912.0/300.0=   3094.2mm^2\n"
+            " s1=(0.9859× 1.0000- 1.5733× 0.8578)/{   0.7917× 0.8578- 1.7044}= 0.3547\n"
+            " As2=s1×Fc2×A2/Fy2= 0.3547×11.90× 219912.0/300.0=   3094.2mm^2\n"
             " 纵筋沿圆周间距约200mm, 试配12根\n"
-            " N=  3000.0 M2=   600.0 bars12D20 As= 3770.4mm^2,ρ=1.71%\n"
+            " bars12D20 As= 3770.4mm^2,ρ=1.71%\n"
+            " 垂直于弯矩作用平面, 取N=  3000.00kN\n"
             " 垂直于弯矩作用平面: l0/d=  3.75; φ=1.0000; Nu⊥=0.9φ[Fc0×Ac0+Fy0×As0+0.8Fc×Ac+0.8Fy×As]=     5681.52kN\n"
             " Nu⊥=     5681.52kN≥N=     3000.00kN\n");
   EXPECT_EQ(r.statuses().back(), "12根20mm直径钢筋,As=3770.4mm^2,ρ=1.71%");
@@ -159,16 +167,16 @@ TEST(Type120, DesignsTheRingBars) {
       R"(柱截面新增加的混凝土面积$A_2=\pi (D_2^2-D_1^2)/4=\pi ( 800^2- 600^2)/4=  219912.mm^2$\\[9pt])",
       R"($N_2=N-N_1=  3000.00-  1606.25=  1393.75kN$\\[9pt])",
       R"(柱端能承担的最大弯矩$M_{2max}=N_1e_{2max}=   1606246.6\times    138.5=   222.47kN\bullet m$\\[9pt])",
-      R"(新增环形截面的配筋应按$N_m=  1393.75kN,\ M_m=   377.53kN\bullet m$设计\\[9pt])",
-      R"($M_n/M_m>0.9,\ N/(0.9f_cA)\leq0.9$,\ 需考虑二阶效应\\[9pt])",
+      R"(再求新增环形截面的配筋,\ 取$N=N_2=  1393.75kN$,\ 取$M_m=   377.53kN\bullet m$\\[9pt])",
+      R"($M_n/M_m>0.9,\ N/(0.9f_{c2}A_2)\leq0.9$,\ 需考虑二阶效应\\[9pt])",
       R"($e_i=C_m\eta_{ns}e_0+e_a=1.000\times1.026\times    270.9+  26.7=    304.5mm$\\[9pt])",
       R"(按GB50010-2010式(E.0.3-2),\ 混凝土合力位于平均半径：$\kappa=\frac{r_1+r_2}{2r_s}=\frac{  300.0+  400.0}{2\times  355.0}= 0.9859$\\[9pt])",
-      R"($A_{s2}=s_1f_cA_c/f_y= 0.3547\times11.90\times 219912.0/300.0=   3094.2mm^2$\\[9pt])",
+      R"($A_{s2}=s_1f_{c2}A_2/f_{y2}= 0.3547\times11.90\times 219912.0/300.0=   3094.2mm^2$\\[9pt])",
       // 3094.2/12 = 257.8 mm2 a bar: the least size of at least that area, D20 (314.2)
       R"(每根所需面积$A_{s2}/12=  257.8mm^2$,\ 取面积不小于它的最小直径(不小于12mm)\\[9pt])",
       R"( 配筋结果： 12根，直径D20钢筋，$A_s= 3770.4mm^2,\ \rho_s=1.71\%$\\[9pt])",
       // (the need against the target least ratio, 0 here: stated, not "rho > rho_min")
-      R"($A_{s2}=   3094.2mm^2\geq\rho_{min}A_c=\frac{ 0.00}{100}\times  219912.=      0.0mm^2$\\[9pt])",
+      R"($A_{s2}=   3094.2mm^2\geq\rho_{min}A_2=\frac{ 0.00}{100}\times  219912.=      0.0mm^2$\\[9pt])",
   });
   expect_typesets(s, "Y1");
 }
@@ -186,14 +194,14 @@ TEST(Type120, Hpb300NewBarsTakeTheirOwnStrength) {
   EXPECT_EQ(result.find(" C2= 25.0MPa, Fy2= 270 N/mm^2\n"), result.find(" C2=")) << result;
   expect_in_order(result, {
       " C2= 25.0MPa, Fy2= 270 N/mm^2",
-      " 新增环形截面的配筋应按N2=  1393.75kN, Mm=   377.53kN·m设计",
-      " As2=s1×Fc×Ac/Fy= 0.3547×11.90× 219912.0/270.0=   3438.0mm^2",
-      " N=  3000.0 M2=   600.0 bars12D20 As= 3770.4mm^2,ρ=1.71%",
+      " 再求新增环形截面的配筋, 取N=N2=  1393.75kN, 取Mm=   377.53kN·m",
+      " As2=s1×Fc2×A2/Fy2= 0.3547×11.90× 219912.0/270.0=   3438.0mm^2",
+      " bars12D20 As= 3770.4mm^2,ρ=1.71%",
   });
   EXPECT_EQ(r.statuses().back(), "12根20mm直径钢筋,As=3770.4mm^2,ρ=1.71%");
   expect_in_order(s.book("Y7", 120), {
       R"(\hspace{2em}4、加固用纵筋抗拉强度设计值$f_{y2}=270.N/mm^2$\\)",
-      R"($A_{s2}=s_1f_cA_c/f_y= 0.3547\times11.90\times 219912.0/270.0=   3438.0mm^2$\\[9pt])",
+      R"($A_{s2}=s_1f_{c2}A_2/f_{y2}= 0.3547\times11.90\times 219912.0/270.0=   3438.0mm^2$\\[9pt])",
   });
   expect_typesets(s, "Y7");
 }
@@ -217,7 +225,7 @@ TEST(Type120, Hpb235ExistingBarsTakeTheirOwnStrength) {
   expect_in_order(result, {
       " 设α=0.625则Nk=α×α1×FcA(1-(sin2πα)/{2πα})+(3α-1.25)Fy×As=  2266.47kN＜N",
       " =(0.667×1.00× 9.60×     282744.× 300× 0.4823^3+ 210.×   2015.5× 260× 0.4823)/3.1416",
-      " =       36.30kN·m",
+      " M=       36.30kN·m",
       " e2max<0, 原柱不能承担柱端弯矩，取e2max=0",
       " M2max＜M, 原柱承担力不足，需要加固！",
   });
@@ -280,11 +288,11 @@ TEST(Type120, SeismicRatioOfTheExistingConcrete) {
       " 抗震设计, 按γRE·S≤R(GB50011-2010 5.4.2)轴力与弯矩同乘γRE: 取N=γRE×N=0.8000×   450.00=   360.00kN",
       " 取Mm=γRE×Mm=0.8000×   600.00=   480.00kN·m",
       " 取Mn=γRE×Mn=0.8000×   400.00=   320.00kN·m",
-      " RN1B=n1b=N/(0.9α1×Fc×A)=  167250.4/(0.9×  1.00× 11.9× 219912.0)=   0.0710",
-      " α = 0.5500，RN2=         -0.0991",
-      " α=0.55时抗力不足, 按GB50010-2010附录E.0.3在0~1之间求α(α>2/3时取αt=0)",
+      " RN1B=n1b=N/(0.9α12×Fc2×A2)=  167250.4/(0.9×  1.00× 11.9× 219912.0)=   0.0710",
+      " 试算α = 0.5500，RN2=         -0.0991",
+      " α=0.55时抗力不足", " 按GB50010-2010附录E.0.3在0~1之间重新求α(α>2/3时取αt=0)",
       " 解出α= 0.225, αt= 0.663, s1=(n-α)/(α-αt)= 0.3518",
-      " As2=s1×Fc×Ac/Fy= 0.3518×11.90× 219912.0/300.0=   3068.9mm^2",
+      " As2=s1×Fc2×A2/Fy2= 0.3518×11.90× 219912.0/300.0=   3068.9mm^2",
   });
   EXPECT_EQ(r.statuses().back(), "12根20mm直径钢筋,As=3770.4mm^2,ρ=1.71%");
   EXPECT_EQ(s.file(kResult).find("建议使用轴心受压计算"), std::string::npos);
@@ -318,11 +326,11 @@ TEST(Type120, ExistingCircleOverloadedLeavesTheWholeMomentToTheRing) {
       " 圆柱截面太小，承载力不足！",
       " e2max<0, 原圆柱不能承担柱端弯矩，取e2max=0",
       " M2max＜Mm, 柱承载力不足！",
-      " 新增环形截面的配筋应按N2=  2555.21kN, Mm=   900.00kN·m设计",
+      " 再求新增环形截面的配筋, 取N=N2=  2555.21kN, 取Mm=   900.00kN·m",
       " ei=e0+ea=    352.2+  26.7=    378.9mm",
       " 解出α=0.532 抗力=    1.091 RN1B=    1.085",
-      " As2=s1×Fc×Ac/Fy= 1.6888×11.90× 219912.0/300.0=  14731.6mm^2",
-      " N=  5500.0 M2=   900.0 bars12D40 As=15073.2mm^2,ρ=6.85%",
+      " As2=s1×Fc2×A2/Fy2= 1.6888×11.90× 219912.0/300.0=  14731.6mm^2",
+      " bars12D40 As=15073.2mm^2,ρ=6.85%",
   });
   EXPECT_EQ(r.statuses().back(), "12根40mm直径钢筋,As=15073.2mm^2,ρ=6.85%");
   expect_in_order(s.book("Y4", 120), {
@@ -344,14 +352,14 @@ TEST(Type120, NegativeS1TakesTheMinimumRatio) {
   ASSERT_EQ(r.status, 0) << r.trace;
   expect_in_order(s.file(kResult), {
       " 解出α=0.241 抗力=    0.292 RN1B=    0.300",
-      " =(0.9859× 0.6859- 0.7559× 0.5127)/{  -1.2519× 0.5127- 1.5919}=-0.1292",
+      " s1=(0.9859× 0.6859- 0.7559× 0.5127)/{  -1.2519× 0.5127- 1.5919}=-0.1292",
       " s1<0, 按计算不需配筋，取As2=0，按构造或最小配筋率配筋",
       " 纵筋沿圆周间距约200mm, 试配12根",
       " 计算配筋小于目标最小配筋率，采用以下最小配筋",
-      " N=  1520.0 M2=   340.0 bars12D18 As= 3054.0mm^2,ρ=1.39%",
+      " bars12D18 As= 3054.0mm^2,ρ=1.39%",
       " α=0.241,按最小配筋率取As=   2858.9mm^2",
   });
-  EXPECT_EQ(s.file(kResult).find(" As2=s1×Fc×Ac/Fy="), std::string::npos) << "a negative area printed";
+  EXPECT_EQ(s.file(kResult).find(" As2=s1×Fc2×A2/Fy2="), std::string::npos) << "a negative area printed";
   EXPECT_EQ(r.statuses().back(), "12根18mm直径钢筋,As=3054.0mm^2,ρ=1.39%");
   expect_in_order(s.book("Y5", 120), {
       R"(\>混凝土强度等级：\ C25,\ 纵筋强度等级：  \ HRB335,\ 目标最小配筋率$\rho_{min}=   1.30\% $\\[9pt])",
@@ -370,7 +378,7 @@ TEST(Type120, UnconvergedSearchSaysSoAndPrintsItsLastResistance) {
   ASSERT_EQ(r.status, 0) << r.trace;
   const std::string result = s.file(kResult);
   expect_in_order(result, {
-      " α3= 0.1004，RN3=          0.1230",
+      " 试算α3= 0.1004，RN3=          0.1230",
       " 搜索10步未收敛，取最后一步的α计算",
       " 解出α=0.100 抗力=    0.123 RN1B=    0.079",
   });
@@ -410,14 +418,14 @@ TEST(Type120, MomentFactorInBothSteps) {
   Outcome r = calculate(s, "R1", column + "set 1015 5200\nset 1019 250\nset 1021 120\n");
   ASSERT_EQ(r.status, 0) << r.trace;
   expect_in_order(s.file(kResult), {
-      " 新增环形截面的配筋应按N2=  2648.79kN, Mm=   171.22kN·m设计",
+      " 再求新增环形截面的配筋, 取N=N2=  2648.79kN, 取Mm=   171.22kN·m",
       " ei=Cm×ηns×e0+ea=0.910×1.149×     64.6+  23.3=     90.9mm",
   });
   expect_in_order(s.book("R1", 120), {
-      R"($C_m\eta_{ns}=0.844\times1.137= 0.960<1$,\ 取1,\ 柱端能承担的最大偏心距$e_{2max}=e_{max}-e_a=     50.88- 20.00=     30.88mm$\\[9pt])",
+      R"($C_m\eta_{ns}=0.844\times1.137<1$,\ 取$C_m\eta_{ns}=1$,\ 柱端能承担的最大偏心距$e_{2max}=e_{max}-e_a=     50.88- 20.00=     30.88mm$\\[9pt])",
       R"(柱端能承担的最大弯矩$M_{2max}=N_1e_{2max}=   2551205.5\times     30.88=    78.78kN\bullet m$\\[9pt])",
       R"($C_m\eta_{ns}= 1.046,\ M=C_m\eta_{ns}M_m=      179.03kN\bullet m$\\[9pt])",
-      R"($A_{s2}=s_1f_cA_c/f_y= 0.4578\times14.30\times 188496.0/360.0=   3427.9mm^2$\\[9pt])",
+      R"($A_{s2}=s_1f_{c2}A_2/f_{y2}= 0.4578\times14.30\times 188496.0/360.0=   3427.9mm^2$\\[9pt])",
   });
   expect_typesets(s, "R1");
 
@@ -425,12 +433,12 @@ TEST(Type120, MomentFactorInBothSteps) {
   r = calculate(t, "R2", column + "set 1015 2200\nset 1019 600\nset 1021 300\n");
   ASSERT_EQ(r.status, 0) << r.trace;
   expect_in_order(t.file(kResult), {
-      " 新增环形截面的配筋应按N2=  1120.64kN, Mm=   383.70kN·m设计",
+      " 再求新增环形截面的配筋, 取N=N2=  1120.64kN, 取Mm=   383.70kN·m",
       " ei=e0+ea=    342.4+  23.3=    365.7mm",
   });
   expect_in_order(t.book("R2", 120), {
-      R"($C_m\eta_{ns}=0.850\times1.061= 0.902<1$,\ 取1,\ 柱端能承担的最大偏心距$e_{2max}=e_{max}-e_a=    220.4- 20.0=    200.4mm$\\[9pt])",
-      R"($A_{s2}=s_1f_cA_c/f_y= 0.4171\times14.30\times 188496.0/360.0=   3122.9mm^2$\\[9pt])",
+      R"($C_m\eta_{ns}=0.850\times1.061<1$,\ 取$C_m\eta_{ns}=1$,\ 柱端能承担的最大偏心距$e_{2max}=e_{max}-e_a=    220.4- 20.0=    200.4mm$\\[9pt])",
+      R"($A_{s2}=s_1f_{c2}A_2/f_{y2}= 0.4171\times14.30\times 188496.0/360.0=   3122.9mm^2$\\[9pt])",
   });
   expect_typesets(t, "R2");
 }
@@ -443,7 +451,7 @@ TEST(Type120, MomentFactorInBothSteps) {
 // x 2015.5 at most, As0 up to 1600): the ring takes the whole 900 kN*m
 // whatever As0, s1 = 2.7079 (alpha solved on past 0.55), As2 = 2.7079 x 11.9
 // x 219912 / 300 = 23621.7; 20 bars of 1181.1 each: 40 mm, 20 x 1256.1 =
-// 25122.0. The section A1 + Ac = 282744 + 219912 = 502656, 5 % of it 25132.8.
+// 25122.0. The section A1 + A2 = 282744 + 219912 = 502656, 5 % of it 25132.8.
 //   As0 10:   asked (10 + 23621.7)/502656 = 4.70 %, proposed (10 + 25122.0)/
 //             502656 = 4.99984 % <= 5 %: the bars stand (the axial check
 //             across the plane follows as before);
@@ -459,11 +467,11 @@ TEST(Type120, AllBarsHeldToFivePerCentOfTheEnlargedSection) {
   const Case cases[] = {
       {"10", "", true},
       {"1400",
-       " 全部纵筋配筋率ρ=(As0+As)/(A1+Ac)=(1400.0+25122.0)/(282744+219912)=5.28% 大于 5%(GB50010-2010 9.3.1), "
+       " 全部纵筋配筋率ρ=(As0+As)/(A1+A2)=(1400.0+25122.0)/(282744+219912)=5.28% 大于 5%(GB50010-2010 9.3.1), "
        "截面太小，请增大后再算",
        true},
       {"1600",
-       " 全部纵筋配筋率ρ=(As0+As2)/(A1+Ac)=(1600.0+23621.7)/(282744+219912)=5.02% 大于 5%(GB50010-2010 9.3.1), "
+       " 全部纵筋配筋率ρ=(As0+As2)/(A1+A2)=(1600.0+23621.7)/(282744+219912)=5.02% 大于 5%(GB50010-2010 9.3.1), "
        "截面太小，请增大后再算",
        false},
   };
@@ -473,11 +481,11 @@ TEST(Type120, AllBarsHeldToFivePerCentOfTheEnlargedSection) {
     Outcome r = calculate(s, "Y9", std::string("set 1015 11000\nset 1019 900\nset 1021 0\nset 1017 ") + c.as0 + "\n");
     ASSERT_EQ(r.status, 0) << r.trace;
     const std::string result = s.file(kResult);
-    EXPECT_NE(result.find(" As2=s1×Fc×Ac/Fy= 2.7079×11.90× 219912.0/300.0=  23621.7mm^2"), std::string::npos)
+    EXPECT_NE(result.find(" As2=s1×Fc2×A2/Fy2= 2.7079×11.90× 219912.0/300.0=  23621.7mm^2"), std::string::npos)
         << result;
     EXPECT_EQ(result.find(" 纵筋沿圆周间距约200mm, 试配") != std::string::npos, c.picked) << result;
     if (*c.ratio_line == '\0') {
-      EXPECT_NE(result.find(" N= 11000.0 M2=   900.0 bars20D40 As=25122.0mm^2"), std::string::npos) << result;
+      EXPECT_NE(result.find(" bars20D40 As=25122.0mm^2"), std::string::npos) << result;
     } else {
       EXPECT_NE(result.find(c.ratio_line), std::string::npos) << result;
       EXPECT_EQ(result.find(" bars"), std::string::npos) << "bars proposed beyond 5 %";
@@ -516,12 +524,12 @@ TEST(Type120, SeismicAxialRatioOfTheOwnDeflectionIsThatOfTheLoad) {
   ASSERT_EQ(r.status, 0) << r.trace;
   expect_in_order(s.file(kResult), {
       " 抗震设计, n=N/(Fc1×A1)=1.032≥0.15, γRE=0.80",
-      " 轴压比n=γRE·N/(γRE×Fc×A)= 2240000./(0.8000× 9.6×  282744.)=1.032>0.9, 考虑自身挠曲二阶效应",
+      " 轴压比n=γRE·N/(γRE×Fc1×A1)= 2240000./(0.8000× 9.6×  282744.)=1.032>0.9, 考虑自身挠曲二阶效应",
   });
   expect_in_order(s.book("Y9", 120), {
-      R"($n=\gamma_{RE}N/(\gamma_{RE}f_cA)= 2240000./(0.8000\times 9.6\times  282744.)=1.032$\\[9pt])",
+      R"($n=\gamma_{RE}N/(\gamma_{RE}f_{c1}A_1)= 2240000./(0.8000\times 9.6\times  282744.)=1.032$\\[9pt])",
       R"($M_n/M_m\leq0.9,\ n>0.9$,\ 需考虑二阶效应\\[9pt])",
-      R"($\zeta_c=0.5f_cA/N=0.5\times 9.6\times     282744./ 2240000.=  0.606$)",
+      R"($\zeta_c=0.5f_{c1}A_1/N=0.5\times 9.6\times     282744./ 2240000.=  0.606$)",
   });
   expect_typesets(s, "Y9");
 }
@@ -562,4 +570,75 @@ TEST(Type120, NamesTheAxialSharesSubstituteAreStatedFirst) {
       R"($\alpha_{11}=1.00,\ \alpha_{12}=1.00$\\[9pt])",
       R"($n=N_1/(f_{c1}A_1)= 1606247./( 9.6\times  282744.)=0.592$\\[9pt])",
   });
+}
+
+// A reported column: existing D1 500 (a1 40, lc 4500) in C25 (fc1 11.9) with
+// HRB335 bars (fy1 300) As0 2513, jacketed to D2 700 (a 40) in C30 (fc2
+// 14.3) with HRB400 bars (fy2 360); N 2600, Mm 380, Mn 200. Each symbol a
+// formula substitutes is stated under its name before it, and the three
+// passes over the same names (the existing column under N, the existing
+// circle again under its share N1, the ring under N2) are named:
+//   r1 = 500/2 = 250, rs1 = 250 - 40 = 210: C = 0.86/(210/250) = 1.024,
+//   As1 = 2513.0 x 0.840/0.86 = 2454.6 (the area of the moment formula);
+//   h = D1 = 500, h0 = 500 - 40 = 460 (the factor eta_ns);
+//   N1 = 11.9 x 196350 x 2600/(11.9 x 196350 + 0.9 x 14.3 x 188496)
+//      = 1275.60 kN, N2 = 1324.40 kN ("重新计算" the circle under N1, "再求"
+//      the ring under N = N2);
+//   ring: h = D2 = 700, h0 = 700 - 40 = 660; r1 = 250, r2 = 350,
+//   rs = 350 - 40 = 310 (kappa and ei/rs);
+//   across the bending plane the jacket's symbols of GB50367-2013 (5.3.1)
+//   as this book's quantities: fc0 = fc1 = 11.9, Ac0 = A1 = 196350, f'y0 =
+//   fy1 = 300, A's0 = As0 = 2513.0; fc = fc2 = 14.3, Ac = A2 = 188496, f'y
+//   = fy2 = 360, A's = 10 x 113.1 = 1131.0; the whole column's N = 2600.
+// The routine's and the variable's names of the search are not printed, and
+// i is the radius of gyration.
+TEST(Type120, ReportedColumnStatesWhatItsFormulasSubstitute) {
+  Session s;
+  Outcome r = s.run_script(
+      "open 120\nset 1029 X120A\nset 1042 500\nset 1057 40\nset 1059 4500\nchoose 1035 17\nchoose 1036 3\n"
+      "set 1015 2600\nset 1019 380\nset 1021 200\nset 1017 2513\nset 1086 700\nset 1089 40\nchoose 1037 3\n"
+      "choose 1039 4\npress 1113\n");
+  ASSERT_EQ(r.status, 0) << r.trace;
+  const std::string book = s.book("X120A", 120), result = s.file(kResult);
+  expect_in_order(book, {
+      R"($r_1=D_1/2= 250mm,\ r_{s1}=r_1-a_1= 210mm,\ A_{s0}=   2513.0mm^2$\\[9pt])",
+      R"(折减系数$C=0.86/(r_{s1}/r_1)=0.86/(   210/   250)=0.86/       0.840= 1.024$\\[9pt])",
+      R"(折减前纵筋面积$A_{s1}=A_{s0}/C=      2513.0\times  0.840/0.86=      2454.6mm^2$\\[9pt])",
+      R"($\alpha_1=1.00,\ r_1=D_1/2= 250mm,\ r_{s1}=r_1-a_1= 210mm,\ A_{s1}=   2454.6mm^2$\\[9pt])",
+      R"($e_a=max\{\frac{D_1}{30},\ 20\}=max\{\frac{ 500}{30},\ 20\}=   20.0mm$\\[9pt])",
+      R"(圆截面回转半径$i=D_1/4=  125.0mm,\ l_c/i=    36.00$\\[9pt])",
+      R"($h=D_1= 500mm,\ h_0=h-a_1= 460mm$\\[9pt])",
+      R"(重新计算原圆柱在$N_1$作用下能承担的弯矩\\[9pt])",
+      R"($n=N_1/(f_{c1}A_1)= 1275603./(11.9\times  196350.)=0.546$\\[9pt])",
+      R"($e_{max}=M/N_1=       210.1\times10^6/    1275603.=    164.7mm$\\[9pt])",
+      R"(再求新增环形截面的配筋,\ 取$N=N_2=  1324.40kN$,\ 取$M_m=   195.42kN\bullet m$\\[9pt])",
+      R"($h=D_2= 700mm,\ h_0=h-a= 660mm$\\[9pt])",
+      R"($r_1=D_1/2=  250.0mm,\ r_2=D_2/2=  350.0mm,\ r_s=D_2/2-a=  310.0mm$\\[9pt])",
+      R"(垂直于弯矩作用平面,\ 取$N=  2600.00kN$：\\[9pt])",
+      R"(\indent$f_{c0}=f_{c1}=11.9N/mm^2,\ A_{c0}=A_1=  196350.mm^2,\ f^,_{y0}=f_{y1}=300.N/mm^2,\ A^,_{s0}=A_{s0}=   2513.0mm^2$\\[9pt])",
+      R"(\indent$f_c=f_{c2}=14.3N/mm^2,\ A_c=A_2=  188496.mm^2,\ f^,_y=f_{y2}=360.N/mm^2,\ A^,_s=   1131.0mm^2$\\[9pt])",
+  });
+  expect_in_order(result, {
+      " D1= 500mm, Fc1=11.9N/mm^2, r1=D1/2= 250mm, rs1=r1-a1= 210mm, As0=   2513.0mm^2",
+      " 原圆柱、新增的圆环柱分担的轴向力N1=  1275.60kN, N2=  1324.40kN",
+      " 重新计算原圆柱在N1作用下能承担的弯矩",
+      " emax=M/N1=       210.1×10^6/    1275603.=    164.7mm",
+      " 再求新增环形截面的配筋, 取N=N2=  1324.40kN, 取Mm=   195.42kN·m",
+      " r1=D1/2=  250.0mm, r2=D2/2=  350.0mm, rs=D2/2-a=  310.0mm",
+      " 试算α3= 0.3250，RN3=          0.3422",
+      " 垂直于弯矩作用平面, 取N=  2600.00kN",
+  });
+  for (const char* word : {"GETRN1", "Nbar", "惯性矩"}) {
+    EXPECT_EQ(book.find(word), std::string::npos) << word;
+    EXPECT_EQ(result.find(word), std::string::npos) << word;
+  }
+  // One name, one value, and nothing substituted unstated, in both files.
+  int checked = 0;
+  for (const auto& f : qov::e2e::book_name_faults(book, checked)) ADD_FAILURE() << f.what << "\n" << f.line;
+  for (const auto& f : qov::e2e::book_substitution_faults(book, checked)) ADD_FAILURE() << f.what << "\n" << f.line;
+  for (const auto& f : qov::e2e::result_file_name_faults(result, checked)) ADD_FAILURE() << f.what << "\n" << f.line;
+  for (const auto& f : qov::e2e::result_file_substitution_faults(result, checked))
+    ADD_FAILURE() << f.what << "\n" << f.line;
+  EXPECT_GT(checked, 0);
+  expect_typesets(s, "X120A");
 }

@@ -10,7 +10,7 @@
 // at d'_s 40; bolts of 16 mm (201.1), m 10, two rows at s_b 300, f_yb 640.
 //   Rby = 0.61 x 3.1416 x 640 x 16^2/4 = 78495 N
 //   mb = 1.5 x 235 x 4 x 300/78495 = 5.4 <= 10
-//   D = 4^3 x 200000/11.25 = 1.138e6 N*mm; k0 = 235 x 4 x 300^2/(9.86965 D) = 7.53
+//   D = 4^3 x 200000/11.25 = 1137778 N*mm (the book to the unit); k0 = 235 x 4 x 300^2/(9.86965 D) = 7.53
 //   sbr = 0.75 x 300 x (sqrt 7.53 - sqrt 3.53) = 194.6 < 300: the rib is checked,
 //   6 >= 1.2 x 4 and 40 >= 6 x 4.
 //   p = 2 x 270 x 50.3/(350 x 100) + 2 x 640 x 201.1/(350 x 300) = 0.78 + 2.45 = 3.23 MPa
@@ -104,7 +104,15 @@ TEST(Type414, RibbedPlatesRaiseTheCapacity) {
       R"(\>箍筋强度等级：\ HPB300\\)",
       R"(\hspace{2em}3、箍筋抗拉强度$f_{ys}=270.MPa$\\)",
       R"(\hspace{2em}4、加固后截面高度$h_0=h-a_s=  400- 40=  360mm$\\)",
+      // (each symbol a formula substitutes stated under its name first:
+      // gamma_b, D in full, the largest spacing s_br apart from the input's
+      // s_b, the spacings s and s_b of p as the input names them)
+      R"(②简支梁四点加载方式锚栓群内锚栓个数最小值$m$,\ 系数$\gamma_b=1.5$\\[9pt])",
+      R"($D=\frac{Et^3_p}{12(1-\nu^2)}=\frac{2.0\times10^5\times  4^3}{12(1-0.25^2)}=    1137778.N\bullet mm$\\[9pt])",
+      R"($k_0=f_{yp}\frac{t_ph^2_p}{\pi^2D}= 235\times\frac{  4\times 300^2}{3.1416^2\times    1137778.}=   7.53$\\[9pt])",
+      R"($s_{br}=0.75h_p(\sqrt{k_0}-\sqrt{k_0-4})=0.75\times 300\times(\sqrt{  7.53}-\sqrt{  7.53-4})=  194.6mm$\\[9pt])",
       R"(加劲肋厚度$t_{st}=  6mm\ge 1.2t_p$,\ 满足要求。\\[9pt])",
+      R"($p=\frac{2f_{ys}A_{sv}}{(h-2c)s}+\frac{n_bf_{yb}A_{sb}}{(h-2c)s_b}$\\[9pt])",
       R"($x=\frac{f_yA_s-f^,_yA^,_s-2f_{yp}A_{ss}+2t_pf_{yp}(h_p+2a^,_p)}{\alpha_1\beta f_cb+4t_pf_{yp}}$\\[9pt])",
       R"($x\ge 2a^,_s= 70mm$\\[9pt])",
       R"(\end{document})",
@@ -205,6 +213,9 @@ TEST(Type414, NoRibTakesOneAndAHalfSpacingsAndAnyBoltSize) {
   expect_in_order(s.file(kOut), {" 现锚栓的水平间距sb=150mm, 小于sbr=194.6mm，满足要求。",
                                  " 箍筋包围的混凝土受到的围压应力p=   4.04MPa"});
   EXPECT_NE(s.book("L1", 414).find(R"(\times1.5\times150}=   0.78+   3.27=   4.04MPa$\\[9pt])"), std::string::npos);
+  // (the formula writes the 1.5 its numbers carry)
+  EXPECT_NE(s.book("L1", 414).find(R"($p=\frac{2f_{ys}A_{sv}}{(h-2c)s}+\frac{n_bf_{yb}A_{sb}}{(h-2c)1.5s_b}$\\[9pt])"),
+            std::string::npos);
   expect_typesets(s);
 
   Session t;

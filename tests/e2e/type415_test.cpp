@@ -93,6 +93,9 @@ TEST(Type415, SearchEndsAtTheMeanOfASwing) {
       // 0.0893 - 0.0882) = 0.100; the zone's shear still negative)
       " x=  99.0mm: σc=  13.17MPa, τc=-1.194MPa, τc/Fc=-0.083<[τc/Fc]= 0.100, 再次计算, 假设x=x0-1=    98.0mm",
       " x=  60.0mm: σc=  21.39MPa, τc= 0.656MPa, τc/Fc= 0.046>[τc/Fc]= 0.044, 再次计算, 假设x=    60.5mm",
+      // (the pass written whole named: its sigma_c and tau_c are its own,
+      // not those of the line before)
+      " 最后一次计算, x=    60.5mm",
       " 梁主斜裂缝与梁纵轴的夹角α= 29.7度",
       " 箍筋拉力Tv=   95067.N",
       " 钢板拉力Tp=  284552.N",
@@ -121,8 +124,15 @@ TEST(Type415, SearchEndsAtTheMeanOfASwing) {
       R"({锚固钢板侧面加固梁受剪承载力复核                                      }\\)",
       R"(\>集中荷载作用下的独立梁\\)",
       R"(\>集中荷载作用点至支座的距离$L_{ds}=  600mm$\\)",
-      R"(\hspace{2em}2、箍筋抗拉强度$f_{yv}=270.MPa$\\)",
+      // (each symbol its formula substitutes stated first: A_sv of V_b0,
+      // beta_c of [V], the shear span a = L_ds of lambda, beta_p of T_p)
+      R"(\hspace{2em}2、箍筋抗拉强度$f_{yv}=270.MPa$,\ 箍筋截面面积$A_{sv}=  100.6mm^2$\\)",
+      R"($\beta_c=1.00$,\ 剪跨$a=L_{ds}=  600mm$\\[9pt])",
+      R"($[V]=0.25\beta_cf_cbh_0=0.25\times1.00\times14.3\times 200\times 360.=      257.40kN$\\[9pt])",
+      R"($\lambda=\frac{a}{h_0}=\frac{  600}{ 360.}=  1.67$\\[9pt])",
+      R"(最后一次计算,\ $x=    60.5mm$\\[9pt])",
       R"($x\le a^,_p,\ A_p=t_p(d_b-a^,_p)/\sin\alpha= 6\times( 350- 100)/\sin(  0.5184)= 3027.2mm^2$\\[9pt])",
+      R"($\beta_p=0.8,\ T_p=\frac{1}{2}\beta_pf_{yp}A_p=\frac{1}{2}\times0.8\times 235\times 3027.2=  284552.N$\\[9pt])",
       R"($\tau_c=\frac{V_c}{bx+(\alpha_E-1)A^,_s}=\frac{    8344.}{ 200\times   60.5+(  6.67-1)\times  226.0}= 0.624MPa$\\[9pt])",
       R"($\sigma_c=  21.22MPa\geq f_c= 14.3MPa$,\ 取$[\frac{\tau_c}{f_c}]=0.044$\\[9pt])",
       R"($\frac{\tau_c}{f_c}=\frac{ 0.624}{ 14.3}= 0.044\approx [\frac{\tau_c}{f_c}]= 0.044$,\ 不再迭代。\\[9pt])",

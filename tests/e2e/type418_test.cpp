@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "e2e/e2e_support.h"
+#include "e2e/printed_lines.h"
 
 using qov::e2e::expect_in_order;
 using qov::e2e::lines_of;
@@ -111,6 +112,9 @@ TEST(Type418, CircularJacketPassesBothStabilityChecks) {
       "{\t外套钢管混凝土加固混凝土偏压柱正截面承载力复核" + std::string(23, ' ') + "}\\\\",
       R"(\hspace{4em}\=\ 较大的柱端弯矩$M_m=   150.00kN\bullet m$\\)",
       R"(\hspace{4em}\=\ 较小的柱端弯矩$M_n=   100.00kN\bullet m$\\)",
+      // (the existing circle's area under a name of its own, A_1 = 3.1416 x
+      // 300^2/4 = 70686, n = 2e6/(9.6 x 70686) = 2.947; A is the jacket's)
+      R"($A_1=\pi D^2_1/4=3.1416\times 300^2/4=   70686.mm^2,\ n=N/(f_{c1}A_1)= 2000000./( 9.6\times   70686.)=2.947>0.8$\\[9pt])",
       R"(原圆柱轴压比过大，不能计算其所受弯矩，放弃计算\\[9pt])",
       R"($N/N_u\geq 2\eta_0$,\ 根据T/CECS1217-2022式（4.3.1-1）解为：\\[9pt])",
       R"($N/N_u\geq 2\varphi^3\eta_0$,\ T/CECS1217-2022式（4.3.5-1）左端为：\\[9pt])",
@@ -384,4 +388,34 @@ TEST(Type418, JacketLinesStateWhatTheySubstitute) {
       " kE=(0.192Fak/235+0.488)Ea/(0.67Fak)=    889.7",
   });
   expect_in_order(s.book("Z418", 418), {R"(\hspace{2em}外套钢管的弹性模量$E_a=206000N/mm^2$\\)"});
+}
+
+// A square column in its square tube (D1 = 300 in C20, tube 400 of 10 mm,
+// lc 3000, N 2000, Mm 150, Mn 100) checked in its plane by
+// T/CECS1217-2022 (4.3.5-2): the operands of the line worked out of them
+// to four significant digits, as the terms printed to four places need
+// (1 - zeta0 and eta0 squared magnify a rounding: 1.166 and 0.175 gave
+// -0.5267 for the first term where the line prints -0.5248):
+//   -(1 - 1.1661)/(0.9265^3 x 0.1754^2) x 0.2780^2
+//     = 0.1661/(0.79532 x 0.030765) x 0.077284 = 0.5246 (-0.5248 printed)
+//   2 x (1.1661 - 1)/0.1754 x 0.2780 = 1.8940 x 0.2780 = 0.5265 (0.5267)
+//   beta_m = 0.6 + 0.4 x 100/150 = 0.8667.
+TEST(Type418, StabilityTermsFromOperandsToFourDigits) {
+  Session s;
+  const Outcome r = s.run_script(
+      "open 418\nset 1029 ETA418\nchoose 1051 1\nchoose 1035 12\nchoose 1040 2\nchoose 1036 1\nchoose 1037 1\n"
+      "set 1059 300\nset 1086 400\nset 1017 10.0\nset 1042 3000\nset 1007 1206.0\nset 1015 2000.00\n"
+      "set 1019 150.00\nset 1021 100.00\nchoose 1051 4\nchoose 1036 2\nchoose 1037 7\nset 1007 644.649597\n"
+      "press 1113\n");
+  ASSERT_EQ(r.status, 0) << r.trace;
+  const std::string book = s.book("ETA418", 418);
+  expect_in_order(book, {
+      R"($=-\frac{1-1.1661}{0.9265^3\times0.1754^2}(0.2780)^2-\frac{2\times(1.1661-1)}{0.1754}(0.2780)$\\[9pt])",
+      R"($+\frac{1}{1-0.25\times  2000.00/( 92146.80/1.1)}(\frac{0.8667\times   150.00}{   660.51})$\\[9pt])",
+      R"($=-(-0.5248)-( 0.5267)+ 0.1980= 0.20$\\[9pt])",
+  });
+  int checked = 0;
+  // (every line of the book gives its value from its numbers)
+  for (const auto& f : qov::e2e::book_faults(book, checked)) ADD_FAILURE() << f.what << "\n" << f.line;
+  EXPECT_GT(checked, 0);
 }

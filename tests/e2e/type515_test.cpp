@@ -91,20 +91,30 @@ TEST(Type515, ArcFaces) {
   expect_in_order(s.book("Z515", 515), {
       R"(\indent《纤维增强复合材料工程应用技术标准》GB50608-2020②\\)",
       R"(\>截面棱角处理方式：圆弧化\\)",
+      // (each symbol stated before its formula substitutes it: xi_b of
+      // GB50010-2010 (C30, 400 MPa bars) 0.518; the arcs' rise r_cs = 0.05;
+      // E_s = 200000)
+      R"(相对界限受压区高度$\xi_b=0.518$\\[9pt])",
       R"($N_b=\alpha_1f_cbh_0\xi_b+f_y(A^,_s-A_s)=1.00\times14.3\times 400\times 460\times0.518=     1362.03kN$\\[9pt])",
       R"($N>N_b$,\ 是小偏心受压。\\[9pt])",
       R"(\indent$=  251.3mm$\\[9pt])",
       R"($e_0=e_i-e_a=   41.3-   20.0=   21.3mm$\\[9pt])",
+      R"(截面圆弧化的弧高与弦长之比$r_{cs}=0.05$\\[9pt])",
       R"($=(1.25\times\frac{ 50}{ 400.}+\frac{ 50}{ 500.}+0.33)(\frac{ 400.}{ 500.})^{0.4}(1+2.5\sqrt{0.05})=  0.836$\\[9pt])",
       R"($=(1.25\times\frac{ 50}{ 400.}+\frac{ 50}{ 500.}+0.33)(\frac{ 500.}{ 400.})^{0.5}(1+1.5\times0.05^{0.03})=  1.554$\\[9pt])",
       R"($\epsilon_{cc,u}=0.0033+0.6k_{s\epsilon }\beta_j^{0.8}\epsilon_{ru}^{1.45}=0.0033+0.6\times  1.554\times 10.900^{0.8}\times 0.004252^{1.45}=  0.00560$\\[9pt])",
       R"($\alpha_1=1.17-0.2\times f_{cc}/f_c=1.17-0.2\times15.081/ 14.3=0.959;\ \beta_1=0.9$\\[9pt])",
+      R"(钢筋弹性模量$E_s=  200000.N/mm^2$\\[9pt])",
       R"($\xi_b=\frac{\beta_1}{1.0+\frac{f_y}{E_s\epsilon_{cc,u}}}=\frac{0.9}{1.0+\frac{ 360.}{  200000.\times0.00560}}= 0.681$\\[9pt])",
       R"($M=Ne_0=       3000.\times  0.02406=       72.17kN\bullet m$\\[9pt])",
       // across the bending plane the bars under the input block's names
       // (A_s = A'_s = 1000 a face, f_y 360): 0.9 x 1.0 x (15.081 x 200000
       // + 360 x 2000) = 0.9 x (3016200 + 720000) = 3362.58 kN (3362.59 of
       // fcc's unprinted digits)
+      // (the check's A'_s, all the bars, held as taken, and A_c0 = 400 x 500
+      // stated before it substitutes them)
+      R"(垂直于弯矩作用平面按轴心受压验算,\ 取全部纵筋$A^,_s=2A_s=2\times   1000.0=   2000.0mm^2$\\[9pt])",
+      R"(原柱截面面积$A_{c0}=bh= 400\times 500=  200000.mm^2$\\[9pt])",
       R"($l_0/b=  7.50,\ \varphi=1.0000,\ N_{u\perp}=0.9\varphi[f_{cc}A_{c0}+f^,_yA^,_s]$\\[9pt])",
       R"(\end{document})",
   });

@@ -70,6 +70,9 @@ TEST(Type521, Circle) {
       R"(\>倒角半径：$r_c=  30mm$（圆柱此数无效）\\)",
       R"($\epsilon_{ru}=\frac{\epsilon_{ru,k}}{\gamma_f \gamma_e}=\frac{ 0.005952}{1.4\times1.0}= 0.004252$\\[9pt])",
       R"(应力截面形状系数：$k_{s\sigma }=1.0$\\[9pt])",
+      // (the confined area under the name n substitutes: A_c = A_0 =
+      // 3.1416 x 500^2/4 = 196350)
+      R"($A_0=\pi D^2/4=3.1416\times  500^2/4=     196350.mm^2,\ A_c=A_0=     196350.mm^2$\\[9pt])",
       R"(柱加固后轴压比$n=\frac{N}{f_{cc}A_c}=\frac{  3000.00\times10^3}{14.4433\times  196350.}= 1.06$\\[9pt])",
       R"(\end{document})",
   });
@@ -108,6 +111,9 @@ TEST(Type521, Rectangle) {
   expect_in_order(s.book("Z521", 521), {
       R"(2、加固信息（圆弧化处理矩形截面柱）\\)",
       R"($\epsilon_{ru}=\frac{\epsilon_{ru,k}}{\gamma_f \gamma_e}=\frac{ 0.007143}{1.4\times1.1}= 0.004638$\\[9pt])",
+      // (the arcs' rise over their chords stated before k_s_sigma takes it:
+      // 1 + 2.5 x 0.05^0.5 = 1.5590)
+      R"(截面圆弧化的弧高与弦长之比$r_{cs}=0.05$\\[9pt])",
       R"(周长$u=2(R_y\theta_y+R_x\theta_x)=2\times(  950.0\times 0.3987+  950.0\times 0.3987)=  1515.0mm$\\[9pt])",
   });
   expect_typesets(s);

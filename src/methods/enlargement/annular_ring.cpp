@@ -6,6 +6,7 @@
 #include "basis/bars.h"
 #include "basis/cpjfh.h"
 #include "basis/kernel_lines.h"
+#include "basis/materials.h"
 #include "basis/output_limits.h"
 #include "basis/perpendicular_axial.h"
 #include "basis/second_order.h"
@@ -74,14 +75,15 @@ std::string RCPDELTA(Report& rp, const int& a, const float& A, const int& /*D1*/
   const basis::OwnDeflectionTest test = basis::own_deflection_test(r, 1000.0f * N, 0.9f * fc, A, lc, i, load_factor);
   const float n = test.axial;
   const bool scaled = load_factor != 1.0f;
-  const char* ratio_tex = scaled ? R"(\gamma_{RE}N/(0.9\gamma_{RE}f_cA))" : "N/(0.9f_cA)";
+  // (the ring's concrete and area under their names, f_{c2} and A_2)
+  const char* ratio_tex = scaled ? R"(\gamma_{RE}N/(0.9\gamma_{RE}f_{c2}A_2))" : "N/(0.9f_{c2}A_2)";
   // Values beyond their columns (an axial ratio of 10 on a thin ring, an e0
   // of 10 km, an eta_ns of 10): a ring this method does not treat.
   if (!basis::lines::prints(n, 5, 3)) return basis::lines::stop_beyond(rp, "圆环轴压比N/(0.9fcA)");
   rp.book({"$34-12M_n/M_m=", F(L, 6, 1),
            lci > L ? R"($,\ 所以$l_c/i>34-12M_n/M_m$\\[9pt])" : R"($,\ 所以$l_c/i\leq34-12M_n/M_m$\\[9pt])"});
   rp.book({"$M_n/M_m=", F(Mn, 8, 2), "/", basis::Ffit(Mm, 7, 2), "=", F(r, 6, 3), R"($\\[9pt])"});
-  rp.book({scaled ? R"($\gamma_{RE}N/(0.9\gamma_{RE}f_cA)=)" : "$N/(0.9f_cA)=", F(1000.0f * N, 9, 0), R"(/(0.9\times)", scaled ? Fw(load_factor, 6, 4) + R"(\times)" : "",
+  rp.book({scaled ? R"($\gamma_{RE}N/(0.9\gamma_{RE}f_{c2}A_2)=)" : "$N/(0.9f_{c2}A_2)=", F(1000.0f * N, 9, 0), R"(/(0.9\times)", scaled ? Fw(load_factor, 6, 4) + R"(\times)" : "",
            basis::Fstr(fc, 4, 1), R"(\times)", F(A, 9, 0), ")=", F(n, 5, 3), R"($\\[9pt])"});
   // (the seismic run that counts the own deflection by this ratio alone,
   // where a static one at gamma_RE N would not, says why in the result file)
@@ -100,10 +102,11 @@ std::string RCPDELTA(Report& rp, const int& a, const float& A, const int& /*D1*/
   if (!basis::lines::prints(e0, 9, 1)) return basis::lines::stop_beyond(rp, "偏心距e0=M/N");
   // (N to the places the quotient needs: a small force, 0.976 kN, is no "1.0")
   const std::string n_text = basis::Fline(N, 9, 1, e0 / N, e0, 1);
-  rp.result({" e0=M/N=", F(1000.0f * Mm, 15, 1), "/", n_text, "=", F(e0, 9, 1), "mm"});
-  rp.book({"$e_0=M/N=", F(1000.0f * Mm, 15, 1), "/", n_text, "=", F(e0, 9, 1), R"(mm$\\[9pt])"});
+  rp.result({" e0=Mm/N=", F(1000.0f * Mm, 15, 1), "/", n_text, "=", F(e0, 9, 1), "mm"});
+  rp.book({"$e_0=M_m/N=", F(1000.0f * Mm, 15, 1), "/", n_text, "=", F(e0, 9, 1), R"(mm$\\[9pt])"});
   const float ea = basis::additional_eccentricity(fD);
-  rp.book({R"($e_a=max[D/30,\ 20]=)", F(ea, 10, 1), R"(mm$\\[9pt])"});
+  rp.book({R"($e_a=max[D_2/30,\ 20]=)", F(ea, 10, 1), R"(mm$\\[9pt])"});
+  rp.result({" ea=max[D2/30, 20]=", F(ea, 10, 1), "mm"});
   rp.book({r <= 0.9f ? R"($M_n/M_m\leq0.9,\ )" : R"($M_n/M_m>0.9,\ )", ratio_tex,
            n <= 0.9f ? R"(\leq0.9$,\ 需考虑二阶效应\\[9pt])" : R"(>0.9$,\ 需考虑二阶效应\\[9pt])"});
 
@@ -115,11 +118,12 @@ std::string RCPDELTA(Report& rp, const int& a, const float& A, const int& /*D1*/
        .order = basis::EtaProduct::DepthFirst});
   Cm = so.Cm;
   rp.book({"$C_m=0.7+0.3M_n/M_m=", F(so.Cm_found, 5, 2), R"($\\[9pt])"});
+  rp.result({" Cm=0.7+0.3Mn/Mm=", F(so.Cm_found, 5, 2), so.Cm_found < 0.7f ? ", 取Cm=0.7" : so.Cm_found > 1.0f ? ", 取Cm=1" : ""});
   if (so.Cm_found < 0.7f) rp.book(R"($C_m<0.7$,\ 取$C_m=0.7$\\[9pt])");
   if (so.Cm_found > 1.0f) rp.book(R"($C_m>1$,\ 取$C_m=1$\\[9pt])");
   float zeta = so.zeta_found;
   const basis::OwnDeflection& own = so.own;
-  const std::string zeta_line = "$\\zeta_c=0.5f_cA/N=0.5\\times" + basis::Fstr(fc, 4, 1) + "\\times" +
+  const std::string zeta_line = "$\\zeta_c=0.5f_{c2}A_2/N=0.5\\times" + basis::Fstr(fc, 4, 1) + "\\times" +
                                 F(A, 12, 0) + "/" + F(1000.0f * N, 9, 0) + "=" + basis::Ffit(zeta, 7, 3) + "$";
   if (zeta > 1.0f) {
     rp.book({zeta_line, R"($>1.0$,\ 取$\zeta_c=1.0$\\[9pt])"});
@@ -133,13 +137,15 @@ std::string RCPDELTA(Report& rp, const int& a, const float& A, const int& /*D1*/
   eta_ns = own.eta_ns;
   if (!basis::lines::prints(eta_ns, 5, 3))
     return basis::lines::stop_beyond(rp, "偏心距增大系数ηns", R"(偏心距增大系数$\eta_{ns}$)");
+  // (the depths the factor substitutes, stated first)
+  rp.book({"$h=D_2=", I(D, 4), R"(mm,\ h_0=h-a=)", I(h0, 4), R"(mm$\\[9pt])"});
   rp.book(R"($\eta_{ns}=1+\frac{1}{1300(M_m/N+e_a)/h_0})"
           R"((\frac{l_c}{h})^2\zeta_c$\\[9pt])");
   rp.book({R"(\indent$=1+\frac{1}{1300\times()", F(e0, 9, 1), "+", F(ea, 6, 1), ")/", I(h0, 4),
            R"(}\times(\frac{)", F(lc, 6, 0), "}{", I(D, 4), R"(})^2\times)", F(zeta, 6, 3), "=",
            F(eta_ns, 5, 3), R"($\\[9pt])"});
   rp.result(" ηns=1+h0/[1300×(e0+ea)]×ζc×(lc/h)^2");
-  rp.result({" =1+", F(static_cast<float>(h0), 5, 0), "/[1300×(", basis::Ffit(e0, 7, 1), "+", F(ea, 6, 2), ")]×",
+  rp.result({" ηns=1+", F(static_cast<float>(h0), 5, 0), "/[1300×(", basis::Ffit(e0, 7, 1), "+", F(ea, 6, 2), ")]×",
              F(zeta, 6, 3), "×(", F(lc, 6, 0), "/", I(D, 4), ")^2=", F(eta_ns, 7, 3)});
 
   // 6.2.4-1: M = Cm eta_ns Mm, not below Mm.
@@ -169,10 +175,10 @@ float GETRN1(Report& rp, const float& alpha, const float& e, const float& kappa)
   rp.book({R"(试算,\ $\alpha=)", basis::angle_text(fa, kPi, s, 7, 4), R"(,\ \pi \alpha=)", basis::angle_text(pa, 1.0f, s, 7, 4),
            R"(,\ 1.5\pi \alpha=)", basis::angle_text(1.5f * pa, 1.0f, s15, 7, 4), R"(,\ (2.5\alpha-1)=)", F(t, 7, 4),
            R"($\\[9pt])"});
-  rp.book({R"($sin\pi \alpha=)", basis::sine_text(s), R"(,\ sin1.5\pi \alpha=)", basis::sine_text(s15),
-           R"(,\ sin\pi \alpha+sin1.5\pi \alpha=)", F(S, 7, 4), R"($\\[9pt])"});
-  rp.book({R"($n_1=\frac{\kappa sin\pi \alpha(2.5\alpha-1)-\alpha(sin\pi \alpha+sin1.5\pi \alpha)})"
-           R"({\pi (2.5\alpha-1)e_i/r_s-(sin\pi \alpha+sin1.5\pi \alpha)}=\frac{)",
+  rp.book({R"($sin\pi \alpha=)", basis::sine_text(s), R"(,\ sin(1.5\pi \alpha)=)", basis::sine_text(s15),
+           R"(,\ sin\pi \alpha+sin(1.5\pi \alpha)=)", F(S, 7, 4), R"($\\[9pt])"});
+  rp.book({R"($n_1=\frac{\kappa sin\pi \alpha(2.5\alpha-1)-\alpha(sin\pi \alpha+sin(1.5\pi \alpha))})"
+           R"({\pi (2.5\alpha-1)e_i/r_s-(sin\pi \alpha+sin(1.5\pi \alpha))}=\frac{)",
            F(kappa, 6, 4), R"(\times)", F(s, 7, 4), R"(\times()", F(t, 7, 4), ")-", F(fa, 7, 4), R"(\times()", F(S, 7, 4),
            R"()}{3.1416\times()", F(t, 7, 4), R"()\times)", basis::Ffit(e, 7, 4), "-(", F(S, 7, 4), ")}=",
            basis::Ffit(n1, 7, 4), R"($\\[9pt])"});
@@ -205,7 +211,7 @@ bool share_prints(float s1) { return basis::lines::prints(s1, 7, 4); }
 // concrete: "" within, else the lines and the summary the design stops with.
 std::string ring_bars_beyond(Report& rp, const Ring& r, const basis::lines::AreaTerm& bars) {
   return basis::lines::bars_beyond_jacket(rp, {{"As0", "A_{s0}", r.As0}, bars},
-                                          {{"A1", "A_1", r.A1}, {"Ac", "A_c", r.A}});
+                                          {{"A1", "A_1", r.A1}, {"A2", "A_2", r.A}});
 }
 
 // Steps 10 to 15: the bars of the ring for the steel share s1 at alpha (s1
@@ -223,9 +229,9 @@ std::string ring_bars(Report& rp, const Ring& r, float alpha, float s1) {
     As2 = 0.0f;
   } else {
     const std::string share = share_text(r, s1);
-    rp.result({" As2=s1×Fc×Ac/Fy=", share, "×", basis::Fstr(r.fc, 5, 2), "×", basis::Ffit(r.A, 9, 1), "/",
+    rp.result({" As2=s1×Fc2×A2/Fy2=", share, "×", basis::Fstr(r.fc, 5, 2), "×", basis::Ffit(r.A, 9, 1), "/",
                F(r.fy, 5, 1), "=", basis::Ffit(As2, 9, 1), "mm^2"});
-    rp.book({R"($A_{s2}=s_1f_cA_c/f_y=)", share, R"(\times)", basis::Fstr(r.fc, 5, 2), R"(\times)",
+    rp.book({R"($A_{s2}=s_1f_{c2}A_2/f_{y2}=)", share, R"(\times)", basis::Fstr(r.fc, 5, 2), R"(\times)",
              basis::Ffit(r.A, 9, 1), "/", F(r.fy, 5, 1), "=", basis::Ffit(As2, 9, 1), R"(mm^2$\\[9pt])"});
   }
 
@@ -251,7 +257,7 @@ std::string ring_bars(Report& rp, const Ring& r, float alpha, float s1) {
     rp.book(R"(计算配筋小于目标最小配筋率，采用以下最小配筋\\[9pt])");
     rp.result(" 计算配筋小于目标最小配筋率，采用以下最小配筋");
     per_bar = Asmin / static_cast<float>(nb);
-    per_bar_of = R"(\rho_{min}A_c)";
+    per_bar_of = R"(\rho_{min}A_2)";
     basis::FDASD1T(nb, per_bar, d, Asp, kDiameters, kAreas);
     rho = Asp / r.A;
   }
@@ -265,7 +271,7 @@ std::string ring_bars(Report& rp, const Ring& r, float alpha, float s1) {
   if (std::string beyond = ring_bars_beyond(rp, r, {"As", "A_s", Asp}); !beyond.empty()) return beyond;
 
   // 14, 15. The bars chosen.
-  rp.result({" N=", F(r.N, 8, 1), " M2=", F(r.M, 8, 1), " bars", basis::Ifit(nb, 2), "D", I(d, 2), " As=",
+  rp.result({" bars", basis::Ifit(nb, 2), "D", I(d, 2), " As=",
              basis::Ffit(Asp, 7, 1), "mm^2,ρ=", basis::Ffit(100.0f * rho, 4, 2), "%"});
   rp.book({" 配筋结果：", basis::Ifit(nb, 3), "根，直径D", I(d, 2), "钢筋，$A_s=", basis::Ffit(Asp, 7, 1),
            R"(mm^2,\ \rho_s=)", basis::Ffit(100.0f * rho, 4, 2), R"(\%$\\[9pt])"});
@@ -274,7 +280,7 @@ std::string ring_bars(Report& rp, const Ring& r, float alpha, float s1) {
   if (Asmin <= As2) {
     // (the need against the target least ratio's area, both stated)
     // (the ratio entered in per cent, its numbers as a fraction of 100)
-    rp.book({"$A_{s2}=", basis::Ffit(As2, 9, 1), R"(mm^2\geq\rho_{min}A_c=\frac{)", F(r.PJLMIN, 5, 2), R"(}{100}\times)",
+    rp.book({"$A_{s2}=", basis::Ffit(As2, 9, 1), R"(mm^2\geq\rho_{min}A_2=\frac{)", F(r.PJLMIN, 5, 2), R"(}{100}\times)",
              basis::Ffit(r.A, 9, 0), "=", basis::Ffit(Asmin, 9, 1), R"(mm^2$\\[9pt])"});
   } else {
     rp.book({R"($\alpha=)", F(alpha, 5, 3), R"($,\ 按最小配筋取率$A_s=)", F(Asmin, 9, 1),
@@ -290,6 +296,20 @@ std::string ring_bars(Report& rp, const Ring& r, float alpha, float s1) {
   basis::PerpendicularColumn c = basis::existing_across_circle(r.D1, r.lc, r.fcu0, r.fy0, r.A1);
   c.added = basis::AxialAddition::Jacket;
   c.b = r.D2, c.fc = r.fc, c.fy = r.fy, c.Ac = r.A;
+  // (the check's symbols, those of GB50367-2013 (5.3.1), stated as this
+  // book's quantities before it substitutes them; the bars' strengths held
+  // at 400 N/mm2 in compression as the check takes them)
+  const float fy0c = std::min(r.fy0, 400.0f), fyc = std::min(r.fy, 400.0f);
+  const float fc0 = basis::GETFC(rp, static_cast<float>(r.fcu0));
+  // (and the force: the whole column's N, where the ring's lines held N2)
+  rp.book({R"(垂直于弯矩作用平面,\ 取$N=)", F(r.N, 9, 2), R"(kN$：\\[9pt])"});
+  rp.result({" 垂直于弯矩作用平面, 取N=", F(r.N, 9, 2), "kN"});
+  rp.book({R"(\indent$f_{c0}=f_{c1}=)", basis::Fstr(fc0, 4, 1), R"(N/mm^2,\ A_{c0}=A_1=)", F(r.A1, 9, 0),
+           fy0c < r.fy0 ? R"(mm^2,\ f^,_{y0}=)" : R"(mm^2,\ f^,_{y0}=f_{y1}=)", F(fy0c, 4, 0), R"(N/mm^2,\ A^,_{s0}=A_{s0}=)",
+           basis::Ffit(r.As0, 9, 1), R"(mm^2$\\[9pt])"});
+  rp.book({R"(\indent$f_c=f_{c2}=)", basis::Fstr(r.fc, 4, 1), R"(N/mm^2,\ A_c=A_2=)", F(r.A, 9, 0),
+           fyc < r.fy ? R"(mm^2,\ f^,_y=)" : R"(mm^2,\ f^,_y=f_{y2}=)", F(fyc, 4, 0), R"(N/mm^2,\ A^,_s=)",
+           basis::Ffit(Asp, 9, 1), R"(mm^2$\\[9pt])"});
   brief = perpendicular_axial_check(rp, c, r.As0, Asp, 1000.0 * r.N, brief);
   return brief;
 }
@@ -309,8 +329,11 @@ std::string deep_ring(Report& rp, const Ring& r, float n1b, float e, float kappa
     const double at = tension(a);
     return (a - at) * (k * std::sin(pi * a) - n * pi * e) + (n - a) * (std::sin(pi * a) + std::sin(pi * at));
   };
-  rp.result(" α=0.55时抗力不足, 按GB50010-2010附录E.0.3在0~1之间求α(α>2/3时取αt=0)");
-  rp.book(R"($\alpha=0.55$时抗力不足,\ 按GB50010-2010附录E.0.3在$0\sim1$之间求$\alpha$($\alpha>2/3$时取$\alpha_t=0$)：\\[9pt])");
+  // (the search a pass of its own: the alpha it finds is not the 0.55 tried)
+  rp.result(" α=0.55时抗力不足");
+  rp.result(" 按GB50010-2010附录E.0.3在0~1之间重新求α(α>2/3时取αt=0)");
+  rp.book(R"($\alpha=0.55$时抗力不足\\[9pt])");
+  rp.book(R"(按GB50010-2010附录E.0.3在$0\sim1$之间重新求$\alpha$($\alpha>2/3$时取$\alpha_t=0$)：\\[9pt])");
   rp.book(R"($n=\alpha+(\alpha-\alpha_t)s,\ \ n\pi e_i/r_s=\kappa\sin\pi\alpha+s(\sin\pi\alpha+\sin\pi\alpha_t),\ )"
           R"(\alpha_t=1-1.5\alpha\geq0$\\[9pt])");
   double lo = 0.02, hi = -1.0;
@@ -379,11 +402,21 @@ std::string design_ring(Report& rp, const Ring& r) {
     rp.book({R"($e_i=C_m\eta_{ns}e_0+e_a=)", F(Cm, 5, 3), R"(\times)", F(eta, 5, 3), R"(\times)",
              basis::Ffit(e0, 9, 1), "+", F(ea, 6, 1), "=", basis::Ffit(ei, 9, 1), R"(mm$\\[9pt])"});
   } else {
+    // (e0 and ea stated where the second-order lines, not needed, did not)
+    if (Cm == 0.0f) {
+      rp.book({R"($e_0=M_m/N=)", basis::Ffit(e0, 9, 1), R"(mm,\ e_a=max[D_2/30,\ 20]=)", F(ea, 6, 1), R"(mm$\\[9pt])"});
+      rp.result({" e0=Mm/N=", basis::Ffit(e0, 9, 1), "mm, ea=max[D2/30, 20]=", F(ea, 6, 1), "mm"});
+    }
     rp.result({" ei=e0+ea=", basis::Ffit(e0, 9, 1), "+", F(ea, 6, 1), "=", basis::Ffit(ei, 9, 1), "mm"});
     rp.book({R"($e_i=e_0+e_a=)", basis::Ffit(e0, 9, 1), "+", F(ea, 6, 1), "=", basis::Ffit(ei, 9, 1),
              R"(mm$\\[9pt])"});
   }
   const float e = ei / rs;
+  // (the radii under the names the relations below substitute)
+  const float r1 = 0.5f * fD1, r2 = 0.5f * fD2;
+  rp.result({" r1=D1/2=", F(r1, 7, 1), "mm, r2=D2/2=", F(r2, 7, 1), "mm, rs=D2/2-a=", F(rs, 7, 1), "mm"});
+  rp.book({"$r_1=D_1/2=", F(r1, 7, 1), R"(mm,\ r_2=D_2/2=)", F(r2, 7, 1), R"(mm,\ r_s=D_2/2-a=)", F(rs, 7, 1),
+           R"(mm$\\[9pt])"});
   rp.result({" ei/rs=", basis::Ffit(ei, 9, 1), "/", F(rs, 9, 1), "=", basis::Ffit(e, 9, 4)});
   rp.book({"$e_i/r_s=", basis::Ffit(ei, 9, 1), "/", F(rs, 9, 1), "=", basis::Ffit(e, 9, 4), R"($\\[9pt])"});
   // GB50010-2010 (E.0.3-2): the concrete's moment alpha1 fc A (r1 + r2)
@@ -392,7 +425,6 @@ std::string design_ring(Report& rp, const Ring& r) {
   // kappa sin(pi alpha), kappa = (r1 + r2) / (2 rs). The axial relation
   // (E.0.3-1) and the moment one take the new concrete and bars alike at
   // 0.9 (n = N / (0.9 alpha1 fc A), s1 = fy As / (alpha1 fc A)).
-  const float r1 = 0.5f * fD1, r2 = 0.5f * fD2;
   const float kappa = (r1 + r2) / (2.0f * rs);
   rp.result({" 按GB50010-2010式(E.0.3-2), 混凝土合力位于平均半径: κ=(r1+r2)/(2rs)=(", F(r1, 7, 1), "+", F(r2, 7, 1),
              ")/(2×", F(rs, 7, 1), ")=", F(kappa, 7, 4)});
@@ -402,9 +434,9 @@ std::string design_ring(Report& rp, const Ring& r) {
   // 4. The axial ratio the ring must reach (E.0.3-1).
   // (the area of a circle above 3.5 m across printed in full)
   const float n1b = 1000.0f * r.N2 / (0.9f * r.alpha1 * r.fc * r.A);
-  rp.result({" RN1B=n1b=N/(0.9α1×Fc×A)=", F(1000.0f * r.N2, 10, 1), "/(0.9×", F(r.alpha1, 6, 2),
+  rp.result({" RN1B=n1b=N/(0.9α12×Fc2×A2)=", F(1000.0f * r.N2, 10, 1), "/(0.9×", F(r.alpha1, 6, 2),
              "×", basis::Fstr(r.fc, 5, 1), "×", basis::Ffit(r.A, 9, 1), ")=", F(n1b, 9, 4)});
-  rp.book({R"(方程左端$n_{1b}=N/(0.9\alpha_1 f_cA)=)", F(1000.0f * r.N2, 10, 1), R"(/(0.9\times)",
+  rp.book({R"(方程左端$n_{1b}=N/(0.9\alpha_{12}f_{c2}A_2)=)", F(1000.0f * r.N2, 10, 1), R"(/(0.9\times)",
            F(r.alpha1, 6, 2), R"(\times)", basis::Fstr(r.fc, 5, 1), R"(\times)", basis::Ffit(r.A, 9, 1), ")=", F(n1b, 9, 4),
            R"($\\[9pt])"});
 
@@ -414,7 +446,7 @@ std::string design_ring(Report& rp, const Ring& r) {
   // zero above 2/3).
   GETRN1(rp, 0.1f, e, kappa);
   const float RN2 = GETRN1(rp, 0.55f, e, kappa);
-  rp.result({" α = 0.5500，RN2=", F(RN2, 16, 4)});
+  rp.result({" 试算α = 0.5500，RN2=", F(RN2, 16, 4)});
   if (RN2 < n1b) return deep_ring(rp, r, n1b, e, kappa);
 
   // 6. Halving between the bounds until n1(alpha) is within 0.01 of n1b,
@@ -422,7 +454,7 @@ std::string design_ring(Report& rp, const Ring& r) {
   float lo = 0.1f, hi = 0.55f;
   float alpha = 0.5f * (lo + hi);
   float RN = GETRN1(rp, alpha, e, kappa);
-  rp.result({" α3=", F(alpha, 7, 4), "，RN3=", F(RN, 16, 4)});
+  rp.result({" 试算α3=", F(alpha, 7, 4), "，RN3=", F(RN, 16, 4)});
   bool converged = true;
   for (int k = 1; std::fabs(RN - n1b) >= 0.01f; ++k) {
     if (k >= kSearchSteps) {
@@ -432,7 +464,7 @@ std::string design_ring(Report& rp, const Ring& r) {
     (RN > n1b ? hi : lo) = alpha;
     alpha = 0.5f * (lo + hi);
     RN = GETRN1(rp, alpha, e, kappa);
-    rp.result({" α3=", F(alpha, 7, 4), "，RN3=", F(RN, 16, 4)});
+    rp.result({" 试算α3=", F(alpha, 7, 4), "，RN3=", F(RN, 16, 4)});
   }
   if (!converged) {
     rp.book(R"(搜索10步未收敛，取最后一步的$\alpha$计算\\[9pt])");
@@ -458,9 +490,9 @@ std::string design_ring(Report& rp, const Ring& r) {
   rp.result(" s1=(κsin(πα)-πα×ei/rs)/{π(2.5α-1)×ei/rs-[sin(πα)+sin(1.5πα)]}");
   rp.book({R"($\alpha=)", F(fa, 7, 4), R"(,\ \pi \alpha=3.1416\times)", F(fa, 6, 4), "=", F(pa, 7, 4),
            R"(,\ sin\pi \alpha=)", F(spa, 7, 4), R"($\\[9pt])"});
-  rp.book({R"($1.5\pi \alpha=1.5\times)", F(pa, 6, 4), "=", F(1.5f * pa, 7, 4), R"(,\ sin1.5\pi \alpha=)",
+  rp.book({R"($1.5\pi \alpha=1.5\times)", F(pa, 6, 4), "=", F(1.5f * pa, 7, 4), R"(,\ sin(1.5\pi \alpha)=)",
            F(s15, 7, 4), R"($\\[9pt])"});
-  rp.book({R"($\pi (2.5\alpha-1)=)", F(T, 9, 4), R"(,\ sin\pi \alpha+sin1.5\pi \alpha=)", F(S, 7, 4),
+  rp.book({R"($\pi (2.5\alpha-1)=)", F(T, 9, 4), R"(,\ sin\pi \alpha+sin(1.5\pi \alpha)=)", F(S, 7, 4),
            R"($\\[9pt])"});
   using basis::printed;
   const double found = (printed(kappa, 4) * printed(spa, 4) - printed(pa, 4) * printed(e, 4)) /
@@ -469,10 +501,10 @@ std::string design_ring(Report& rp, const Ring& r) {
   if (!share_prints(s1)) return basis::lines::stop_beyond(rp, "钢筋特征值s1");
   const std::string share = share_text(r, s1);
   rp.book({R"($s_1=\frac{\kappa sin\pi \alpha-\pi \alpha e_i/r_s}{\pi (2.5\alpha-1)e_i/r_s-)"
-           R"((\ sin\pi \alpha+sin1.5\pi \alpha)}=\frac{)",
+           R"((\ sin\pi \alpha+sin(1.5\pi \alpha))}=\frac{)",
            F(kappa, 6, 4), R"(\times)", F(spa, 7, 4), "-", F(pa, 7, 4), R"(\times)", basis::Ffit(e, 7, 4), "}{", F(T, 9, 4), R"(\times)",
            basis::Ffit(e, 7, 4), "-", F(S, 7, 4), "}=", share, R"($\\[9pt])"});
-  rp.result({" =(", F(kappa, 6, 4), "×", F(spa, 7, 4), "-", F(pa, 7, 4), "×", basis::Ffit(e, 7, 4), ")/{", F(T, 9, 4), "×", basis::Ffit(e, 7, 4),
+  rp.result({" s1=(", F(kappa, 6, 4), "×", F(spa, 7, 4), "-", F(pa, 7, 4), "×", basis::Ffit(e, 7, 4), ")/{", F(T, 9, 4), "×", basis::Ffit(e, 7, 4),
              "-", F(S, 7, 4), "}=", share});
 
   return ring_bars(rp, r, alpha, s1);

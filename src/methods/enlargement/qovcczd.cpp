@@ -177,6 +177,9 @@ void QOVCCZD(Report& rp, const std::string& NAME, const CircularEnlargementInput
            F(a12, 4, 2), R"(\times)", basis::Fstr(fc2, 4, 1), R"(\times)", F(A2, 9, 0), "}=", F(N1, 9, 2),
            R"(kN$\\[9pt])"});
   rp.book({"$N_2=N-N_1=", F(N, 9, 2), "-", F(N1, 9, 2), "=", F(N2, 9, 2), R"(kN$\\[9pt])"});
+  rp.result({" 柱截面新增加的混凝土面积A2=π(D2^2-D1^2)/4=", F(A2, 9, 0), "mm^2; α11=", F(a11, 4, 2), ", α12=",
+             F(a12, 4, 2), "; Fc2=", basis::Fstr(fc2, 4, 1), "N/mm^2"});
+  rp.result({" 原圆柱、新增的圆环柱分担的轴向力N1=", F(N1, 9, 2), "kN, N2=", F(N2, 9, 2), "kN"});
 
   // An eccentricity e2 of 10 km: a load this method does not treat.
   const float e2 = M * 1000.0f / N1;
@@ -184,7 +187,10 @@ void QOVCCZD(Report& rp, const std::string& NAME, const CircularEnlargementInput
     return finish_calculation(rp, basis::lines::stop_beyond(rp, "偏心距e2=Mm/N1"));
 
   // 7, 8. The largest eccentricity of the existing circle under N1.
-  rp.book(R"(原圆柱在$N_1$作用下能承担的弯矩$M_n$\\[9pt])");
+  // (a second pass of the existing circle's lines, under N1: its alpha, M,
+  // e2, n ... are this pass's)
+  rp.book(R"(重新计算原圆柱在$N_1$作用下能承担的弯矩\\[9pt])");
+  rp.result(" 重新计算原圆柱在N1作用下能承担的弯矩");
   // (the axial ratio of the combination's own share: under seismic design
   // N_1 is that of gamma_RE N, the ratio gamma_RE N_1/(gamma_RE fc A), as
   // the test of GB50010-2010 6.2.3 below takes it)
@@ -202,21 +208,22 @@ void QOVCCZD(Report& rp, const std::string& NAME, const CircularEnlargementInput
   // (the moment and the force to the places the quotient needs)
   const std::string mmax = basis::Fline(Mmax1 / 1.0e6f, 12, 1, 1.0e6f / (N1 * 1000.0f), emax, 1);
   const std::string n1 = basis::Fline(N1 * 1000.0f, 12, 0, emax / (N1 * 1000.0f), emax, 1);
-  rp.book({R"($e_{max}(=\eta e_2+e_a)=M_{max}/N_1=)", mmax, R"(\times10^6/)", n1, "=", F(emax, 9, 1),
-           R"(mm$\\[9pt])"});
-  rp.result({" Emax(=η×e0+ea)=Mmax/N1=", mmax, "×10^6/", n1, "=", F(emax, 9, 1), "mm"});
+  // (e_max = eta e2 + ea, the eccentricity the circle carries: M of the
+  // lines above over N1)
+  rp.book({R"($e_{max}=M/N_1=)", mmax, R"(\times10^6/)", n1, "=", F(emax, 9, 1), R"(mm$\\[9pt])"});
+  rp.result({" emax=M/N1=", mmax, "×10^6/", n1, "=", F(emax, 9, 1), "mm"});
 
   // 9, 10. e2, ea and the second-order factor of the existing circle.
   rp.book({R"($e_2=M_m/N_1=)", basis::Fline(M, 9, 2, 1000.0f / N1, e2, 1), R"(\times10^3/)",
            basis::Fline(N1, 9, 2, e2 / N1, e2, 1), "=", F(e2, 9, 1), R"(mm$\\[9pt])"});
   const float ea = basis::additional_eccentricity(fD1);
-  rp.book({R"($e_a=max\{\frac{h}{30},\ 20\}=max\{\frac{)", I(D1, 4), R"(}{30},\ 20\}=)", F(ea, 7, 1),
+  rp.book({R"($e_a=max\{\frac{D_1}{30},\ 20\}=max\{\frac{)", I(D1, 4), R"(}{30},\ 20\}=)", F(ea, 7, 1),
            R"(mm$\\[9pt])"});
   const float i1 = fD1 / 4.0f, flc = static_cast<float>(lc);
-  rp.book({R"(圆截面回转半径$i=D/4=)", F(i1, 7, 1), R"(mm,\ l_c/i=)", F(flc / i1, 9, 2), R"($\\[9pt])"});
-  rp.result({" 圆截面回转半径i=D/4=", F(i1, 7, 1), "mm, lc/i=", F(flc / i1, 9, 2)});
+  rp.book({R"(圆截面回转半径$i=D_1/4=)", F(i1, 7, 1), R"(mm,\ l_c/i=)", F(flc / i1, 9, 2), R"($\\[9pt])"});
+  rp.result({" 圆截面回转半径i=D1/4=", F(i1, 7, 1), "mm, lc/i=", F(flc / i1, 9, 2)});
   float eta = 1, Cm = 0, CmNs = 1;
-  if (std::string stop = basis::SCPDELTA(rp, a1, A1, 0.0f, D1, flc / i1, fc1, flc, i1, N1, Mn, M, eta, Cm, CmNs, gre);
+  if (std::string stop = basis::SCPDELTA(rp, a1, A1, 0.0f, D1, flc / i1, fc1, flc, i1, N1, Mn, M, eta, Cm, CmNs, gre, "N_1");
       !stop.empty())
     return finish_calculation(rp, stop);
 
@@ -231,15 +238,16 @@ void QOVCCZD(Report& rp, const std::string& NAME, const CircularEnlargementInput
         {.N = N1 * 1000.0f, .e0 = e2, .ratio = M != 0.0f ? Mn / M : 1.0f, .fc = fc1, .lc = flc, .counts = 1,
          .order = basis::EtaProduct::FactorLast});
     const basis::OwnDeflection& own = so.own;
-    rp.book({R"($\zeta_c=\frac{0.5f_{c1}A_c}{N}=\frac{0.5\times)", basis::Fstr(fc1, 6, 3), R"(\times)",
-             F(A1, 12, 0), "}{", F(N1 * 1000.0f, 12, 0), "}=", basis::Ffit(zeta, 10, 3), "$"});
+    // (above 1 compared, not stated: held at 1 as the lines above held it)
+    rp.book({R"($\zeta_c=\frac{0.5f_{c1}A_1}{N_1}=\frac{0.5\times)", basis::Fstr(fc1, 6, 3), R"(\times)",
+             F(A1, 12, 0), "}{", F(N1 * 1000.0f, 12, 0), "}", zeta > 1.0f ? "" : "=" + basis::Ffit(zeta, 10, 3), "$"});
     if (zeta > 1.0f) {
       rp.book(R"($>1.0$,\ 取$\zeta_c=1.0$\\[9pt])");
-      rp.result({" ζc=0.5×Fc1×Ac/N1=", basis::Ffit(zeta, 8, 3), "; 取ζc=1.0"});
+      rp.result({" 0.5×Fc1×A1/N1=", basis::Ffit(zeta, 8, 3), ">1, 取ζc=1.0"});
       zeta = own.zeta;
     } else {
       rp.book(R"(\\[9pt])");
-      rp.result({" ζc=0.5×Fc1×Ac/N1=", basis::Ffit(zeta, 8, 3)});
+      rp.result({" ζc=0.5×Fc1×A1/N1=", basis::Ffit(zeta, 8, 3)});
     }
     const float k = own.k;
     eta = own.eta_ns;
@@ -284,9 +292,11 @@ void QOVCCZD(Report& rp, const std::string& NAME, const CircularEnlargementInput
   }
 
   // 14. The ring is designed for N2 and Mr.
-  rp.book({R"(新增环形截面的配筋应按$N_m=)", F(N2, 9, 2), R"(kN,\ M_m=)", F(Mr / 1.0e6f, 9, 2),
-           R"(kN\bullet m$设计\\[9pt])"});
-  rp.result({" 新增环形截面的配筋应按N2=", F(N2, 9, 2), "kN, Mm=", F(Mr / 1.0e6f, 9, 2), "kN·m设计"});
+  // (the ring's pass: N and Mm of its lines are N2 and the ring's moment,
+  // held as such)
+  rp.book({R"(再求新增环形截面的配筋,\ 取$N=N_2=)", F(N2, 9, 2), R"(kN$,\ 取$M_m=)", F(Mr / 1.0e6f, 9, 2),
+           R"(kN\bullet m$\\[9pt])"});
+  rp.result({" 再求新增环形截面的配筋, 取N=N2=", F(N2, 9, 2), "kN, 取Mm=", F(Mr / 1.0e6f, 9, 2), "kN·m"});
   // The ring against the least thickness of a new layer on a column
   // (GB50367-2013 5.5.1); the summary says it as the result file does.
   const std::string thin =

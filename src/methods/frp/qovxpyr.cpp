@@ -236,6 +236,7 @@ float stress_shape(Report& rp, int rc, float bs, float bl, bool arcs) {
                                     F(bl, 5, 0), R"(}+0.33)(\frac{)", F(bs, 5, 0), "}{", F(bl, 5, 0), R"(})^{0.4})"});
   if (arcs) {
     ks *= 1.0f + 2.5f * std::sqrt(kArcRise);
+    rp.book({R"(截面圆弧化的弧高与弦长之比$r_{cs}=)", F(kArcRise, 4, 2), R"($\\[9pt])"});
     rp.book(R"($k_{s\sigma }=(1.25\frac{r_c}{b}+\frac{r_c}{h}+0.33)(\frac{b}{h})^{0.4}(1+2.5r^{0.5}_{cs})$\\[9pt])");
     rp.book({"$=", numbers, R"((1+2.5\sqrt{0.05})=)", F(ks, 7, 3), R"($\\[9pt])"});
   } else {
@@ -321,6 +322,7 @@ void QOVXPYR(Report& rp, const std::string& NAME, WrappedRectangleInput& in) {
   rp.book(R"(计算原柱受弯承载力\\[9pt])");
   rp.book(R"(①判断大小偏压\\[9pt])");
   const float Nb = alpha1 * fc * static_cast<float>(b) * static_cast<float>(h0) * xib;
+  rp.book({R"(相对界限受压区高度$\xi_b=)", F(xib, 5, 3), R"($\\[9pt])"});
   rp.book({R"($N_b=\alpha_1f_cbh_0\xi_b+f_y(A^,_s-A_s)=)", F(alpha1, 4, 2), R"(\times)", basis::Fstr(fc, 4, 1), R"(\times)",
            I(b, 4), R"(\times)", I(h0, 4), R"(\times)", F(xib, 5, 3), "=", F(Nb / 1000.0f, 12, 2), R"(kN$\\[9pt])"});
   rp.result({" Nb=", basis::Ffit(Nb / 1000.0f, 8, 1), " kN"});
@@ -399,6 +401,7 @@ void QOVXPYR(Report& rp, const std::string& NAME, WrappedRectangleInput& in) {
            F(alpha1, 5, 3), R"(;\ \beta_1=0.9$\\[9pt])"});
   rp.book(R"(复材约束加固混凝土截面界限受压区高度：\\[9pt])");
   xib = basis::balanced_height(0.9f, fy, Es, epsccu);
+  rp.book({R"(钢筋弹性模量$E_s=)", F(Es, 9, 0), R"(N/mm^2$\\[9pt])"});
   rp.book({R"($\xi_b=\frac{\beta_1}{1.0+\frac{f_y}{E_s\epsilon_{cc,u}}}=\frac{0.9}{1.0+\frac{)", F(fy, 5, 0), "}{",
            F(Es, 9, 0), R"(\times)", F(epsccu, 7, 5), "}}=", F(xib, 6, 3), R"($\\[9pt])"});
 
@@ -431,6 +434,12 @@ void QOVXPYR(Report& rp, const std::string& NAME, WrappedRectangleInput& in) {
     basis::PerpendicularColumn c = basis::existing_across_column(b, h, in.LO, in.ICS, fy);
     c.fc = fcc, c.added = basis::AxialAddition::Confinement;
     c.plain_bars = true;  // (A_s, f_y as this book's input names them)
+    // (the check's A'_s is all the bars, both faces, and its A_c0 the whole
+    // section: stated, A'_s held as taken, before it substitutes them)
+    rp.book({R"(垂直于弯矩作用平面按轴心受压验算,\ 取全部纵筋$A^,_s=2A_s=2\times)", F(As, 9, 1), "=", F(2.0f * As, 9, 1),
+             R"(mm^2$\\[9pt])"});
+    rp.book({R"(原柱截面面积$A_{c0}=bh=)", I(b, 4), R"(\times)", I(h, 4), "=", F(static_cast<float>(c.Ac0), 9, 0),
+             R"(mm^2$\\[9pt])"});
     c = basis::seismic_load(c, in.KDZ == 1, basis::kGammaReLoad);  // (N is gamma_RE N there)
     if (!basis::perpendicular_axial(rp, c, 2.0 * As, 0.0, Nn).carries) across = std::string(", ") + basis::kStrengthenedShortAcross;
   }

@@ -66,10 +66,13 @@ void echo_input(Report& rp, const WrappedCircleInput& in, float fc, float fy, fl
 // GB50608-2020 5.4.14: the moment magnifier eta of the wrapped column,
 // 1 up to the slenderness [l0/h] below which its own deflection is neglected.
 float wrapped_magnifier(Report& rp, const WrappedCircleInput& in, float fc, float fcc, float A, float Nn,
-                        float epsk, float eps, float betaj, float ei) {
+                        float epsk, float eps, float betaj, float e2, float ea) {
   const int D = in.IH, h0 = in.IH - in.IA;
   const float ratio = static_cast<float>(in.LH0) / static_cast<float>(D);
+  const float ei = e2 + ea;
   rp.book(R"(确定是否考虑自身挠曲二阶效应\\[9pt])");
+  // (the end eccentricities the limit substitutes: e1 taken as e2)
+  rp.book({R"(偏安全取$e_1=e_2=)", F(e2, 9, 1), R"(mm$\\[9pt])"});
   const int de = in.IE2 - in.IE1;
   const float limit = fc * (5.0f + 15.0f * static_cast<float>(de) / static_cast<float>(D)) / (fcc * (1.0f + 30.0f * epsk));
   rp.book({R"($[l_0/h]=\frac{f_c[5+15(e_2-e_1)/h]}{f_{cc}(1+30\epsilon_{ru,k})}=\frac{)", basis::Fstr(fc, 5, 1),
@@ -114,6 +117,7 @@ float wrapped_magnifier(Report& rp, const WrappedCircleInput& in, float fc, floa
   rp.result({" 由式(5.4.6-1), εccu=0.0033+0.6ksε×βj^0.8×εru^1.45=", F(epsccu, 9, 6)});
   const float eta = 1.0f + (1.25f * epsccu + 0.0017f) * static_cast<float>(h0) * ratio * ratio * zeta1 * zeta2 /
                                (8.3f * ei);
+  rp.book({R"($e_i=e_2+e_a=)", F(e2, 9, 1), "+", F(ea, 6, 1), "=", F(ei, 7, 1), R"(mm$\\[9pt])"});
   // A magnifier of 10 and more (a column far too slender for its load) is
   // beyond the method: the caller stops with it named.
   if (!prints(eta, 5, 3)) return eta;
@@ -175,6 +179,10 @@ void QOVXWC(Report& rp, const std::string& NAME, WrappedCircleInput& in) {
   const auto squash = [&](float f) { return (A * f + fy * As) / 1000.0f; };
   if (!prints(squash(fc), 9, 2)) return stop(rp, beyond_output("截面承载力A×Fc+Fy×As/kN", squash(fc)));
   float emax = 0;
+  // (the existing column's quantities under the names the lines of its
+  // circular section substitute)
+  rp.book({R"(原柱：$D_1=D=)", I(D, 5), R"(mm,\ f_{c1}=f_c=)", basis::Fstr(fc, 4, 1), R"(N/mm^2,\ f_{y1}=f_y=)", F(fy, 4, 0),
+           R"(N/mm^2$\\[9pt])"});
   RCCPJFH(rp, a, D, in.KDZ, fc, fy, in.ZL, As, emax);
   if (!(Nn > 0.0f)) {  // reported by RCCPJFH
     finish_book(rp, "错误！轴向压力N应大于0，无法计算！", 0);
@@ -188,7 +196,10 @@ void QOVXWC(Report& rp, const std::string& NAME, WrappedCircleInput& in) {
   // beyond the F7.1 of e_i: the column is a beam.
   if (!prints(e2 + ea, 7, 1)) return stop(rp, beyond_output("偏心距ei=e2+ea/mm", e2 + ea));
   rp.book({R"($e_2=M_m/N=)", F(Mm, 9, 2), R"(\times10^3/)", F(in.ZL, 9, 2), "=", F(e2, 9, 1), R"(mm$\\[9pt])"});
+  // (the depths the lines below substitute)
+  rp.book({"$h=D=", I(D, 5), R"(mm,\ h_0=h-a=)", I(h0, 5), R"(mm$\\[9pt])"});
   rp.book({R"($e_a=max\{\frac{h}{30},\ 20\}=max\{\frac{)", I(D, 4), R"(}{30},\ 20\}=)", F(ea, 7, 1), R"(mm$\\[9pt])"});
+  rp.result({" ea=max(D/30, 20)=", F(ea, 7, 1), "mm"});
   // GB50010-2010 6.2.4 by the basis rule; the dialog takes the larger end
   // moment only: Cm = 1 (end moments taken equal), M = eta_ns M2.
   const basis::SecondOrder so = basis::second_order(
@@ -196,10 +207,10 @@ void QOVXWC(Report& rp, const std::string& NAME, WrappedCircleInput& in) {
       {.N = Nn, .e0 = e2, .ratio = 1.0f, .fc = fc, .lc = static_cast<float>(lc), .counts = 1});
   float zetac = so.zeta_found;
   const basis::OwnDeflection& own = so.own;
-  const std::string zc = line({R"($\zeta_c=\frac{0.5f_cA_c}{N}=\frac{0.5\times)", basis::Fstr(fc, 6, 3), R"(\times)", F(A, 12, 0),
+  const std::string zc = line({R"($\zeta_c=\frac{0.5f_cA_1}{N}=\frac{0.5\times)", basis::Fstr(fc, 6, 3), R"(\times)", F(A, 12, 0),
                                "}{", F(Nn, 12, 0), "}=", Ffit(zetac, 10, 3), "$"});
   // Before it is held to 1.0: in full (a small N on a large section).
-  const std::string zcr = line({" ζc=0.5×Fc×Ac/N=", Ffit(zetac, 8, 3)});
+  const std::string zcr = line({" ζc=0.5×Fc×A/N=", Ffit(zetac, 8, 3)});
   if (zetac > 1.0f) {
     zetac = own.zeta;
     rp.book(zc + R"($>1.0$,\ 取$\zeta_c=1.0$\\[9pt])");
@@ -265,6 +276,7 @@ void QOVXWC(Report& rp, const std::string& NAME, WrappedCircleInput& in) {
   rp.book(R"(加固计算（加固后重新计算）：\\[9pt])");
   rp.result(" 加固计算（加固后重新计算）：");
   rp.book(R"(1、柱长细比检验\\[9pt])");
+  rp.book({"$l_0=l_c=", I(lc, 6), R"(mm$\\[9pt])"});
   float epsk = 0;
   std::string reason;
   if (!wrap_slenderness(rp, lc, Iw(D, 5), ratio, in.JXW, Ef, ffk, epsk, reason)) {
@@ -279,7 +291,7 @@ void QOVXWC(Report& rp, const std::string& NAME, WrappedCircleInput& in) {
   rp.result({" 几何参数R=D/2=", I(D, 5), "/2=", radius_text(R, 6), "mm"});
   const float betaj = confinement_stiffness(rp, Ef, in.TF, fck, R);
   const float eps = design_rupture_strain(rp, in.JXW, in.JHJ, epsk);
-  rp.book(R"(应力截面形状系数：$k_{s\sigma }=1.0$\\[9pt])");
+  rp.book(R"(应力截面形状系数：$k_{s\sigma }=1.0$,\ 应变截面形状系数：$k_{s\epsilon}=1.0$\\[9pt])");
   // A wrap too weak to raise the strength (fcc not above fc) is still
   // checked to the verdict with its fcc; its message ends the check.
   const float fcc = confined_strength(rp, fc, Ef, in.TF, R, 1.0f, betaj, eps, false);
@@ -295,7 +307,7 @@ void QOVXWC(Report& rp, const std::string& NAME, WrappedCircleInput& in) {
   float M2max = 0.0f;
   bool carries = false;  // an end moment at N (emax > ea)
   if (emax > 0.0f) {
-    const float eta = wrapped_magnifier(rp, in, fc, fcc, A, Nn, epsk, eps, betaj, e2 + ea);
+    const float eta = wrapped_magnifier(rp, in, fc, fcc, A, Nn, epsk, eps, betaj, e2, ea);
     if (!prints(eta, 5, 3)) return stop(rp, beyond_output("弯矩增大系数η", eta));
     const basis::EndEccentricity e2max = basis::largest_end_eccentricity(emax, ea, {eta});
     carries = !e2max.none();
@@ -340,6 +352,10 @@ void QOVXWC(Report& rp, const std::string& NAME, WrappedCircleInput& in) {
   // basis::phi_as_printed)
   const float phi = phi_as_printed(GETPHIC(rp, ratio));
   const float fy1 = basis::axial_compression_strength(fy);
+  // (phi, and the bars, all of them in compression, under the names the
+  // capacity substitutes)
+  rp.book({R"($l_0/D=)", F(ratio, 6, 2), R"(,\ \varphi=)", basis::Ffactor(phi, 6, 4), R"(,\ )",
+           fy1 < fy ? R"(f^,_y=)" : R"(f^,_y=f_y=)", F(fy1, 4, 0), R"(N/mm^2,\ A^,_s=A_s=)", F(As, 9, 1), R"(mm^2$\\[9pt])"});
   const JacketedAxial axial = jacketed_axial_capacity(phi, fcc, A, fy1, As, 0.0, 0.0, 0.0, 0.0);
   const float Nu = static_cast<float>(axial.Nu);
   if (axial.net) {

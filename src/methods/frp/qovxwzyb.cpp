@@ -108,6 +108,8 @@ void QOVXWZYB(Report& rp, const std::string& NAME, const AxialRatioInput& in) {
     const float r = static_cast<float>(rc);
     ks = (1.25f * r / bs + r / hs + 0.33f) * std::pow(bs / hs, 0.4f) * 1.5590169f;
     rp.book(R"(应力截面形状系数：\\[9pt])");
+    // (the arcs' rise over their chords, which the factor substitutes)
+    rp.book(R"(截面圆弧化的弧高与弦长之比$r_{cs}=0.05$\\[9pt])");
     rp.book({R"($k_{s\sigma }=(1.25\frac{r_c}{b}+\frac{r_c}{h}+0.33)(\frac{b}{h})^{0.4}(1+2.5r^{0.5}_{cs})=(1.25\times\frac{)",
              I(rc, 3), "}{", F(bs, 5, 0), R"(}+\frac{)", I(rc, 3), "}{", F(hs, 5, 0), R"(}+0.33)(\frac{)",
              F(bs, 5, 0), "}{", F(hs, 5, 0), R"(})^{0.4}(1+2.5\sqrt{0.05})=)", F(ks, 7, 3), R"($\\[9pt])"});
@@ -123,7 +125,9 @@ void QOVXWZYB(Report& rp, const std::string& NAME, const AxialRatioInput& in) {
     const float D = static_cast<float>(h);
     A0 = Ac = 0.7854f * D * D;
     rp.result({" A0=Ac=πD^2/4=", F(A0, 12, 0), "mm^2"});
-    rp.book({R"($A_0=A_c=\pi D^2/4=3.1416\times)", I(h, 5), "^2/4=", F(A0, 12, 0), R"(mm^2$\\[9pt])"});
+    // (the confined area under its own name: n substitutes f_cc A_c)
+    rp.book({R"($A_0=\pi D^2/4=3.1416\times)", I(h, 5), "^2/4=", F(A0, 12, 0), R"(mm^2,\ A_c=A_0=)", F(Ac, 12, 0),
+             R"(mm^2$\\[9pt])"});
   } else {
     A0 = static_cast<float>(static_cast<long long>(b) * h);
     rp.result({" 原截面积A0=b×h=", I(b, 5), "×", I(h, 5), "=", F(A0, 9, 1), "mm^2"});

@@ -64,7 +64,7 @@ bool RCCPJFHX(Report& rp, const int& a, const int& D, const int& /*flag*/, const
   // 1. The section.
   rp.book({R"($A=0.25\pi D^2=0.25\times3.1416\times)", I(D, 5), "^2=", F(A, 12, 0), R"(mm^2$\\[9pt])"});
   rp.result({" A=0.25πD^2=0.25×3.1416×", I(D, 5), "^2=", F(A, 12, 0), "mm^2"});
-  rp.book({R"($\alpha_1Af_c=)", F(1.0, 5, 2), R"(\times)", F(A, 12, 0), R"(\times)", basis::fcc_text(fcc), "=", F(P, 12, 0),
+  rp.book({R"($\alpha_1Af_{cc}=)", F(1.0, 5, 2), R"(\times)", F(A, 12, 0), R"(\times)", basis::fcc_text(fcc), "=", F(P, 12, 0),
            R"(N$\\[9pt])"});
   rp.book({R"($f_yA_s=)", F(fy, 5, 0), R"(\times)", F(As, 9, 1), "=", F(Q, 12, 0), R"(N$\\[9pt])"});
 
@@ -120,6 +120,11 @@ bool RCCPJFHX(Report& rp, const int& a, const int& D, const int& /*flag*/, const
   const float r = fD / 2.0f, rs = r - static_cast<float>(a);
   const float s = std::sin(kPi * alpha);
   float Mu = 0.0f;
+  // (the factors of the moment formula under its names, stated before it)
+  const auto factors = [&]() {
+    rp.book({R"($\alpha_1=1.00,\ r=D/2=)", basis::radius_text(r, 4), R"(mm,\ r_s=r-a=)", basis::radius_text(rs, 4),
+             R"(mm$\\[9pt])"});
+  };
   if (alpha <= 0.75f) {
     const float ac = 1.25f * alpha - 0.125f, at = 1.125f - 1.5f * alpha;
     const float sc = std::sin(kPi * ac), st = std::sin(kPi * at);
@@ -128,7 +133,8 @@ bool RCCPJFHX(Report& rp, const int& a, const int& D, const int& /*flag*/, const
              R"(,\ \alpha_t=1.125-1.5\alpha=)", basis::angle_text(at, kPi, st, 6, 3), R"(,\ sin\pi\alpha_t=)", basis::sine_text(st), R"($\\[9pt])"});
     rp.book({R"($\alpha_c=1.25\alpha-0.125=)", basis::angle_text(ac, kPi, sc, 6, 3), R"(,\ sin\pi\alpha_c=)", basis::sine_text(sc), R"($\\[9pt])"});
     rp.result(" M=0.667α1×Fc×A×r×sin^3(πα)/π+Fy×As×rs×[sin(παc)+sin(παt)]/π");
-    rp.book(R"($M=\frac{2}{3}\alpha_1f_cAr\frac{sin^3\pi\alpha}{\pi}+)"
+    factors();
+    rp.book(R"($M=\frac{2}{3}\alpha_1f_{cc}Ar\frac{sin^3\pi\alpha}{\pi}+)"
             R"(f_yA_sr_s\frac{sin\pi\alpha_c+sin\pi\alpha_t}{\pi}$\\[9pt])");
     rp.book({R"($=(0.667\times1.00\times)", basis::fcc_text(fcc), R"(\times)", F(A, 12, 0), R"(\times)", basis::radius_text(r, 4),
              R"(\times)", basis::sine_text(s), "^3+", F(fy, 5, 0), R"(\times)", F(As, 9, 1), R"(\times)", basis::radius_text(rs, 4),
@@ -142,7 +148,8 @@ bool RCCPJFHX(Report& rp, const int& a, const int& D, const int& /*flag*/, const
     Mu = 0.667f * P * r * s * s * s / kPi + rs * Q * sc / kPi;
     rp.book({R"($\pi\alpha=)", basis::angle_text(kPi * alpha, 1.0f, s, 6, 3), R"(,\ sin\pi\alpha=)", basis::sine_text(s), R"(,\ \alpha_t=0$\\[9pt])"});
     rp.book({R"($\alpha_c=1.25\alpha-0.125=)", basis::angle_text(ac, kPi, sc, 6, 3), R"(,\ sin\pi\alpha_c=)", basis::sine_text(sc), R"($\\[9pt])"});
-    rp.book(R"($M=\frac{2}{3}\alpha_1f_cAr\frac{sin^3\pi\alpha}{\pi}+)"
+    factors();
+    rp.book(R"($M=\frac{2}{3}\alpha_1f_{cc}Ar\frac{sin^3\pi\alpha}{\pi}+)"
             R"(f_yA_sr_s\frac{sin\pi\alpha_c}{\pi}$\\[9pt])");
     rp.result(" M=0.667α1×Fc×A×r×sin^3(πα)/π+Fy×As×rs×sin(παc)/π");
     rp.book({R"($=[0.667\times1.00\times)", basis::fcc_text(fcc), R"(\times)", F(A, 12, 0), R"(\times)", basis::radius_text(r, 4),
@@ -151,7 +158,7 @@ bool RCCPJFHX(Report& rp, const int& a, const int& D, const int& /*flag*/, const
     rp.result({" =(0.667×1.00×", basis::fcc_text(fcc), "×", F(A, 12, 0), "×", basis::radius_text(r, 4), "×", basis::sine_text(s), "^3+",
                F(fy, 5, 0), "×", F(As, 9, 1), "×", basis::radius_text(rs, 4), "×", basis::sine_text(sc), ")/3.1416"});
   }
-  rp.result({" =", F(Mu / 1.0e6f, 12, 2), "kN·m"});
+  rp.result({" M=", F(Mu / 1.0e6f, 12, 2), "kN·m"});
   rp.book({"$=", F(Mu / 1.0e6f, 12, 2), R"(kN\bullet m$\\[9pt])"});
   rp.result({" α=", basis::Fplaces(alpha, 6, 4, alpha_places(alpha))});
 
@@ -163,10 +170,11 @@ bool RCCPJFHX(Report& rp, const int& a, const int& D, const int& /*flag*/, const
     emax = 0.0f;
     return false;
   }
-  rp.book(R"(偏安全取$e_1=e_2$则\\[9pt])");
-  rp.book({R"($e_{max}(=\eta e_2+e_a)=M_{max}/N=)", F(Mu / 1.0e6f, 12, 1), R"(\times10^6/)", F(Nn, 12, 0), "=",
-           F(emax, 9, 1), R"(mm$\\[9pt])"});
-  rp.result({" Emax(=η×e0+ea)=Mmax/N=", F(Mu / 1.0e6f, 12, 1), "×10^6/", F(Nn, 12, 0), "=", F(emax, 9, 1), "mm"});
+  // (e_max = eta e2 + ea, the eccentricity the section carries: M above
+  // over N, to the places the largest end eccentricity takes it with)
+  rp.book({R"($e_{max}=M/N=)", F(Mu / 1.0e6f, 12, 2), R"(\times10^6/)", F(Nn, 12, 0), "=", F(emax, 9, 2),
+           R"(mm$\\[9pt])"});
+  rp.result({" emax=M/N=", F(Mu / 1.0e6f, 12, 2), "×10^6/", F(Nn, 12, 0), "=", F(emax, 9, 2), "mm"});
 
   // 9.
   basis::lines::squeezed_status(

@@ -99,7 +99,7 @@ std::string check_bolts(Report& rp, const SidePlateBeam& x) {
 
   // ② Fewest bolts in the group under four-point loading, gamma_b = 1.5 (a
   // thick plate on small bolts asks for a thousand and more: printed in full).
-  rp.book(R"(②简支梁四点加载方式锚栓群内锚栓个数最小值$m$\\[9pt])");
+  rp.book(R"(②简支梁四点加载方式锚栓群内锚栓个数最小值$m$,\ 系数$\gamma_b=1.5$\\[9pt])");
   const float mb = 1.5f * fyp * tp * hp / Rby;
   rp.book({R"($m_b=\gamma_b\frac{f_{yp}t_ph_p}{R_{by}}=1.5\times\frac{)", I(x.fyp, 4), R"(\times)", I(x.tp, 2),
            R"(\times)", I(x.hp, 4), "}{", F(Rby, 9, 0), "}=", Ffit(mb, 6, 1), R"($个\\[9pt])"});
@@ -112,31 +112,32 @@ std::string check_bolts(Report& rp, const SidePlateBeam& x) {
   rp.book({R"(现锚栓群内锚栓个数$n=)", I(x.m, 3), R"($,\ 多于$m_b=)", Ffit(mb, 5, 1), R"($，\ 满足要求。\\[9pt])"});
   rp.result({" 现锚栓个数n=", I(x.m, 3), ",多于mb=", Ffit(mb, 5, 1), "满足要求。"});
 
-  // ③ Out-of-plane stiffness of a plate, E = 2.0e5, nu = 0.25 (a plate of
-  // 40 mm and more has a D of 1000e6 N mm and more, printed in full).
+  // ③ Out-of-plane stiffness of a plate, E = 2.0e5, nu = 0.25, printed in
+  // full (to the unit: k0 substitutes it as stated).
   rp.book(R"(③梁侧钢板平面外弯曲刚度$D$\\[9pt])");
   const float D = tp * tp * tp * 200000.0f / 11.25f;
   rp.book({R"($D=\frac{Et^3_p}{12(1-\nu^2)}=\frac{2.0\times10^5\times)", I(x.tp, 3), R"(^3}{12(1-0.25^2)}=)",
-           Ffit(D / 1.0e6f, 7, 3), R"(\times10^6N\bullet mm$\\[9pt])"});
+           Ffit(D, 12, 0), R"(N\bullet mm$\\[9pt])"});
   rp.result({" 梁侧钢板平面外弯曲刚度D=", Ffit(D / 1.0e6f, 7, 3), "×10^6N·mm"});
 
   // ④ Least ratio factor k0 of the bolt spacing to the plate width.
   rp.book(R"(④由锚栓间距与梁侧钢板宽度之比确定的比例因子的最小值$k_0$\\[9pt])");
   const float k0 = fyp * tp * hp * hp / (9.86965f * D);
   rp.book({R"($k_0=f_{yp}\frac{t_ph^2_p}{\pi^2D}=)", I(x.fyp, 4), R"(\times\frac{)", I(x.tp, 3), R"(\times)",
-           I(x.hp, 4), R"(^2}{3.1416^2\times)", Ffit(D / 1.0e6f, 7, 3), R"(\times10^6}=)", Ffit(k0, 7, 2),
+           I(x.hp, 4), R"(^2}{3.1416^2\times)", Ffit(D, 12, 0), "}=", Ffit(k0, 7, 2),
            R"($\\[9pt])"});
   rp.result({" 由锚栓间距与梁侧钢板宽度之比确定的比例因子的最小值k0=", Ffit(k0, 7, 2)});
 
   // ⑤ Largest bolt spacing that keeps the plate from buckling.
-  rp.book(R"(⑤梁侧钢板不发生平面外受压屈曲的锚栓间距最大值$s_b$\\[9pt])");
+  // (s_br: s_b is the spacing the input gives)
+  rp.book(R"(⑤梁侧钢板不发生平面外受压屈曲的锚栓间距最大值$s_{br}$\\[9pt])");
   if (k0 <= 4.0f) {
     rp.book({R"(由锚栓间距与梁侧钢板宽度之比确定的$k_0=)", Ffit(k0, 7, 2), R"(\leq 4.0$太小，不满足要求！\\[9pt])"});
     rp.result(" 锚栓间距与梁侧钢板宽度之比确定的k0(≤4)太小，不满足要求！");
     return "锚栓间距与梁侧钢板宽度之比确定的k0(≤4)太小，不满足要求！";
   }
   const float sbr = 0.75f * hp * (std::sqrt(k0) - std::sqrt(k0 - 4.0f));
-  rp.book({R"($s_b=0.75h_p(\sqrt{k_0}-\sqrt{k_0-4})=0.75\times)", I(x.hp, 4), R"(\times(\sqrt{)", Ffit(k0, 6, 2),
+  rp.book({R"($s_{br}=0.75h_p(\sqrt{k_0}-\sqrt{k_0-4})=0.75\times)", I(x.hp, 4), R"(\times(\sqrt{)", Ffit(k0, 6, 2),
            R"(}-\sqrt{)", Ffit(k0, 6, 2), "-4})=", F(sbr, 7, 1), R"(mm$\\[9pt])"});
   rp.result({" 梁侧钢板不发生平面外受压屈曲的锚栓间距最大值Sbr=", F(sbr, 7, 1), "mm"});
   if (static_cast<float>(x.sb) <= sbr) {
@@ -416,7 +417,10 @@ void QOVB414(Report& rp, const std::string& NAME, const SidePlateBeam& x) {
     const float p1 = 2.0f * fys * Asv / (core * static_cast<float>(x.sv));
     const float p2 = static_cast<float>(x.nb) * static_cast<float>(x.fyb) * Asb / (core * sb);
     const float p = p1 + p2;
-    rp.book(R"($p=\frac{2f_{ys}A_{sv}}{(h-2c)S_v}+\frac{n_bf_{yb}A_{sb}}{(h-2c)S_b}$\\[9pt])");
+    // (the spacings under the input's names: the stirrups' s, the bolts'
+    // s_b, taken 1.5 times without ribs)
+    rp.book(has_rib(x) ? R"($p=\frac{2f_{ys}A_{sv}}{(h-2c)s}+\frac{n_bf_{yb}A_{sb}}{(h-2c)s_b}$\\[9pt])"
+                       : R"($p=\frac{2f_{ys}A_{sv}}{(h-2c)s}+\frac{n_bf_{yb}A_{sb}}{(h-2c)1.5s_b}$\\[9pt])");
     rp.book({R"($=\frac{2\times)", F(fys, 5, 0), R"(\times)", F(Asv, 7, 1), "}{(", I(x.h, 4), R"(-2\times)", I(x.c, 3),
              R"()\times)", I(x.sv, 3), R"(}+\frac{)", I(x.nb, 2), R"(\times)", I(x.fyb, 4), R"(\times)",
              Ffit(Asb, 7, 1), "}{(", I(x.h, 4), R"(-2\times)", I(x.c, 3), R"()\times)",

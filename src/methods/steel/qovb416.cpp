@@ -286,7 +286,7 @@ void QOVB416(Report& rp, const int& CODE, const std::string& NAME, const Slab155
                                                                      static_cast<float>(h), xp, eps0, fn)));
                                   return p > 0.0f ? area_with(p, fn) : 0.0f;
                                 }),
-                                "A_{sp}");
+                                "A_{sp2}");  // (its own name: A_sp is the t <= 16 mm plate's)
     // The branch taken leads the summary where it is x < 2a'.
     const std::string branch = below ? flexure::below_twice_cover_brief(x, ap) + "," : std::string();
     rp.result({" ", branch, "Mu0=", F(Mu0k, 7, 1), "kN·m,提高", F(R, 5, 1), "%,受拉钢板Asp=", F(Asp, 7, 1), "mm^2"});

@@ -8,6 +8,7 @@
 #include "basis/kernel_lines.h"
 #include "basis/bars.h"
 #include "basis/bmvb0.h"
+#include "basis/concrete_factors.h"
 #include "basis/materials.h"
 #include "basis/output_limits.h"
 #include "book/swritex.h"
@@ -168,7 +169,7 @@ void write(Report& rp, const Span& s, const Pass& p) {
     rp.book({R"($x\le a^,_p,\ A_p=t_p(d_b-a^,_p)/\sin\alpha=)", I(in.tp, 2), R"(\times()", I(dp, 4), "-",
              I(in.ap_top, 4), R"()/\sin()", al, ")=", F(p.Ap, 7, 1), R"(mm^2$\\[9pt])"});
   if (p.Ap > 0.0f)
-    rp.book({R"($T_p=\frac{1}{2}\beta_pf_{yp}A_p=\frac{1}{2}\times0.8\times)", I(in.fyp, 4), R"(\times)",
+    rp.book({R"($\beta_p=0.8,\ T_p=\frac{1}{2}\beta_pf_{yp}A_p=\frac{1}{2}\times0.8\times)", I(in.fyp, 4), R"(\times)",
              F(p.Ap, 7, 1), "=", F(p.Tp, 9, 0), R"(N$\\[9pt])"});
   else
     rp.book(R"($T_p=0.0$\\[9pt])");
@@ -315,6 +316,13 @@ void write_first_ratio(Report& rp, const Span& s, const Pass& p) {
   rp.result({" τc/Fc=", tau_text(p.tau), "/", fc_text, "=", ratio});
 }
 
+// The pass written whole after passes in a line: named, so that the
+// stresses it states are this pass's, not the line's before it.
+void name_last_pass(Report& rp, float x) {
+  rp.book({R"(最后一次计算,\ $x=)", depth_text(x, 8), R"(mm$\\[9pt])"});
+  rp.result({" 最后一次计算, x=", depth_text(x, 8), "mm"});
+}
+
 void announce(Report& rp, bool above, bool mean, float x) {
   const char* tex = above ? R"($\frac{\tau_c}{f_c}> [\frac{\tau_c}{f_c}]$)" : R"($\frac{\tau_c}{f_c}< [\frac{\tau_c}{f_c}]$)";
   const char* out = above ? " τc/Fc> [τc/Fc], 再次计算, 假设x=" : " τc/Fc< [τc/Fc], 再次计算, 假设x=";
@@ -404,7 +412,8 @@ void QOVBSPV(Report& rp, const std::string& NAME, const PlatedShearSpan& x) {
            R"(MPa$,\ 纵筋弹性模量$E_s=)", F(s.Es, 8, 0), R"(MPa$\\)"});
   rp.book({R"(\hspace{2em}2、纵筋抗拉、抗压强度$f_{y}=)", F(s.fy, 4, 0), R"(MPa$,\ $f^,_{y}=)", F(s.fy, 4, 0),
            R"(MPa$\\)"});
-  rp.book({R"(\hspace{2em}2、箍筋抗拉强度$f_{yv}=)", F(s.fyv, 4, 0), R"(MPa$\\)"});
+  rp.book({R"(\hspace{2em}2、箍筋抗拉强度$f_{yv}=)", F(s.fyv, 4, 0), R"(MPa$,\ 箍筋截面面积$A_{sv}=)", F(s.Asv, 7, 1),
+           R"(mm^2$\\)"});
   rp.book(basis::tensile_strength_line(R"(\hspace{3.5em}混凝土抗拉强度)", "f_t", ft, false, "MPa"));
   rp.book({R"(\hspace{2em}3、加固后截面高度$h_0=h-a_s=)", I(x.h, 5), "-", I(x.a, 3), "=", I(h0, 5), R"(mm$\\)"});
   rp.book(R"(六、计算\\)");
@@ -414,8 +423,11 @@ void QOVBSPV(Report& rp, const std::string& NAME, const PlatedShearSpan& x) {
     rp.book(R"(1、计算原梁受剪承载力\\[9pt])");
     rp.result(" 1、计算原梁受剪承载力");
     float Vb0 = 0, Vlim = 0;
-    if (x.key == 0 || x.key == 1)
+    if (x.key == 0 || x.key == 1) {
+      // (beta_c and the shear span under the names [V] and lambda substitute)
+      rp.book({R"($\beta_c=)", F(basis::beta_c(cube), 4, 2), R"($,\ 剪跨$a=L_{ds}=)", I(x.lds, 5), R"(mm$\\[9pt])"});
       BMVB0(rp, x.key, x.s, x.legs, x.lds, 0, Asv1, x.b, s.h0, cube, s.fyv, Vb0, Vlim);
+    }
 
     // 2. The plates: dowel force of the bars and the bolts.
     rp.book(R"(2、加固计算\\[9pt])");
@@ -518,7 +530,10 @@ void QOVBSPV(Report& rp, const std::string& NAME, const PlatedShearSpan& x) {
         // The pass is written where its values print; a zone that never
         // carries shear is said to be so whatever the last pass gave.
         const std::string what = unprintable(p);
-        if (what.empty()) write(rp, s, p);
+        if (what.empty()) {
+          if (stepped) name_last_pass(rp, p.x);
+          write(rp, s, p);
+        }
         if (p.Vc <= 0.0f && !concrete_shear_somewhere(s)) return plates_too_strong();
         if (!what.empty())
           return lines::stop_beyond(rp, line({"剪压区高度x=", depth_text(p.x, 6), "mm时的", what}));
@@ -537,6 +552,7 @@ void QOVBSPV(Report& rp, const std::string& NAME, const PlatedShearSpan& x) {
     }
     if (const std::string what = unprintable(p); !what.empty())
       return lines::stop_beyond(rp, line({"剪压区高度x=", depth_text(p.x, 6), "mm时的", what}));
+    if (stepped) name_last_pass(rp, p.x);
     write(rp, s, p);
     if (p.verdict == Pass::TooFewBolts) return "剪压区锚栓抗剪承载力不满足要求，即锚栓数量不足。";
     if (p.verdict == Pass::PlatesIdle) return "钢板不起作用，梁的受剪承载力没有提高！";

@@ -1,5 +1,6 @@
 #include "methods/steel/qovc418.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "basis/kernel_lines.h"
@@ -28,8 +29,11 @@ bool existing_column_carries(Report& rp, const TubeJacketColumn& in, float fc1, 
   const float A1 = round ? 0.7854f * D1 * D1 : D1 * D1;
   const float n = 1000.0f * in.N / (fc1 * A1);
   if (n > 0.8f) {
-    rp.book({"$n=N/(f_{c1}A)=", basis::Ffit(1000.0f * in.N, 9, 0), "/(", basis::Fstr(fc1, 4, 1), R"(\times)",
-             F(A1, 9, 0), ")=", basis::Ffit(n, 5, 3), R"(>0.8$\\[9pt])"});
+    // (the existing section's area under a name of its own: A is the
+    // jacketed column's below)
+    rp.book({round ? R"($A_1=\pi D^2_1/4=3.1416\times)" : R"($A_1=b^2_1=)", I(in.D1, 4), round ? "^2/4=" : "^2=",
+             F(A1, 9, 0), R"(mm^2,\ n=N/(f_{c1}A_1)=)", basis::Ffit(1000.0f * in.N, 9, 0), "/(", basis::Fstr(fc1, 4, 1),
+             R"(\times)", F(A1, 9, 0), ")=", basis::Ffit(n, 5, 3), R"(>0.8$\\[9pt])"});
     rp.book(round ? R"(原圆柱轴压比过大，不能计算其所受弯矩，放弃计算\\[9pt])"
                   : R"(原柱轴压比过大，不能计算其所受弯矩，放弃计算\\[9pt])");
     rp.result({" n=N/(FcA)=", basis::Ffit(n, 5, 3),
@@ -43,7 +47,7 @@ bool existing_column_carries(Report& rp, const TubeJacketColumn& in, float fc1, 
     // CCIRCFH reduces the bar ring to the area it works with; the jacketed
     // section keeps the bars as entered.
     float As = in.As;
-    status = CCIRCFH(rp, 45, in.D1, in.l0, 0, A1, As, fc1, fy, in.Mn, in.Mm, in.N, M);
+    status = CCIRCFH(rp, 45, in.D1, in.l0, 0, A1, As, fc1, fy, in.Mn, in.Mm, in.N, M, 1.0f, {"A_s", "As"});
     if (!status.empty()) return true;  // stopped: the check ends with it
   } else {
     float e0 = 1000.0f * in.Mm / in.N;
@@ -299,11 +303,25 @@ void QOVC418(Report& rp, const std::string& NAME, const TubeJacketColumn& in) {
     Sin = t3 - (t1 + t2);
     rp.book(R"($N/N_u<2\varphi^3\eta_0$,\ T/CECS1217-2022式（4.3.5-2）左端为：\\[9pt])");
     rp.book(R"($-\frac{1-\zeta_0}{\varphi^3\eta^2_0}(\frac{N}{N_u})^2-\frac{2(\zeta_0-1)}{\eta_0}(\frac{N}{N_u})+\frac{1}{1-\varphi_mN/(N_E/1.1)}(\frac{\beta_mM_m}{M_u})$\\[9pt])");
-    rp.book({R"($=-\frac{1-)", F(zeta0, 5, 3), "}{", basis::Ffactor(phi, 5, 3), R"(^3\times)", F(eta0, 5, 3),
-             "^2}(", basis::Ffit(r, 5, 3), R"()^2-\frac{2\times()", F(zeta0, 5, 3), "-1)}{", F(eta0, 5, 3),
-             "}(", basis::Ffit(r, 5, 3), R"()$\\[9pt])"});
+    // (each operand to four significant digits at least, or the more
+    // places the terms t1, t2 and t3, printed to four, need: 1 - zeta0 and
+    // eta0 squared magnify their rounding, 0.175 for 0.1747 moved t1 by 0.4 %)
+    const auto operand = [](float v, int w, std::initializer_list<std::pair<double, double>> uses) {
+      int places = 3;
+      for (const auto& [per_unit, value] : uses)
+        places = std::max(places, basis::places_for(v, 3, basis::digits_share(4), per_unit, value, 4));
+      return basis::Fplaces(v, w, 3, places);
+    };
+    const double p3 = static_cast<double>(phi) * phi * phi;
+    const std::string zs = operand(zeta0, 5, {{r * r / (p3 * eta0 * eta0), t1}, {2.0 * r / eta0, t2}});
+    const std::string es = operand(eta0, 5, {{2.0 * t1 / eta0, t1}, {t2 / eta0, t2}});
+    const std::string rs = operand(r, 5, {{2.0 * t1 / r, t1}, {t2 / r, t2}});
+    const std::string ps = operand(phi, 5, {{3.0 * t1 / phi, t1}});
+    const std::string bs = operand(beta, 5, {{t3 / beta, t3}});
+    rp.book({R"($=-\frac{1-)", zs, "}{", ps, R"(^3\times)", es, "^2}(", rs, R"()^2-\frac{2\times()", zs, "-1)}{", es,
+             "}(", rs, R"()$\\[9pt])"});
     rp.book({R"($+\frac{1}{1-)", F(phim, 4, 2), R"(\times)", F(in.N, 9, 2), "/(", basis::Ffit(NEk, 9, 2),
-             R"(/1.1)}(\frac{)", F(beta, 5, 3), R"(\times)", F(in.Mm, 9, 2), "}{", F(Mu, 9, 2),
+             R"(/1.1)}(\frac{)", bs, R"(\times)", F(in.Mm, 9, 2), "}{", F(Mu, 9, 2),
              R"(})$\\[9pt])"});
     rp.book({"$=-(", basis::Ffit(t1, 7, 4), ")-(", basis::Ffit(t2, 7, 4), ")+", basis::Ffit(t3, 7, 4), "=", basis::Ffit(Sin, 5, 2),
              R"($\\[9pt])"});

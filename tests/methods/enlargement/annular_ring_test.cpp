@@ -44,7 +44,7 @@ TEST(AnnularRing, GetRn1LinesGiveEachOther) {
     ASSERT_GE(b.size(), 2u);
     const double a = after(b[0], R"($\alpha=)"), pa = after(b[0], R"(\ \pi \alpha=)");
     const double pa15 = after(b[0], R"(1.5\pi \alpha=)"), t = after(b[0], "(2.5\\alpha-1)=");
-    const double s = after(b[1], R"($sin\pi \alpha=)"), s15 = after(b[1], R"(sin1.5\pi \alpha=)");
+    const double s = after(b[1], R"($sin\pi \alpha=)"), s15 = after(b[1], R"(sin(1.5\pi \alpha)=)");
     const double half = 0.5e-4 + 1e-9, unit = 1e-4 + 1e-9;
     const bool ok = std::abs(3.1416 * a - pa) <= half && std::abs(1.5 * pa - pa15) <= unit &&
                     std::abs(2.5 * a - 1.0 - t) <= half && std::abs(std::sin(pa) - s) <= unit &&
