@@ -612,10 +612,11 @@ std::string service(Report& rp, const PrestressedPlateInput& in, const Beam& m) 
              Ffit(om, 7, 3), "}=", Ffit(Bs / 1.0e12f, 9, 2), R"(\times10^{12}N\bullet mm^2$\\[9pt])"});
   }
 
-  // 12. Long-term stiffness, theta = 2.
-  rp.book(R"(采用荷载标准组合时受弯构件考虑荷载长期作用影响的刚度$B$\\[9pt])");
+  // 12. Long-term stiffness, theta = 2: B_l, as 605's and 809's (the book's B
+  // is the coefficient of the strain's quadratic above).
+  rp.book(R"(采用荷载标准组合时受弯构件考虑荷载长期作用影响的刚度$B_l$\\[9pt])");
   const float B = prestressed_long_term_stiffness(Bs, Mk, m.Mq);
-  rp.book({R"($B=\frac{M_kB_s}{M_q(\theta -1)+M_k}=\frac{)", F(Mk, 9, 2), R"(\times)", Ffit(Bs / 1.0e12f, 9, 2),
+  rp.book({R"($B_l=\frac{M_kB_s}{M_q(\theta -1)+M_k}=\frac{)", F(Mk, 9, 2), R"(\times)", Ffit(Bs / 1.0e12f, 9, 2),
            R"(\times10^{12}}{)", F(m.Mq, 9, 2), R"(\times(2-1)+)", F(Mk, 9, 2), "}=", Ffit(B / 1.0e12f, 9, 2),
            R"(\times10^{12}N\bullet mm^2$\\[9pt])"});
 
@@ -626,9 +627,9 @@ std::string service(Report& rp, const PrestressedPlateInput& in, const Beam& m) 
   // A deflection of a metre and more is beyond the method; a camber of 100 mm
   // and more is printed in full.
   if (!prints(f1, 9, 3)) return beyond(rp, beyond_output("挠度f1/mm", f1)), "";
-  rp.book({R"($f_1=\frac{5M_kl^2}{48B}=\frac{5\times)", Ffit(Mk, 7, 2), R"(\times10^6\times)", I(l, 6), R"(^2}{48\times)",
+  rp.book({R"($f_1=\frac{5M_kl^2}{48B_l}=\frac{5\times)", Ffit(Mk, 7, 2), R"(\times10^6\times)", I(l, 6), R"(^2}{48\times)",
            Ffit(B / 1.0e12f, 7, 3), R"(\times10^{12}}=)", F(f1, 9, 3), R"(mm$\\[9pt])"});
-  rp.result({" 加固后简支梁挠度f1=5Mk×Lo×Lo/(48B)=", F(f1, 9, 3), "mm"});
+  rp.result({" 加固后简支梁挠度f1=5Mk×Lo×Lo/(48Bl)=", F(f1, 9, 3), "mm"});
   const float sfp0 = m.scon - m.sl;
   rp.book({R"(扣除所有预应力损失后碳纤维板的应力：$\sigma_{fp0}=\sigma_{con}-\sigma_l=)", F(sfp0, 7, 1),
            R"(N/mm^2$\\[9pt])"});
