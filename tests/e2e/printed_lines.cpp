@@ -381,7 +381,8 @@ const std::vector<Unit>& units() {
       {"N·mm^2", Quantity::Other, {1}}, {"N·mm", Quantity::Moment, {1}}, {"N.mm", Quantity::Moment, {1}},
       {"N/mm^2", Quantity::Stress, {1}}, {"N/mm²", Quantity::Stress, {1}}, {"N/mm2", Quantity::Stress, {1}},
       {"N/mm", Quantity::Other, {1}},
-      {"mm^2/mm", Quantity::Other, {1}}, {"mm^3", Quantity::Other, {1}}, {"mm^2", Quantity::Area, {1}},
+      {"mm^2/mm", Quantity::Other, {1}}, {"mm^4", Quantity::Other, {1}}, {"mm^3", Quantity::Other, {1}},
+      {"mm^2", Quantity::Area, {1}},
       {"mm²", Quantity::Area, {1}},
       {"mm2", Quantity::Area, {1}}, {"MPa", Quantity::Stress, {1}}, {"kN", Quantity::Force, {1e3, 1}},
       {"mm", Quantity::Length, {1, 1e-3}}, {"N", Quantity::Force, {1}}, {"%", Quantity::Other, {1, 0.01}},
@@ -1172,8 +1173,8 @@ std::string plain_of(std::string t, bool marks = false) {
     if (tex[0] == '\\' && *text && std::isalpha(static_cast<unsigned char>(tex[std::strlen(tex) - 1])))
       replace_all(std::string(text) + " ", text);
   }
-  // (a superscript of Latin letters on a symbol is an index of its name, no
-  // power: "V^a_e", "V^V_{ix}", "N^c_t", "M^U_{cy}" are written on, as the
+  // (a superscript of Latin letters, or a nought, on a symbol is an index of
+  // its name, no power: "V^a_e", "V^V_{ix}", "N^c_t", "M^U_{cy}" are written on, as the
   // result file writes them, Vae, VVix, Nct, MUcy; a power is a number, or
   // stands on a bracket, "(\beta_n)^{\alpha}")
   for (std::size_t p = t.find('^'); p != std::string::npos; p = t.find('^', p)) {
@@ -1183,6 +1184,11 @@ std::string plain_of(std::string t, bool marks = false) {
     const std::size_t from = p + (group ? 2 : 1);
     std::size_t to = from;
     while (to < t.size() && std::isalpha(static_cast<unsigned char>(t[to])) && (group || to == from)) ++to;
+    // (a superscript nought is an index too, no power of nought: A^0_{c,V},
+    // the reference area)
+    if (to == from && to < t.size() && t[to] == '0' && (group ? to + 1 < t.size() && t[to + 1] == '}' : true) &&
+        !(to + 1 < t.size() && (digit(t[to + 1]) || t[to + 1] == '.')))
+      ++to;
     const bool index = on_symbol && to > from && (!group || (to < t.size() && t[to] == '}'));
     if (!index) {
       ++p;
@@ -1413,7 +1419,7 @@ std::vector<std::string> split_at_comparisons(const std::string& st) {
 // Whether a line names a pass of an iteration ("第一次计算, 假设x=0.",
 // "重新求得x=", "迭代"): the names a pass works out are worked out again.
 bool names_a_pass(const std::string& line) {
-  for (const char* words : {"迭代", "重新", "第一次计算", "第二次计算", "第三次计算", "次计算", "再次", "再求", "试算"})
+  for (const char* words : {"迭代", "重新", "重求", "第一次计算", "第二次计算", "第三次计算", "次计算", "再次", "再求", "试算"})
     if (line.find(words) != std::string::npos) return true;
   return false;
 }

@@ -3308,10 +3308,7 @@ const Lines kNamesToMend = {
     {513, "B"},  // -3.21392e+06, then -1550
     {513, "C"},  // -9.03488e+07, then -43573.1
     // 519
-    {519, "a"},  // 40mm, then 2mm
     // 522
-    {522, "Np"},  // 254700N, then 158904N
-    {522, "a"},  // 40mm, then 2mm
     {522, "m1"},  // 0.00749, then 0.758
     {522, "x"},  // 39.52mm, then 86.66mm
     {522, "ρ"},  // 0.0064, then 0.01069
@@ -3374,6 +3371,8 @@ TEST(PropertiesSupport, FindsANameStatedWithTwoValues) {
       {"held by words", false, " Nu= 664.36kN\n 取两者较小者，得Nu=  392.90kN\n", 0},
       {"words holding nothing", false, " Nu= 664.36kN\n 两者较小者，得Nu=  392.90kN\n", 1},
       {"a pass named", false, " 第一次计算, 假设x= 100.0mm\n x= 120.0mm\n 第二次计算\n x= 125.0mm\n", 0},
+      // "重求x" (x worked out again, a T beam's flange reached) names a pass.
+      {"a pass named by its verb", false, " x=  303.2mm\n x>h\"f, 重求x\n x=  437.0mm\n", 0},
       // A comparison: what follows it is a statement of its own.
       {"a comparison", false, " ξ=x/h0= 0.257≤ξb= 0.518\n ξ= 0.257\n", 0},
       // A book's lines, a formula broken onto the line below.
@@ -3716,55 +3715,15 @@ const Lines kSubstitutedToMend = {
     {515, "rcs"},  // unstated, in (1.25(rc)/(b)+(rc)/(h)+0.33)((b)/(h))^0.4(1+2...
     {515, "α1fcbh0ξb"},  // unstated, in α1fcbh0ξb+fy(A"s-As)
     // 519
-    {519, "Bs"},  // unstated, in Mk×Bs/[Mq(θ-1)+Mk]
-    {519, "EcI"},  // unstated, in (0.85EcI)/(κcr+(1-κcr)ω)
-    {519, "I"},  // unstated, in I/yd
-    {519, "Mq"},  // unstated, in (MkBs)/(Mq(θ-1)+Mk)
-    {519, "cs"},  // unstated, in 1.5ψ(σsk)/(Es)(1.9cs+0.08(deq)/(ρte))
-    {519, "l"},  // 3200 substituted, stated 4000mm, in (q)/(l)Ef
-    {519, "θ"},  // unstated, in (MkBs)/(Mq(θ-1)+Mk)
     // 520
     {520, "nbR"},  // unstated, in b"f-nbR
     // 521
     {521, "fccAc"},  // unstated, in (N)/(fccAc)
     // 522
-    {522, "A1c1"},  // unstated, in (A1c1+A2c2+A3c3+A4c4)/(An)
-    {522, "A1y1"},  // unstated, in I1+I2+A1y1^2+A2y2^2+A3y3^2+A4y4^2
-    {522, "A2c2"},  // unstated, in (A1c1+A2c2+A3c3+A4c4)/(An)
-    {522, "A2y2"},  // unstated, in I1+I2+A1y1^2+A2y2^2+A3y3^2+A4y4^2
-    {522, "A3c3"},  // unstated, in (A1c1+A2c2+A3c3+A4c4)/(An)
-    {522, "A3y3"},  // unstated, in I1+I2+A1y1^2+A2y2^2+A3y3^2+A4y4^2
-    {522, "A4c4"},  // unstated, in (A1c1+A2c2+A3c3+A4c4)/(An)
-    {522, "A4y4"},  // unstated, in I1+I2+A1y1^2+A2y2^2+A3y3^2+A4y4^2
-    {522, "Ac"},  // unstated, in (AfEf/Es+As)/(Ac+αEAs)
-    {522, "Af"},  // unstated, in (As+Af×Ef/Es)/(0.5b×h)
-    {522, "An"},  // unstated, in (A1c1+A2c2+A3c3+A4c4)/(An)
-    {522, "Ate"},  // unstated, in (As+AfEf/Es)/(Ate)
-    {522, "EcI0"},  // unstated, in (0.85EcI0)/(κ+(1-κ)ω)
-    {522, "Ef"},  // unstated, in (As+Af×Ef/Es)/(0.5b×h)
-    {522, "Es"},  // unstated, in (As+Af×Ef/Es)/(0.5b×h)
-    {522, "I0"},  // unstated, in (Np)/(A0)+((Npepn-MG1k)y0)/(I0)
-    {522, "I2"},  // unstated, in I1+I2+A1y1^2+A2y2^2+A3y3^2+A4y4^2
-    {522, "In"},  // unstated, in (Np)/(An)+((Npyn-MG1k)yn)/(In)
-    {522, "Mi"},  // unstated, in (Mi-N0e0)/(I0)ysn-(N0)/(A0)
-    {522, "N0e0"},  // unstated, in (Mi-N0e0)/(I0)ysn-(N0)/(A0)
-    {522, "Npepny0"},  // unstated, in (Np)/(An)+(Npepny0)/(In)
-    {522, "a"},  // 40 substituted, stated 2mm, in yn-a
-    {522, "cs"},  // unstated, in 1.5ψ(σsk)/(Es)(1.9cs+0.08(deq)/(ρte))(1)/(1+β)
-    {522, "l"},  // 5000 substituted, stated 6000mm, in (a)/(l)Ef
-    {522, "y0"},  // unstated, in In+y0^2Af
-    {522, "αEAs"},  // unstated, in (AfEf/Es+As)/(Ac+αEAs)
-    {522, "αcf"},  // unstated, in αcf(σfp0Afl^2)/(4EcI0)e
-    {522, "γf"},  // unstated, in [1+0.21/(αEsρ)](1+0.45γf)-0.7
-    {522, "εfepm1"},  // unstated, in 0.5+0.5(ffd/Ef)/(εfepm1)
-    {522, "εi"},  // unstated, in A(0.0033+εi)+fy(As-A"s)
-    {522, "θ"},  // unstated, in (MkBs)/(Mq(θ-1)+Mk)
-    {522, "κ"},  // unstated, in (0.85EcI0)/(κ+(1-κ)ω)
     // 604
     {604, "Arw"},  // unstated, in ψvbfrw(Arw)/(srw)hrw
     {604, "srw"},  // unstated, in ψvbfrw(Arw)/(srw)hrw
     // 605
-    {605, "Bs"},  // unstated, in Bs/θ
     // 805 (its named lines are being mended elsewhere)
     {805, "e0"},  // 400 substituted, stated 398.1mm, in e0+ea
     {805, "fcAc0"},  // unstated, in 0.9φ[fcAc0+f"yA"s]
@@ -3780,8 +3739,6 @@ const Lines kSubstitutedToMend = {
     {807, "Vn"},  // unstated, in (Vc+Vn+Vs)/γRa
     {807, "Vs"},  // unstated, in (Vc+Vn+Vs)/γRa
     // 809
-    {809, "B\"l"},  // unstated, in (5(Mq-M0q)l0^2)/(48B"l)
-    {809, "Bl"},  // unstated, in (5M0ql0^2)/(48Bl)
     // 1003
     // 1005
     // 1006 (its named lines are being mended elsewhere)
@@ -3884,6 +3841,12 @@ TEST(PropertiesSupport, FindsASubstitutedValueNotStated) {
        "$B_s= 20.03\\times10^{12}N\\bullet mm^2$, $\\theta= 2.0$\\\\\n"
        "$B=B_s/\\theta=20.53\\times10^{12}/2.0= 10.265\\times10^{12}N\\bullet mm^2$\\\\\n",
        {"Bs"}},
+      // A second moment of area stated in mm^4: W = I / y_d = 1.67e9 / 245.7
+      // = 6.80e6 mm^3.
+      {"a value in mm^4", true,
+       "$I= 1.67\\times10^9mm^4$, $y_d= 245.7mm$\\\\\n"
+       "受拉边缘抵抗矩：$W=I/y_d=     1.67\\times10^9/    245.7=     6.79\\times10^6mm^3$\\\\[7pt]\n",
+       {}},
       // A superscript of letters is an index of its name (V^a, the anchor
       // group's shear), no power: 37398 / 2 = 18699 N.
       {"a superscript that indexes a name", true,
@@ -3893,6 +3856,12 @@ TEST(PropertiesSupport, FindsASubstitutedValueNotStated) {
       {"a sum of squares stated", false,
        " Σxi^2=  102010.mm^2, Σyi^2=   45000.mm^2\n T=     3.00kN·m; yi=  -75.0mm\n"
        " VTsi,x=Tyi/(Σxi^2+Σyi^2)=     3.00×10^3×(  -75.0)/(  102010.+   45000.)=    -1.53kN\n",
+       {}},
+      // A superscript nought is an index (the reference area A^0_c,V), no
+      // power: A_c,V = n A^0_c,V = 2 x 180000 = 360000 mm^2.
+      {"a superscript nought that indexes a name", true,
+       "$c_1= 200mm$, $n= 2$\\\\\n$A^0_{c,V}=4.5c^2_1=4.5\\times 200^2= 180000.0mm^2$\\\\[9pt]\n"
+       "$A_{c,V}=nA^0_{c,V}=2\\times 180000.0= 360000.0mm^2$\\\\[9pt]\n",
        {}},
       // A share stated with the sign the line says it takes: -12/8 = -1.50.
       {"a value with its sign said", true,
