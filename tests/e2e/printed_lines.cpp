@@ -549,16 +549,32 @@ bool symbol_char(const std::string& s, std::size_t i) {
 // brackets) and ':', a statement begun by a symbol after a blank ("hw/b2=
 // 1.58 Ac=..."), and one begun by words after the formula ("由M=...重新求得x=
 // 301.7mm").
-std::vector<std::string> statements_of(std::string line) {
+//
+// With `formula_subscripts` (the names a line states), a comma in a formula
+// that cuts a Greek symbol's subscript ("/εfep,m1=0.758") joins the symbol
+// too: no statement "m1=" of its own.
+std::vector<std::string> statements_of(std::string line, bool formula_subscripts = false) {
   for (const auto& [wide, narrow] : {std::pair{"，", ","}, std::pair{"；", ";"}, std::pair{"：", ":"}})
     for (std::size_t p = line.find(wide); p != std::string::npos; p = line.find(wide, p + 1))
       line.replace(p, 3, narrow);
   // (a comma inside a symbol's subscript, "VVsi,x=", before any "=" of its
   // statement, joins the symbol: held apart as \x01 while the line is cut)
+  // (and one in a formula, "/εfep,m1=0.758": a Greek symbol's subscript
+  // of letters, then a short lower-case one that ends at a sign)
+  auto greek_subscript = [&](std::size_t p) {
+    std::size_t k = p;
+    while (k > 0 && std::islower(static_cast<unsigned char>(line[k - 1]))) --k;
+    if (k == p || k < 2 ||
+        (static_cast<unsigned char>(line[k - 2]) != 0xCE && static_cast<unsigned char>(line[k - 2]) != 0xCF))
+      return false;
+    std::size_t e = p + 1;
+    while (e < line.size() && e - p <= 3 && (std::islower(static_cast<unsigned char>(line[e])) || digit(line[e]))) ++e;
+    return e > p + 1 && e - p <= 3 && (e == line.size() || std::strchr("=+-*/)<>", line[e]));
+  };
   for (std::size_t p = line.find(','), from = 0; p != std::string::npos; p = line.find(',', p + 1)) {
     if (p > 0 && p + 1 < line.size() && std::isalpha(static_cast<unsigned char>(line[p - 1])) &&
         std::isalpha(static_cast<unsigned char>(line[p + 1])) &&
-        line.substr(from, p - from).find('=') == std::string::npos)
+        (line.substr(from, p - from).find('=') == std::string::npos || (formula_subscripts && greek_subscript(p))))
       line[p] = '\x01';
     else
       from = p + 1;
@@ -1444,7 +1460,7 @@ std::vector<LineFault> name_faults(const std::vector<std::string>& lines, const 
     // (words that hold what follows them, "取两者较小者，得Nu=...", "Vu取V和[V]的
     // 较小者，即Vu=...": the next statement holds its value)
     bool held_by_words = false;
-    for (const std::string& st : statements_of(lines[at])) {
+    for (const std::string& st : statements_of(lines[at], true)) {
       const bool held_here = held_by_words;
       held_by_words = st.find('=') == std::string::npos && holds(st);
       for (const std::string& piece : split_at_comparisons(st)) {

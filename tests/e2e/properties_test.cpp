@@ -3309,11 +3309,6 @@ const Lines kNamesToMend = {
     {513, "C"},  // -9.03488e+07, then -43573.1
     // 519
     // 522
-    {522, "m1"},  // 0.00749, then 0.758
-    {522, "x"},  // 39.52mm, then 86.66mm
-    {522, "ρ"},  // 0.0064, then 0.01069
-    {522, "σpc"},  // 4.43N/mm^2, then 2.55N/mm^2
-    {522, "ω"},  // 0.758, then 4.085
     // 805 (its named lines are being mended elsewhere)
     {805, "ei"},  // 420mm, then 439.6mm
     // 806
@@ -3371,6 +3366,10 @@ TEST(PropertiesSupport, FindsANameStatedWithTwoValues) {
       {"held by words", false, " Nu= 664.36kN\n 取两者较小者，得Nu=  392.90kN\n", 0},
       {"words holding nothing", false, " Nu= 664.36kN\n 两者较小者，得Nu=  392.90kN\n", 1},
       {"a pass named", false, " 第一次计算, 假设x= 100.0mm\n x= 120.0mm\n 第二次计算\n x= 125.0mm\n", 0},
+      // A Greek symbol with a subscript cut by a comma in a formula
+      // ("εfep,m1") is one name, no statement "m1=" of its own.
+      {"a subscript with a comma in a formula", false,
+       " εfe,m2<0.5εfe,m1取εfe,m2=0.5εfe,m1=  0.00749\n ω=0.5+0.5×(Ffd/Ef)/εfep,m1=0.758\n", 0},
       // "重求x" (x worked out again, a T beam's flange reached) names a pass.
       {"a pass named by its verb", false, " x=  303.2mm\n x>h\"f, 重求x\n x=  437.0mm\n", 0},
       // A comparison: what follows it is a statement of its own.

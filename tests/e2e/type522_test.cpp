@@ -401,8 +401,8 @@ TEST(Type522, EdgeStressesJudgedByTheirSignAndBondLengthPrintsItsFactor) {
       R"(截面受压边缘处混凝土法向应力(压为正)为：\\[5pt])",
       R"(\indent$=\frac{  53151.4}{ 158748.0}-\frac{(  53151.4\times  315.7-   50.00\times10^6)\times(  600- 290.5)}{ 5062556160.}=   2.37N/mm^2$\\[9pt])",
       R"($\sigma_{pt}\geq0$,\ 为压应力,\ $\sigma_{pt}\leq 0.8f_{ck}= 16.1N/mm^2$,\ 满足要求(GB50010-2010第10.1.11条)\\[5pt])",
-      R"($\rho=(A_s+A_f)/(bh_0)=(  1256.0+   70.0)/( 250\times 560)=0.00947$\\[9pt])",
-      R"($\omega=[1+0.21/(\alpha_{Es}\rho)](1+0.45\gamma^,_f)-0.7=[1+0.21/(6.667\times0.00947)](1+0.45\times0.000)-0.7=  3.626$\\[9pt])",
+      R"($\rho_{sf}=(A_s+A_f)/(bh_0)=(  1256.0+   70.0)/( 250\times 560)=0.00947$\\[9pt])",
+      R"($\omega_B=[1+0.21/(\alpha_{Es}\rho_{sf})](1+0.45\gamma^,_f)-0.7=[1+0.21/(6.667\times0.00947)](1+0.45\times0.000)-0.7=  3.626$\\[9pt])",
   });
   EXPECT_EQ(book.find(R"($\sigma_{pt}> f_{tk}$)"), std::string::npos);
   EXPECT_EQ(book.find("预压应力为"), std::string::npos);
@@ -492,7 +492,7 @@ TEST(Type522, FirstLossStressTakesThePlatesLeverAndThePrestrainItsStress) {
       R"($\sigma_{pcI}=\frac{N_{pI}}{A_n}+\frac{(N_{pI}y_n-M_{G1k})y_n}{I_n}$\\[9pt])",
       R"(\indent$=\frac{156165.88}{  223407.}+\frac{(156165.88\times    338.0- 80.00\times10^6)\times  338.0}{   9.80\times10^9}=  -0.24N/mm^2$\\[9pt])",
       R"($=\frac{(1380.00- 131.98)\times  120.0\times  338.0-  26.36\times 1964.0\times   293.0}{   97992.39}=  361.7mm$\\[9pt])",
-      R"($\sigma_0=\sigma_{con}-\sigma_l+\alpha_{Ep}\sigma_{pc}=  1380.00-   131.98+  5.00\times   1.66=1256.33N/mm^2$\\[9pt])",
+      R"($\sigma_0=\sigma_{con}-\sigma_l+\alpha_{Ep}\sigma_{pcf}=  1380.00-   131.98+  5.00\times   1.66=1256.33N/mm^2$\\[9pt])",
       R"($\epsilon_{fp0}=\sigma_0/E_f=  1256.33/  150000.= 0.00838$\\[9pt])",
   });
   EXPECT_EQ(book.find(R"((N_pe_{pn}-M_{G1k})y_n)"), std::string::npos);
@@ -532,9 +532,11 @@ TEST(Type522, EverySubstitutedSymbolIsStated) {
 // length l_t, not the span); the first-loss force N_pI = 120 x (1150 -
 // 88.8) = 127350 N apart from the effective N_p; y_0 = y_n = 288.2 stated
 // with its value; eps_i = 0; eps_fep,m1 = 0.00661 + 0.00669 = 0.01330 before
-// omega divides by it; sigma_s0 with M_G1k, y_0 and A_n as its numbers are;
-// rho_te over 0.5bh; kappa_cr and gamma'_f under the names their lines
-// state; theta = 2.0 and alpha_cf = 1.00 (one layer) stated; the camber
+// omega divides by it; the depth x from the forces named a second pass of
+// the depth the strains gave; sigma_s0 with M_G1k, y_0 and A_n as its
+// numbers are; rho_te over 0.5bh; kappa_cr and gamma'_f under the names their
+// lines state; the stiffness's ratio rho_sf and factor omega_B apart from the
+// loss's rho and the block's omega; theta = 2.0 and alpha_cf = 1.00 (one layer) stated; the camber
 // f_v = 1.00 x 995.0 x 120 x 6000^2 / (4 x 30000 x 4.97e9) x 288.2 =
 // 2.077 mm with the plate's eccentricity y_0 (e is M_k / N_0 = 250e6 /
 // 119400.3 = 2093.8 mm).
@@ -560,10 +562,12 @@ TEST(Type522, CrackAndDeflectionLinesStateWhatTheySubstitute) {
       R"(即$y_0=y_n=  288.2mm$\\[9pt])",
       R"(将$\epsilon_i=0$代入GB50608-2020式(5.2.5)计算\\[9pt])",
       R"($\epsilon_{fep,m1}=\epsilon_{fe,m1}+\epsilon_{fp0}=0.00661+0.00669=  0.01330$\\[9pt])",
+      R"(由截面力的平衡重新计算受压区高度$x$\\[9pt])",
       R"($\sigma_{s0}=\frac{M_{G1k}-N_0y_0}{I_0}y_{sn}-\frac{N_0}{A_n}=)",
       R"($\rho_{te}=\frac{A_s+A_fE_f/E_s}{0.5bh}=)",
-      R"(\omega=[1+0.21/(\alpha_{Es}\rho)](1+0.45\gamma^,_f)-0.7=)",
-      R"(允许出现裂缝的构件$B_s=\frac{0.85E_cI_0}{\kappa_{cr}+(1-\kappa_{cr})\omega}=)",
+      R"($\rho_{sf}=(A_s+A_f)/(bh_0)=)",
+      R"(\omega_B=[1+0.21/(\alpha_{Es}\rho_{sf})](1+0.45\gamma^,_f)-0.7=)",
+      R"(允许出现裂缝的构件$B_s=\frac{0.85E_cI_0}{\kappa_{cr}+(1-\kappa_{cr})\omega_B}=)",
       R"(采用荷载标准组合时受弯构件考虑荷载长期作用影响的刚度$B_l$,\ $\theta=2.0$\\[9pt])",
       R"(纤维板层数$n_f= 1$,\ 反拱系数$\alpha_{cf}=1.00$\\[9pt])",
       R"($f_v=\alpha_{cf}\frac{\sigma_{fp0}A_fl^2}{4E_cI_0}y_0=1.00\times\frac{  995.0\times  120.0\times 6000^2}{4\times   30000.\times     4.97\times10^9}\times  288.2= 2.0776mm$\\[9pt])",

@@ -296,13 +296,14 @@ bool prestress(Report& rp, const PrestressedPlateInput& in, Beam& m) {
            F(m.sl3, 7, 2), R"(\times)", F(As, 7, 1), "}=", F(m.epn, 7, 1), R"(mm$\\[9pt])"});
   rp.book(R"(由预应力产生的碳纤维复材板处混凝土法向压应力：\\[9pt])");
   m.spc2 = m.Np / m.An + m.Np * m.epn * m.y0 / m.In;
-  rp.book(R"($\sigma_{pc}=\frac{N_p}{A_n}+\frac{N_pe_{pn}y_0}{I_n}$\\[9pt])");
+  // (sigma_pcf: at the plate; sigma_pc above is the soffit's edge stress)
+  rp.book(R"($\sigma_{pcf}=\frac{N_p}{A_n}+\frac{N_pe_{pn}y_0}{I_n}$\\[9pt])");
   rp.book({R"(\indent$=\frac{)", Ffit(m.Np, 9, 1), "}{", Ffit(m.An, 12, 0),
            R"(}+\frac{)", Ffit(m.Np, 12, 1), R"(\times)", F(m.epn, 7, 1), R"(\times)", F(m.y0, 6, 1), "}{",
            Ffit(m.In / 1.0e9f, 9, 2), R"(\times10^9}=)", F(m.spc2, 6, 2), R"(N/mm^2$\\[9pt])"});
   rp.book(R"(梁截面下边缘混凝土法向应力等于0时的预应力碳纤维复材板处的应力：\\[9pt])");
   const float s0 = m.spe + m.aEp * m.spc2;
-  rp.book({R"($\sigma_0=\sigma_{con}-\sigma_l+\alpha_{Ep}\sigma_{pc}=)", F(m.scon, 9, 2), "-", F(m.sl, 9, 2), "+",
+  rp.book({R"($\sigma_0=\sigma_{con}-\sigma_l+\alpha_{Ep}\sigma_{pcf}=)", F(m.scon, 9, 2), "-", F(m.sl, 9, 2), "+",
            F(m.aEp, 6, 2), R"(\times)", F(m.spc2, 7, 2), "=", F(s0, 7, 2), R"(N/mm^2$\\[9pt])"});
   rp.book(R"(预应力纤维板扣除有关预应力损失后，在混凝土受拉边缘应力等于0时的应变值：\\[9pt])");
   m.efp0 = s0 / kEf;
@@ -393,8 +394,11 @@ bool capacity(Report& rp, const PrestressedPlateInput& in, Beam& m, std::string&
            F(kEf, 9, 0), "}{", F(efep, 9, 5), "}=", F(om, 5, 3), R"($\\[9pt])"});
   om = hold_block_factor(rp, om);
 
-  // 5. Depth of the compression zone over the full width.
+  // 5. Depth of the compression zone over the full width: x worked out
+  // again from the forces, a second pass of the depth the strains gave.
   const int w = tee ? bf : b;
+  rp.book(R"(由截面力的平衡重新计算受压区高度$x$\\[9pt])");
+  rp.result(" 由截面力的平衡重新计算受压区高度x");
   x = (fy * As - fy * Asp + sfmd * Af) / (om * fc * fl(w));
   rp.result(tee ? " x={Fy×As-F\"y×A\"s+σf,md×Af}/{ω×Fc×b\"f}" : " x={Fy×As-F\"y×A\"s+σf,md×Af}/{ω×Fc×b}");
   rp.result({" ={", F(fy, 4, 0), "×", F(As, 7, 1), "-", F(fy, 4, 0), "×", F(Asp, 7, 1), "+", F(sfmd, 6, 1), "×",
@@ -606,7 +610,7 @@ std::string service(Report& rp, const PrestressedPlateInput& in, const Beam& m) 
     rp.book({flange ? R"($\gamma=(0.7+120/h)\times1.50=(0.7+120/)" : R"($\gamma=(0.7+120/h)\times1.55=(0.7+120/)",
              I(hg, 4), flange ? R"()\times1.50=)" : R"()\times1.55=)", F(gamma, 7, 2), R"($\\[9pt])"});
     const float Mcr = (m.spc2 + gamma * m.ftk) * W0 / 1.0e6f;
-    rp.book({R"($M_{cr}=(\sigma_{pc}+\gamma f_{tk})W_0=()", F(m.spc2, 6, 2), "+", F(gamma, 7, 2), R"(\times)",
+    rp.book({R"($M_{cr}=(\sigma_{pcf}+\gamma f_{tk})W_0=()", F(m.spc2, 6, 2), "+", F(gamma, 7, 2), R"(\times)",
              basis::Fstr(m.ftk, 5, 2), R"()\times)", Ffit(W0 / 1.0e6f, 8, 3), R"(\times10^6=)", Ffit(Mcr, 7, 2), R"(kN\bullet m$\\[9pt])"});
     float kcr = Mcr / Mk;
     rp.book({R"($\kappa_{cr}=M_{cr}/M_k=)", Ffit(Mcr, 7, 2), "/", Ffit(Mk, 7, 2), "=", Ffit(kcr, 6, 3), R"($\\[9pt])"});
@@ -614,13 +618,15 @@ std::string service(Report& rp, const PrestressedPlateInput& in, const Beam& m) 
     // The ratio to five places, here and where omega takes it: at four the
     // printed numbers gave omega up to 0.01 off the value printed.
     const float rho = (As + Af) / (fl(b) * fl(h0));
-    rp.book({R"($\rho=(A_s+A_f)/(bh_0)=()", F(As, 8, 1), "+", F(Af, 7, 1), ")/(", I(b, 4), R"(\times)", I(h0, 4), ")=",
+    // (rho_sf and omega_B: the stiffness's ratio of bars and plate and its
+    // factor; rho is the loss's ratio above, omega the compression block's)
+    rp.book({R"($\rho_{sf}=(A_s+A_f)/(bh_0)=()", F(As, 8, 1), "+", F(Af, 7, 1), ")/(", I(b, 4), R"(\times)", I(h0, 4), ")=",
              Ffit(rho, 7, 5), R"($\\[9pt])"});
     const float om = (1.0f + 0.21f / (m.aEs * rho)) * (1.0f + 0.45f * gf) - 0.7f;
-    rp.book({R"($\omega=[1+0.21/(\alpha_{Es}\rho)](1+0.45\gamma^,_f)-0.7=[1+0.21/()", F(m.aEs, 5, 3), R"(\times)",
+    rp.book({R"($\omega_B=[1+0.21/(\alpha_{Es}\rho_{sf})](1+0.45\gamma^,_f)-0.7=[1+0.21/()", F(m.aEs, 5, 3), R"(\times)",
              Ffit(rho, 7, 5), R"()](1+0.45\times)", Ffit(gf, 5, 3), ")-0.7=", Ffit(om, 7, 3), R"($\\[9pt])"});
     Bs = 0.85f * m.Ec * m.I0 / (kcr + (1.0f - kcr) * om);
-    rp.book({R"(允许出现裂缝的构件$B_s=\frac{0.85E_cI_0}{\kappa_{cr}+(1-\kappa_{cr})\omega}=\frac{0.85\times)", F(m.Ec, 9, 0),
+    rp.book({R"(允许出现裂缝的构件$B_s=\frac{0.85E_cI_0}{\kappa_{cr}+(1-\kappa_{cr})\omega_B}=\frac{0.85\times)", F(m.Ec, 9, 0),
              R"(\times)", Ffit(m.I0 / 1.0e9f, 9, 2), R"(\times10^9}{)", Ffit(kcr, 5, 3), "+(1-", Ffit(kcr, 5, 3), R"()\times)",
              Ffit(om, 7, 3), "}=", Ffit(Bs / 1.0e12f, 9, 2), R"(\times10^{12}N\bullet mm^2$\\[9pt])"});
   }
