@@ -3678,17 +3678,14 @@ const Lines kSubstitutedToMend = {
     {511, "fcAc0"},  // unstated, in 0.9φ[fcAc0+f"y0A"s0]
     {511, "fcaAc0"},  // unstated, in 0.9φ[fcaAc0+f"y0A"s0]
     {511, "h"},  // unstated, in ei+h/2-a
-    {511, "h0"},  // unstated, in 0.2+2.7(ei)/(h0)
     {511, "lc"},  // unstated, in 1+(1)/(1300(e0+ea)/h0)((lc)/(h))^2ζc
     {511, "α1"},  // unstated, in α1×fc×b×x-Ff×Af
     // 512
     {512, "M"},  // unstated, in γRa×M
-    {512, "h0"},  // unstated, in (fy0As0(h0-a"s))/(e")
     // 513
     {513, "Nu"},  // unstated, in Nu/γRa
     {513, "a"},  // unstated, in e0-h/2+a
     {513, "h"},  // unstated, in e0-h/2+a
-    {513, "h0"},  // unstated, in -α1fcb(e+h0)
     // 514
     {514, "Mmax"},  // unstated, in Mmax/N
     {514, "e1"},  // unstated, in (fc[5+15(e2-e1)/h])/(fcc(1+30εruk))
@@ -3772,7 +3769,6 @@ const Lines kSubstitutedToMend = {
     // and 6.2.3's ratio at a given e0 were in (still to mend):
     {116, "fcaA"},  // the same (f_ca and A, each stated)
     {511, "Nu"},  // the capacity without the own deflection, in 6.2.3's ratio n = Nu/(fc b h), unstated before it
-    {512, "α1fc0bξbh0"},  // a run of subscripts the reader takes whole
     {404, "γRafcAc"},  // unstated, in (γRaN)/(γRafcAc)
     {403, "γRafcAc"},  // unstated, in (γRaN)/(γRafcAc)
     {510, "γRafcAc"},  // unstated, in (γRaN)/(γRafcAc)

@@ -418,7 +418,8 @@ TEST(Type510, EverySubstitutedSymbolIsStated) {
   ASSERT_EQ(r.status, 0) << r.trace;
   expect_in_order(s.book("Z510", 510), {
       R"(\hspace{2em}1、原钢筋抗拉、抗压强度$f_{y0}=360.N/mm^2,\ f^,_{y0}=360.N/mm^2$\\)",
-      R"(\hspace{2em}3、系数$\alpha_1=1.00$,\ 钢筋合力点至砼近边距离$a_s= 40mm,\ a^,_s= 40mm,\ a^,= 40mm$\\)",
+      // (h0 = 500 - 40 = 460, the depth the formulas substitute)
+      R"(\hspace{2em}3、系数$\alpha_1=1.00$,\ 钢筋合力点至砼近边距离$a_s= 40mm,\ a^,_s= 40mm,\ a^,= 40mm,\ h_0=h-a_s=  500- 40=  460mm$\\)",
       R"(六、计算\\)",
   });
 }

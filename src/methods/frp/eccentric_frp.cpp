@@ -84,7 +84,9 @@ void eccentric_frp_coefficients(Report& rp, const EccentricFrpInput& in, float f
   // every name the formulas give them (a_s, a'_s, a' of the symmetric
   // column's bars, its input's a and a').
   rp.book({R"(\hspace{2em}3、系数$\alpha_1=)", F(basis::alpha_1(in.IC0), 4, 2), R"($,\ 钢筋合力点至砼近边距离$a_s=)", I(in.IA, 3),
-           R"(mm,\ a^,_s=)", I(in.IA, 3), R"(mm,\ a^,=)", I(in.IA, 3), R"(mm$\\)"});
+           R"(mm,\ a^,_s=)", I(in.IA, 3), R"(mm,\ a^,=)", I(in.IA, 3),
+           // (and the depth h_0 = h - a_s the formulas substitute)
+           R"(mm,\ h_0=h-a_s=)", I(in.IH, 5), "-", I(in.IA, 3), "=", I(in.IH - in.IA, 5), R"(mm$\\)"});
   rp.book(R"(六、计算\\)");
   rp.result({" 既有混凝土C", I(in.IC0, 2), older ? "; Fcm=" + basis::Fstr(fc, 4, 1) : std::string(), "; Fy0=",
              F(fy, 4, 0), "MPa; Lo=", I(in.LH0, 7), "mm"});
