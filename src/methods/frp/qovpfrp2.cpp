@@ -352,6 +352,8 @@ void QOVPFRP2(Report& rp, const int& CODE, const std::string& NAME, const Prestr
         constexpr basis::StrainFactorWords kWords{
             .book = {R"($\psi=1.1-0.65\frac{f_{tk}}{\rho_{te}\sigma_{sk}}=1.1-0.65\times\frac{@ftk}{@rte\times@s}=@psi$\\[9pt])"},
             .result = {" ψ=1.1-0.65Ftk/(ρte×σsk)=1.1-0.65×@ftk/(@rte×@s)=@psi"}};
+        // (the file states what its psi line substitutes)
+        rp.result({" Ftk=", basis::Fstr(ftk, 5, 2), "MPa; σsk=", Ffit(ssk, 9, 3), "N/mm^2"});
         psi = basis::write_strain_factor(rp, kWords, {.ftk = ftk, .rte = rte, .ss = ssk});
       }
 
