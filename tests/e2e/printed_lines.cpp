@@ -1507,7 +1507,7 @@ struct Token {
   std::string name;        // a symbol's ("" a number)
   bool known = true;       // a symbol the text has stated before
   Printed number = no_number();  // a number's
-  std::string piece = "";  // of a symbol not stated: the piece of it not stated
+  std::string unstated = "";  // of a run not stated: the one name in it not stated
 };
 
 // The operator at `i` (its kind, 0 none) and its length.
@@ -1591,31 +1591,31 @@ std::vector<Token> formula_tokens(const std::string& f, const std::map<std::stri
       while (j < f.size() && symbol_char(f, j) && f[j] != '[' && f[j] != ']') ++j;
       // (a run the names stated do not account for is the name not stated,
       // as a plain text shows it; where the book ends its subscripts,
-      // "α1|fc0|bξb|h0|", and one piece alone is not stated, the fault says
+      // "α1|fc0|bξb|h0|", and one name alone is not stated, the fault says
       // which)
       const std::string run = f.substr(i, j - i);
       std::vector<Token> names = names_in_run(unmarked(run), known);
       if (run.find(kSubscriptEnd) != std::string::npos &&
           std::any_of(names.begin(), names.end(), [](const Token& t) { return !t.known; })) {
         std::vector<Token> cut;
-        std::vector<std::string> pieces(1);
+        std::vector<std::string> subscripted(1);
         for (std::size_t k = 0; k < run.size(); ++k) {
           if (run[k] != kSubscriptEnd) {
-            pieces.back() += run[k];
+            subscripted.back() += run[k];
             continue;
           }
-          // (a piece starts with a letter: a prime or a digit after a
+          // (a name starts with a letter: a prime or a digit after a
           // subscript stays with it)
           const unsigned char next = k + 1 < run.size() ? static_cast<unsigned char>(run[k + 1]) : 0;
-          if (std::isalpha(next) || next == 0xCE || next == 0xCF) pieces.emplace_back();
+          if (std::isalpha(next) || next == 0xCE || next == 0xCF) subscripted.emplace_back();
         }
-        for (const std::string& piece : pieces)
-          if (!piece.empty())
-            for (Token& t : names_in_run(piece, known)) cut.push_back(t);
+        for (const std::string& name : subscripted)
+          if (!name.empty())
+            for (Token& t : names_in_run(name, known)) cut.push_back(t);
         if (std::count_if(cut.begin(), cut.end(), [](const Token& t) { return !t.known; }) == 1)
           for (Token& t : names)
             for (const Token& c : cut)
-              if (!t.known && !c.known) t.piece = c.name;
+              if (!t.known && !c.known) t.unstated = c.name;
       }
       // (a sum of powers stated under its name, "Σxi^2=  102010.mm^2", is
       // that name where a formula writes it: "Tyi/(Σxi^2+Σyi^2)")
@@ -1725,7 +1725,7 @@ std::vector<LineFault> substitution_faults(const std::vector<std::string>& lines
               out.push_back({t.name, shown_as[at],
                              "the formula " + unmarked(parts[k - 1]) + " substitutes " + t.name +
                                  ", which is not stated before" +
-                                 (t.piece.empty() || t.piece == t.name ? "" : " (" + t.piece + " is not stated)")});
+                                 (t.unstated.empty() || t.unstated == t.name ? "" : " (" + t.unstated + " is not stated)")});
             }
           // The numbers in the formula's places: each symbol's the value
           // stated under its name.

@@ -3875,7 +3875,7 @@ TEST(PropertiesSupport, FindsASubstitutedValueNotStated) {
     EXPECT_EQ(labels, c.faults) << c.what;
   }
   // A run of a book's symbols the names stated do not account for is the
-  // name not stated; where the book's subscripts show the one piece not
+  // name not stated; where the book's subscripts show the one name not
   // stated (alpha_1 f_c0 b xi_b stated, h_0 not), the fault says which.
   const std::vector<std::string> run = substitution_faults_of(
       "$\\alpha_1=1.00$, $f_{c0}=14.3N/mm^2$, $b= 300mm$, $\\xi_b=0.518$\\\\\n"
