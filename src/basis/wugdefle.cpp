@@ -116,7 +116,7 @@ void DEFLE(Report& rp, const int& b, const int& h, const int& a_s, const int& gr
            F(Es, 7, 0), R"(\times)", F(As, 9, 1), R"(\times)", I(h0, 4), R"(^2}{1.15\times)",
            F(psi, 5, 3), R"(+0.2+\frac{6\times)", F(aE, 4, 2), R"(\times)", Ffit(rho, 6, 4),
            R"(}{1+3.5\times)", Ffit(gf, 5, 3), "}}=", F(Bs / 1.0e12f, 12, 3),
-           R"(\times10^{12}N-mm^2$\\[9pt])"});
+           R"(\times10^{12}N\bullet mm^2$\\[9pt])"});
 }
 
 }  // namespace qov::basis

@@ -83,7 +83,7 @@ TEST_F(DEFLE_, RectangleLines) {
   EXPECT_EQ(b[5], R"($\psi=1.1-0.65\frac{f_{tk}}{\rho_{te}\sigma_{sq}}=1.1-0.65\times\frac{2.01}{0.020096\times198.945}=   0.7732$\\[9pt])");
   EXPECT_EQ(b[6], R"(矩形截面$\gamma^,_f=0$\\[9pt])");
   EXPECT_EQ(b[7], R"($E_c= 30000.N/mm^2$,\ $\alpha_E=\frac{E_s}{E_c}=\frac{200000.}{ 30000.}=6.67$\\[9pt])");
-  EXPECT_EQ(b[8], R"(短期刚度$B_s=\frac{E_sA_sh^2_0}{1.15\psi+0.2+\frac{6\alpha_E\rho}{1+3.5\gamma^,_f}}=\frac{200000.\times   1256.0\times 460^2}{1.15\times0.773+0.2+\frac{6\times6.67\times0.0109}{1+3.5\times0.000}}=      34.831\times10^{12}N-mm^2$\\[9pt])");
+  EXPECT_EQ(b[8], R"(短期刚度$B_s=\frac{E_sA_sh^2_0}{1.15\psi+0.2+\frac{6\alpha_E\rho}{1+3.5\gamma^,_f}}=\frac{200000.\times   1256.0\times 460^2}{1.15\times0.773+0.2+\frac{6\times6.67\times0.0109}{1+3.5\times0.000}}=      34.831\times10^{12}N\bullet mm^2$\\[9pt])");
   ASSERT_EQ(r.size(), 5u);
   EXPECT_EQ(r[0], " 纵筋配筋率ρ= 0.01092; ρ\"= 0.00197; ρte= 0.02010");
   EXPECT_EQ(r[1], " Mq=  100.00kN·m; σsq=   198.95MPa; ψ=   0.7732");

@@ -289,7 +289,7 @@ INSTANTIATE_TEST_SUITE_P(
              .result = {" Fy=360.MPa; Mk= 35811.83,MG1k=    20.00kN·m", " σsk≤0, 受拉钢筋未受拉, 不出现裂缝"},
              .status = "Mu=43209.83kN·m;不出现裂缝,l/f=40487.1",
              .book = {R"($e=\frac{M_k}{N_0}=\frac{(35811.83)\times10^6}{ 3267494.75}=    10960.0mm$\\[9pt])",
-                      R"($f_1=\frac{5M_kl^2}{48B}=\frac{5\times35811.83\times10^6\times  6000^2}{48\times271823.281\times10^{12}}=    0.494mm$\\[9pt])"}},
+                      R"($f_1=\frac{5M_kl^2}{48B_l}=\frac{5\times35811.83\times10^6\times  6000^2}{48\times271823.281\times10^{12}}=    0.494mm$\\[9pt])"}},
         // 522, a random member: the defaults' beam (a 40) 2112 deep (h0 2072),
         // b 680, As 942 (Es 200000), a plate of 100 mm2 (Ef 150000), l 64511,
         // a draw-in of 4, Mk 60 kN m: the plate keeps N0 = (1610.00 - 82.56) x

@@ -17,6 +17,14 @@ namespace {
 
 bool digit(char c) { return std::isdigit(static_cast<unsigned char>(c)) != 0; }
 
+// The mark a book's text read for its names (plain_of) puts where a
+// subscript ends, and the text without it.
+constexpr char kSubscriptEnd = '\x02';
+std::string unmarked(std::string t) {
+  t.erase(std::remove(t.begin(), t.end(), kSubscriptEnd), t.end());
+  return t;
+}
+
 // A number printed at `i` ("-.0101", "1116.", " 0.2145", "0.5364E+16"):
 // its value and half its last digit; `end` after it. A whole number below
 // ten written without a point (a count, "A=1", "2×") is exact when `exact`.
@@ -373,7 +381,8 @@ const std::vector<Unit>& units() {
       {"N·mm^2", Quantity::Other, {1}}, {"N·mm", Quantity::Moment, {1}}, {"N.mm", Quantity::Moment, {1}},
       {"N/mm^2", Quantity::Stress, {1}}, {"N/mm²", Quantity::Stress, {1}}, {"N/mm2", Quantity::Stress, {1}},
       {"N/mm", Quantity::Other, {1}},
-      {"mm^2/mm", Quantity::Other, {1}}, {"mm^3", Quantity::Other, {1}}, {"mm^2", Quantity::Area, {1}},
+      {"mm^2/mm", Quantity::Other, {1}}, {"mm^4", Quantity::Other, {1}}, {"mm^3", Quantity::Other, {1}},
+      {"mm^2", Quantity::Area, {1}},
       {"mm²", Quantity::Area, {1}},
       {"mm2", Quantity::Area, {1}}, {"MPa", Quantity::Stress, {1}}, {"kN", Quantity::Force, {1e3, 1}},
       {"mm", Quantity::Length, {1, 1e-3}}, {"N", Quantity::Force, {1}}, {"%", Quantity::Other, {1, 0.01}},
@@ -386,6 +395,7 @@ const std::vector<Unit>& units() {
 struct Value {
   Printed number = no_number();
   const Unit* unit = nullptr;
+  std::size_t end = 0;  // after the number and its power of ten
 };
 Value value_at_start(const std::string& part) {
   Value v;
@@ -406,6 +416,7 @@ Value value_at_start(const std::string& part) {
       end = k;
     }
   }
+  v.end = end;
   end = skip_blanks(part, end);
   for (const Unit& u : units()) {
     const std::size_t n = std::strlen(u.text);
@@ -529,6 +540,7 @@ bool chinese_at(const std::string& s, std::size_t i) {
 bool symbol_char(const std::string& s, std::size_t i) {
   const unsigned char c = static_cast<unsigned char>(s[i]);
   return std::isalnum(c) || c == '"' || c == '\'' || c == '[' || c == ']' || c == 0xCE || c == 0xCF ||
+         c == static_cast<unsigned char>(kSubscriptEnd) ||
          ((c & 0xC0) == 0x80 && i > 0 && (static_cast<unsigned char>(s[i - 1]) == 0xCE ||
                                           static_cast<unsigned char>(s[i - 1]) == 0xCF));
 }
@@ -537,16 +549,32 @@ bool symbol_char(const std::string& s, std::size_t i) {
 // brackets) and ':', a statement begun by a symbol after a blank ("hw/b2=
 // 1.58 Ac=..."), and one begun by words after the formula ("由M=...重新求得x=
 // 301.7mm").
-std::vector<std::string> statements_of(std::string line) {
+//
+// With `formula_subscripts` (the names a line states), a comma in a formula
+// that cuts a Greek symbol's subscript ("/εfep,m1=0.758") joins the symbol
+// too: no statement "m1=" of its own.
+std::vector<std::string> statements_of(std::string line, bool formula_subscripts = false) {
   for (const auto& [wide, narrow] : {std::pair{"，", ","}, std::pair{"；", ";"}, std::pair{"：", ":"}})
     for (std::size_t p = line.find(wide); p != std::string::npos; p = line.find(wide, p + 1))
       line.replace(p, 3, narrow);
   // (a comma inside a symbol's subscript, "VVsi,x=", before any "=" of its
   // statement, joins the symbol: held apart as \x01 while the line is cut)
+  // (and one in a formula, "/εfep,m1=0.758": a Greek symbol's subscript
+  // of letters, then a short lower-case one that ends at a sign)
+  auto greek_subscript = [&](std::size_t p) {
+    std::size_t k = p;
+    while (k > 0 && std::islower(static_cast<unsigned char>(line[k - 1]))) --k;
+    if (k == p || k < 2 ||
+        (static_cast<unsigned char>(line[k - 2]) != 0xCE && static_cast<unsigned char>(line[k - 2]) != 0xCF))
+      return false;
+    std::size_t e = p + 1;
+    while (e < line.size() && e - p <= 3 && (std::islower(static_cast<unsigned char>(line[e])) || digit(line[e]))) ++e;
+    return e > p + 1 && e - p <= 3 && (e == line.size() || std::strchr("=+-*/)<>", line[e]));
+  };
   for (std::size_t p = line.find(','), from = 0; p != std::string::npos; p = line.find(',', p + 1)) {
     if (p > 0 && p + 1 < line.size() && std::isalpha(static_cast<unsigned char>(line[p - 1])) &&
         std::isalpha(static_cast<unsigned char>(line[p + 1])) &&
-        line.substr(from, p - from).find('=') == std::string::npos)
+        (line.substr(from, p - from).find('=') == std::string::npos || (formula_subscripts && greek_subscript(p))))
       line[p] = '\x01';
     else
       from = p + 1;
@@ -653,10 +681,12 @@ std::string step_fault(const PrintedArithmetic& a, const Value& v) {
 Printed value_alone(const std::string& part) {
   const Value v = value_at_start(part);
   if (std::isnan(v.number.value)) return no_number();
-  std::size_t end = 0;
-  number_at(part, skip_blanks(part, 0), end, false);
-  end = skip_blanks(part, end);
+  // (after its power of ten: "5.467×10^12N·mm^2" is 5.467e12)
+  std::size_t end = skip_blanks(part, v.end);
   if (v.unit) end = skip_blanks(part, end + std::strlen(v.unit->text));
+  // (a value whose sign the line says it takes, "-1.50kN(取负号)", is the
+  // value printed)
+  if (part.compare(end, std::string::npos, "(取负号)") == 0) end = part.size();
   return end >= part.size() ? v.number : no_number();
 }
 
@@ -742,6 +772,22 @@ bool names_symbol(const std::string& formula, const std::string& symbol) {
   return false;
 }
 
+// Whether a formula has `symbol` where one of its symbols starts ("αs" in
+// "+αsfyv2(Asv2)/(s2)", "β1" in "(β1-ξb)"; not "b" in "ξb" nor "s" in "αs").
+bool starts_symbol(const std::string& formula, const std::string& symbol) {
+  for (std::size_t p = formula.find(symbol); p != std::string::npos; p = formula.find(symbol, p + 1)) {
+    if (p == 0) return true;
+    const unsigned char before = static_cast<unsigned char>(formula[p - 1]);
+    // (a letter, a prime or a Greek letter before it: inside a symbol)
+    const bool greek = p >= 2 && (before & 0xC0) == 0x80 &&
+                       (static_cast<unsigned char>(formula[p - 2]) == 0xCE ||
+                        static_cast<unsigned char>(formula[p - 2]) == 0xCF);
+    if (std::isalpha(before) || greek || before == '"' || before == '\'') continue;
+    return true;
+  }
+  return false;
+}
+
 // Each line's statements (statements_of), each cut into its "="-separated
 // parts, read once for the relations that read them all.
 using LineParts = std::vector<std::vector<std::string>>;
@@ -768,10 +814,17 @@ std::vector<LineFault> formula_faults(const std::vector<std::string>& lines, con
   // The seismic action gamma_Ra N stated as a whole ("以γRa N=2176.00kN"): a
   // formula that names it prints the product, in N or kN.
   std::vector<Printed> ra_forces;
+  // The numbers each symbol is stated with ("β1=0.80", "αs=0.9(抗震设计=0.85)"):
+  // a number of a formula that names the symbol is the symbol's.
+  std::map<std::string, std::vector<double>> symbol_values;
   for (const LineParts& line_parts : statements)
     for (const std::vector<std::string>& parts : line_parts) {
       if (parts.size() < 2) continue;
       std::string label = label_of(parts[0]);
+      if (!label.empty() && !digit(label[0]))
+        for (std::size_t i = 1; i < parts.size(); ++i)
+          if (const Value v = value_at_start(parts[i]); !std::isnan(v.number.value))
+            symbol_values[label].push_back(v.number.value);
       if (label == "γ_RaN" || label == "γRaN")
         if (const Printed p = value_alone(parts.back()); !std::isnan(p.value)) ra_forces.push_back(p);
       if (parts.size() == 2 && !label.empty() && std::isupper(static_cast<unsigned char>(label[0])))
@@ -875,6 +928,12 @@ std::vector<LineFault> formula_faults(const std::vector<std::string>& lines, con
                   if (g != factor && n.rfind(g, 0) == 0)
                     for (const Printed& w : ws)
                       if (w.value == value) return true;
+              // (a symbol the formula names that is stated with the number:
+              // "(β1-ξb)" and 0.80 beside gamma_Ra 0.80, "αsfyv2" and 0.90
+              // beside beta_c 0.90)
+              for (const auto& [g, ws] : symbol_values)
+                if (g != factor && std::find(ws.begin(), ws.end(), value) != ws.end() && starts_symbol(formula, g))
+                  return true;
               return false;
             };
             for (const Printed& l : a.literals())
@@ -987,10 +1046,8 @@ std::vector<LineFault> ratio_faults(const std::vector<std::string>& lines, const
       if (std::isnan(p.value)) continue;
       // (as printed, in N and mm: "80.50×10^6" of 80.50 kN·m)
       const std::size_t at = skip_blanks(parts.back(), 0);
-      std::size_t end = at;
-      number_at(parts.back(), at, end, false);
-      std::string text = parts.back().substr(at, end - at);
       const Value v = value_at_start(parts.back());
+      std::string text = parts.back().substr(at, v.end - at);
       if (v.unit && v.unit->scales.front() != 1)
         text += "×10^" + std::to_string(static_cast<int>(std::lround(std::log10(v.unit->scales.front()))));
       given[label].push_back({p, text});
@@ -1050,7 +1107,11 @@ std::vector<LineFault> ratio_faults(const std::vector<std::string>& lines, const
 // The text of a book's line as the result file would print it: math read
 // as plain arithmetic ("\frac{a}{b}" as (a)/(b), "\sqrt{a}" as √(a),
 // "\times" as ×, "f_{c0}" as fc0, "\beta_c" as βc, "kN\bullet m" as kN·m).
-std::string plain_of(std::string t) {
+//
+// With `marks`, the end of each subscript is marked with kSubscriptEnd: the
+// book shows where a name ends ("\alpha_1f_{c0}b\xi_bh_0" is α1, fc0, b, ξb,
+// h0), which the plain text does not.
+std::string plain_of(std::string t, bool marks = false) {
   auto replace_all = [&](std::string_view what, std::string_view with) {
     for (std::size_t p = t.find(what); p != std::string::npos; p = t.find(what, p + with.size())) t.replace(p, what.size(), with);
   };
@@ -1128,6 +1189,29 @@ std::string plain_of(std::string t) {
     if (tex[0] == '\\' && *text && std::isalpha(static_cast<unsigned char>(tex[std::strlen(tex) - 1])))
       replace_all(std::string(text) + " ", text);
   }
+  // (a superscript of Latin letters, or a nought, on a symbol is an index of
+  // its name, no power: "V^a_e", "V^V_{ix}", "N^c_t", "M^U_{cy}" are written on, as the
+  // result file writes them, Vae, VVix, Nct, MUcy; a power is a number, or
+  // stands on a bracket, "(\beta_n)^{\alpha}")
+  for (std::size_t p = t.find('^'); p != std::string::npos; p = t.find('^', p)) {
+    const bool on_symbol = p > 0 && (std::isalpha(static_cast<unsigned char>(t[p - 1])) || t[p - 1] == '}' ||
+                                     (static_cast<unsigned char>(t[p - 1]) & 0x80) != 0);
+    const bool group = p + 1 < t.size() && t[p + 1] == '{';
+    const std::size_t from = p + (group ? 2 : 1);
+    std::size_t to = from;
+    while (to < t.size() && std::isalpha(static_cast<unsigned char>(t[to])) && (group || to == from)) ++to;
+    // (a superscript nought is an index too, no power of nought: A^0_{c,V},
+    // the reference area)
+    if (to == from && to < t.size() && t[to] == '0' && (group ? to + 1 < t.size() && t[to + 1] == '}' : true) &&
+        !(to + 1 < t.size() && (digit(t[to + 1]) || t[to + 1] == '.')))
+      ++to;
+    const bool index = on_symbol && to > from && (!group || (to < t.size() && t[to] == '}'));
+    if (!index) {
+      ++p;
+      continue;
+    }
+    t = t.substr(0, p) + t.substr(from, to - from) + t.substr(group ? to + 1 : to);
+  }
   // (a power written before its symbol's subscript, "h^2_0", is the
   // subscripted symbol's: h_0^2, read h0^2)
   for (std::size_t p = t.find('^'); p != std::string::npos; p = t.find('^', p + 1)) {
@@ -1145,8 +1229,15 @@ std::string plain_of(std::string t) {
     if (e == std::string::npos) return "";
     std::string sub = t.substr(p + 2, e - p - 2);
     sub.erase(std::remove(sub.begin(), sub.end(), ','), sub.end());
+    if (marks) sub += kSubscriptEnd;
     t = t.substr(0, p) + sub + t.substr(e + 1);
   }
+  if (marks)
+    for (std::size_t p = t.find('_'); p != std::string::npos; p = t.find('_', p))
+      if (p + 1 < t.size() && (static_cast<unsigned char>(t[p + 1]) & 0x80) == 0)
+        t = t.substr(0, p) + t[p + 1] + kSubscriptEnd + t.substr(p + 2);
+      else
+        ++p;
   replace_all("_", "");
   for (std::size_t p = t.find("^{"); p != std::string::npos; p = t.find("^{", p + 1)) {
     const std::size_t e = group_end(p + 1);
@@ -1201,7 +1292,7 @@ namespace {
 // book's lines of each formula for the report; `lines` the book's lines as
 // they stand.
 void book_formula_lines(const std::string& tex, std::vector<std::string>& lines, std::vector<std::string>& plain,
-                        std::vector<std::string>& source) {
+                        std::vector<std::string>& source, bool marks = false) {
   std::istringstream in(tex);
   for (std::string line; std::getline(in, line);) {
     if (!line.empty() && line.back() == '\r') line.pop_back();
@@ -1231,7 +1322,7 @@ void book_formula_lines(const std::string& tex, std::vector<std::string>& lines,
         raw.rfind("\\draw", 0) == 0 || raw.rfind("\\fill", 0) == 0 || raw.rfind("\\node", 0) == 0 ||
         raw.rfind("\\path", 0) == 0)
       continue;
-    std::string p = plain_of(raw);
+    std::string p = plain_of(raw, marks);
     const std::size_t first = p.find_first_not_of(' ');
     if (first == std::string::npos) continue;
     auto starts = [&](const char* s) { return p.compare(first, std::strlen(s), s) == 0; };
@@ -1306,6 +1397,15 @@ bool name_symbol(const std::string& t) {
   return true;
 }
 
+// Whether a label names a sum of powers by its sign ("Σxi^2", "Σy\"i^2"): the
+// sum the sign writes, one quantity.
+bool sum_of_powers(const std::string& t) {
+  if (t.rfind("Σ", 0) != 0) return false;
+  const std::size_t hat = t.find('^');
+  if (hat == std::string::npos || hat + 1 >= t.size() || !name_symbol(t.substr(2, hat - 2))) return false;
+  return std::all_of(t.begin() + static_cast<std::ptrdiff_t>(hat) + 1, t.end(), [](char c) { return digit(c); });
+}
+
 // The comparisons a statement judges with: what stands after one is a
 // statement of its own ("ξ=x/h0=0.257≤ξfb=0.85ξb=0.4400").
 const char* const kComparisons[] = {"≤", "≥", "＜", "＞", "≠", "<", ">"};
@@ -1335,7 +1435,7 @@ std::vector<std::string> split_at_comparisons(const std::string& st) {
 // Whether a line names a pass of an iteration ("第一次计算, 假设x=0.",
 // "重新求得x=", "迭代"): the names a pass works out are worked out again.
 bool names_a_pass(const std::string& line) {
-  for (const char* words : {"迭代", "重新", "第一次计算", "第二次计算", "第三次计算", "次计算", "再次", "再求", "试算"})
+  for (const char* words : {"迭代", "重新", "重求", "第一次计算", "第二次计算", "第三次计算", "次计算", "再次", "再求", "试算"})
     if (line.find(words) != std::string::npos) return true;
   return false;
 }
@@ -1360,7 +1460,7 @@ std::vector<LineFault> name_faults(const std::vector<std::string>& lines, const 
     // (words that hold what follows them, "取两者较小者，得Nu=...", "Vu取V和[V]的
     // 较小者，即Vu=...": the next statement holds its value)
     bool held_by_words = false;
-    for (const std::string& st : statements_of(lines[at])) {
+    for (const std::string& st : statements_of(lines[at], true)) {
       const bool held_here = held_by_words;
       held_by_words = st.find('=') == std::string::npos && holds(st);
       for (const std::string& piece : split_at_comparisons(st)) {
@@ -1407,6 +1507,7 @@ struct Token {
   std::string name;        // a symbol's ("" a number)
   bool known = true;       // a symbol the text has stated before
   Printed number = no_number();  // a number's
+  std::string unstated = "";  // of a run not stated: the one name in it not stated
 };
 
 // The operator at `i` (its kind, 0 none) and its length.
@@ -1488,7 +1589,47 @@ std::vector<Token> formula_tokens(const std::string& f, const std::map<std::stri
     } else if (symbol_char(f, i) && f[i] != '[' && f[i] != ']') {
       std::size_t j = i;
       while (j < f.size() && symbol_char(f, j) && f[j] != '[' && f[j] != ']') ++j;
-      for (Token& t : names_in_run(f.substr(i, j - i), known)) out.push_back(t);
+      // (a run the names stated do not account for is the name not stated,
+      // as a plain text shows it; where the book ends its subscripts,
+      // "α1|fc0|bξb|h0|", and one name alone is not stated, the fault says
+      // which)
+      const std::string run = f.substr(i, j - i);
+      std::vector<Token> names = names_in_run(unmarked(run), known);
+      if (run.find(kSubscriptEnd) != std::string::npos &&
+          std::any_of(names.begin(), names.end(), [](const Token& t) { return !t.known; })) {
+        std::vector<Token> cut;
+        std::vector<std::string> subscripted(1);
+        for (std::size_t k = 0; k < run.size(); ++k) {
+          if (run[k] != kSubscriptEnd) {
+            subscripted.back() += run[k];
+            continue;
+          }
+          // (a name starts with a letter: a prime or a digit after a
+          // subscript stays with it)
+          const unsigned char next = k + 1 < run.size() ? static_cast<unsigned char>(run[k + 1]) : 0;
+          if (std::isalpha(next) || next == 0xCE || next == 0xCF) subscripted.emplace_back();
+        }
+        for (const std::string& name : subscripted)
+          if (!name.empty())
+            for (Token& t : names_in_run(name, known)) cut.push_back(t);
+        if (std::count_if(cut.begin(), cut.end(), [](const Token& t) { return !t.known; }) == 1)
+          for (Token& t : names)
+            for (const Token& c : cut)
+              if (!t.known && !c.known) t.unstated = c.name;
+      }
+      // (a sum of powers stated under its name, "Σxi^2=  102010.mm^2", is
+      // that name where a formula writes it: "Tyi/(Σxi^2+Σyi^2)")
+      std::size_t k = j;
+      if (k + 1 < f.size() && f[k] == '^' && digit(f[k + 1])) {
+        while (k + 1 < f.size() && digit(f[k + 1])) ++k;
+        const std::string summed = unmarked(run) + f.substr(j, k + 1 - j);
+        if (known.count(summed)) {
+          out.push_back({'n', summed, true});
+          i = k + 1;
+          continue;
+        }
+      }
+      for (Token& t : names) out.push_back(t);
       i = j;
     } else {
       return {};  // (words or signs no formula is written with)
@@ -1506,7 +1647,22 @@ std::vector<Token> number_tokens(const std::string& x) {
       ++i;
     } else if (digit(x[i]) || (x[i] == '.' && i + 1 < x.size() && digit(x[i + 1]))) {
       std::size_t end = i;
-      out.push_back({'n', "", true, number_at(x, i, end, false)});
+      Printed p = number_at(x, i, end, false);
+      // (a value printed with its power of ten, "5.467×10^12", is one
+      // number in its symbol's place)
+      if (x.compare(end, 5, "×10^") == 0) {
+        std::size_t k = end + 5;
+        if (k < x.size() && x[k] == '-') ++k;
+        const std::size_t digits = k;
+        while (k < x.size() && digit(x[k])) ++k;
+        if (k > digits && (k >= x.size() || x[k] != '.')) {
+          const double power = std::pow(10.0, std::atof(x.substr(end + 5, k - end - 5).c_str()));
+          p.value *= power;
+          p.half *= power;
+          end = k;
+        }
+      }
+      out.push_back({'n', "", true, p});
       i = std::max(end, i + 1);
     } else if (x.compare(i, 2, "π") == 0) {
       out.push_back({'n', "π", true});
@@ -1567,7 +1723,9 @@ std::vector<LineFault> substitution_faults(const std::vector<std::string>& lines
             if (!t.name.empty() && !t.known) {
               ++checked;
               out.push_back({t.name, shown_as[at],
-                             "the formula " + parts[k - 1] + " substitutes " + t.name + ", which is not stated before"});
+                             "the formula " + unmarked(parts[k - 1]) + " substitutes " + t.name +
+                                 ", which is not stated before" +
+                                 (t.unstated.empty() || t.unstated == t.name ? "" : " (" + t.unstated + " is not stated)")});
             }
           // The numbers in the formula's places: each symbol's the value
           // stated under its name.
@@ -1580,7 +1738,7 @@ std::vector<LineFault> substitution_faults(const std::vector<std::string>& lines
             ++checked;
             if (!one_value(s, Stated{xt[i].number, nullptr, ""}))
               out.push_back({t.name, shown_as[at],
-                             "the formula " + parts[k - 1] + " substitutes " + shown(xt[i].number.value) + " for " +
+                             "the formula " + unmarked(parts[k - 1]) + " substitutes " + shown(xt[i].number.value) + " for " +
                                  t.name + ", stated as " + shown(s.number.value) + (s.unit ? s.unit->text : "") +
                                  " (" + s.line + ")"});
           }
@@ -1588,8 +1746,9 @@ std::vector<LineFault> substitution_faults(const std::vector<std::string>& lines
         }
         // What the statement states, from here on.
         if (parts.size() < 2) continue;
-        const std::string label = label_of(parts[0]);
-        if (!name_symbol(label) || (parts[0].find("时") != std::string::npos && !holds(parts[0])) ||
+        const std::string label = unmarked(label_of(parts[0]));
+        if (!(name_symbol(label) || sum_of_powers(label)) ||
+            (parts[0].find("时") != std::string::npos && !holds(parts[0])) ||
             parts[0].find("×") != std::string::npos || parts[0].find_first_of("/+*") != std::string::npos)
           continue;
         const Printed alone = value_alone(parts.back());
@@ -1629,7 +1788,7 @@ std::vector<LineFault> result_file_substitution_faults(const std::string& text, 
 
 std::vector<LineFault> book_substitution_faults(const std::string& tex, int& checked) {
   std::vector<std::string> lines, plain, source;
-  book_formula_lines(tex, lines, plain, source);
+  book_formula_lines(tex, lines, plain, source, true);
   return substitution_faults(plain, source, checked);
 }
 

@@ -2799,6 +2799,20 @@ TEST(PropertiesSupport, ReadsBookFormulaLinesAsOneChain) {
   EXPECT_EQ(book_faults_of(replaced(cases[2].tex, "%s", "198.38")).size(), 1u);
 }
 
+// 403's seismic xi and 121's V_cz as their books print them.
+constexpr const char* kXi403 =
+    "$\\xi=\\xi_b+\\frac{N-\\alpha_1f_{c0}bh_{01}\\xi_b}{\\frac{Ne-0.43\\alpha_1f_{c0}bh^2_{01}}{(\\beta_1-\\xi_b)"
+    "(h_{01}-a^,_{s0})}+\\alpha_1f_{c0}bh_{01}}$\\\\[9pt]\n"
+    "\\indent$=0.518+\\frac{  640000.-1.00\\times14.3\\times 101\\times 587\\times0.518}{\\frac{  640000.\\times "
+    "1123.9-0.43\\times1.00\\times14.3\\times 101\\times 587^2}{(0.80-0.518)( 587- 40)}+1.00\\times14.3\\times "
+    "101\\times 587}$\\\\[9pt]\n"
+    "\\indent$=0.566$\\\\[9pt]\n";
+constexpr const char* kVcz121 =
+    "$V_{cz}=\\frac{1.75}{4.0}\\alpha_cf_{t2}A_c+\\alpha_sf_{yv2}\\frac{A_{sv2}}{s_2}h_{20}+0.07\\Delta N$\\\\[9pt]\n"
+    "\\indent$=\\frac{1.75}{4}\\times0.7\\times2.14\\times    86394.+ 0.90\\times360.\\times 56.6\\times 480.0/ "
+    "100+0.07\\times       0.$\\\\[9pt]\n"
+    "\\indent$=    56620.+    88024.+        0.= 144.64kN$\\\\[9pt]\n";
+
 // Book lines a reviewer found off their numbers, as the program printed them
 // (the reader flags each), and as they read once mended (it passes them).
 TEST(PropertiesSupport, FindsBookLinesOffTheirValue) {
@@ -2875,6 +2889,26 @@ TEST(PropertiesSupport, FindsBookLinesOffTheirValue) {
       {"118 Vu0 terms in N, no unit",
        "$=    -498366.+   14624874.= 14126.51$\\ 取\\ $V_{u0}=   14624874.= 14624.87kN$\\\\[9pt]\n", 1},
       {"118 Vu0 terms in N, in kN", "$=    -498366.+   14624874.= 14126.51kN$\\\\[9pt]\n", 0},
+      // 403 seismic: beta_1 0.80 beside gamma_Ra 0.80; the formula names
+      // beta_1, stated, and its 0.80 is beta_1's: xi = 0.518 + 200837.5 /
+      // ((640000 x 1123.9 - 0.43 x 14.3 x 101 x 587^2) / ((0.80 - 0.518)(587 -
+      // 40)) + 14.3 x 101 x 587) = 0.518 + 200837.5 / 4123581.5 = 0.567.
+      // With beta_1 not stated, the 0.80 is taken for gamma_Ra's.
+      {"403 xi, beta_1 stated beside gamma_Ra",
+       "$\\gamma_{Ra}=\\gamma_{RE}=0.80$\\\\\n$\\alpha_1=1.00$,\\ $\\beta_1=0.80$,\\ $\\xi_b=0.518$\\\\\n" +
+           std::string(kXi403),
+       0},
+      {"403 xi, beta_1 not stated", "$\\gamma_{Ra}=\\gamma_{RE}=0.80$\\\\\n" + std::string(kXi403), 1},
+      // 121: alpha_s 0.9 (stated with its seismic value in brackets) beside
+      // beta_c 0.90: 1.75/4 x 0.7 x 2.14 x 86394 = 56620 N, 0.90 x 360 x 56.6
+      // x 480.0 / 100 = 88024 N, 144.64 kN in all.
+      {"121 Vcz, alpha_s stated beside beta_c",
+       "\\>加固用箍筋强度利用系数$\\alpha_s=0.9$(抗震设计$=0.85$)\\\\\n"
+       "$\\beta_c=0.90,\\ f_c=f_{c1}=29.7N/mm^2$\\\\[9pt]\n" +
+           std::string(kVcz121),
+       0},
+      {"121 Vcz, alpha_s not stated", "$\\beta_c=0.90,\\ f_c=f_{c1}=29.7N/mm^2$\\\\[9pt]\n" + std::string(kVcz121),
+       1},
   };
   for (const BookCase& c : cases) EXPECT_EQ(book_faults_of(c.tex).size(), c.faults) << c.what << "\n" << c.tex;
 }
@@ -3228,15 +3262,7 @@ const Lines kNamesToMend = {
     {511, "ei"},  // 546mm, then 681.9mm
     // 513
     // 519
-    {519, "a"},  // 40mm, then 2mm
     // 522
-    {522, "Np"},  // 254700N, then 158904N
-    {522, "a"},  // 40mm, then 2mm
-    {522, "m1"},  // 0.00749, then 0.758
-    {522, "x"},  // 39.52mm, then 86.66mm
-    {522, "ρ"},  // 0.0064, then 0.01069
-    {522, "σpc"},  // 4.43N/mm^2, then 2.55N/mm^2
-    {522, "ω"},  // 0.758, then 4.085
     // 805 (its named lines are being mended elsewhere)
     {805, "ei"},  // 420mm, then 439.6mm
     // 806
@@ -3293,6 +3319,12 @@ TEST(PropertiesSupport, FindsANameStatedWithTwoValues) {
       {"held by words", false, " Nu= 664.36kN\n 取两者较小者，得Nu=  392.90kN\n", 0},
       {"words holding nothing", false, " Nu= 664.36kN\n 两者较小者，得Nu=  392.90kN\n", 1},
       {"a pass named", false, " 第一次计算, 假设x= 100.0mm\n x= 120.0mm\n 第二次计算\n x= 125.0mm\n", 0},
+      // A Greek symbol with a subscript cut by a comma in a formula
+      // ("εfep,m1") is one name, no statement "m1=" of its own.
+      {"a subscript with a comma in a formula", false,
+       " εfe,m2<0.5εfe,m1取εfe,m2=0.5εfe,m1=  0.00749\n ω=0.5+0.5×(Ffd/Ef)/εfep,m1=0.758\n", 0},
+      // "重求x" (x worked out again, a T beam's flange reached) names a pass.
+      {"a pass named by its verb", false, " x=  303.2mm\n x>h\"f, 重求x\n x=  437.0mm\n", 0},
       // A comparison: what follows it is a statement of its own.
       {"a comparison", false, " ξ=x/h0= 0.257≤ξb= 0.518\n ξ= 0.257\n", 0},
       // A book's lines, a formula broken onto the line below.
@@ -3301,6 +3333,12 @@ TEST(PropertiesSupport, FindsANameStatedWithTwoValues) {
        "$\\gamma_{Ra}=0.6375$\\\\\n",
        1},
       {"a book's braces no name", true, "$A_{s}= 1140.0mm^2$\\\\\n$A_s= 1140.0mm^2$\\\\\n", 0},
+      // A value printed with its power of ten is the value (20.025e12 printed
+      // 20.03e12 is one value; 10.01e12 another).
+      {"a power of ten, one value", true,
+       "$B_s= 20.025\\times10^{12}N\\bullet mm^2$\\\\\n$B_s= 20.03\\times10^{12}N\\bullet mm^2$\\\\\n", 0},
+      {"a power of ten, two values", true,
+       "$B_s= 20.03\\times10^{12}N\\bullet mm^2$\\\\\n$B_s= 10.01\\times10^{12}N\\bullet mm^2$\\\\\n", 1},
   };
   for (const NameCase& c : cases) EXPECT_EQ(name_faults_of(c.text, c.book).size(), c.faults) << c.what;
   EXPECT_EQ(name_faults_of(" Fc= 14.3MPa\n Fc=αc×Fc0= 12.4MPa\n", false)[0].rfind("Fc: Fc is stated as 14.3", 0), 0u);
@@ -3480,8 +3518,6 @@ const Lines kSubstitutedToMend = {
     // 418
     {418, "γmWscfsc"},  // unstated, in γmWscfsc
     // 504
-    {504, "B"},  // unstated, in (5Mq1l0^2)/(48B)
-    {504, "Bs"},  // unstated, in Bs/θ
     // 505 (its named lines are being mended elsewhere)
     // 508
     // 509
@@ -3501,60 +3537,13 @@ const Lines kSubstitutedToMend = {
     // 514
     // 515
     // 519
-    {519, "B"},  // unstated, in (5Mkl^2)/(48B)
-    {519, "Bs"},  // unstated, in Mk×Bs/[Mq(θ-1)+Mk]
-    {519, "EcI"},  // unstated, in (0.85EcI)/(κcr+(1-κcr)ω)
-    {519, "I"},  // unstated, in I/yd
-    {519, "Mcr"},  // unstated, in Mcr/Mk
-    {519, "MkBs"},  // unstated, in (MkBs)/(Mq(θ-1)+Mk)
-    {519, "Mq"},  // unstated, in (MkBs)/(Mq(θ-1)+Mk)
-    {519, "W"},  // unstated, in (NpI)/(A)+(NpIyd-MG1k)/(W)
-    {519, "cs"},  // unstated, in 1.5ψ(σsk)/(Es)(1.9cs+0.08(deq)/(ρte))
-    {519, "l"},  // 3200 substituted, stated 4000mm, in (q)/(l)Ef
-    {519, "θ"},  // unstated, in (MkBs)/(Mq(θ-1)+Mk)
     // 520
     // 521
     // 522
-    {522, "A1c1"},  // unstated, in (A1c1+A2c2+A3c3+A4c4)/(An)
-    {522, "A1y1"},  // unstated, in I1+I2+A1y1^2+A2y2^2+A3y3^2+A4y4^2
-    {522, "A2c2"},  // unstated, in (A1c1+A2c2+A3c3+A4c4)/(An)
-    {522, "A2y2"},  // unstated, in I1+I2+A1y1^2+A2y2^2+A3y3^2+A4y4^2
-    {522, "A3c3"},  // unstated, in (A1c1+A2c2+A3c3+A4c4)/(An)
-    {522, "A3y3"},  // unstated, in I1+I2+A1y1^2+A2y2^2+A3y3^2+A4y4^2
-    {522, "A4c4"},  // unstated, in (A1c1+A2c2+A3c3+A4c4)/(An)
-    {522, "A4y4"},  // unstated, in I1+I2+A1y1^2+A2y2^2+A3y3^2+A4y4^2
-    {522, "Ac"},  // unstated, in (AfEf/Es+As)/(Ac+αEAs)
-    {522, "Af"},  // unstated, in (As+Af×Ef/Es)/(0.5b×h)
-    {522, "An"},  // unstated, in (A1c1+A2c2+A3c3+A4c4)/(An)
-    {522, "Ate"},  // unstated, in (As+AfEf/Es)/(Ate)
-    {522, "EcI0"},  // unstated, in (0.85EcI0)/(κ+(1-κ)ω)
-    {522, "Ef"},  // unstated, in (As+Af×Ef/Es)/(0.5b×h)
-    {522, "Es"},  // unstated, in (As+Af×Ef/Es)/(0.5b×h)
-    {522, "I0"},  // unstated, in (Np)/(A0)+((Npepn-MG1k)y0)/(I0)
-    {522, "I2"},  // unstated, in I1+I2+A1y1^2+A2y2^2+A3y3^2+A4y4^2
-    {522, "In"},  // unstated, in (Np)/(An)+((Npyn-MG1k)yn)/(In)
-    {522, "Mi"},  // unstated, in (Mi-N0e0)/(I0)ysn-(N0)/(A0)
-    {522, "MkBs"},  // unstated, in (MkBs)/(Mq(θ-1)+Mk)
-    {522, "N0e0"},  // unstated, in (Mi-N0e0)/(I0)ysn-(N0)/(A0)
-    {522, "Npepny0"},  // unstated, in (Np)/(An)+(Npepny0)/(In)
-    {522, "W0"},  // unstated, in (σpc+γftk)W0
-    {522, "a"},  // 40 substituted, stated 2mm, in yn-a
-    {522, "cs"},  // unstated, in 1.5ψ(σsk)/(Es)(1.9cs+0.08(deq)/(ρte))(1)/(1+β)
-    {522, "l"},  // 5000 substituted, stated 6000mm, in (a)/(l)Ef
-    {522, "y0"},  // unstated, in In+y0^2Af
-    {522, "αEAs"},  // unstated, in (AfEf/Es+As)/(Ac+αEAs)
-    {522, "αcf"},  // unstated, in αcf(σfp0Afl^2)/(4EcI0)e
-    {522, "γf"},  // unstated, in [1+0.21/(αEsρ)](1+0.45γf)-0.7
-    {522, "εfepm1"},  // unstated, in 0.5+0.5(ffd/Ef)/(εfepm1)
-    {522, "εi"},  // unstated, in A(0.0033+εi)+fy(As-A"s)
-    {522, "θ"},  // unstated, in (MkBs)/(Mq(θ-1)+Mk)
-    {522, "κ"},  // unstated, in (0.85EcI0)/(κ+(1-κ)ω)
     // 604
     {604, "Arw"},  // unstated, in ψvbfrw(Arw)/(srw)hrw
     {604, "srw"},  // unstated, in ψvbfrw(Arw)/(srw)hrw
     // 605
-    {605, "Bl"},  // unstated, in (5M0kl0^2)/(48Bl)
-    {605, "Bs"},  // unstated, in Bs/θ
     // 805 (its named lines are being mended elsewhere)
     {805, "fcAc0"},  // unstated, in 0.9φ[fcAc0+f"yA"s]
     {805, "ηns"},  // unstated, in Cm×ηns×e0+ea
@@ -3565,19 +3554,9 @@ const Lines kSubstitutedToMend = {
     {806, "ηns"},  // unstated, in Cm×ηns×e0+ea
     // 807
     // 809
-    {809, "B\"l"},  // unstated, in (5(Mq-M0q)l0^2)/(48B"l)
-    {809, "Bl"},  // unstated, in (5M0ql0^2)/(48Bl)
     // 1003
-    {1003, "V"},  // unstated, in (V^a)/(n(0.5+ev/s2))
-    {1003, "a"},  // unstated, in (V^a)/(n(0.5+ev/s2))
     // 1005
-    {1005, "Σy\"i"},  // unstated, in (M+Nl)y"1/Σy"i^2
     // 1006 (its named lines are being mended elsewhere)
-    {1006, "V"},  // unstated, in √([Vix^V+Vix^T]^2+[Viy^V+Viy^T]^2)
-    {1006, "Vix"},  // unstated, in √([Vix^V+Vix^T]^2+[Viy^V+Viy^T]^2)
-    {1006, "Viy"},  // unstated, in √([Vix^V+Vix^T]^2+[Viy^V+Viy^T]^2)
-    {1006, "Σxi"},  // unstated, in Tyi/(Σxi^2+Σyi^2)
-    {1006, "Σyi"},  // unstated, in Tyi/(Σxi^2+Σyi^2)
     // 1101
     {1101, "F\"y"},  // unstated, in (Fy×As-F"y×A"s)/(α10×Fc0×b)
     {1101, "Fc0"},  // unstated, in (Fy×As-F"y×A"s)/(α10×Fc0×b)
@@ -3661,12 +3640,65 @@ TEST(PropertiesSupport, FindsASubstitutedValueNotStated) {
        "$\\alpha_1=1.00$, $f_{cc}=12.5534MPa$\\\\\n$b= 450mm$, $h_0= 500mm$\\\\\n"
        "$A=0.5\\alpha_1f_{cc}bh_0^2=0.5\\times1.00\\times12.5534\\times 450\\times 510^2=  734656512.$\\\\[9pt]\n",
        {"h0"}},
+      // A value printed with its power of ten is the value stated (a beam's
+      // stiffness, B = Bs/theta = 20.03e12/2.0 = 10.015e12), and in a
+      // formula's numbers the one number in its symbol's place.
+      {"a value with its power of ten", true,
+       "$B_s= 20.03\\times10^{12}N\\bullet mm^2$, $\\theta= 2.0$\\\\\n"
+       "$B=B_s/\\theta=20.03\\times10^{12}/2.0= 10.015\\times10^{12}N\\bullet mm^2$\\\\\n",
+       {}},
+      {"a value with its power of ten, another", true,
+       "$B_s= 20.03\\times10^{12}N\\bullet mm^2$, $\\theta= 2.0$\\\\\n"
+       "$B=B_s/\\theta=20.53\\times10^{12}/2.0= 10.265\\times10^{12}N\\bullet mm^2$\\\\\n",
+       {"Bs"}},
+      // A second moment of area stated in mm^4: W = I / y_d = 1.67e9 / 245.7
+      // = 6.80e6 mm^3.
+      {"a value in mm^4", true,
+       "$I= 1.67\\times10^9mm^4$, $y_d= 245.7mm$\\\\\n"
+       "受拉边缘抵抗矩：$W=I/y_d=     1.67\\times10^9/    245.7=     6.79\\times10^6mm^3$\\\\[7pt]\n",
+       {}},
+      // A superscript of letters is an index of its name (V^a, the anchor
+      // group's shear), no power: 37398 / 2 = 18699 N.
+      {"a superscript that indexes a name", true,
+       "$V^a= 37398.N$, $n= 2$\\\\\n$V^a_e=\\frac{V^a}{n}=\\frac{37398.}{2}= 18699.N$\\\\\n", {}},
+      // A sum of squares stated under its sign: T y_i / (sum x_i^2 + sum
+      // y_i^2) = 3.00e3 x (-75.0) / (102010 + 45000) = -1.53 kN.
+      {"a sum of squares stated", false,
+       " Σxi^2=  102010.mm^2, Σyi^2=   45000.mm^2\n T=     3.00kN·m; yi=  -75.0mm\n"
+       " VTsi,x=Tyi/(Σxi^2+Σyi^2)=     3.00×10^3×(  -75.0)/(  102010.+   45000.)=    -1.53kN\n",
+       {}},
+      // A superscript nought is an index (the reference area A^0_c,V), no
+      // power: A_c,V = n A^0_c,V = 2 x 180000 = 360000 mm^2.
+      {"a superscript nought that indexes a name", true,
+       "$c_1= 200mm$, $n= 2$\\\\\n$A^0_{c,V}=4.5c^2_1=4.5\\times 200^2= 180000.0mm^2$\\\\[9pt]\n"
+       "$A_{c,V}=nA^0_{c,V}=2\\times 180000.0= 360000.0mm^2$\\\\[9pt]\n",
+       {}},
+      // A share stated with the sign the line says it takes: -12/8 = -1.50.
+      {"a value with its sign said", true,
+       "剪力设计值$V_x=    12.00kN$,\\ $n= 8$\\\\\n"
+       "每个锚栓承受的剪力$V^V_{si,x}=V_x/n=    12.00/ 8=    -1.50kN$(取负号)\\\\[9pt]\n"
+       "$V^g_{i,R}=\\sqrt{(V^V_{si,x})^2}=\\sqrt{(   -1.500)^2}=     1.50kN$\\\\[9pt]\n",
+       {}},
+      {"a sum of squares not stated", false,
+       " Σxi^2=  102010.mm^2\n T=     3.00kN·m; yi=  -75.0mm\n"
+       " VTsi,x=Tyi/(Σxi^2+Σyi^2)=     3.00×10^3×(  -75.0)/(  102010.+   45000.)=    -1.53kN\n",
+       {"Σyi"}},
   };
   for (const SubstitutionCase& c : cases) {
     std::vector<std::string> labels;
     for (const std::string& f : substitution_faults_of(c.text, c.book)) labels.push_back(f.substr(0, f.find(':')));
     EXPECT_EQ(labels, c.faults) << c.what;
   }
+  // A run of a book's symbols the names stated do not account for is the
+  // name not stated; where the book's subscripts show the one name not
+  // stated (alpha_1 f_c0 b xi_b stated, h_0 not), the fault says which.
+  const std::vector<std::string> run = substitution_faults_of(
+      "$\\alpha_1=1.00$, $f_{c0}=14.3N/mm^2$, $b= 300mm$, $\\xi_b=0.518$\\\\\n"
+      "$N_u=\\alpha_1f_{c0}b\\xi_bh_0=1.00\\times14.3\\times 300\\times0.518\\times 460= 1022.22kN$\\\\\n",
+      true);
+  ASSERT_EQ(run.size(), 1u);
+  EXPECT_EQ(run[0].rfind("α1fc0bξbh0: ", 0), 0u) << run[0];
+  EXPECT_NE(run[0].find("(h0 is not stated)"), std::string::npos) << run[0];
 }
 
 TEST(Properties, FormulasSubstituteWhatIsStated) {

@@ -89,6 +89,8 @@ TEST(Type1006, TorsionOnANearEdgeGroup) {
       R"(外边缘右下角部一个锚栓承受由扭矩引起的剪力\\[5pt])",
       R"(右下角锚栓$x_i=  151.5mm,\ y_i=  -75.0mm$\\[9pt])",
       R"($V^T_{si,x}=\frac{Ty_i}{\Sigma x^2_i+\Sigma y^2_i}=\frac{     3.00\times10^3\times(  -75.0)}{  102010.+   45000.}=    -1.53kN$\\[9pt])",
+      // (the combined shear names the shares as the lines above state them)
+      R"($V^g_{i,R}=\sqrt{[V^V_{si,x}+V^T_{si,x}]^2+[V^V_{si,y}+V^T_{si,y}]^2}$\\[9pt])",
       R"($=\sqrt{[(   -1.500)+(   -1.531)]^2+[(    2.000)+(    3.092)]^2}=     5.93kN$\\[9pt])",
       R"(\end{document})",
   });
@@ -98,7 +100,8 @@ TEST(Type1006, TorsionOnANearEdgeGroup) {
 
 // One row of three anchors at JX = 120, Vx = 0.004 (below 0.01: none), Vy = 9,
 // no torsion, far edge: n = 3, Vy share 9/3 = 3.00, formula F.2.2:
-//   Vg = sqrt(0^2 + 3^2) = 3.00 kN. No Vx line, no Vx arrow.
+//   Vg = sqrt(0^2 + 3^2) = 3.00 kN. No Vx arrow; the Vx share the formula
+//   substitutes stated nought before it, under the name the formula uses.
 TEST(Type1006, ShearWithoutTorsion) {
   Session s;
   enter(s, {"MS2", 1, 3, 200, 120, "0.004", "9", "0", false});
@@ -110,6 +113,7 @@ TEST(Type1006, ShearWithoutTorsion) {
       " 1、锚栓群信息:锚栓排数N= 1,锚栓列数L= 3,锚栓的排间距JY= 200,锚栓的列间距JX= 120mm",
       " 2、荷载信息:剪力设计值Vx=     0.00kN, Vy=     9.00kN,扭矩设计值T=     0.00kN·m",
       " 锚栓总数(排数×列数): n= 1× 3= 3",
+      " 每个锚栓承受的剪力VVsi,x=     0.00kN",
       " 每个锚栓承受的剪力VVsi,y=Vy/n=     9.00/ 3=     3.00kN",
       " 根据GB50367-2013式(F.2.2),外边缘右下角部一个锚栓承受的组合剪力设计值",
       " 右下角单锚栓组合剪力=     3.00kN"}));
@@ -120,9 +124,10 @@ TEST(Type1006, ShearWithoutTorsion) {
   expect_in_order(book, {
       R"(\put(50,67){\vector(0,-1){15}})",
       R"(\hspace{2em}构件下边缘边距$c\geq 10h_{ef}$\\)",
+      R"(每个锚栓承受的剪力$V^V_{si,x}=     0.00kN$\\[9pt])",
       R"(每个锚栓承受的剪力$V^V_{si,y}=V_y/n=     9.00/ 3=     3.00kN$\\[9pt])",
       R"(根据GB50367-2013式(F.2.2),外边缘右下角部一个锚栓承受的组合剪力设计值\\[5pt])",
-      R"($V^g_{i,R}=\sqrt{(V^V_{ix})^2+(V^V_{iy})^2}=\sqrt{(    0.000)^2+(    3.000)^2}=     3.00kN$\\[9pt])",
+      R"($V^g_{i,R}=\sqrt{(V^V_{si,x})^2+(V^V_{si,y})^2}=\sqrt{(    0.000)^2+(    3.000)^2}=     3.00kN$\\[9pt])",
   });
   auto tex = s.typeset("MS2", 1006, "e2e1006");
   EXPECT_TRUE(tex.ok) << tex.message;

@@ -430,7 +430,9 @@ TEST(Type510, EverySubstitutedSymbolIsStated) {
   ASSERT_EQ(r.status, 0) << r.trace;
   expect_in_order(s.book("Z510", 510), {
       R"(\hspace{2em}1、原钢筋抗拉、抗压强度$f_{y0}=360.N/mm^2,\ f^,_{y0}=360.N/mm^2$\\)",
+      // (h0 = 500 - 40 = 460, the depth the formulas substitute)
       R"(\hspace{2em}3、系数$\alpha_1=1.00$,\ 钢筋合力点至砼近边距离$a_s= 40mm,\ a^,_s= 40mm,\ a^,= 40mm$\\)",
+      R"(\hspace{2em}4、相对界限受压区高度$\xi_b=0.518$,\ 截面有效高度$h_0=h-a_s= 500- 40= 460mm$\\)",
       R"(六、计算\\)",
   });
 }

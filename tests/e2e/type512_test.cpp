@@ -102,6 +102,10 @@ TEST(Type512, ExistingConcreteNamedAsItsFormulasNameIt) {
   expect_in_order(book, {
       R"(五、计算系数\\)",
       R"(\hspace{2em}2、原混凝土抗压强度$f_{c0}=14.3N/mm^2$\\)",
+      // (the depth h0 = 500 - 40 = 460 stated before the capacity's
+      // formulas substitute it)
+      R"(\hspace{2em}3、系数$\alpha_1=1.00$,\ 钢筋合力点至砼近边距离$a_s= 40mm,\ a^,_s= 40mm,\ a^,= 40mm$\\)",
+      R"(\hspace{2em}4、相对界限受压区高度$\xi_b=0.518$,\ 截面有效高度$h_0=h-a_s= 500- 40= 460mm$\\)",
       R"(六、计算\\)",
   });
   // (the depth's formula: x = h[1 - sqrt(1 - 2 (...) / (alpha_1 f_{c0} b h^2))])

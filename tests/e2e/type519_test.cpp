@@ -91,7 +91,9 @@ TEST(Type519, CrackedRectangle) {
       " ρte=(As+Af×Ef/Es)/(0.5b×h)=(  942.0+  100.0×  160000./  200000.)/(0.5× 200× 500)= 0.0204",
       " ψ=1.1-0.65Ftk/(ρte×σsk)=1.1-0.65×2.01/(0.02044×335.728)=   0.9096",
       " Mk= 150.00kN·m;Wmax=1.5ψσsk(1.9Cs+0.08deq/ρte)/Es=   0.2881mm",
-      " 未输入准永久组合弯矩, 偏于安全取Mq=Mk, θ=2.0",
+      // (Bs and M_q stated with their values before the line that takes them)
+      " 短期刚度Bs= 20.995×10^12N·mm^2",
+      " 未输入准永久组合弯矩, 偏于安全取Mq=Mk= 150.00kN·m, θ=2.0",
       " 长期刚度B=Mk×Bs/[Mq(θ-1)+Mk]= 10.497×10^12N·mm^2",
       " 加固后简支梁挠度f=5Mk×Lo×Lo/(48B)=   53.585mm=Lo/    112.0",
       " 梁裂缝Wmax=   0.288mm,简支梁挠度f= 53.58mm",
@@ -102,8 +104,11 @@ TEST(Type519, CrackedRectangle) {
   expect_in_order(book, {
       // (the ratio entered stands in the formula, 0.60 x 2400 = 1440: psi is
       // the crack-width factor of this book)
+      // (the anchor's draw-in a_l over the stressing length l_t; a is the
+      // cover, l the span)
+      R"(\>张拉端锚具变形和纤维带内缩值：\ $a_l=   2mm$\\)",
       R"(控制应力$\sigma_{con}=0.60f_{fk}=0.60\times 2400.= 1440.MPa$\\[7pt])",
-      R"($\sigma_{l1}=\frac{a}{l}E_f=\frac{  2}{  4800}\times  160000.=   66.7MPa$\\[9pt])",
+      R"($\sigma_{l1}=\frac{a_l}{l_t}E_f=\frac{  2}{  4800}\times  160000.=   66.7MPa$\\[9pt])",
       // Every stress, lever and ratio with its numbers (W = 8333333 mm3):
       R"(\indent$=\frac{  134165.}{   100000.}+\frac{  134165.\times   250.00-  10.00\times10^6}{    8333333.}=   4.17N/mm^2$\\[9pt])",
       R"($\sigma_{pcI}\leq 0.5f_{cuk}$,\ 满足要求\\[5pt])",
@@ -123,7 +128,8 @@ TEST(Type519, CrackedRectangle) {
       R"($\gamma_f=0,\ \omega=(1.0+\frac{0.21}{\alpha_E\rho})(1+0.45\gamma_f)-0.7=(1.0+\frac{0.21}{  6.667\times0.01111})(1+0.45\times0)-0.7=  3.136$\\[9pt])",
       R"($\kappa_{cr}=M_{cr}/M_k=      42.509/ 150.00=  0.283$\\[9pt])",
       R"($B_s=\frac{0.85E_cI}{\kappa_{cr}+(1-\kappa_{cr})\omega}=\frac{0.85\times  30000.\times   2.0833\times10^9}{  0.283+(1-  0.283)\times  3.136}= 20.99\times10^{12}N\bullet mm^2$\\[9pt])",
-      R"(未输入准永久组合弯矩,\ 偏于安全取$M_q=M_k$\\[5pt])",
+      R"(考虑荷载长期作用影响的刚度$B$(GB50010-2010式(7.2.2-1)),\ $\theta=2.0$\\[5pt])",
+      R"(未输入准永久组合弯矩,\ 偏于安全取$M_q=M_k= 150.00kN\bullet m$\\[5pt])",
       R"($B=\frac{M_kB_s}{M_q(\theta -1)+M_k}=\frac{ 150.00\times 20.995\times10^{12}}{ 150.00\times(2-1)+ 150.00}= 10.497\times10^{12}N\bullet mm^2$\\[9pt])",
   });
   EXPECT_EQ(lines_of(book).back(), R"(\end{document})");
@@ -172,7 +178,7 @@ TEST(Type519, HandCheckedBranches) {
                       " 梁不开裂,简支梁跨中挠度f=  3.16mm"},
                      "梁不开裂,简支梁跨中挠度f=3.16mm",
                      {R"(\>构件类型: 重要构件\\)", R"(\>锚具类型: 波形锚具\\)",
-                      R"($q=1mm,\ \sigma_{l1}=\frac{q}{l}E_f=\frac{1}{  4800}\times  140000.=   29.2MPa$\\[9pt])",
+                      R"($q=1mm,\ \sigma_{l1}=\frac{q}{l_t}E_f=\frac{1}{  4800}\times  140000.=   29.2MPa$\\[9pt])",
                       R"(梁不开裂\\[5pt])", R"($\kappa_{cr}=M_{cr}/M_k=      45.991/  35.00=  1.314$\\[9pt])",
                       R"($B_s=0.85E_cI=0.85\times  30000.\times   3.2595\times10^9= 83.12\times10^{12}N\bullet mm^2$\\[9pt])"}});
   }
@@ -259,7 +265,8 @@ TEST(Type519, LongTermStiffnessWithMqTakenAsMk) {
   const std::string result = s.file(kResult);
   expect_in_order(result, {
       " h<400mm, 计算γ时取h=400mm",
-      " 未输入准永久组合弯矩, 偏于安全取Mq=Mk, θ=2.0",
+      " 短期刚度Bs= 10.170×10^12N·mm^2",
+      " 未输入准永久组合弯矩, 偏于安全取Mq=Mk=  70.00kN·m, θ=2.0",
       " 长期刚度B=Mk×Bs/[Mq(θ-1)+Mk]=  5.085×10^12N·mm^2",
       " 加固后简支梁挠度f=5Mk×Lo×Lo/(48B)=   25.295mm=Lo/    166.0",
   });
@@ -268,7 +275,7 @@ TEST(Type519, LongTermStiffnessWithMqTakenAsMk) {
       R"($h<400mm$,\ 计算$\gamma$时取$h=400mm$\\[9pt])",
       R"($\gamma_m=1.55,\ \gamma=(0.7+120/h)\gamma_m=(0.7+120/ 400)\times1.55= 1.55$\\[9pt])",
       R"($B_s=\frac{0.85E_cI}{\kappa_{cr}+(1-\kappa_{cr})\omega}=\frac{0.85\times  30000.\times   0.8932\times10^9}{  0.298+(1-  0.298)\times  2.766}= 10.17\times10^{12}N\bullet mm^2$\\[9pt])",
-      R"(未输入准永久组合弯矩,\ 偏于安全取$M_q=M_k$\\[5pt])",
+      R"(未输入准永久组合弯矩,\ 偏于安全取$M_q=M_k=  70.00kN\bullet m$\\[5pt])",
       R"($B=\frac{M_kB_s}{M_q(\theta -1)+M_k}=\frac{  70.00\times 10.170\times10^{12}}{  70.00\times(2-1)+  70.00}=  5.085\times10^{12}N\bullet mm^2$\\[9pt])",
       R"($f=\frac{5M_kl^2}{48B}=\frac{5\times  70.00\times10^6\times  4200^2}{48\times  5.085\times10^{12}}=   25.295mm=l/    166.0$\\[9pt])",
   });

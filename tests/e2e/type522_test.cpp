@@ -61,7 +61,7 @@ TEST(Type522, StressAtThePlatesStaysOnThePage) {
   ASSERT_EQ(r.status, 0) << r.trace;
   const std::vector<std::string> lines = lines_of(s.book("W522", 522));
   const auto at = std::find(lines.begin(), lines.end(),
-                            R"($\sigma_{pc}=\frac{N_p}{A_n}+\frac{(N_py_n-M_{G1k})y_n}{I_n}$\\[9pt])");
+                            R"($\sigma_{pcI}=\frac{N_{pI}}{A_n}+\frac{(N_{pI}y_n-M_{G1k})y_n}{I_n}$\\[9pt])");
   ASSERT_NE(at, lines.end());
   ASSERT_NE(at + 1, lines.end());
   EXPECT_EQ((at + 1)->rfind(R"(\indent$=\frac{)", 0), 0u) << *(at + 1);
@@ -132,7 +132,7 @@ TEST(Type522, RectangleWithinXiB) {
       " 非抗震设计",
       " b= 250mm, h=  600mm, a= 40mm, a\"=  0mm, As=      1256.0mm^2, A\"s=         0.0mm^2",
       " 预先计算, Ld0=200+Ffd×Tf/Ftv=200+ 1840.00×1.200/0.572=   4060mm",
-      " 将εi代入GB50608-2020式(5.2.5)计算",
+      " 将εi=0代入GB50608-2020式(5.2.5)计算",
       " εfe,m2<0.5εfe,m1取εfe,m2=0.5εfe,m1=  0.00331",
       " ω=0.5+0.5×(Ffd/Ef)/εfep,m1=0.961",
       " x={Fy×As-F\"y×A\"s+σf,md×Af}/{ω×Fc×b}",
@@ -145,7 +145,7 @@ TEST(Type522, RectangleWithinXiB) {
       " ψ=1.1-0.65Ftk/{ρte×σsk×[1+0.415Af/(As+Af)]}",
       " =1.1-0.65×2.01/{0.0179467×283.898×[1+0.415×  120.00/( 1256.0+  120.00)]}=   0.8525",
       " Mk= 250.00kN·m;Wmax=1.5ψσsk(1.9Cs+0.08deq/ρte)/Es=   0.2399mm",
-      " 加固后简支梁挠度f1=5Mk×Lo×Lo/(48B)=   36.233mm",
+      " 加固后简支梁挠度f1=5Mk×Lo×Lo/(48Bl)=   36.233mm",
       " 预应力引起的梁跨中反拱变形为：fv= 2.0776",
       " 扣除反拱后简支梁在均布荷载作用下的挠度为：f=f1-fv= 34.156mm=l/    175.7",
   });
@@ -387,7 +387,7 @@ TEST(Type522, EdgeStressesJudgedByTheirSignAndBondLengthPrintsItsFactor) {
   expect_in_order(book, {
       R"($L_d$预先计算,\ $f_{tv}=0.4f_t=0.4\times1.43=0.572N/mm^2$\\)",
       R"($L_{d0}=200+f_{fd}t_f/f_{tv}=200+ 1840.00\times1.400/0.572=   4703mm$\\[9pt])",
-      R"($\sigma_{l3}=\frac{30+8\sigma_{pc}}{1+15\rho}=\frac{30+8\times   0.00}{1+15\times0.00826}=  26.69N/mm^2$\\[9pt])",
+      R"($\sigma_{l3}=\frac{30+8\sigma_{pcI}}{1+15\rho}=\frac{30+8\times   0.00}{1+15\times0.00826}=  26.69N/mm^2$\\[9pt])",
       R"($N_p=(\sigma_{con}-\sigma_{l})A_f-\sigma_{l3}A_{s}=(1380.00- 141.76)\times   70.0-  26.69\times 1256.0=   53151.40N$\\[9pt])",
       // The headings name the edge, the lines under them the sign; the
       // stresses with their numbers:
@@ -401,8 +401,8 @@ TEST(Type522, EdgeStressesJudgedByTheirSignAndBondLengthPrintsItsFactor) {
       R"(截面受压边缘处混凝土法向应力(压为正)为：\\[5pt])",
       R"(\indent$=\frac{  53151.4}{ 158748.0}-\frac{(  53151.4\times  315.7-   50.00\times10^6)\times(  600- 290.5)}{ 5062556160.}=   2.37N/mm^2$\\[9pt])",
       R"($\sigma_{pt}\geq0$,\ 为压应力,\ $\sigma_{pt}\leq 0.8f_{ck}= 16.1N/mm^2$,\ 满足要求(GB50010-2010第10.1.11条)\\[5pt])",
-      R"($\rho=(A_s+A_f)/(bh_0)=(  1256.0+   70.0)/( 250\times 560)=0.00947$\\[9pt])",
-      R"($\omega=[1+0.21/(\alpha_{Es}\rho)](1+0.45\gamma_f)-0.7=[1+0.21/(6.667\times0.00947)](1+0.45\times0.000)-0.7=  3.626$\\[9pt])",
+      R"($\rho_{sf}=(A_s+A_f)/(bh_0)=(  1256.0+   70.0)/( 250\times 560)=0.00947$\\[9pt])",
+      R"($\omega_B=[1+0.21/(\alpha_{Es}\rho_{sf})](1+0.45\gamma^,_f)-0.7=[1+0.21/(6.667\times0.00947)](1+0.45\times0.000)-0.7=  3.626$\\[9pt])",
   });
   EXPECT_EQ(book.find(R"($\sigma_{pt}> f_{tk}$)"), std::string::npos);
   EXPECT_EQ(book.find("预压应力为"), std::string::npos);
@@ -487,12 +487,12 @@ TEST(Type522, FirstLossStressTakesThePlatesLeverAndThePrestrainItsStress) {
   ASSERT_EQ(r.status, 0) << r.trace;
   const std::string book = s.book("P522", 522);
   expect_in_order(book, {
-      R"($N_p=A_f(\sigma_{con}-\sigma_{lI})=  120.0\times(1380.0- 78.6)=  156166.N$\\[9pt])",
+      R"($N_{pI}=A_f(\sigma_{con}-\sigma_{lI})=  120.0\times(1380.0- 78.6)=  156166.N$\\[9pt])",
       R"(计算收缩徐变损失,\ 仅计第一批损失,\ 钢筋应力取0,\ 预加力作用于碳纤维板处,\ 偏心距为$y_n$(GB50010-2010第10.2.5条)\\[7pt])",
-      R"($\sigma_{pc}=\frac{N_p}{A_n}+\frac{(N_py_n-M_{G1k})y_n}{I_n}$\\[9pt])",
+      R"($\sigma_{pcI}=\frac{N_{pI}}{A_n}+\frac{(N_{pI}y_n-M_{G1k})y_n}{I_n}$\\[9pt])",
       R"(\indent$=\frac{156165.88}{  223407.}+\frac{(156165.88\times    338.0- 80.00\times10^6)\times  338.0}{   9.80\times10^9}=  -0.24N/mm^2$\\[9pt])",
       R"($=\frac{(1380.00- 131.98)\times  120.0\times  338.0-  26.36\times 1964.0\times   293.0}{   97992.39}=  361.7mm$\\[9pt])",
-      R"($\sigma_0=\sigma_{con}-\sigma_l+\alpha_{Ep}\sigma_{pc}=  1380.00-   131.98+  5.00\times   1.66=1256.33N/mm^2$\\[9pt])",
+      R"($\sigma_0=\sigma_{con}-\sigma_l+\alpha_{Ep}\sigma_{pcf}=  1380.00-   131.98+  5.00\times   1.66=1256.33N/mm^2$\\[9pt])",
       R"($\epsilon_{fp0}=\sigma_0/E_f=  1256.33/  150000.= 0.00838$\\[9pt])",
   });
   EXPECT_EQ(book.find(R"((N_pe_{pn}-M_{G1k})y_n)"), std::string::npos);
@@ -522,4 +522,57 @@ TEST(Type522, EverySubstitutedSymbolIsStated) {
                            R"(\hspace{2em}3、系数$\alpha_1=1.00,\ \epsilon_{cu}=0.0033$,\ $h_0=h-a= 600- 40= 560mm,\ h_{fe}=h= 600mm,\ a^,=  0mm$\\)",
                            R"($x_0=\frac{f_yA_s-f^,_yA^,_s}{\alpha_1f_cb}=\frac{ 360.\times(  1256.0-     0.0)}{1\times14.3\times 250}=  126.5mm$\\[9pt])"})
     EXPECT_TRUE(has(text)) << text;
+}
+
+// The crack and deflection lines substitute only what the book states
+// before, under the name they use (the beam of RectangleWithinXiB, one
+// plate layer): the cover c_s = 25 and the anchor's draw-in a_l = 2 (a is the
+// bars' cover 40, l the span 6000) among the input; A_c = 250 x 600 = 150000;
+// sigma_l1 = a_l / l_t x E_f = 2 / 5000 x 150000 = 60.0 (the stressing
+// length l_t, not the span); the first-loss force N_pI = 120 x (1150 -
+// 88.8) = 127350 N apart from the effective N_p; y_0 = y_n = 288.2 stated
+// with its value; eps_i = 0; eps_fep,m1 = 0.00661 + 0.00669 = 0.01330 before
+// omega divides by it; the depth x from the forces named a second pass of
+// the depth the strains gave; sigma_s0 with M_G1k, y_0 and A_n as its
+// numbers are; rho_te over 0.5bh; kappa_cr and gamma'_f under the names their
+// lines state; the stiffness's ratio rho_sf and factor omega_B apart from the
+// loss's rho and the block's omega; theta = 2.0 and alpha_cf = 1.00 (one layer) stated; the camber
+// f_v = 1.00 x 995.0 x 120 x 6000^2 / (4 x 30000 x 4.97e9) x 288.2 =
+// 2.077 mm with the plate's eccentricity y_0 (e is M_k / N_0 = 250e6 /
+// 119400.3 = 2093.8 mm).
+TEST(Type522, CrackAndDeflectionLinesStateWhatTheySubstitute) {
+  Session s;
+  Outcome r = calculate(s, Beam{});
+  ASSERT_EQ(r.status, 0) << r.trace;
+  // (each text in this order, a line's whole or its start)
+  auto in_order = [](const std::string& text, const std::vector<std::string>& parts) {
+    std::size_t at = 0;
+    for (const std::string& p : parts) {
+      at = text.find(p, at);
+      ASSERT_NE(at, std::string::npos) << "missing (in this order): " << p << "\nin:\n" << text;
+      at += p.size();
+    }
+  };
+  in_order(s.book("P522", 522), {
+      R"(\>最外层受拉钢筋外边缘至受拉区底边的距离：\ $c_s= 25mm$\\)",
+      R"(\>张拉端锚具变形和纤维带内缩值：\ $a_l=   2mm$\\)",
+      R"(混凝土截面面积$A_c=bh= 250\times  600=  150000.mm^2$\\[9pt])",
+      R"($\sigma_{l1}=\frac{a_l}{l_t}E_f=\frac{  2}{  5000}\times  150000.=   60.0MPa$\\[9pt])",
+      R"($N_{pI}=A_f(\sigma_{con}-\sigma_{lI})=  120.0\times(1150.0- 88.8)=  127350.N$\\[9pt])",
+      R"(即$y_0=y_n=  288.2mm$\\[9pt])",
+      R"(将$\epsilon_i=0$代入GB50608-2020式(5.2.5)计算\\[9pt])",
+      R"($\epsilon_{fep,m1}=\epsilon_{fe,m1}+\epsilon_{fp0}=0.00661+0.00669=  0.01330$\\[9pt])",
+      R"(由截面力的平衡重新计算受压区高度$x$\\[9pt])",
+      R"($\sigma_{s0}=\frac{M_{G1k}-N_0y_0}{I_0}y_{sn}-\frac{N_0}{A_n}=)",
+      R"($\rho_{te}=\frac{A_s+A_fE_f/E_s}{0.5bh}=)",
+      R"($\rho_{sf}=(A_s+A_f)/(bh_0)=)",
+      R"(\omega_B=[1+0.21/(\alpha_{Es}\rho_{sf})](1+0.45\gamma^,_f)-0.7=)",
+      R"(允许出现裂缝的构件$B_s=\frac{0.85E_cI_0}{\kappa_{cr}+(1-\kappa_{cr})\omega_B}=)",
+      R"(采用荷载标准组合时受弯构件考虑荷载长期作用影响的刚度$B_l$,\ $\theta=2.0$\\[9pt])",
+      R"(纤维板层数$n_f= 1$,\ 反拱系数$\alpha_{cf}=1.00$\\[9pt])",
+      R"($f_v=\alpha_{cf}\frac{\sigma_{fp0}A_fl^2}{4E_cI_0}y_0=1.00\times\frac{  995.0\times  120.0\times 6000^2}{4\times   30000.\times     4.97\times10^9}\times  288.2= 2.0776mm$\\[9pt])",
+  });
+  // The plate and the moduli the file's crack lines substitute, stated.
+  in_order(s.file(kResult), {" Af=  120.0mm^2, Ef=  150000.MPa, Es=  200000.MPa",
+                                    " ρte=(As+Af×Ef/Es)/(0.5b×h)="});
 }

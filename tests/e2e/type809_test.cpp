@@ -93,7 +93,7 @@ TEST(Type809, WithinTheTable) {
       R"($A_{sm}= 11\times   28.3=   311.3mm^2,\ )",
       R"(A_{sm1}= 16\times   28.3=   452.8mm^2$\\[9pt])",
       R"(原梁承载力$M_{u0}=      206.27kN\bullet m$\\[9pt])",
-      R"(长期刚度$B_l(=$短期刚度/$\theta)=     40.825\times10^{12}N\bullet mm^2$\\[9pt])",
+      R"(长期刚度$B_l=B_s/\theta=     40.825\times10^{12}N\bullet mm^2$\\[9pt])",
       R"($f_1=\frac{5M_{0q}l^2_0}{48B_l}=\frac{5\times  60.00\times10^6\times 6000.^2}{48\times      40.825\times10^{12}}=    5.511mm;\ f_{max}=l_0/   1088.7$\\[9pt])",
       R"($\frac{M_{0q}}{M_{u0}}=\frac{  60.00}{  206.3}=0.291\leq 0.7$,\ 可不卸载进行加固！\\[9pt])",
       R"(查CECS242-2016表(5.7.3)得$\lambda^,= 0.505$\\[9pt])",

@@ -42,9 +42,9 @@ void QOVEMBSL(Report& rp, const Input1005& in) {
   // Number of anchors.
   rp.book(R"(五、计算\\)");
   const int n = rows * columns;
-  rp.result({" 锚栓总数n=锚栓排数×锚栓列数=", I(rows, 2), "×", I(columns, 2), "=", I(n, 2)});
-  rp.book({R"(锚栓总数$n=$锚栓排数×锚栓列数=$)", I(rows, 2), R"(\times)", I(columns, 2), "=",
-           I(n, 2), R"($\\[9pt])"});
+  // (n stated as 1006 states it, the count the formulas substitute)
+  rp.result({" 锚栓总数(排数×列数): n=", I(rows, 2), "×", I(columns, 2), "=", I(n, 2)});
+  rp.book({R"(锚栓总数(排数×列数)：$n=)", I(rows, 2), R"(\times)", I(columns, 2), "=", I(n, 2), R"($\\[9pt])"});
 
   // Ordinates from the centre of the group along the row, largest first
   // (with two rows each twice); a count the calculation does not take has

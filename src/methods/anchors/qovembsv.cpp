@@ -74,6 +74,10 @@ void QOVEMBSV(Report& rp, const Input1006& in) {
                "kN(取负号)"});
     rp.book({R"(每个锚栓承受的剪力$V^V_{si,x}=V_x/n=)", F(Vx, 9, 2), "/", I(n, 2), "=",
              F(VVx, 9, 2), R"(kN$(取负号)\\[9pt])"});
+  } else {
+    // (no shear Vx: the share the combined shear substitutes is stated nought)
+    rp.result({" 每个锚栓承受的剪力VVsi,x=", F(VVx, 9, 2), "kN"});
+    rp.book({R"(每个锚栓承受的剪力$V^V_{si,x}=)", F(VVx, 9, 2), R"(kN$\\[9pt])"});
   }
 
   // Shear of one anchor from Vy. Near the lower edge (c < 10 hef, GB50367-2013
@@ -99,6 +103,9 @@ void QOVEMBSV(Report& rp, const Input1006& in) {
       rp.book({R"(每个锚栓承受的剪力$V^V_{si,y}=V_y/n=)", F(Vy, 9, 2), "/", I(n, 2), "=",
                F(VVy, 9, 2), R"(kN$\\[9pt])"});
     }
+  } else {
+    rp.result({" 每个锚栓承受的剪力VVsi,y=", F(VVy, 9, 2), "kN"});
+    rp.book({R"(每个锚栓承受的剪力$V^V_{si,y}=)", F(VVy, 9, 2), R"(kN$\\[9pt])"});
   }
 
   float Vg = 0.0f;
@@ -109,7 +116,7 @@ void QOVEMBSV(Report& rp, const Input1006& in) {
     Vg = std::sqrt(VVy * VVy + VVx * VVx);
     // (the shears to the newton: to two places their squares' root can
     // move a hundredth from the value)
-    rp.book({R"($V^g_{i,R}=\sqrt{(V^V_{ix})^2+(V^V_{iy})^2}=\sqrt{()", Ffit(VVx, 9, 3), ")^2+(",
+    rp.book({R"($V^g_{i,R}=\sqrt{(V^V_{si,x})^2+(V^V_{si,y})^2}=\sqrt{()", Ffit(VVx, 9, 3), ")^2+(",
              Ffit(VVy, 9, 3), ")^2}=", F(Vg, 9, 2), R"(kN$\\[9pt])"});
   } else {
     // Torsion shared by the anchors in proportion to their distance from the
@@ -164,7 +171,8 @@ void QOVEMBSV(Report& rp, const Input1006& in) {
     rp.result(" 根据GB50367-2013式(F.2.4),外边缘右下角部一个锚栓承受的组合剪力设计值");
     rp.book(R"(根据GB50367-2013式(F.2.4),外边缘右下角部一个锚栓承受的组合剪力设计值\\[5pt])");
     Vg = Vt;
-    rp.book(R"($V^g_{i,R}=\sqrt{[V^V_{ix}+V^T_{ix}]^2+[V^V_{iy}+V^T_{iy}]^2}$\\[9pt])");
+    // (the shares under the names their lines above state them with)
+    rp.book(R"($V^g_{i,R}=\sqrt{[V^V_{si,x}+V^T_{si,x}]^2+[V^V_{si,y}+V^T_{si,y}]^2}$\\[9pt])");
     // (the shears to the newton: to two places, -0.88 - 0.11 and 0.17 +
     // 0.96 give 1.50 for 1.49)
     rp.book({R"($=\sqrt{[()", Ffit(VVx, 9, 3), ")+(", Ffit(VTx, 9, 3), ")]^2+[(", Ffit(VVy, 9, 3), ")+(",

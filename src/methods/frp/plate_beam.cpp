@@ -35,6 +35,8 @@ void plate_beam_member(Report& rp, const PrestressedPlateInput& in) {
   rp.book({R"(\>受压钢筋截面积：\ $A^,_s=)", F(in.ASB, 7, 1), R"(mm^2$\\)"});
   rp.book({R"(\>梁计算长度：  \ $l=)", I(in.LC, 6), R"(mm$\\)"});
   rp.book({R"(\>受拉钢筋等效直径： \ $d_{eq}=)", F(in.DEQ, 6, 2), R"(mm$\\)"});
+  // (the cover the crack width substitutes, stated under its name)
+  rp.book({R"(\>最外层受拉钢筋外边缘至受拉区底边的距离：\ $c_s=)", I(in.IC, 3), R"(mm$\\)"});
   rp.book(R"(\end{tabbing})");
 }
 

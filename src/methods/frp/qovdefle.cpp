@@ -87,6 +87,10 @@ BeamStiffness DEFLEXW(Report& rp, int b, int h, int a, int fcu, float As, float 
   const float Ate = bf < b ? 0.5f * fl(b) * fl(h) : 0.5f * fl(b) * fl(h) + (fl(bf) - fl(b)) * hf;
   float rte = As / Ate;
   rp.result({" 纵筋配筋率ρ=", basis::Ffactor(s.rho, 8, 5), "; ρ\"=", basis::Ffactor(s.rhop, 8, 5), "; ρte=", F(rte, 8, 5)});
+  // (rho_te stated before the strain factor psi substitutes it)
+  rp.book({bf < b ? R"(有效受拉混凝土截面面积$A_{te}=0.5bh=)" : R"(有效受拉混凝土截面面积$A_{te}=0.5bh+(b_f-b)h_f=)",
+           basis::Ffit(Ate, 9, 0), R"(mm^2,\ \rho_{te}=\frac{A_s}{A_{te}}=\frac{)", F(As, 7, 1), "}{", basis::Ffit(Ate, 9, 0),
+           "}=", F(rte, 8, 5), R"($\\[9pt])"});
   rte = basis::clamp_effective_ratio(rp, rte, {.result = " ρte<0.01, 取ρte=0.01"});
   // 3. Bar stress.
   const float ssq = Mq1 * 1.0e6f / (0.87f * fl(h0) * As);

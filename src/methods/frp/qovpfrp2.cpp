@@ -111,7 +111,8 @@ void QOVPFRP2(Report& rp, const int& CODE, const std::string& NAME, const Prestr
   rp.book({R"(\>碳纤维板预应力张拉长度：  \ $l_t=)", I(lt, 6), R"(mm$\\)"});
   const bool flat = in.KEY == 1;
   rp.book(flat ? R"(\>锚具类型: 平板锚具\\)" : R"(\>锚具类型: 波形锚具\\)");
-  rp.book({R"(\>张拉端锚具变形和纤维带内缩值：\ $a=)", I(in.IAA, 4), R"(mm$\\)"});
+  // (a_l: the cover is a)
+  rp.book({R"(\>张拉端锚具变形和纤维带内缩值：\ $a_l=)", I(in.IAA, 4), R"(mm$\\)"});
   rp.book({R"(\>年平均最高（或最低）温度与预应力张拉锚固时的温差$\Delta T=)", I(in.KDT, 3), R"($度\\)"});
   rp.book(R"(\end{tabbing})");
   rp.result({" Fy=", F(fy, 4, 0), "MPa; Mk=", F(Mk, 9, 2), ",MG1k=", F(MG1k, 9, 2), "kN·m"});
@@ -164,10 +165,10 @@ void QOVPFRP2(Report& rp, const int& CODE, const std::string& NAME, const Prestr
   const float sl1 = flat ? fl(in.IAA) * Ef / fl(lt) : Ef / fl(lt);
   if (const std::string r = beyond("预应力损失σl1", sl1, 7, 2); !r.empty()) return stop(rp, r);
   if (flat) {
-    rp.book({R"($\sigma_{l1}=\frac{a}{l}E_f=\frac{)", I(in.IAA, 3), "}{", I(lt, 6), R"(}\times)", F(Ef, 9, 0),
+    rp.book({R"($\sigma_{l1}=\frac{a_l}{l_t}E_f=\frac{)", I(in.IAA, 3), "}{", I(lt, 6), R"(}\times)", F(Ef, 9, 0),
              "=", F(sl1, 7, 1), R"(MPa$\\[9pt])"});
   } else {
-    rp.book({R"($q=1mm,\ \sigma_{l1}=\frac{q}{l}E_f=\frac{1}{)", I(lt, 6), R"(}\times)", F(Ef, 9, 0), "=",
+    rp.book({R"($q=1mm,\ \sigma_{l1}=\frac{q}{l_t}E_f=\frac{1}{)", I(lt, 6), R"(}\times)", F(Ef, 9, 0), "=",
              F(sl1, 7, 1), R"(MPa$\\[9pt])"});
   }
   const float sl2 = 0.022f * scon;
@@ -351,6 +352,8 @@ void QOVPFRP2(Report& rp, const int& CODE, const std::string& NAME, const Prestr
         constexpr basis::StrainFactorWords kWords{
             .book = {R"($\psi=1.1-0.65\frac{f_{tk}}{\rho_{te}\sigma_{sk}}=1.1-0.65\times\frac{@ftk}{@rte\times@s}=@psi$\\[9pt])"},
             .result = {" ψ=1.1-0.65Ftk/(ρte×σsk)=1.1-0.65×@ftk/(@rte×@s)=@psi"}};
+        // (the file states what its psi line substitutes)
+        rp.result({" Ftk=", basis::Fstr(ftk, 5, 2), "MPa; σsk=", Ffit(ssk, 9, 3), "N/mm^2"});
         psi = basis::write_strain_factor(rp, kWords, {.ftk = ftk, .rte = rte, .ss = ssk});
       }
 
@@ -410,9 +413,12 @@ void QOVPFRP2(Report& rp, const int& CODE, const std::string& NAME, const Prestr
   // whole characteristic moment is taken as quasi-permanent, Mq = Mk, the
   // reading on the safe side (B = Bs/2).
   const float Mq = Mk;
-  rp.book(R"(考虑荷载长期作用影响的刚度$B$(GB50010-2010式(7.2.2-1),\ $\theta=2.0$)\\[5pt])");
-  rp.book(R"(未输入准永久组合弯矩,\ 偏于安全取$M_q=M_k$\\[5pt])");
-  rp.result(" 未输入准永久组合弯矩, 偏于安全取Mq=Mk, θ=2.0");
+  // (Bs, M_q and theta stated with their values before the formula
+  // substitutes them)
+  rp.result({" 短期刚度Bs=", Ffit(Bs / 1.0e12f, 7, 3), "×10^12N·mm^2"});
+  rp.book(R"(考虑荷载长期作用影响的刚度$B$(GB50010-2010式(7.2.2-1)),\ $\theta=2.0$\\[5pt])");
+  rp.book({R"(未输入准永久组合弯矩,\ 偏于安全取$M_q=M_k=)", Ffit(Mq, 7, 2), R"(kN\bullet m$\\[5pt])"});
+  rp.result({" 未输入准永久组合弯矩, 偏于安全取Mq=Mk=", Ffit(Mq, 7, 2), "kN·m, θ=2.0"});
   const float B = prestressed_long_term_stiffness(Bs, Mk, Mq);
   rp.book({R"($B=\frac{M_kB_s}{M_q(\theta -1)+M_k}=\frac{)", Ffit(Mk, 7, 2), R"(\times)", Ffit(Bs / 1.0e12f, 7, 3),
            R"(\times10^{12}}{)", Ffit(Mq, 7, 2), R"(\times(2-1)+)", Ffit(Mk, 7, 2), "}=", Ffit(B / 1.0e12f, 7, 3),

@@ -80,7 +80,8 @@ void input_block(Report& rp, const PrestressedPlateInput& in, Beam& m, float gam
            R"(=\frac{)",
            F(kFfk, 9, 0), "}{", F(kGammaF, 5, 2), R"(\times)", F(gamma_e, 5, 2), "}=", F(m.ffd, 7, 1),
            R"(N/mm^2$\\)"});
-  rp.book({R"(\>张拉端锚具变形和纤维带内缩值：\ $a=)", I(in.IAA, 4), R"(mm$\\)"});
+  // (a_l: the cover is a)
+  rp.book({R"(\>张拉端锚具变形和纤维带内缩值：\ $a_l=)", I(in.IAA, 4), R"(mm$\\)"});
   rp.book({R"(\>年平均最高（或最低）温度与预应力张拉锚固时的温差$\Delta T=)", I(in.KDT, 3), R"($度\\)"});
   rp.book(R"(\end{tabbing})");
   rp.result({" Fy=", F(m.fy, 4, 0), "MPa; Mk=", F(m.Mk, 9, 2), ",MG1k=", F(m.MG1k, 9, 2), "kN·m"});
@@ -89,6 +90,8 @@ void input_block(Report& rp, const PrestressedPlateInput& in, Beam& m, float gam
   rp.book(R"(\begin{tabbing})");
   rp.book(R"(\hspace{4em}\=\ 非抗震设计\\)");
   rp.result(" 非抗震设计");
+  // (the plate and the moduli the file's crack lines substitute)
+  rp.result({" Af=", F(m.Af, 7, 1), "mm^2, Ef=", F(kEf, 9, 0), "MPa, Es=", F(m.Es, 9, 0), "MPa"});
   rp.book({R"(\>加固前受弯构件计算截面承受的弯矩标准组合值$ M_k=)", F(m.Mk, 9, 2), R"(kN\bullet m$\\)"});
   rp.book({R"(\>加固前受弯构件计算截面承受的弯矩准永久的组合值$ M_q=)", F(m.Mq, 9, 2), R"(kN\bullet m$\\)"});
   rp.book({R"(\>梁自重产生的跨中弯矩标准值$ M_{G1k}=)", F(m.MG1k, 9, 2), R"(kN\bullet m$\\)"});
@@ -148,6 +151,12 @@ bool prestress(Report& rp, const PrestressedPlateInput& in, Beam& m) {
   m.In = In * 1.0e12f;
   rp.book({"$A_n=", Ffit(m.An, 12, 0), R"(mm^2, \ I_n=)", Ffit(m.In / 1.0e9f, 12, 2), R"(\times10^9mm^4$\\[9pt])"});
   m.Ac = m.bf > b ? fl(b) * fl(h) + fl(m.bf - b) * fl(m.hf) : fl(b) * fl(h);
+  // (the concrete area stated before the loss ratio substitutes it)
+  if (m.bf > b)
+    rp.book({R"(混凝土截面面积$A_c=bh+(b^,_f-b)h^,_f=)", I(b, 4), R"(\times)", I(h, 5), "+(", I(m.bf, 5), "-", I(b, 4),
+             R"()\times)", I(m.hf, 4), "=", Ffit(m.Ac, 9, 0), R"(mm^2$\\[9pt])"});
+  else
+    rp.book({R"(混凝土截面面积$A_c=bh=)", I(b, 4), R"(\times)", I(h, 5), "=", Ffit(m.Ac, 9, 0), R"(mm^2$\\[9pt])"});
 
   // Control stress and the first losses (GB50608-2020 6.2.3).
   rp.book(R"(2、控制应力和跨中截面预应力损失\\[9pt])");
@@ -159,7 +168,7 @@ bool prestress(Report& rp, const PrestressedPlateInput& in, Beam& m) {
   // A loss above any control stress (a plate of a few centimetres) is beyond
   // the method.
   if (!prints(sl1, 7, 2)) return beyond(rp, beyond_output("预应力损失σl1", sl1));
-  rp.book({R"($\sigma_{l1}=\frac{a}{l}E_f=\frac{)", I(in.IAA, 3), "}{", I(in.LT, 6), R"(}\times)", F(kEf, 9, 0),
+  rp.book({R"($\sigma_{l1}=\frac{a_l}{l_t}E_f=\frac{)", I(in.IAA, 3), "}{", I(in.LT, 6), R"(}\times)", F(kEf, 9, 0),
            "=", F(sl1, 7, 1), R"(MPa$\\[9pt])"});
   rp.book(R"(预应力碳纤维复材板的松驰损失(GB50608-2020第6.2.3条)\\[9pt])");
   // A prestress of 10^6 kN and a concrete stress of 10^4 N/mm2 are beyond
@@ -172,7 +181,7 @@ bool prestress(Report& rp, const PrestressedPlateInput& in, Beam& m) {
   rp.book(R"(扣除第一批预应力损失后，碳纤维复合板的预应力为：\\[7pt])");
   const float NpI = Af * (m.scon - slI);
   if (!prints(NpI, 9, 0)) return beyond(rp, beyond_output("预应力NpI/N", NpI));
-  rp.book({R"($N_p=A_f(\sigma_{con}-\sigma_{lI})=)", F(Af, 7, 1), R"(\times()", F(m.scon, 6, 1), "-",
+  rp.book({R"($N_{pI}=A_f(\sigma_{con}-\sigma_{lI})=)", F(Af, 7, 1), R"(\times()", F(m.scon, 6, 1), "-",
            Ffit(slI, 5, 1), ")=", F(NpI, 9, 0), R"(N$\\[9pt])"});
   rp.book(R"(考虑梁自重后，预应力碳纤维复合板处的混凝土法向压应力为：\\[7pt])");
   const float spcI = NpI / m.An + (NpI * m.yn - m.MG1k * 1.0e6f) * m.yn / m.In;
@@ -184,7 +193,7 @@ bool prestress(Report& rp, const PrestressedPlateInput& in, Beam& m) {
   // (the numbers on a line of their own, here and below: after the formula
   // they run off the page)
   rp.book(R"(计算收缩徐变损失,\ 仅计第一批损失,\ 钢筋应力取0,\ 预加力作用于碳纤维板处,\ 偏心距为$y_n$(GB50010-2010第10.2.5条)\\[7pt])");
-  rp.book(R"($\sigma_{pc}=\frac{N_p}{A_n}+\frac{(N_py_n-M_{G1k})y_n}{I_n}$\\[9pt])");
+  rp.book(R"($\sigma_{pcI}=\frac{N_{pI}}{A_n}+\frac{(N_{pI}y_n-M_{G1k})y_n}{I_n}$\\[9pt])");
   rp.book({R"(\indent$=\frac{)", Ffit(NpI, 9, 2), "}{",
            Ffit(m.An, 9, 0), R"(}+\frac{()", Ffit(NpI, 9, 2), R"(\times)", F(m.yn, 9, 1), "-", F(m.MG1k, 6, 2),
            R"(\times10^6)\times)", F(m.yn, 7, 1), "}{", Ffit(m.In / 1.0e9f, 7, 2), R"(\times10^9}=)", F(spcI, 7, 2),
@@ -194,15 +203,15 @@ bool prestress(Report& rp, const PrestressedPlateInput& in, Beam& m) {
   rp.book(R"(混凝土收缩和徐变引起的预应力损失$\sigma_{l3}$(GB50608-2020第6.2.3条)\\[5pt])");
   rp.book(R"(预应力碳纤维复合板和钢筋的配筋率\\[9pt])");
   const float rho = (Af * kEf / m.Es + As) / (m.Ac + m.aEs * As);
-  rp.book({R"($\rho=\frac{A_fE_f/E_s+A_s}{A_c+\alpha_EA_s}=\frac{)", F(Af, 7, 1), R"(\times)", F(kEf, 7, 0), "/",
+  rp.book({R"($\rho=\frac{A_fE_f/E_s+A_s}{A_c+\alpha_{Es}A_s}=\frac{)", F(Af, 7, 1), R"(\times)", F(kEf, 7, 0), "/",
            F(m.Es, 8, 0), "+", F(As, 7, 1), "}{", F(m.Ac, 9, 0), "+", F(m.aEs, 6, 2), R"(\times)", F(As, 7, 1),
            "}=", F(rho, 7, 5), R"($\\[9pt])"});
-  const float spc_loss = creep_loss_precompression(rp, spcI, R"(\sigma_{pc})", "σpc");
+  const float spc_loss = creep_loss_precompression(rp, spcI, R"(\sigma_{pcI})", "σpcI");
   // (rho to the five places its own line prints: at four the line's
   // numbers did not give the sigma_l3 it prints)
   m.sl3 = (30.0f + 8.0f * spc_loss) / (1.0f + 15.0f * rho);
   if (!prints(m.sl3, 7, 2)) return beyond(rp, beyond_output("预应力损失σl3", m.sl3));
-  rp.book({R"($\sigma_{l3}=\frac{30+8\sigma_{pc}}{1+15\rho}=\frac{30+8\times)", F(spc_loss, 7, 2), R"(}{1+15\times)",
+  rp.book({R"($\sigma_{l3}=\frac{30+8\sigma_{pcI}}{1+15\rho}=\frac{30+8\times)", F(spc_loss, 7, 2), R"(}{1+15\times)",
            Ffit(rho, 7, 5), "}=", F(m.sl3, 7, 2), R"(N/mm^2$\\[9pt])"});
   rp.book(R"(由季节温差造成的预应力损失$\sigma_{l4}$\\[5pt])");
   const float sl4 = fl(in.KDT) * 9.0e-6f * kEf;
@@ -250,7 +259,7 @@ bool prestress(Report& rp, const PrestressedPlateInput& in, Beam& m) {
   m.A0 = m.An + m.aEp * Af;
   rp.book({R"(换算截面面积：$A_0=A_n+\alpha_{Ep}A_f=)", Ffit(m.An, 9, 0), "+", F(m.aEp, 5, 2), R"(\times)",
            F(Af, 7, 1), "=", Ffit(m.A0, 9, 1), R"(mm^2$\\[9pt])"});
-  rp.book(R"(碳纤维板粘在梁截面底，认为其形心高为0，所以换算截面形心与净截面形心高度相同，即$y_0=y_n$\\[9pt])");
+  rp.book({R"(碳纤维板粘在梁截面底，认为其形心高为0，所以换算截面形心与净截面形心高度相同，即$y_0=y_n=)", F(m.yn, 7, 1), R"(mm$\\[9pt])"});
   m.y0 = m.yn;
   m.I0 = m.In + m.y0 * m.y0 * Af;
   rp.book({R"(换算截面惯性矩：$I_0=I_n+y^2_0A_f=)", Ffit(m.In, 12, 0), "+", F(m.y0, 6, 1), R"(^2\times)",
@@ -287,20 +296,22 @@ bool prestress(Report& rp, const PrestressedPlateInput& in, Beam& m) {
            F(m.sl3, 7, 2), R"(\times)", F(As, 7, 1), "}=", F(m.epn, 7, 1), R"(mm$\\[9pt])"});
   rp.book(R"(由预应力产生的碳纤维复材板处混凝土法向压应力：\\[9pt])");
   m.spc2 = m.Np / m.An + m.Np * m.epn * m.y0 / m.In;
-  rp.book(R"($\sigma_{pc}=\frac{N_p}{A_n}+\frac{N_pe_{pn}y_0}{I_n}$\\[9pt])");
+  // (sigma_pcf: at the plate; sigma_pc above is the soffit's edge stress)
+  rp.book(R"($\sigma_{pcf}=\frac{N_p}{A_n}+\frac{N_pe_{pn}y_0}{I_n}$\\[9pt])");
   rp.book({R"(\indent$=\frac{)", Ffit(m.Np, 9, 1), "}{", Ffit(m.An, 12, 0),
            R"(}+\frac{)", Ffit(m.Np, 12, 1), R"(\times)", F(m.epn, 7, 1), R"(\times)", F(m.y0, 6, 1), "}{",
            Ffit(m.In / 1.0e9f, 9, 2), R"(\times10^9}=)", F(m.spc2, 6, 2), R"(N/mm^2$\\[9pt])"});
   rp.book(R"(梁截面下边缘混凝土法向应力等于0时的预应力碳纤维复材板处的应力：\\[9pt])");
   const float s0 = m.spe + m.aEp * m.spc2;
-  rp.book({R"($\sigma_0=\sigma_{con}-\sigma_l+\alpha_{Ep}\sigma_{pc}=)", F(m.scon, 9, 2), "-", F(m.sl, 9, 2), "+",
+  rp.book({R"($\sigma_0=\sigma_{con}-\sigma_l+\alpha_{Ep}\sigma_{pcf}=)", F(m.scon, 9, 2), "-", F(m.sl, 9, 2), "+",
            F(m.aEp, 6, 2), R"(\times)", F(m.spc2, 7, 2), "=", F(s0, 7, 2), R"(N/mm^2$\\[9pt])"});
   rp.book(R"(预应力纤维板扣除有关预应力损失后，在混凝土受拉边缘应力等于0时的应变值：\\[9pt])");
   m.efp0 = s0 / kEf;
   rp.book({R"($\epsilon_{fp0}=\sigma_0/E_f=)", F(s0, 9, 2), "/", F(kEf, 9, 0), "=", F(m.efp0, 8, 5),
            R"($\\[9pt])"});
-  rp.book(R"(将$\epsilon_i$代入GB50608-2020式(5.2.5)计算\\[9pt])");
-  rp.result(" 将εi代入GB50608-2020式(5.2.5)计算");
+  // (counted from zero concrete stress at the soffit: eps_i = 0, stated)
+  rp.book(R"(将$\epsilon_i=0$代入GB50608-2020式(5.2.5)计算\\[9pt])");
+  rp.result(" 将εi=0代入GB50608-2020式(5.2.5)计算");
   return true;
 }
 
@@ -359,6 +370,9 @@ bool capacity(Report& rp, const PrestressedPlateInput& in, Beam& m, std::string&
   // 3. Stress of the plate at the ultimate state.
   const float efep = e1 + m.efp0;
   const float s1 = kEf * efep;
+  // (the strain stated under its name before omega divides by it)
+  rp.book({R"($\epsilon_{fep,m1}=\epsilon_{fe,m1}+\epsilon_{fp0}=)", F(e1, 7, 5), "+", F(m.efp0, 7, 5), "=",
+           F(efep, 9, 5), R"($\\[9pt])"});
   rp.book({R"($E_f\epsilon_{fep,m1}=E_f(\epsilon_{fe,m1}+\epsilon_{fp0})=)", F(kEf, 9, 0), R"(\times()", F(e1, 7, 5),
            "+", F(m.efp0, 7, 5), ")=", Ffit(s1, 8, 2), R"(N/mm^2$\\[9pt])"});
   rp.book(R"(据GB50010-2010式(10.1.6)\\[9pt])");
@@ -380,8 +394,11 @@ bool capacity(Report& rp, const PrestressedPlateInput& in, Beam& m, std::string&
            F(kEf, 9, 0), "}{", F(efep, 9, 5), "}=", F(om, 5, 3), R"($\\[9pt])"});
   om = hold_block_factor(rp, om);
 
-  // 5. Depth of the compression zone over the full width.
+  // 5. Depth of the compression zone over the full width: x worked out
+  // again from the forces, a second pass of the depth the strains gave.
   const int w = tee ? bf : b;
+  rp.book(R"(由截面力的平衡重新计算受压区高度$x$\\[9pt])");
+  rp.result(" 由截面力的平衡重新计算受压区高度x");
   x = (fy * As - fy * Asp + sfmd * Af) / (om * fc * fl(w));
   rp.result(tee ? " x={Fy×As-F\"y×A\"s+σf,md×Af}/{ω×Fc×b\"f}" : " x={Fy×As-F\"y×A\"s+σf,md×Af}/{ω×Fc×b}");
   rp.result({" ={", F(fy, 4, 0), "×", F(As, 7, 1), "-", F(fy, 4, 0), "×", F(Asp, 7, 1), "+", F(sfmd, 6, 1), "×",
@@ -517,7 +534,7 @@ std::string service(Report& rp, const PrestressedPlateInput& in, const Beam& m) 
 
   // 5. and 6. Bar stresses.
   const float ss0 = (m.MG1k * 1.0e6f - N0 * m.yn) * m.ysn / m.I0 - N0 / m.An;
-  rp.book({R"($\sigma_{s0}=\frac{M_i-N_0e_0}{I_0}y_{sn}-\frac{N_0}{A_0}=\frac{)", F(m.MG1k, 7, 2), R"(\times10^6-)",
+  rp.book({R"($\sigma_{s0}=\frac{M_{G1k}-N_0y_0}{I_0}y_{sn}-\frac{N_0}{A_n}=\frac{)", F(m.MG1k, 7, 2), R"(\times10^6-)",
            Ffit(N0, 9, 1), R"(\times)", F(m.yn, 6, 1), "}{", Ffit(m.I0 / 1.0e9f, 9, 2), R"(\times10^9}\times)", F(m.ysn, 6, 1),
            R"(-\frac{)", Ffit(N0, 9, 1), "}{", Ffit(m.An, 9, 1), "}=", F(ss0, 7, 2), R"(N/mm^2$\\[9pt])"});
   // A lever arm of zero or less is no lever arm: the bars are not in
@@ -543,7 +560,7 @@ std::string service(Report& rp, const PrestressedPlateInput& in, const Beam& m) 
     rp.book(R"(据GB50367-2013式(11.2.8-4)\\[5pt])");
     // rho_te to five places in its own line and w_max's (psi's line prints the places psi needs).
     float rte = (As + Af * kEf / Es) / (0.5f * fl(b) * fl(h));
-    rp.book({R"($\rho_{te}=\frac{A_s+A_fE_f/E_s}{A_{te}}=\frac{)", F(As, 7, 1), "+", F(Af, 7, 1), R"(\times)",
+    rp.book({R"($\rho_{te}=\frac{A_s+A_fE_f/E_s}{0.5bh}=\frac{)", F(As, 7, 1), "+", F(Af, 7, 1), R"(\times)",
              F(kEf, 9, 0), "/", F(Es, 9, 0), R"(}{0.5\times)", I(b, 4), R"(\times)", I(h, 4), "}=", F(rte, 7, 5),
              R"($\\[9pt])"});
     rp.result({" ρte=(As+Af×Ef/Es)/(0.5b×h)=(", F(As, 7, 1), "+", F(Af, 7, 1), "×", F(kEf, 9, 0), "/", F(Es, 9, 0),
@@ -593,7 +610,7 @@ std::string service(Report& rp, const PrestressedPlateInput& in, const Beam& m) 
     rp.book({flange ? R"($\gamma=(0.7+120/h)\times1.50=(0.7+120/)" : R"($\gamma=(0.7+120/h)\times1.55=(0.7+120/)",
              I(hg, 4), flange ? R"()\times1.50=)" : R"()\times1.55=)", F(gamma, 7, 2), R"($\\[9pt])"});
     const float Mcr = (m.spc2 + gamma * m.ftk) * W0 / 1.0e6f;
-    rp.book({R"($M_{cr}=(\sigma_{pc}+\gamma f_{tk})W_0=()", F(m.spc2, 6, 2), "+", F(gamma, 7, 2), R"(\times)",
+    rp.book({R"($M_{cr}=(\sigma_{pcf}+\gamma f_{tk})W_0=()", F(m.spc2, 6, 2), "+", F(gamma, 7, 2), R"(\times)",
              basis::Fstr(m.ftk, 5, 2), R"()\times)", Ffit(W0 / 1.0e6f, 8, 3), R"(\times10^6=)", Ffit(Mcr, 7, 2), R"(kN\bullet m$\\[9pt])"});
     float kcr = Mcr / Mk;
     rp.book({R"($\kappa_{cr}=M_{cr}/M_k=)", Ffit(Mcr, 7, 2), "/", Ffit(Mk, 7, 2), "=", Ffit(kcr, 6, 3), R"($\\[9pt])"});
@@ -601,21 +618,24 @@ std::string service(Report& rp, const PrestressedPlateInput& in, const Beam& m) 
     // The ratio to five places, here and where omega takes it: at four the
     // printed numbers gave omega up to 0.01 off the value printed.
     const float rho = (As + Af) / (fl(b) * fl(h0));
-    rp.book({R"($\rho=(A_s+A_f)/(bh_0)=()", F(As, 8, 1), "+", F(Af, 7, 1), ")/(", I(b, 4), R"(\times)", I(h0, 4), ")=",
+    // (rho_sf and omega_B: the stiffness's ratio of bars and plate and its
+    // factor; rho is the loss's ratio above, omega the compression block's)
+    rp.book({R"($\rho_{sf}=(A_s+A_f)/(bh_0)=()", F(As, 8, 1), "+", F(Af, 7, 1), ")/(", I(b, 4), R"(\times)", I(h0, 4), ")=",
              Ffit(rho, 7, 5), R"($\\[9pt])"});
     const float om = (1.0f + 0.21f / (m.aEs * rho)) * (1.0f + 0.45f * gf) - 0.7f;
-    rp.book({R"($\omega=[1+0.21/(\alpha_{Es}\rho)](1+0.45\gamma_f)-0.7=[1+0.21/()", F(m.aEs, 5, 3), R"(\times)",
+    rp.book({R"($\omega_B=[1+0.21/(\alpha_{Es}\rho_{sf})](1+0.45\gamma^,_f)-0.7=[1+0.21/()", F(m.aEs, 5, 3), R"(\times)",
              Ffit(rho, 7, 5), R"()](1+0.45\times)", Ffit(gf, 5, 3), ")-0.7=", Ffit(om, 7, 3), R"($\\[9pt])"});
     Bs = 0.85f * m.Ec * m.I0 / (kcr + (1.0f - kcr) * om);
-    rp.book({R"(允许出现裂缝的构件$B_s=\frac{0.85E_cI_0}{\kappa+(1-\kappa)\omega}=\frac{0.85\times)", F(m.Ec, 9, 0),
+    rp.book({R"(允许出现裂缝的构件$B_s=\frac{0.85E_cI_0}{\kappa_{cr}+(1-\kappa_{cr})\omega_B}=\frac{0.85\times)", F(m.Ec, 9, 0),
              R"(\times)", Ffit(m.I0 / 1.0e9f, 9, 2), R"(\times10^9}{)", Ffit(kcr, 5, 3), "+(1-", Ffit(kcr, 5, 3), R"()\times)",
              Ffit(om, 7, 3), "}=", Ffit(Bs / 1.0e12f, 9, 2), R"(\times10^{12}N\bullet mm^2$\\[9pt])"});
   }
 
-  // 12. Long-term stiffness, theta = 2.
-  rp.book(R"(采用荷载标准组合时受弯构件考虑荷载长期作用影响的刚度$B$\\[9pt])");
+  // 12. Long-term stiffness, theta = 2: B_l, as 605's and 809's (the book's B
+  // is the coefficient of the strain's quadratic above).
+  rp.book(R"(采用荷载标准组合时受弯构件考虑荷载长期作用影响的刚度$B_l$,\ $\theta=2.0$\\[9pt])");
   const float B = prestressed_long_term_stiffness(Bs, Mk, m.Mq);
-  rp.book({R"($B=\frac{M_kB_s}{M_q(\theta -1)+M_k}=\frac{)", F(Mk, 9, 2), R"(\times)", Ffit(Bs / 1.0e12f, 9, 2),
+  rp.book({R"($B_l=\frac{M_kB_s}{M_q(\theta -1)+M_k}=\frac{)", F(Mk, 9, 2), R"(\times)", Ffit(Bs / 1.0e12f, 9, 2),
            R"(\times10^{12}}{)", F(m.Mq, 9, 2), R"(\times(2-1)+)", F(Mk, 9, 2), "}=", Ffit(B / 1.0e12f, 9, 2),
            R"(\times10^{12}N\bullet mm^2$\\[9pt])"});
 
@@ -626,16 +646,17 @@ std::string service(Report& rp, const PrestressedPlateInput& in, const Beam& m) 
   // A deflection of a metre and more is beyond the method; a camber of 100 mm
   // and more is printed in full.
   if (!prints(f1, 9, 3)) return beyond(rp, beyond_output("挠度f1/mm", f1)), "";
-  rp.book({R"($f_1=\frac{5M_kl^2}{48B}=\frac{5\times)", Ffit(Mk, 7, 2), R"(\times10^6\times)", I(l, 6), R"(^2}{48\times)",
+  rp.book({R"($f_1=\frac{5M_kl^2}{48B_l}=\frac{5\times)", Ffit(Mk, 7, 2), R"(\times10^6\times)", I(l, 6), R"(^2}{48\times)",
            Ffit(B / 1.0e12f, 7, 3), R"(\times10^{12}}=)", F(f1, 9, 3), R"(mm$\\[9pt])"});
-  rp.result({" 加固后简支梁挠度f1=5Mk×Lo×Lo/(48B)=", F(f1, 9, 3), "mm"});
+  rp.result({" 加固后简支梁挠度f1=5Mk×Lo×Lo/(48Bl)=", F(f1, 9, 3), "mm"});
   const float sfp0 = m.scon - m.sl;
   rp.book({R"(扣除所有预应力损失后碳纤维板的应力：$\sigma_{fp0}=\sigma_{con}-\sigma_l=)", F(sfp0, 7, 1),
            R"(N/mm^2$\\[9pt])"});
   const float acf = in.KZY == 2 ? 0.95f : in.KZY == 3 ? 0.90f : 1.0f;
+  rp.book({R"(纤维板层数$n_f=)", I(in.KZY, 2), R"($,\ 反拱系数$\alpha_{cf}=)", F(acf, 4, 2), R"($\\[9pt])"});
   rp.book(R"(预应力引起的梁跨中反拱变形为：\\[9pt])");
   const float fv = acf * sfp0 * Af * L2 * m.y0 / (4.0f * m.Ec * m.I0);
-  rp.book({R"($f_v=\alpha_{cf}\frac{\sigma_{fp0}A_fl^2}{4E_cI_0}e=)", F(acf, 4, 2), R"(\times\frac{)", F(sfp0, 7, 1),
+  rp.book({R"($f_v=\alpha_{cf}\frac{\sigma_{fp0}A_fl^2}{4E_cI_0}y_0=)", F(acf, 4, 2), R"(\times\frac{)", F(sfp0, 7, 1),
            R"(\times)", F(Af, 7, 1), R"(\times)", I(l, 5), R"(^2}{4\times)", F(m.Ec, 9, 0), R"(\times)",
            Ffit(m.I0 / 1.0e9f, 9, 2), R"(\times10^9}\times)", F(m.y0, 7, 1), "=", Ffit(fv, 7, 4), R"(mm$\\[9pt])"});
   rp.result({" 预应力引起的梁跨中反拱变形为：fv=", Ffit(fv, 7, 4)});

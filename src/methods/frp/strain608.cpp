@@ -286,8 +286,8 @@ void CAL2EPSM1(Report& rp, const int& /*a_sp*/, const int& b, const int& b_fp, c
       R"($C=[f_y(A_s-A^,_s)-f_c(b^,_f-b)h^,_f](0.0033+\epsilon_i)-0.8\times0.0033f_cbh$\\[9pt])");
   rp.book({"$=[", F(fy, 4, 0), R"(\times()", F(As, 7, 1), "-", F(As_p, 7, 1), ")-", basis::Fstr(fc, 4, 1),
            R"(\times()", I(b_fp, 4), "-", I(b, 4), R"()\times)", I(h_fp, 3), R"(]\times(0.0033+)",
-           basis::Fline(eps_i, 7, 4, Fs, C, 2), R"()-0.8\times)", basis::Fstr(fc, 4, 1), R"(\times)", I(b, 4), R"(\times)", I(h, 4),
-           R"(\times0.0033=)", F(C, 12, 2), R"($\\[9pt])"});
+           basis::Fline(eps_i, 7, 4, Fs, C, 2), R"()-0.8\times0.0033\times)", basis::Fstr(fc, 4, 1), R"(\times)", I(b, 4),
+           R"(\times)", I(h, 4), "=", F(C, 12, 2), R"($\\[9pt])"});
   solve(rp, h, A, B, C, P, eps_i, flag, x, eps_fem1);
 }
 

@@ -149,7 +149,7 @@ void QOVBF809(Report& rp, const std::string& NAME, const DeflectionInput& in) {
   }
   const float theta = long_term_factor(rp, rho_p, rho);
   const float Bl = Bs / theta;
-  rp.book({R"(长期刚度$B_l(=$短期刚度/$\theta)=)", F(Bl / 1.0e12f, 11, 3),
+  rp.book({R"(长期刚度$B_l=B_s/\theta=)", F(Bl / 1.0e12f, 11, 3),
            R"(\times10^{12}N\bullet mm^2$\\[9pt])"});
   rp.result({" 长期刚度Bl=(短期刚度/θ)=", basis::Ffit(Bl / 1.0e12f, 9, 3), "×10^12N·mm^2"});
 
@@ -233,7 +233,7 @@ void QOVBF809(Report& rp, const std::string& NAME, const DeflectionInput& in) {
   // 18. Long-term stiffness: rho' of the existing section with rho1.
   const float theta1 = long_term_factor(rp, rho_p, rho1);
   const float Bl1 = Bs1 / theta1;
-  rp.book({R"(长期刚度$B^,_l(=$短期刚度/$\theta)=)", F(Bl1 / 1.0e12f, 11, 3),
+  rp.book({R"(长期刚度$B^,_l=B^,_s/\theta=)", F(Bl1 / 1.0e12f, 11, 3),
            R"(\times10^{12}N\bullet mm^2$\\[9pt])"});
   rp.result({" 长期刚度Bl=(短期刚度/θ)=", F(Bl1 / 1.0e12f, 12, 3), "×10^12N·mm^2"});
 

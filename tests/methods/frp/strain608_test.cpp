@@ -395,7 +395,7 @@ TEST(CrushingStrain, WebAndFlangeOverhangLineByLine) {
       R"($B=A(0.0033+\epsilon_i)+f_y(A_s-A^,_s)-f_c(b^,_f-b)h^,_f$\\[9pt])",
       R"($=    7014000.\times(0.0033+ 0.00030)+360.\times( 2945.0-    0.0)-14.3\times( 600- 200)\times100=   513450.41$\\[9pt])",
       R"($C=[f_y(A_s-A^,_s)-f_c(b^,_f-b)h^,_f](0.0033+\epsilon_i)-0.8\times0.0033f_cbh$\\[9pt])",
-      R"($=[360.\times( 2945.0-    0.0)-14.3\times( 600- 200)\times100]\times(0.0033+ 0.0003)-0.8\times14.3\times 200\times 500\times0.0033=    -2017.68$\\[9pt])",
+      R"($=[360.\times( 2945.0-    0.0)-14.3\times( 600- 200)\times100]\times(0.0033+ 0.0003)-0.8\times0.0033\times14.3\times 200\times 500=    -2017.68$\\[9pt])",
       R"(化为标准二次方程$A^,\epsilon^2_{fe,m1}+B^,\epsilon_{fe,m1}+C^,=0$\\[9pt])",
       R"($A^,=1,\ B^,=   0.0732036,\ C^,=     -0.0002877,\ \sqrt{(B^,)^2-4C^,}=      0.0806811$\\[9pt])",
       R"($\epsilon_{fe,m1}=\frac{-B^,+\sqrt{(B^,)^2-4C^,}}{2}=\frac{-(  0.0732036)+\sqrt{(  0.0732036)^2-4\times( -0.0002877)}}{2}=  0.003739$\\[9pt])",
