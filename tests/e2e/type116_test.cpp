@@ -491,7 +491,7 @@ TEST(Type116, EnlargedSectionOfAnOlderClassTakesFcm) {
         R"($x=\xi h_{0}=0.2603\times 620=  161.40mm$\\[9pt])",
         R"($A_s=\frac{\alpha_1f_{c0}bx-N}{0.9f_y}=\frac{1.00\times 16.5\times 400\times  161.40-  800000.}{0.9\times360.}=       818.6mm^2$\\[9pt])",
         R"(原混凝土取原规范轴心抗压强度$f_{ca}=15.0N/mm^2$\\[9pt])",
-        R"($l_0/b=  7.50,\ \varphi=1.0000,\ N_{u\perp}=0.9\varphi[f_{ca}A_{c0}+f^,_{y0}A^,_{s0}+0.8f_cA_c+0.8f^,_yA^,_s]$\\[9pt])",
+        R"($l_0/b=  7.50,\ \varphi=1.0000,\ N_{u\perp}=0.9\varphi[f_{ca}A_{c0}+f^,_{y0}A_{s0,tot}+0.8f_cA_c+0.8f^,_yA^,_{s,tot}]$\\[9pt])",
         R"(\indent$=0.9\times1.0000[15.0\times  240000.+360.\times   2512.0$\\[9pt])",
         R"(\indent$=     4513.17kN$\\[9pt])"},
        "x=161.4mm, 算得As=818.6mm^2"},
@@ -600,7 +600,7 @@ TEST(Type116, TheNewConcreteIsStatedBeforeTheCheckAcross) {
   ASSERT_EQ(r.status, 0) << r.trace;
   expect_in_order(s.book("X116B", 116), {
       R"(\hspace{3.5em}加固用混凝土(同原混凝土C30)轴心抗压强度$f_c=14.3N/mm^2$\\)",
-      R"($A_c=b(h_1-h)= 400\times( 650- 500)=   60000.mm^2$\\[9pt])",
+      R"($A_{c0}=bh= 400\times 500=  200000.mm^2,\ A_c=b(h_1-h)= 400\times( 650- 500)=   60000.mm^2$\\[9pt])",
       R"($N_{u\perp}=     3899.18kN\geq \gamma_{Ra}N=      880.00kN$\\[9pt])",
   });
   expect_in_order(s.file(kResult), {" Nu⊥=     3899.18kN≥γRa·N=      880.00kN"});
