@@ -223,13 +223,17 @@ PerpendicularAxial shortfall(Report& rp, const PerpendicularColumn& c, const Ter
                                    Ffit(As0_total, 9, 1) + R"(-0.8\times)" + Fstr(c.fc, 4, 1) + R"(\times)" +
                                    F(c.Ac, 9, 0);
       if (need.net) {
+        // (the gross answer stated under its own name before the ratio that
+        // sums it; the result file, whose reader parts its lines at commas,
+        // names the two sums as its ratio's line always has)
+        const std::string gross = Ffit(need.gross, 3, 1);
+        rp.book({R"(以全截面算得所需新增纵筋总面积$A^,_{s,g}=)", gross, R"(mm^2$\\[9pt])"});
         const lines::AllBarsRatio r =
-            lines::all_bars_ratio({{"As0,tot", "A_{s0,tot}", As0_total}, {"A\"s,g", "A^,_{s,g}", need.gross}},
+            lines::all_bars_ratio({{"As0", "A_{s0,tot}", As0_total}, {"A\"s", "A^,_{s,g}", need.gross}},
                                   area_terms(c.Ac0, c.Ac), need.ratio);
-        rp.result({" ", r.result, "% 大于 3%(A\"s,g为以全截面算得的所需新增纵筋总面积", Ffit(need.gross, 10, 1),
+        rp.result({" ", r.result, "% 大于 3%(A\"s以全截面算得", Ffit(need.gross, 10, 1),
                    "mm^2), 截面积扣除钢筋面积(GB50010-2010第6.2.15条)"});
-        rp.book({r.book, R"(\%>3\%$\\($A^,_{s,g}$为以全截面算得的所需新增纵筋总面积$)", Ffit(need.gross, 10, 1),
-                 R"(mm^2$),\ 截面积扣除钢筋面积(GB50010-2010第6.2.15条)\\[9pt])"});
+        rp.book({r.book, R"(\%>3\%$,\\截面积扣除钢筋面积(GB50010-2010第6.2.15条)\\[9pt])"});
         rp.result({" A\"s,req=[", c.load_text, "/(0.9φ)-", c.concrete.text, "×(Ac0-As0)-Fy0×As0-0.8Fc×Ac]/[0.8(Fy-Fc)]"});
         rp.result({"  =[", nd, "-", nums, "]/[0.8×(", F(t.fy, 4, 0), "-", Fstr(c.fc, 4, 1), ")]=", Ffit(p.need, 10, 1),
                    "mm^2"});

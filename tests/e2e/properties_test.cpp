@@ -3385,12 +3385,14 @@ const Lines kSubstitutedToMend = {
     // 108
     // 109
     // 110
+    {110, "A\"s"},  // unstated, in (A"s0+A"s)/(Ac0+Ac)
     {110, "A\"stot"},  // unstated, in (As0tot+A"stot)/(Ac0+Ac)
     {110, "As0"},  // unstated, in (As0,tot+A"s,tot)/(Ac0+Ac)
     {110, "As0tot"},  // unstated, in (As0tot+A"stot)/(Ac0+Ac)
     {110, "fccA"},  // unstated, in (0.5fccA)/(N)
     {110, "tot"},  // unstated, in (As0,tot+A"s,tot)/(Ac0+Ac)
     // 111 (its named lines are being mended elsewhere)
+    {111, "A\"s"},  // 6488.9 substituted, stated 5313.9mm^2, in (A"s0+A"s)/(Ac0+Ac)
     {111, "As0"},  // unstated, in (As0,tot+A"s,tot)/(Ac0+Ac)
     {111, "M"},  // unstated, in (M)/(N)
     {111, "fccA"},  // unstated, in (0.5fccA)/(N)
@@ -3401,6 +3403,7 @@ const Lines kSubstitutedToMend = {
     {116, "f\"y0A\"s0"},  // the same
     {117, "f\"y0A\"s0"},  // the same
     // 112
+    {112, "A\"s"},  // 5969 substituted, stated 2984.5mm^2, in (A"s0+A"s)/(Ac0+Ac)
     {112, "Mm"},  // unstated, in 0.7+0.3(Mn)/(Mm)
     {112, "Mn"},  // unstated, in 0.7+0.3(Mn)/(Mm)
     {112, "N"},  // unstated, in (N)/(fccA)

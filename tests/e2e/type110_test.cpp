@@ -489,7 +489,7 @@ TEST(Type110, AcrossAreaIsPrintedWithItsFormulaOnTheNetSection) {
       "set 1017 3700\nset 1019 120\nset 1021 120\ncheck 1060 1\nchoose 1040 2\npress 1113\n");
   ASSERT_EQ(r.status, 0) << r.trace;
   expect_in_order(s.file(kResult), {
-      " 全部纵筋配筋率ρ=(As0,tot+A\"s,g)/(Ac0+Ac)=(1884.0+4910.1)/(120000+98400)=3.11% 大于 3%(A\"s,g为以全截面算得的所需新增纵筋总面积    "
+      " 全部纵筋配筋率ρ=(As0+A\"s)/(Ac0+Ac)=(1884.0+4910.1)/(120000+98400)=3.11% 大于 3%(A\"s以全截面算得    "
       "4910.1mm^2), 截面积扣除钢筋面积(GB50010-2010第6.2.15条)",
       " A\"s,req=[γRa·N/(0.9φ)-Fca×(Ac0-As0)-Fy0×As0-0.8Fc×Ac]/[0.8(Fy-Fc)]",
       "  =[   2960000./(0.9×0.7142)-12.5×(  120000.-   1884.0)-300.×   1884.0-0.8×14.3×   98400.]/[0.8×(360.-14.3)]="

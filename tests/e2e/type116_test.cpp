@@ -627,3 +627,32 @@ TEST(Type116, NamesTheFormulasSubstituteAreStatedFirst) {
       R"($a_s= 40mm,\ a^,_s= 40mm,\ A_{c0}=bh= 400\times 600=  240000mm^2$\\[9pt])",
   });
 }
+
+// DesignsTheNewTensionBars's column with HRB500 existing bars: fy0 = 435 in
+// tension, f'y0 = 400 in compression (GB50010-2010 table 4.2.3-1), so the
+// existing bars' moments about the new bars and their forces no longer cancel:
+//   alpha_s = [N e - f'y0 A's0 (h0 - a'1) + fy0 As0 (d - a)] / (a1 fc0 b h0^2)
+//           = (906.67e6 - 400 x 1256 x 570 + 435 x 1256 x 50) / (14.3 x 400 x 610^2)
+//           = (906.67e6 - 286.37e6 + 27.32e6) / 2128.41e6 = 0.304
+//   xi = 1 - sqrt(1 - 0.6085) = 0.374, x = 228.3 (>= 2a'1 = 80, <= xi_b h0)
+//   As = (a1 fc0 b x + f'y0 A's0 - fy0 As0 - N) / (0.9 fy)
+//      = (5720 x 228.3 - 35 x 1256 - 1e6) / 324 = 809.2
+// (with 435 in compression the two cancelled and the design gave 745.2).
+TEST(Type116, ExistingHrb500BarsInCompressionAt400) {
+  Session s;
+  Column x;
+  x.s0 = 500;
+  Outcome r = calculate(s, x);
+  ASSERT_EQ(r.status, 0) << r.trace;
+  expect_in_order(s.file(kResult), {
+      " αs=[N×e-F\"y0×A\"s0(h0-a\"1)+Fy0×As0(d-a)]/(α1×Fc×b×h0^2)=0.304",
+      " As=(α1×Fc×B×x+F\"y0×A\"s0-Fy0×As0-N)/(0.9×Fy)=       809.2mm^2",
+  });
+  expect_in_order(s.book("Z6", 116), {
+      R"(\hspace{2em}1、原钢筋抗拉强度$f_{y0}=435.N/mm^2$,\ 抗压强度$f^,_{y0}=400.N/mm^2$\\)",
+      R"($\alpha_s=\frac{Ne-f^,_{y0}A^,_{s0}(h_{0}-a^,_1)+f_{y0}A_{s0}(d-a)}{\alpha_1f_{c0}bh^2_{0}}$\\[9pt])",
+      R"($A_s=\frac{\alpha_1f_{c0}bx+f^,_{y0}A^,_{s0}-f_{y0}A_{s0}-N}{0.9f_y}$\\[9pt])",
+      R"(\end{document})",
+  });
+  expect_typesets(s);
+}

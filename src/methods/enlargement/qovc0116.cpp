@@ -185,9 +185,25 @@ struct TensionLayer {
 // GB50367-2013 5.4.2 with the existing tension bars at yield (large
 // eccentricity): moments about the new bars give x, the forces As. Returns
 // the depth's alpha_s (1 - 2 alpha_s <= 0: no depth of this branch).
+// The existing compression bars A's0 at f'y0 and tension bars As0 at fy0
+// (As0 = A's0): their moment about the new bars f'y0 A's0 (h0 - a'1) - fy0
+// As0 (d - a), f'y0 A's0 [(h0 - a'1) - (d - a)] where the two strengths are
+// one (below HRB500, GB50010-2010 table 4.2.3-1).
 double large_eccentricity_alpha_s(Report& rp, const TensionLayer& t, float e) {
-  const double as = (t.N * e - static_cast<double>(t.fyc0) * t.As0 * (t.h0 - t.d)) /
+  const double as = (t.N * e - static_cast<double>(t.fyc0) * t.As0 * (t.h0 - t.a) +
+                     static_cast<double>(t.fy0) * t.As0 * (t.d - t.a)) /
                     (static_cast<double>(t.alpha1) * t.fc0 * t.b * static_cast<double>(t.h0) * t.h0);
+  if (t.fyc0 != t.fy0) {
+    rp.book(R"($\alpha_s=\frac{Ne-f^,_{y0}A^,_{s0}(h_{0}-a^,_1)+f_{y0}A_{s0}(d-a)}{\alpha_1f_{c0}bh^2_{0}}$\\[9pt])");
+    rp.book({R"($=\frac{)", F(t.N, 11, 0), R"(\times)", F(e, 7, 1), "-", F(t.fyc0, 4, 0), R"(\times)", F(t.As0, 7, 1),
+             R"(\times()", I(t.h0, 4), "-", I(t.a, 3), ")+", F(t.fy0, 4, 0), R"(\times)", F(t.As0, 7, 1), R"(\times()",
+             I(t.d, 3), "-", I(t.a, 3), ")}{", F(t.alpha1, 4, 2), R"(\times)", basis::Fstr(t.fc0, 4, 1), R"(\times)",
+             I(t.b, 4), R"(\times)", I(t.h0, 4), "^2}=", basis::Ffit(as, 5, 3), R"($\\[9pt])"});
+    rp.result({t.older ? " αs=[N×e-F\"y0×A\"s0(h0-a\"1)+Fy0×As0(d-a)]/(α1×Fcm×b×h0^2)="
+                       : " αs=[N×e-F\"y0×A\"s0(h0-a\"1)+Fy0×As0(d-a)]/(α1×Fc×b×h0^2)=",
+               basis::Ffit(as, 5, 3)});
+    return as;
+  }
   rp.book(R"($\alpha_s=\frac{Ne-f^,_{y0}A^,_{s0}[(h_{0}-a^,_1)-(d-a)]}{\alpha_1f_{c0}bh^2_{0}}$\\[9pt])");
   rp.book({R"($=\frac{)", F(t.N, 11, 0), R"(\times)", F(e, 7, 1), "-", F(t.fyc0, 4, 0), R"(\times)",
            F(t.As0, 7, 1), R"(\times[()", I(t.h0, 4), "-", I(t.a, 3), ")-(", I(t.d, 3), "-", I(t.a, 3),
@@ -357,13 +373,24 @@ std::string tension_layer(Report& rp, const TensionLayer& t, float ei, double& a
   rp.result({" ξ=1-√(1-2αs)=", F(xi, 6, 3), "≤ξb=", F(t.xib, 5, 3), ", 大偏心受压"});
   rp.book({R"($\xi=1-\sqrt{1-2\alpha_s}=1-\sqrt{1-2\times)", basis::Ffit(as, 5, 3), "}=", F(xi, 6, 3),
            R"(\leq\xi_b=)", F(t.xib, 5, 3), R"($,\ 大偏心受压\\[9pt])"});
-  const float As = static_cast<float>((static_cast<double>(t.alpha1) * t.fc0 * t.b * x - t.N) / (0.9 * t.fy));
+  // (the existing bars' forces, f'y0 A's0 - fy0 As0, cancel below HRB500)
+  const double bars = (static_cast<double>(t.fyc0) - t.fy0) * t.As0;
+  const float As = static_cast<float>((static_cast<double>(t.alpha1) * t.fc0 * t.b * x + bars - t.N) / (0.9 * t.fy));
   // (x to the places As, a difference of large forces, needs, and xi to the
   // places that x needs)
   const int x_places = basis::places_in_line(x, t.alpha1 * t.fc0 * t.b / (0.9f * t.fy), As, 1, 1);
   const std::string x_text = basis::Fplaces(x, 7, 1, x_places);
   rp.book({R"($x=\xi h_{0}=)", basis::Fline(xi, 5, 3, static_cast<float>(t.h0), x, x_places), R"(\times)", I(t.h0, 4), "=",
            x_text, R"(mm$\\[9pt])"});
+  if (bars != 0.0) {
+    rp.result({t.older ? " As=(α1×Fcm×B×x+F\"y0×A\"s0-Fy0×As0-N)/(0.9×Fy)=" : " As=(α1×Fc×B×x+F\"y0×A\"s0-Fy0×As0-N)/(0.9×Fy)=",
+               F(As, 12, 1), "mm^2"});
+    rp.book({R"($A_s=\frac{\alpha_1f_{c0}bx+f^,_{y0}A^,_{s0}-f_{y0}A_{s0}-N}{0.9f_y}$\\[9pt])"});
+    rp.book({R"(\indent$=\frac{)", F(t.alpha1, 4, 2), R"(\times)", basis::Fstr(t.fc0, 5, 1), R"(\times)", I(t.b, 4),
+             R"(\times)", x_text, "+", F(t.fyc0, 4, 0), R"(\times)", F(t.As0, 7, 1), "-", F(t.fy0, 4, 0), R"(\times)",
+             F(t.As0, 7, 1), "-", F(t.N, 9, 0), R"(}{0.9\times)", F(t.fy, 4, 0), "}=", F(As, 12, 1), R"(mm^2$\\[9pt])"});
+    return area_summary(rp, t, x, As, answered);
+  }
   rp.result({t.older ? " As=(α1×Fcm×B×x-N)/(0.9×Fy)=" : " As=(α1×Fc×B×x-N)/(0.9×Fy)=", F(As, 12, 1), "mm^2"});
   rp.book({R"($A_s=\frac{\alpha_1f_{c0}bx-N}{0.9f_y}=\frac{)", F(t.alpha1, 4, 2), R"(\times)", basis::Fstr(t.fc0, 5, 1),
            R"(\times)", I(t.b, 4), R"(\times)", x_text, "-", F(t.N, 9, 0), R"(}{0.9\times)",
