@@ -300,7 +300,7 @@ INSTANTIATE_TEST_SUITE_P(
              .script = "choose 1035 5\nchoose 1039 3\ncheck 1060 1\nset 1059 274\nset 1015 9069.86\nset 1017 0.08",
              .result = {" 截面全部受压, 取x=h", " Nu⊥<Nu, 取Nu=Nu⊥=     6254.15kN",
                         " x=  550.0mm, Nu=     6254.15kN"},
-             .book = {R"($s=a_0-a= 90-274=-184mm$\\[9pt])",
+             .book = {R"($s=d-a= 90-274=-184mm$\\[9pt])",
                       R"(\indent$=-0.8\times[0.85\times660\times  628.0\times 276\times     21.1+660\times   1256.0\times 460\times(     21.1--184.)]$\\[9pt])"},
              .warnings = {"HRB400及以上钢筋不应用于混凝土强度等级低于C25 ！"}},
         // 116, seismic, b 162, h0 610: N and the moments times gamma_Ra = 0.8

@@ -3408,7 +3408,6 @@ const Lines kSubstitutedToMend = {
     {112, "Mn"},  // unstated, in 0.7+0.3(Mn)/(Mm)
     {112, "N"},  // unstated, in (N)/(fccA)
     {112, "Nu"},  // unstated, in (0.5fccA)/(Nu)
-    {112, "a0"},  // unstated, in a0-a
     {112, "ei"},  // unstated, in ei+0.5hc-a
     {112, "fccA"},  // unstated, in 0.2fccA
     {112, "α1"},  // unstated, in α1×Fcc×b×x

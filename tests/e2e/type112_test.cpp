@@ -83,7 +83,7 @@ TEST(Type112, AddedFarSideBarsElastic) {
       R"(\>加固用纵向受压钢筋截面积： \ $A^,_s=   628.0mm^2$\\)",
       R"(\hspace{4em}\=\ 偏心距$e_0=   150.00mm$\\)",
       R"(假设轴压比$=0.2,\ N=0.2f_{cc}A=0.2\times12.385\times  275000.=      681.17kN$\\[9pt])",
-      R"($s=a_0-a= 90- 35= 55mm$\\[9pt])",
+      R"($s=d-a= 90- 35= 55mm$\\[9pt])",
       R"($B=\alpha_1f_{cc}b(e-h_0)=1.00\times12.385\times 500\times(    410.0- 515)=    -650212.5$\\[9pt])",
       // (C's terms, each bracket closed once: -14243040 - 5652000 + 152943116
       // + 294280800 = 427328876)

@@ -332,7 +332,7 @@ void QOVZDCC(Report& rp, const std::string& NAME, const EccentricColumnInput& in
   // 5. Under seismic design gamma_Ra N <= Nu at the entered e0
   // (GB50011-2010 5.4.2): e0 stays, Nu is divided by gamma_Ra in step 10.
   if (m.seismic) basis::write_seismic_eccentricity(rp, e0);
-  rp.book({"$s=a_0-a=", I(m.d, 3), "-", I(m.a, 3), "=", basis::Ifit(m.s, 3), R"(mm$\\[9pt])"});
+  rp.book({"$s=d-a=", I(m.d, 3), "-", I(m.a, 3), "=", basis::Ifit(m.s, 3), R"(mm$\\[9pt])"});
 
   if (N > 0.0f) {
     rp.result(" ζc按GB50010-2010式(6.2.4-4)取N=Nu, 与Nu同时迭代求得");
