@@ -3397,11 +3397,6 @@ const Lines kSubstitutedToMend = {
     {111, "M"},  // unstated, in (M)/(N)
     {111, "fccA"},  // unstated, in (0.5fccA)/(N)
     {111, "tot"},  // unstated, in (As0,tot+A"s,tot)/(Ac0+Ac)
-    {111, "f\"y0A\"s0"},  // unstated where the existing bars' f'y0 is below fy0 (HRB500: 400 against 435)
-    {110, "f\"y0A\"s0"},  // the same
-    {112, "f\"y0A\"s0"},  // the same
-    {116, "f\"y0A\"s0"},  // the same
-    {117, "f\"y0A\"s0"},  // the same
     // 112
     {112, "A\"s"},  // 5969 substituted, stated 2984.5mm^2, in (A"s0+A"s)/(Ac0+Ac)
     {112, "Mm"},  // unstated, in 0.7+0.3(Mn)/(Mm)
