@@ -246,6 +246,13 @@ float GETES(const int& grade) {
   return 200000.0f;  // HRB335/400/500 and prestressing steels
 }
 
+float GETFYC(const int& grade) { return bar_compression_strength(GETFY(grade)); }
+
+float ultimate_strain_stress(const int& grade) {
+  // (in double, so that 0.0033 x 210000 is 693 and not 692.99994)
+  return static_cast<float>(0.0033 * static_cast<double>(GETES(grade)));
+}
+
 namespace {
 // The yield point in the grade's name of Q235, Q345, Q390, Q420, Q460.
 constexpr float kSteelFy[] = {235, 345, 390, 420, 460};

@@ -72,11 +72,22 @@ std::string bar_grade_name(int grade);
 // crushes (0.002 in axial compression: 0.002 x 200000 = 400), so the
 // high-strength wire of 1000 N/mm2 is taken at 400 in compression.
 inline float older_code_compression_strength(float fy) { return fy > 400.0f ? 400.0f : fy; }
-// f'y, the design compressive strength of bars in an axially compressed
-// member, GB50010-2010 4.2.3: the bars of grade 500 (fy 435 N/mm2) are taken
-// at 400 N/mm2 there, the strain at which the concrete crushes in axial
-// compression (0.002 x 200000); fy in N/mm2, the other grades unchanged.
-inline float axial_compression_strength(float fy) { return fy > 400.0f ? 400.0f : fy; }
+// f'y, the design compressive strength of bars (N/mm2): the tensile fy, but
+// 400 N/mm2 where fy is above it (HRB500, fy 435). GB50010-2010 4.2.3 takes
+// 400 for the bars of an axially compressed member (the strain at which the
+// concrete crushes in axial compression, 0.002 x 200000); this program takes
+// the same value in every eccentric formula too (table 4.2.3-1's 410 would
+// be 2.5 % more), so that one bar has one f'y through a book: the value the
+// books state as f'y0 and f'y.
+inline float bar_compression_strength(float fy) { return fy > 400.0f ? 400.0f : fy; }
+// That of the bars of `grade` (GETFY capped as above).
+float GETFYC(const int& grade);
+// GB50010-2010 6.2.1 and 6.2.8: the ultimate compressive strain of the
+// concrete, eps_cu = 0.0033 (up to C50), and the stress it gives bars of the
+// grade's modulus, eps_cu Es (N/mm2): 660 for the ribbed bars (Es 200000),
+// 693 for HPB300 (Es 210000), the factor of the plane-section stress
+// sigma_si = Es eps_cu (beta1 h0i/x - 1).
+float ultimate_strain_stress(const int& grade);
 // The design strength of transverse bars in a shear, torsion or punching
 // capacity, GB50010-2010 4.2.3: a value above 360 N/mm2 is taken as 360.
 inline float stirrup_shear_strength(float fyv) { return fyv > 360.0f ? 360.0f : fyv; }

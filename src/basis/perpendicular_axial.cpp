@@ -15,11 +15,12 @@ namespace {
 
 using lines::F;
 
-// The existing and the new bars of a jacketed column by the names of the
-// axial formula they stand in, and its two concretes, as the ratio's lines
+// The existing and the new bars of a jacketed column, all of them (both
+// faces, or all round), by the names of the axial formula they stand in
+// (stated by write_bar_totals), and its two concretes, as the ratio's lines
 // print them.
 std::vector<lines::AreaTerm> bar_terms(double As0_total, double Asp_total) {
-  return {{"As0", "A^,_{s0}", As0_total}, {"A\"s", "A^,_s", Asp_total}};
+  return {{"As0,tot", "A_{s0,tot}", As0_total}, {"A\"s,tot", "A^,_{s,tot}", Asp_total}};
 }
 std::vector<lines::AreaTerm> area_terms(double Ac0, double Ac) {
   return {{"Ac0", "A_{c0}", Ac0}, {"Ac", "A_c", Ac}};
@@ -43,8 +44,8 @@ Terms terms_of(Report& rp, const PerpendicularColumn& c) {
   // that prints it)
   t.phi = phi_as_printed(c.circle ? GETPHIC(rp, t.ratio_b) : GETRPHI(rp, 1, 1, t.ratio_b));
   t.fc0 = c.concrete.fc > 0.0f ? c.concrete.fc : GETFC(rp, static_cast<float>(c.fcu0));
-  t.fy0 = std::min(c.fy0, 400.0f);
-  t.fy = c.added == AxialAddition::Jacket ? std::min(c.fy, 400.0f) : c.fy;
+  t.fy0 = bar_compression_strength(c.fy0);
+  t.fy = c.added == AxialAddition::Jacket ? bar_compression_strength(c.fy) : c.fy;
   return t;
 }
 
@@ -88,12 +89,15 @@ Capacity capacity_with_records(Report& rp, const PerpendicularColumn& c, const T
                Ffit(j.Nu / 1000.0, 12, 2), "kN"});
     rp.book(std::string(R"(按GB50010-2010第6.2.17条验算垂直于弯矩作用平面的轴心受压承载力()") + clause(c.added) +
             R"()：\\[9pt])");
+    write_bar_totals(rp, As0, Asp, static_cast<float>(t.fy0), static_cast<float>(t.fy));
     if (j.net)
       rp.book({lines::all_bars_ratio(bar_terms(As0, Asp), area_terms(c.Ac0, c.Ac), j.ratio).book,
-               R"(\%>3\%$,\ 截面积扣除钢筋面积(GB50010-2010第6.2.15条)\\[9pt])"});
+               // (the words on a line of their own: the totals' names widen the ratio)
+               R"(\%>3\%$,\\截面积扣除钢筋面积(GB50010-2010第6.2.15条)\\[9pt])"});
     rp.book({phi_line, R"(,\ N_{u\perp}=0.9\varphi[)", c.concrete.tex,
-             j.net ? R"((A_{c0}-A^,_{s0})+f^,_{y0}A^,_{s0})" : R"(A_{c0}+f^,_{y0}A^,_{s0})",
-             j.net ? R"(+0.8f_c(A_c-A^,_s)+0.8f^,_yA^,_s]$\\[9pt])" : R"(+0.8f_cA_c+0.8f^,_yA^,_s]$\\[9pt])"});
+             j.net ? R"((A_{c0}-A_{s0,tot})+f^,_{y0}A_{s0,tot})" : R"(A_{c0}+f^,_{y0}A_{s0,tot})",
+             j.net ? R"(+0.8f_c(A_c-A^,_{s,tot})+0.8f^,_yA^,_{s,tot}]$\\[9pt])"
+                   : R"(+0.8f_cA_c+0.8f^,_yA^,_{s,tot}]$\\[9pt])"});
     lines::book_jacketed_axial_numbers(rp, t.phi, t.fc0, c.Ac0, t.fy0, As0, c.fc, c.Ac, t.fy, Asp, j.net);
     rp.book({R"(\indent$=)", Ffit(j.Nu / 1000.0, 12, 2), R"(kN$\\[9pt])"});
     return k;
@@ -162,6 +166,15 @@ Capacity capacity_with_records(Report& rp, const PerpendicularColumn& c, const T
 
 }  // namespace
 
+void write_bar_totals(Report& rp, double As0_total, double Asp_total, float fyc0, float fyc) {
+  const std::string a0 = Ffit(As0_total, 3, 1), a = Ffit(Asp_total, 3, 1);
+  if (fyc0 > 0.0f)
+    rp.book({R"(全部原纵筋$A_{s0,tot}=)", a0, R"(mm^2,\ f^,_{y0}=)", F(fyc0, 4, 0), R"(N/mm^2$,\ 全部新增纵筋$A^,_{s,tot}=)",
+             a, R"(mm^2,\ f^,_y=)", F(fyc, 4, 0), R"(N/mm^2$\\[9pt])"});
+  else
+    rp.book({R"(全部原纵筋$A_{s0,tot}=)", a0, R"(mm^2$,\ 全部新增纵筋$A^,_{s,tot}=)", a, R"(mm^2$\\[9pt])"});
+}
+
 void write_older_axial_concrete(Report& rp, const ExistingConcrete& concrete) {
   if (!concrete.older || concrete.stated) return;
   const std::string fca = Fstr(concrete.fc, 4, 1);
@@ -210,29 +223,34 @@ PerpendicularAxial shortfall(Report& rp, const PerpendicularColumn& c, const Ter
                                    Ffit(As0_total, 9, 1) + R"(-0.8\times)" + Fstr(c.fc, 4, 1) + R"(\times)" +
                                    F(c.Ac, 9, 0);
       if (need.net) {
+        // (the gross answer stated under its own name before the ratio that
+        // sums it; the result file, whose reader parts its lines at commas,
+        // names the two sums as its ratio's line always has)
+        const std::string gross = Ffit(need.gross, 3, 1);
+        rp.book({R"(以全截面算得所需新增纵筋总面积$A^,_{s,g}=)", gross, R"(mm^2$\\[9pt])"});
         const lines::AllBarsRatio r =
-            lines::all_bars_ratio(bar_terms(As0_total, need.gross), area_terms(c.Ac0, c.Ac), need.ratio);
+            lines::all_bars_ratio({{"As0", "A_{s0,tot}", As0_total}, {"A\"s", "A^,_{s,g}", need.gross}},
+                                  area_terms(c.Ac0, c.Ac), need.ratio);
         rp.result({" ", r.result, "% 大于 3%(A\"s以全截面算得", Ffit(need.gross, 10, 1),
                    "mm^2), 截面积扣除钢筋面积(GB50010-2010第6.2.15条)"});
-        rp.book({r.book, R"(\%>3\%$(\ $A^,_s$以全截面算得$)", Ffit(need.gross, 10, 1),
-                 R"(mm^2$),\ 截面积扣除钢筋面积(GB50010-2010第6.2.15条)\\[9pt])"});
-        rp.result({" A\"s,tot=[", c.load_text, "/(0.9φ)-", c.concrete.text, "×(Ac0-As0)-Fy0×As0-0.8Fc×Ac]/[0.8(Fy-Fc)]"});
+        rp.book({r.book, R"(\%>3\%$,\\截面积扣除钢筋面积(GB50010-2010第6.2.15条)\\[9pt])"});
+        rp.result({" A\"s,req=[", c.load_text, "/(0.9φ)-", c.concrete.text, "×(Ac0-As0)-Fy0×As0-0.8Fc×Ac]/[0.8(Fy-Fc)]"});
         rp.result({"  =[", nd, "-", nums, "]/[0.8×(", F(t.fy, 4, 0), "-", Fstr(c.fc, 4, 1), ")]=", Ffit(p.need, 10, 1),
                    "mm^2"});
-        rp.book({R"($A^,_{s,tot}=\frac{)", c.load_tex, R"(/(0.9\varphi)-)", c.concrete.tex,
-                 R"((A_{c0}-A^,_{s0})-f^,_{y0}A^,_{s0}-0.8f_cA_c}{0.8(f^,_y-f_c)}$\\[9pt])"});
+        rp.book({R"($A^,_{s,req}=\frac{)", c.load_tex, R"(/(0.9\varphi)-)", c.concrete.tex,
+                 R"((A_{c0}-A_{s0,tot})-f^,_{y0}A_{s0,tot}-0.8f_cA_c}{0.8(f^,_y-f_c)}$\\[9pt])"});
         rp.book({R"(\indent$=\frac{)", nd_tex, "-", nums_tex, R"(}{0.8\times()", F(t.fy, 4, 0), "-", Fstr(c.fc, 4, 1),
                  ")}=", Ffit(p.need, 10, 1), R"(mm^2$\\[9pt])"});
       } else {
-        rp.result({" A\"s,tot=[", c.load_text, "/(0.9φ)-", c.concrete.text, "×Ac0-Fy0×As0-0.8Fc×Ac]/(0.8Fy)"});
+        rp.result({" A\"s,req=[", c.load_text, "/(0.9φ)-", c.concrete.text, "×Ac0-Fy0×As0-0.8Fc×Ac]/(0.8Fy)"});
         rp.result({"  =[", nd, "-", nums, "]/(0.8×", F(t.fy, 4, 0), ")=", Ffit(p.need, 10, 1), "mm^2"});
-        rp.book({R"($A^,_{s,tot}=\frac{)", c.load_tex, R"(/(0.9\varphi)-)", c.concrete.tex,
-                 R"(A_{c0}-f^,_{y0}A^,_{s0}-0.8f_cA_c}{0.8f^,_y}$\\[9pt])"});
+        rp.book({R"($A^,_{s,req}=\frac{)", c.load_tex, R"(/(0.9\varphi)-)", c.concrete.tex,
+                 R"(A_{c0}-f^,_{y0}A_{s0,tot}-0.8f_cA_c}{0.8f^,_y}$\\[9pt])"});
         rp.book({R"(\indent$=\frac{)", nd_tex, "-", nums_tex, R"(}{0.8\times)", F(t.fy, 4, 0), "}=",
                  Ffit(p.need, 10, 1), R"(mm^2$\\[9pt])"});
       }
-      rp.result({" Nu⊥<N, 垂直于弯矩作用平面需新增纵筋总面积A\"s,tot=", Ffit(p.need, 10, 1), "mm^2"});
-      rp.book({R"($N_{u\perp}<N$,\ 垂直于弯矩作用平面需新增纵筋总面积$)", Ffit(p.need, 10, 1), R"(mm^2$\\[9pt])"});
+      rp.result({" Nu⊥<N, 垂直于弯矩作用平面需新增纵筋总面积A\"s,req=", Ffit(p.need, 10, 1), "mm^2"});
+      rp.book({R"($N_{u\perp}<N$,\ 垂直于弯矩作用平面需新增纵筋总面积$A^,_{s,req}=)", Ffit(p.need, 10, 1), R"(mm^2$\\[9pt])"});
       break;
     }
     case AxialAddition::SteelFrame:

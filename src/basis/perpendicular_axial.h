@@ -66,6 +66,14 @@ struct ExistingConcrete {
   // the strengthened column's): the strength is not stated again.
   bool stated = false;
 };
+// All the existing bars A_{s0,tot} and all the new bars A'_{s,tot} of a
+// jacketed column (mm2; both faces, or all round), stated in the book under
+// the names the check of a jacket and the ratio of all the bars substitute
+// them by: "全部原纵筋A_{s0,tot}=…mm^2, 全部新增纵筋A'_{s,tot}=…mm^2", with
+// the compressive strengths f'y0 and f'y (N/mm2) the check takes them at
+// where given (above 0). (The result file, whose reader parts its lines at
+// commas, names them in its formulas only.)
+void write_bar_totals(Report& rp, double As0_total, double Asp_total, float fyc0 = 0.0f, float fyc = 0.0f);
 // The older code's axial compressive strength fca (N/mm2, GETFCA of the
 // existing grade), named f_{ca} and Fca.
 inline ExistingConcrete older_axial(float fca) { return {fca, "f_{ca}", "Fca", true}; }

@@ -19,6 +19,15 @@ void plain_eccentricity_line(Report& rp, float e0, float ea, float ei) {
   rp.book({"$e_i=e_0+e_a=", F(e0, 9, 1), "+", F(ea, 9, 1), "=", F(ei, 9, 1), "mm$\\\\[9pt]"});
 }
 
+// The first-order eccentricity e0 + ea before the second-order steps (the
+// eccentricity form of zeta_c takes it): not yet the design eccentricity
+// e_i of GB50010-2010 6.2.17, which the steps state once they end (psi Cm
+// eta_ns e0 + ea where the own deflection counts), so it is written as the
+// sum, under no name of its own.
+void first_order_eccentricity_line(Report& rp, float e0, float ea) {
+  rp.book({"$e_0+e_a=", F(e0, 9, 1), "+", F(ea, 9, 1), "=", F(e0 + ea, 9, 1), "mm$\\\\[9pt]"});
+}
+
 // ei with the strengthening factor psi of GB50367-2013 5.4.3 (formula
 // 5.4.3-1): ei = psi Cm eta_ns e0 + ea, or e0 + ea when psi Cm eta_ns < 1.
 // False, with nothing written, when ei leaves its column (F9.1).
@@ -216,7 +225,7 @@ std::string write_second_order(Report& rp, const SecondOrderMethod& how, const S
              "mm$\\\\[9pt]"});
     rp.result({" 二阶效应按", how.section, "计算: h=", I(h, 5), "mm, h0=", I(h0, 5), "mm, i=", F(i, 7, 2), "mm"});
   }
-  plain_eccentricity_line(rp, e0, ea, ei);
+  first_order_eccentricity_line(rp, e0, ea);
 
   // 6.2.3: the own deflection may be left out when Mn/Mm <= 0.9,
   // N/(fc A) <= 0.9 and lc/i <= 34 - 12 Mn/Mm.
@@ -292,7 +301,7 @@ std::string write_second_order(Report& rp, const SecondOrderMethod& how, const S
                                 how.force_text + "=";
       plain_line = " Cm=" + F(Cm, 5, 3) + force + basis::Ffit(zeta, 8, 3);
     } else {
-      rp.book({"$\\zeta_c=0.2+2.7\\frac{e_i}{h_0}=0.2+2.7\\times\\frac{", F(ei, 9, 1), "}{",
+      rp.book({"$\\zeta_c=0.2+2.7\\frac{e_0+e_a}{h_0}=0.2+2.7\\times\\frac{", F(ei, 9, 1), "}{",
                I(h0, 4), "}=", F(zeta, 7, 3), "$"});
       plain_line = " Cm=" + F(Cm, 5, 3) + "; ζc=0.2+2.7×(e0+ea)/h0=" + F(zeta, 9, 3);
     }
@@ -307,8 +316,9 @@ std::string write_second_order(Report& rp, const SecondOrderMethod& how, const S
     const float eta_ns = out.own.eta_ns;
     if (!lines::prints(eta_ns, 5, 3))
       return lines::stop_beyond(rp, "偏心距增大系数ηns", R"(偏心距增大系数$\eta_{ns}$)");
-    rp.book("$\\eta_{ns}=1+\\frac{1}{1300(M_m/N+e_a)/h_0}(\\frac{l_c}{h})^2"
-           "\\zeta_c$\\\\[9pt]");
+    // (M2/N of 6.2.4-3 is e0, stated before under that name)
+    rp.book({"$\\eta_{ns}=1+\\frac{1}{1300(e_0+e_a)/h_0}(\\frac{l_c}{", how.depth, "})^2"
+             "\\zeta_c$\\\\[9pt]"});
     rp.book({"\\indent$=1+\\frac{1}{1300\\times(", F(e0, 9, 1), "+", F(ea, 6, 1), ")/", I(h0, 4),
              "}(\\frac{", I(lc, 7), "}{", I(h, 4), "})^2\\times",
              // (zeta_c to the places eta_ns needs: a slender column's
@@ -318,6 +328,8 @@ std::string write_second_order(Report& rp, const SecondOrderMethod& how, const S
              "=", F(eta_ns, 5, 3), "$\\\\[9pt]"});
     rp.result({" h0/[1300×(e0+ea)]=", F(static_cast<float>(h0), 5, 0), "/[1300×(", F(e0, 9, 2),
                "+", F(ea, 6, 2), ")]=", F(out.own.k, 7, 5)});
+    // (eta_ns stated in the result file too: its lines substitute it)
+    rp.result({" ηns=", F(eta_ns, 5, 3)});
   }
 
   const float Cm = out.Cm, eta_ns = out.own.eta_ns;
@@ -346,7 +358,8 @@ std::string write_second_order(Report& rp, const SecondOrderMethod& how, const S
           // and the lines give the test's reason.
           rp.book({"不考虑自身挠曲二阶效应,\\ $e_i=e_0+e_a=", F(e0, 9, 1), "+", F(ea, 9, 1), "=", F(ei, 9, 1),
                    "mm$\\\\[9pt]"});
-          rp.result({" ", left_out_reason(how, ratio, out), "不考虑自身挠曲二阶效应, ei=e0+ea=", F(e0, 9, 1), "+",
+          rp.result({" ", left_out_reason(how, ratio, out), "不考虑自身挠曲二阶效应, e0=", F(e0, 9, 1), "mm, ea=",
+                     F(ea, 6, 1), "mm, ei=e0+ea=", F(e0, 9, 1), "+",
                      F(ea, 9, 1), "=", F(ei, 9, 1), "mm"});
         }
       }
@@ -359,7 +372,7 @@ std::string write_second_order(Report& rp, const SecondOrderMethod& how, const S
       } else {
         ei = e0 + ea;
         plain_eccentricity_line(rp, e0, ea, ei);
-        rp.result({" ei=e0+ea=", F(e0, 9, 1), "+", F(ea, 9, 1), "=", F(ei, 9, 1), "mm"});
+        rp.result({" e0=", F(e0, 9, 1), "mm; ea=", F(ea, 6, 1), "mm; ei=e0+ea=", F(e0, 9, 1), "+", F(ea, 9, 1), "=", F(ei, 9, 1), "mm"});
       }
       break;
     case 2:
@@ -371,7 +384,8 @@ std::string write_second_order(Report& rp, const SecondOrderMethod& how, const S
         ei = e0 + ea;
         plain_eccentricity_line(rp, e0, ea, ei);
         // (6.2.3 left the own deflection out: no Cm or eta_ns is worked)
-        rp.result({" ", left_out_reason(how, ratio, out), "不考虑自身挠曲二阶效应, ei=e0+ea=", F(e0, 12, 1), "+",
+        rp.result({" ", left_out_reason(how, ratio, out), "不考虑自身挠曲二阶效应, e0=", F(e0, 12, 1), "mm, ea=",
+                   F(ea, 6, 1), "mm, ei=e0+ea=", F(e0, 12, 1), "+",
                    F(ea, 6, 1), "=", F(ei, 12, 1), "mm"});
       }
       break;

@@ -257,6 +257,10 @@ struct SecondOrderMethod {
   const char* scaled_force_text = nullptr;
   const char* axial_strength = nullptr;
   const char* axial_strength_text = nullptr;
+  // The depth of the section in the plane of bending as the eta_ns line
+  // names it ("h"; "h_1" where h is the existing column's depth and the
+  // steps take the enlarged one).
+  const char* depth = "h";
 };
 
 // The result-file text of why GB50010-2010 6.2.3 leaves the own deflection

@@ -97,7 +97,7 @@ TEST_P(AcrossNeedPastTheCap, SaysTheVerdictWithoutTheBendingPlanesArea) {
   const Outcome r = s.run_script(c.script);
   ASSERT_EQ(r.status, 0) << r.trace;
   const std::string file = s.file(c.result_file);
-  expect_in_order(file, {" Nu⊥<N, 垂直于弯矩作用平面需新增纵筋总面积A\"s,tot=" + c.need, c.ratio});
+  expect_in_order(file, {" Nu⊥<N, 垂直于弯矩作用平面需新增纵筋总面积A\"s,req=" + c.need, c.ratio});
   EXPECT_EQ(lines_of(file).back(), c.last);
   EXPECT_EQ(r.statuses().back(), c.status);
   // (the book's last lines: the ratio's verdict, then at most the thin

@@ -238,13 +238,15 @@ INSTANTIATE_TEST_SUITE_P(
                       R"($=\frac{  99999992.-1.00\times12.385\times 500\times 9999-( 360.0)\times 1256.0+(-136.8)\times 1256.0}{0.9\times( 360.0-(-133.8))}=  84275.3mm^2$\\[9pt])"}},
         // 110, h 9999 (a 76, h0 9923), N = 99999.99 kN, Mm = 99999.99 kN m:
         // the quartic in x over its leading coefficient has D = -1.0364e12
-        // (beyond F15.1); its root x = 9385.5 mm (refined: As = 99148.1 mm2).
+        // (beyond F15.1); its root x = 9384.5 mm (refined: As = 99284.8 mm2;
+        // the existing HRB500 bars in compression at f'y0 = 400, GB50010-2010
+        // table 4.2.3-1).
         Case{.what = "110 quartic coefficient D of -1.04e12",
              .code = 110, .seed = true,
              .script = "choose 1039 3\nset 1086 385\nset 1089 9999\nset 1090 9999\nset 1059 76\nset 1017 99999.99\n"
                        "set 1019 99999.99\nset 1021 9.39",
-             .result = {" x=9385.5mm, As=A\"s=     99148.1mm^2"},
-             .book = {R"(规一化得$B/A=-18031.8,\ C/A= 191576928.0,\ D/A=-1036403933184.0,\ E/A=     -152623759360.0$\\[9pt])"}},
+             .result = {" x=9384.4mm, As=A\"s=     99284.8mm^2"},
+             .book = {R"(规一化得$B/A=-18031.8,\ C/A= 191667184.0,\ D/A=-1037121028096.0,\ E/A=     -152623759360.0$\\[9pt])"}},
         // 111, b 3205, h 9999 (h0 9964), A's0 5410.8 mm2, N 1200 kN: both far
         // layers held at their strength, x = 809.5 mm and A's by the force
         // equation below zero (-136462 mm2 by (5.4.2-2)): the added bars of a
@@ -298,8 +300,8 @@ INSTANTIATE_TEST_SUITE_P(
              .script = "choose 1035 5\nchoose 1039 3\ncheck 1060 1\nset 1059 274\nset 1015 9069.86\nset 1017 0.08",
              .result = {" 截面全部受压, 取x=h", " Nu⊥<Nu, 取Nu=Nu⊥=     6254.15kN",
                         " x=  550.0mm, Nu=     6254.15kN"},
-             .book = {R"($s=a_0-a= 90-274=-184mm$\\[9pt])",
-                      R"(\indent$=-0.8\times660(0.85\times  628.0\times 276\times     21.1+   1256.0\times 460\times(     21.1--184.))$\\[9pt])"},
+             .book = {R"($s=d-a= 90-274=-184mm$\\[9pt])",
+                      R"(\indent$=-0.8\times[0.85\times660\times  628.0\times 276\times     21.1+660\times   1256.0\times 460\times(     21.1--184.)]$\\[9pt])"},
              .warnings = {"HRB400及以上钢筋不应用于混凝土强度等级低于C25 ！"}},
         // 116, seismic, b 162, h0 610: N and the moments times gamma_Ra = 0.8
         // (N 800, Mm 240, Mn 192: e0 300, ea 21.67). GB50010-2010 6.2.3 at

@@ -140,7 +140,7 @@ INSTANTIATE_TEST_SUITE_P(
                            "choose 1040 3\ncheck 1060 1\nset 1007 603\nset 1017 1500\nset 1019 520\nset 1021 -300",
                  .book = {R"(\hspace{4em}\=\ 轴压比$n=\frac{N}{f_{cc}A}=\frac{   1500000.}{12.0275\times  420000.}=0.297$\\[9pt])",
                           R"(\hspace{3.5em}新旧混凝土组合截面的轴心抗压强度$f_{cc}=0.5(f_{c0}+0.85f_c)=12.0275N/mm^2$\\)",
-                          R"($l_0/b=  8.67,\ \varphi=0.9933,\ N_{u\perp}=0.9\varphi[f_{c0}A_{c0}+f^,_{y0}A^,_{s0}+0.8f_cA_c+0.8f^,_yA^,_s]$\\[9pt])",
+                          R"($l_0/b=  8.67,\ \varphi=0.9933,\ N_{u\perp}=0.9\varphi[f_{c0}A_{c0}+f^,_{y0}A_{s0,tot}+0.8f_cA_c+0.8f^,_yA^,_{s,tot}]$\\[9pt])",
                           R"(\indent$=0.9\times0.9933[11.9\times  200000.+300.\times   1206.0$\\[9pt])",
                           R"(\indent$+0.8\times14.3\times  220000.+0.8\times360.\times   1314.0]$\\[9pt])",
                           R"(\indent$=     5039.34kN$\\[9pt])"},

@@ -3172,18 +3172,15 @@ const Lines kNamesToMend = {
     {110, "As"},  // 290.4mm^2, then 307.9mm^2
     {110, "Mm"},  // 482.51kN·m, then 386.01kN·m
     {110, "Mn"},  // 482.51kN·m, then 386.01kN·m
-    {110, "ei"},  // 70mm, then 88.4mm
     // 111 (its named lines are being mended elsewhere)
     {111, "A\"s"},  // 200.2mm^2, then 307.9mm^2
     {111, "Mm"},  // 622.86kN·m, then 498.29kN·m
     {111, "Mn"},  // 311.43kN·m, then 249.14kN·m
-    {111, "ei"},  // 320mm, then 405.1mm
     {111, "n"},  // 0.284, then 0.227
     {111, "σ\"s0"},  // 266.3, then 213.8
     {111, "σs"},  // 321.9N/mm^2, then 322.4N/mm^2
     {111, "σs0"},  // 325.7MPa, then 360
     // 112
-    {112, "ei"},  // 70mm, then 88.4mm
     // 113
     // 114
     // 116
@@ -3225,12 +3222,10 @@ const Lines kNamesToMend = {
     // 302
     // 303 (its named lines are being mended elsewhere)
     // 306
-    {306, "ei"},  // 404.4mm, then 409.3mm
     // 307
     {307, "ei"},  // 463.1mm, then 505.3mm
     // 402
     // 403 (its named lines are being mended elsewhere)
-    {403, "ei"},  // 1170mm, then 1216.4mm
     {403, "ζc"},  // 1, then 4.396
     // 405
     {405, "Asp"},  // 1091.54mm^2, then 1144.8mm^2
@@ -3259,14 +3254,11 @@ const Lines kNamesToMend = {
     // 510
     {510, "ei"},  // 546mm, then 681.9mm
     // 511
-    {511, "ei"},  // 546mm, then 681.9mm
     // 513
     // 519
     // 522
     // 805 (its named lines are being mended elsewhere)
-    {805, "ei"},  // 420mm, then 439.6mm
     // 806
-    {806, "ei"},  // 420mm, then 439.6mm
     // 1101
     {1101, "x"},  // 109.6mm, then 170.5mm
     // 1102
@@ -3385,43 +3377,23 @@ const Lines kSubstitutedToMend = {
     // 109
     // 110
     {110, "A\"s"},  // unstated, in (A"s0+A"s)/(Ac0+Ac)
-    {110, "A\"s0"},  // unstated, in (A"s0+A"s)/(Ac0+Ac)
     {110, "A\"stot"},  // unstated, in (As0tot+A"stot)/(Ac0+Ac)
     {110, "As0"},  // unstated, in (As0,tot+A"s,tot)/(Ac0+Ac)
     {110, "As0tot"},  // unstated, in (As0tot+A"stot)/(Ac0+Ac)
-    {110, "e0"},  // unstated, in e0+ea
-    {110, "f\"yA\"s"},  // unstated, in 0.9φ[fc0Ac0+f"y0A"s0+0.8fcAc+0.8f"yA"s]
     {110, "fccA"},  // unstated, in (0.5fccA)/(N)
     {110, "tot"},  // unstated, in (As0,tot+A"s,tot)/(Ac0+Ac)
     // 111 (its named lines are being mended elsewhere)
     {111, "A\"s"},  // 6488.9 substituted, stated 5313.9mm^2, in (A"s0+A"s)/(Ac0+Ac)
-    {111, "A\"s0"},  // 2388 substituted, stated 1195mm^2, in (A"s0+A"s)/(Ac0+Ac)
-    {111, "A\"stot"},  // unstated, in (As0tot+A"stot)/(Ac0+Ac)
-    {111, "Ac"},  // unstated, in (A"s0+A"s)/(Ac0+Ac)
-    {111, "Ac0"},  // unstated, in (A"s0+A"s)/(Ac0+Ac)
     {111, "As0"},  // unstated, in (As0,tot+A"s,tot)/(Ac0+Ac)
-    {111, "As0tot"},  // unstated, in (As0tot+A"stot)/(Ac0+Ac)
     {111, "M"},  // unstated, in (M)/(N)
-    {111, "e0"},  // unstated, in e0+ea
     {111, "fccA"},  // unstated, in (0.5fccA)/(N)
     {111, "tot"},  // unstated, in (As0,tot+A"s,tot)/(Ac0+Ac)
-    {111, "f\"y0A\"s0"},  // unstated where the existing bars' f'y0 is below fy0 (HRB500: 400 against 435)
-    {110, "f\"y0A\"s0"},  // the same
-    {112, "f\"y0A\"s0"},  // the same
-    {116, "f\"y0A\"s0"},  // the same
-    {117, "f\"y0A\"s0"},  // the same
     // 112
     {112, "A\"s"},  // 5969 substituted, stated 2984.5mm^2, in (A"s0+A"s)/(Ac0+Ac)
-    {112, "A\"s0"},  // 2640 substituted, stated 1320mm^2, in (A"s0+A"s)/(Ac0+Ac)
-    {112, "Es0εcu"},  // unstated, in ((0.8h01)/(x)-1)Es0εcu
-    {112, "Es0εcuAs0"},  // unstated, in 0.9f"yA"s(e-h0+a)+fy0A"s0(e-h0+d")+0.9EsεcuAs...
-    {112, "Esεcu"},  // unstated, in ((0.8h0)/(x)-1)Esεcu
-    {112, "EsεcuAse"},  // unstated, in 0.9f"yA"s(e-h0+a)+fy0A"s0(e-h0+d")+0.9EsεcuAs...
     {112, "Mm"},  // unstated, in 0.7+0.3(Mn)/(Mm)
     {112, "Mn"},  // unstated, in 0.7+0.3(Mn)/(Mm)
     {112, "N"},  // unstated, in (N)/(fccA)
     {112, "Nu"},  // unstated, in (0.5fccA)/(Nu)
-    {112, "a0"},  // unstated, in a0-a
     {112, "ei"},  // unstated, in ei+0.5hc-a
     {112, "fccA"},  // unstated, in 0.2fccA
     {112, "α1"},  // unstated, in α1×Fcc×b×x
@@ -3432,15 +3404,12 @@ const Lines kSubstitutedToMend = {
     {116, "A\"s"},  // unstated, in (A"s0+A"s)/(Ac0+Ac)
     {116, "A\"s0"},  // unstated, in α1fc0bh0ξb+fy0(A"s0-As0)
     {116, "Ac0"},  // unstated, in (A"s0+A"s)/(Ac0+Ac)
-    {116, "ea"},  // unstated, in e0+ea
     {116, "f\"yA\"s"},  // unstated, in 0.9φ[fc0Ac0+f"y0A"s0+0.8fcAc+0.8f"yA"s]
     // 117 (its named lines are being mended elsewhere)
     {117, "A\"s0"},  // unstated, in α1fc0bh0ξb+fy0(A"s0-As0)
     {117, "Ac0"},  // unstated, in (A"s0+A"s)/(Ac0+Ac)
     {117, "a\""},  // unstated, in ei-h/2+a"
-    {117, "ea"},  // unstated, in e0+ea
     {117, "ei"},  // unstated, in ei-h/2+a"
-    {117, "fc0Ac0"},  // unstated, in 0.9φ[fc0Ac0+f"y0A"s0+0.8fcAc+0.8f"yA"s]
     {117, "h"},  // 560 substituted, stated 500mm, in ei-h/2+a"
     {117, "α1fc0bh0ξb"},  // unstated, in α1fc0bh0ξb+fy0(A"s0-As0)
     {117, "ξb"},  // unstated, in ((N-f"y0A"s0-(0.8)/(ξb-0.8)fy0As0)/(α1fc0bh0-...
@@ -3454,9 +3423,7 @@ const Lines kSubstitutedToMend = {
     // 205
     {205, "Mm"},  // unstated, in 0.7+0.3(Mn)/(Mm)
     {205, "Mn"},  // unstated, in 0.7+0.3(Mn)/(Mm)
-    {205, "N"},  // unstated, in 1+(1)/(1300(Mm/N+ea)/h0)((lc)/(h))^2ζc
     {205, "f\"yA\"s"},  // unstated, in α1fcbxn+f"yA"s-fyAs
-    {205, "ηns"},  // unstated, in Cm×ηns×e0+ea
     // 206
     // 207
     // 301
@@ -3467,7 +3434,6 @@ const Lines kSubstitutedToMend = {
     // 306
     {306, "a\""},  // unstated, in ei-h/2+a"
     {306, "f\"y0A\"s0"},  // unstated, in 0.9φ[fc0Ac0+f"y0A"s0+β2f"pyA"p]
-    {306, "ηns"},  // unstated, in Cm×ηns×e0+ea
     // 307
     {307, "a\""},  // unstated, in ei-h/2+a"
     {307, "f\"y0A\"s0"},  // unstated, in 0.9φ[fc0Ac0+f"y0A"s0+β2f"pyA"p]
@@ -3475,7 +3441,6 @@ const Lines kSubstitutedToMend = {
     // 403 (its named lines are being mended elsewhere)
     {403, "A\"s0"},  // unstated, in α1fc0bh01ξb+fy0(A"s0-As0)
     {403, "a\"a"},  // unstated, in (Ne-α1fc0bx(h0-x/2)-f"y0A"s0(h0-a"s0)+fy0As0(...
-    {403, "e0"},  // unstated, in e0+ea
     {403, "fc0A"},  // unstated, in (N)/(fc0A)
     {403, "fc0Ac0"},  // unstated, in 0.9φ[fc0Ac0+f"y0A"s0]
     {403, "fcAc"},  // unstated, in (N)/(fcAc)
@@ -3546,12 +3511,9 @@ const Lines kSubstitutedToMend = {
     // 605
     // 805 (its named lines are being mended elsewhere)
     {805, "fcAc0"},  // unstated, in 0.9φ[fcAc0+f"yA"s]
-    {805, "ηns"},  // unstated, in Cm×ηns×e0+ea
     // 806
     {806, "Mm"},  // unstated, in 0.7+0.3(Mn)/(Mm)
     {806, "Mn"},  // unstated, in 0.7+0.3(Mn)/(Mm)
-    {806, "N"},  // unstated, in 1+(1)/(1300(Mm/N+ea)/h0)((lc)/(h))^2ζc
-    {806, "ηns"},  // unstated, in Cm×ηns×e0+ea
     // 807
     // 809
     // 1003

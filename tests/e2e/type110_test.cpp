@@ -74,7 +74,7 @@ TEST(Type110, FarSideBarsYieldInTension) {
             " 非抗震设计\n"
             " C30; α1=1.00; β1=0.80; Fy= 360 N/mm^2; Fc=14.3 N/mm^2; ξb=0.518\n"
             " Fcc=12.385N/mm^2; ea=max(h/30,20)=max( 550/30,20)=  20.0mm\n"
-            " ei=e0+ea=    500.0+     20.0=    520.0mm\n"
+            " e0=    500.0mm; ea=  20.0mm; ei=e0+ea=    500.0+     20.0=    520.0mm\n"
             " 计算x四次方程系数\n"
             " 求解结束x=  234.5mm\n"
             " 确定作用力远侧钢筋应力σs= 360.0, σs0= 300.0N/mm^2\n"
@@ -97,7 +97,7 @@ TEST(Type110, FarSideBarsYieldInTension) {
       R"(\>纵向钢筋截面积： \ $A_{s0}=A^,_{s0}=  1256.0mm^2$\\)",
       R"(\hspace{3.5em}新旧混凝土组合截面的轴心抗压强度$f_{cc}=0.5(f_{c0}+0.9f_c)=12.385N/mm^2$\\)",
       R"(由GB50367式(5.4.3-1),\ $e=e_i+0.5h-a=    520.0+0.5\times 550- 35=    760.0mm$\\[9pt])",
-      R"($A=0.5\alpha_1f_{cc}b(f^,_y+660)=0.5\times1.00\times12.385\times 500\times(360.+660)= 3158175.$\\[9pt])",
+      R"($A=0.5\alpha_1f_{cc}b(f^,_y+E_s\epsilon_{cu})=0.5\times1.00\times12.385\times 500\times(360.+660)= 3158175.$\\[9pt])",
       R"($=(\frac{0.8\times 515.}{  234.5}-1)\times660=   499.6MPa$)",
       R"(,\ 取$\sigma_s=    360.MPa$\\[9pt])",
       R"(远侧钢筋应力超过其强度,\ 按GB50367-2013第5.4.2条取$\sigma_s\leq f_y$、$\sigma_{s0}\leq f_{y0}$,\ 重求$x$：\\[9pt])",
@@ -374,7 +374,7 @@ TEST(Type110, SeismicDesignScalesTheAxialForceAndTheMoments) {
       " 抗震设计, 按γRa·S≤R(GB50011-2010 5.4.2)轴力与弯矩同乘γRa: 取N=γRa×N=0.8000×  1200.00=   960.00kN",
       " 取Mm=γRa×Mm=0.8000×   600.00=   480.00kN·m",
       " 取Mn=γRa×Mn=0.8000×   480.00=   384.00kN·m",
-      " ei=e0+ea=    500.0+     20.0=    520.0mm",
+      " e0=    500.0mm; ea=  20.0mm; ei=e0+ea=    500.0+     20.0=    520.0mm",
       " x= 159.6mm, As=A\"s=      1173.8mm^2",
   });
   expect_in_order(s.book("Z1", 110), {
@@ -413,7 +413,7 @@ TEST(Type110, QuarticWithoutRootIsFoundAgainByPlaneSections) {
   EXPECT_TRUE(r.boxes.empty()) << r.trace;
   const std::string result = s.file(kResult);
   expect_in_order(result, {
-      " ei=e0+ea=    100.0+     20.0=    120.0mm",
+      " e0=    100.0mm; ea=  20.0mm; ei=e0+ea=    100.0+     20.0=    120.0mm",
       " 计算x四次方程系数",
       " 求解四次方程：至x=15035.0mm未找到根",
       " 试算方程无根, 重求x",
@@ -423,7 +423,7 @@ TEST(Type110, QuarticWithoutRootIsFoundAgainByPlaneSections) {
   EXPECT_EQ(lines_of(result).back(), " x= 372.2mm, As=A\"s按构造配筋=307.9mm^2");
   EXPECT_EQ(r.statuses().back(), "x=372.2mm, As=A\"s按构造配筋=307.9mm^2, 新增层厚10mm<60mm不满足构造要求");
   expect_in_order(s.book("Z1", 110), {
-      R"($A=0.5\alpha_1f_{cc}b(f^,_y+660)=0.5\times1.00\times12.385\times 500\times(360.+660)= 3158175.$\\[9pt])",
+      R"($A=0.5\alpha_1f_{cc}b(f^,_y+E_s\epsilon_{cu})=0.5\times1.00\times12.385\times 500\times(360.+660)= 3158175.$\\[9pt])",
       R"(3、求解四次方程：至$x= 15035.0mm$未找到根，取$x= 15035.0mm$\\[9pt])",
       R"(试算方程无根,\ 重求$x$：\\[9pt])",
       R"(\end{document})",
@@ -491,14 +491,14 @@ TEST(Type110, AcrossAreaIsPrintedWithItsFormulaOnTheNetSection) {
   expect_in_order(s.file(kResult), {
       " 全部纵筋配筋率ρ=(As0+A\"s)/(Ac0+Ac)=(1884.0+4910.1)/(120000+98400)=3.11% 大于 3%(A\"s以全截面算得    "
       "4910.1mm^2), 截面积扣除钢筋面积(GB50010-2010第6.2.15条)",
-      " A\"s,tot=[γRa·N/(0.9φ)-Fca×(Ac0-As0)-Fy0×As0-0.8Fc×Ac]/[0.8(Fy-Fc)]",
+      " A\"s,req=[γRa·N/(0.9φ)-Fca×(Ac0-As0)-Fy0×As0-0.8Fc×Ac]/[0.8(Fy-Fc)]",
       "  =[   2960000./(0.9×0.7142)-12.5×(  120000.-   1884.0)-300.×   1884.0-0.8×14.3×   98400.]/[0.8×(360.-14.3)]="
       "    5198.3mm^2",
-      " Nu⊥<N, 垂直于弯矩作用平面需新增纵筋总面积A\"s,tot=    5198.3mm^2",
+      " Nu⊥<N, 垂直于弯矩作用平面需新增纵筋总面积A\"s,req=    5198.3mm^2",
   });
   expect_in_order(s.book("E7B", 110), {
-      R"($A^,_{s,tot}=\frac{\gamma_{Ra}N/(0.9\varphi)-f_{ca}(A_{c0}-A^,_{s0})-f^,_{y0}A^,_{s0}-0.8f_cA_c}{0.8(f^,_y-f_c)}$\\[9pt])",
-      R"($N_{u\perp}<N$,\ 垂直于弯矩作用平面需新增纵筋总面积$    5198.3mm^2$\\[9pt])",
+      R"($A^,_{s,req}=\frac{\gamma_{Ra}N/(0.9\varphi)-f_{ca}(A_{c0}-A_{s0,tot})-f^,_{y0}A_{s0,tot}-0.8f_cA_c}{0.8(f^,_y-f_c)}$\\[9pt])",
+      R"($N_{u\perp}<N$,\ 垂直于弯矩作用平面需新增纵筋总面积$A^,_{s,req}=    5198.3mm^2$\\[9pt])",
   });
   auto tex = s.typeset("E7B", 110);
   EXPECT_TRUE(tex.ok) << tex.message;
@@ -533,4 +533,37 @@ TEST(Type110, NamesTheFormulasSubstituteAreStatedFirst) {
       " Fcc=12.385N/mm^2; ea=max(h/30,20)=max( 550/30,20)=  20.0mm",
       " 重新求得x=  193.8mm; σ\"s= 360.0, σ\"s0= 300.0, σs0= 300.0, σs= 360.0N/mm^2",
   });
+}
+
+// The column of FarSideBarsYieldInTension with HRB500 existing bars: fy0 =
+// 435 in tension, but f'y0 = 400 in compression (GB50010-2010 table 4.2.3-1),
+// in every equation that takes the existing near bars A's0 at their strength.
+// e = 760.0 as there (the grade moves no second-order step). The far layers
+// pass their strength at the quartic's root, and every layer by plane
+// sections is again at yield (x >= 2d' = 180; the existing near bars 660 (1 -
+// 72/x) = 423.4 > 400, the far ones 660 (0.8 x 460/x - 1) = 549.1 > 435):
+//   N = a1 fcc b x + 0.9 f'y A's + f'y0 A's0 - fy0 As0 - 0.9 fy As,
+//   x = (1200000 + (435 - 400) x 1256) / (12.385 x 500) = 1243960 / 6192.5 = 200.9
+//   As = [1200000 x 760 - 6192.5 x 200.88 x (515 - 100.44) - 400 x 1256 x 425
+//        + 435 x 1256 x 55] / (0.9 x 360 x 480) = 212.83e6 / 155520 = 1368.5
+// (at f'y0 = fy0 = 435 the existing bars' forces cancel and the design took
+// x = 193.8 and 1338.2 mm2, 30 mm2 short).
+TEST(Type110, ExistingHrb500BarsInCompressionAt400) {
+  Session s;
+  Column x;
+  x.s0 = 500;
+  x.N = 1200, x.Mm = 600, x.Mn = 480;
+  Outcome r = calculate(s, x);
+  ASSERT_EQ(r.status, 0) << r.trace;
+  EXPECT_TRUE(r.boxes.empty()) << r.trace;
+  expect_in_order(s.file(kResult), {
+      " 重新求得x=  200.9mm; σ\"s= 360.0, σ\"s0= 400.0, σs0= 435.0, σs= 360.0N/mm^2",
+      " As=A\"s=[N×e-α1×Fcc×b×x(h0-x/2)-σ\"s0×A\"s0(h0-d\")+σs0×As0(d-a)]/[0.9σ\"s(h0-a\")]=   1368.5mm^2",
+  });
+  expect_in_order(s.book("Z1", 110), {
+      R"(\hspace{2em}1、原钢筋抗拉强度$f_{y0}=435.N/mm^2$,\ 抗压强度$f^,_{y0}=400.N/mm^2$\\)",
+      R"($+\frac{-( 400.0)\times 1256.0\times( 515- 90)+( 435.0)\times 1256.0\times(  90- 35)}{0.9\times 360.0\times( 515- 35)}=   1368.5mm^2$\\[9pt])",
+      R"(\end{document})",
+  });
+  expect_typesets(s);
 }

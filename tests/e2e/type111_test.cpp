@@ -276,7 +276,7 @@ TEST(Type111, SeismicDesignOfAClassBBuilding) {
       " 新旧混凝土组合截面的轴心抗压强度Fcc=0.5(Fcm+0.85Fc)=12.8275N/mm^2",
       " 抗震设计, 按γRa·S≤R(GB50011-2010 5.4.2)轴力与弯矩同乘γRa: 取N=γRa×N=0.8000×  1800.00=  1440.00kN",
       " 取Mm=γRa×Mm=0.8000×   600.00=   480.00kN·m",
-      " ei=e0+ea=    333.3+     20.0=    353.3mm",
+      " e0=    333.3mm; ea=  20.0mm; ei=e0+ea=    333.3+     20.0=    353.3mm",
       " 确定作用力远侧钢筋应力σs= 283.2, σs0= 182.5N/mm^2",
   });
   expect_in_order(s.book("Z2", 111), {
@@ -325,7 +325,7 @@ TEST(Type111, AcrossTheBendingPlaneAClassBColumnTakesTheOlderAxialStrengthFca) {
       R"(\hspace{3.5em}新旧混凝土组合截面的轴心抗压强度$f_{cc}=0.5(f_{cm}+0.85f_c)=12.8275N/mm^2$\\)",
       R"(A类或B类建筑,\ 垂直于弯矩作用平面按轴心受压验算,\\)",
       R"(原混凝土取原规范轴心抗压强度$f_{ca}=12.5N/mm^2$\\[9pt])",
-      R"($l_0/b=  6.00,\ \varphi=1.0000,\ N_{u\perp}=0.9\varphi[f_{ca}A_{c0}+f^,_{y0}A^,_{s0}+0.8f_cA_c+0.8f^,_yA^,_s]$\\[9pt])",
+      R"($l_0/b=  6.00,\ \varphi=1.0000,\ N_{u\perp}=0.9\varphi[f_{ca}A_{c0}+f^,_{y0}A_{s0,tot}+0.8f_cA_c+0.8f^,_yA^,_{s,tot}]$\\[9pt])",
       R"(\indent$=0.9\times1.0000[12.5\times  180000.+300.\times   2512.0$\\[9pt])",
       R"(\indent$+0.8\times14.3\times   95000.+0.8\times360.\times   2807.9]$\\[9pt])",
       R"(\indent$=     4409.16kN$\\[9pt])",

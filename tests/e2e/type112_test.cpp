@@ -83,7 +83,7 @@ TEST(Type112, AddedFarSideBarsElastic) {
       R"(\>加固用纵向受压钢筋截面积： \ $A^,_s=   628.0mm^2$\\)",
       R"(\hspace{4em}\=\ 偏心距$e_0=   150.00mm$\\)",
       R"(假设轴压比$=0.2,\ N=0.2f_{cc}A=0.2\times12.385\times  275000.=      681.17kN$\\[9pt])",
-      R"($s=a_0-a= 90- 35= 55mm$\\[9pt])",
+      R"($s=d-a= 90- 35= 55mm$\\[9pt])",
       R"($B=\alpha_1f_{cc}b(e-h_0)=1.00\times12.385\times 500\times(    410.0- 515)=    -650212.5$\\[9pt])",
       // (C's terms, each bracket closed once: -14243040 - 5652000 + 152943116
       // + 294280800 = 427328876)
@@ -159,7 +159,7 @@ TEST(Type112, SeismicCapacityOverGammaRa) {
   });
   expect_in_order(s.book("Z3", 112), {
       R"(\hspace{4em}\=\ 偏心距$e_{0E}=   600.00mm$\\)",
-      R"($D=-0.8\times660(0.85A_sh_0e+A_{s0}h_{01}(e+a-d))$\\[9pt])",
+      R"($D=-0.8[0.85E_s\epsilon_{cu}A_sh_0e+E_{s0}\epsilon_{cu}A_{s0}h_{01}(e+a-d)]$\\[9pt])",
       R"($N_u=\alpha_1f_{cc}bx+0.85\sigma^,_sA^,_s+\sigma^,_{s0}A^,_{s0}-0.85\sigma_sA_s-\sigma_{s0}A_{s0}$\\[9pt])",
   });
   expect_in_order(s.book("Z3", 112), {
@@ -320,7 +320,7 @@ TEST(Type112, AcrossTheBendingPlaneAClassBColumnTakesTheOlderAxialStrengthFca) {
       R"(A类或B类建筑,\ 垂直于弯矩作用平面按轴心受压验算,\\)",
       R"(原混凝土取原规范轴心抗压强度$f_{ca}=12.5N/mm^2$\\[9pt])",
       R"(按GB50010-2010第6.2.17条验算垂直于弯矩作用平面的轴心受压承载力(GB50367-2013式(5.3.1))：\\[9pt])",
-      R"($l_0/b= 12.00,\ \varphi=0.9500,\ N_{u\perp}=0.9\varphi[f_{ca}A_{c0}+f^,_{y0}A^,_{s0}+0.8f_cA_c+0.8f^,_yA^,_s]$\\[9pt])",
+      R"($l_0/b= 12.00,\ \varphi=0.9500,\ N_{u\perp}=0.9\varphi[f_{ca}A_{c0}+f^,_{y0}A_{s0,tot}+0.8f_cA_c+0.8f^,_yA^,_{s,tot}]$\\[9pt])",
       R"(\indent$=0.9\times0.9500[12.5\times  180000.+300.\times   2512.0$\\[9pt])",
       R"(\indent$=     3806.57kN$\\[9pt])",
   });

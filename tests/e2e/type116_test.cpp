@@ -491,7 +491,7 @@ TEST(Type116, EnlargedSectionOfAnOlderClassTakesFcm) {
         R"($x=\xi h_{0}=0.2603\times 620=  161.40mm$\\[9pt])",
         R"($A_s=\frac{\alpha_1f_{c0}bx-N}{0.9f_y}=\frac{1.00\times 16.5\times 400\times  161.40-  800000.}{0.9\times360.}=       818.6mm^2$\\[9pt])",
         R"(原混凝土取原规范轴心抗压强度$f_{ca}=15.0N/mm^2$\\[9pt])",
-        R"($l_0/b=  7.50,\ \varphi=1.0000,\ N_{u\perp}=0.9\varphi[f_{ca}A_{c0}+f^,_{y0}A^,_{s0}+0.8f_cA_c+0.8f^,_yA^,_s]$\\[9pt])",
+        R"($l_0/b=  7.50,\ \varphi=1.0000,\ N_{u\perp}=0.9\varphi[f_{ca}A_{c0}+f^,_{y0}A_{s0,tot}+0.8f_cA_c+0.8f^,_yA^,_{s,tot}]$\\[9pt])",
         R"(\indent$=0.9\times1.0000[15.0\times  240000.+360.\times   2512.0$\\[9pt])",
         R"(\indent$=     4513.17kN$\\[9pt])"},
        "x=161.4mm, 算得As=818.6mm^2"},
@@ -600,7 +600,7 @@ TEST(Type116, TheNewConcreteIsStatedBeforeTheCheckAcross) {
   ASSERT_EQ(r.status, 0) << r.trace;
   expect_in_order(s.book("X116B", 116), {
       R"(\hspace{3.5em}加固用混凝土(同原混凝土C30)轴心抗压强度$f_c=14.3N/mm^2$\\)",
-      R"($A_c=b(h_1-h)= 400\times( 650- 500)=   60000.mm^2$\\[9pt])",
+      R"($A_{c0}=bh= 400\times 500=  200000.mm^2,\ A_c=b(h_1-h)= 400\times( 650- 500)=   60000.mm^2$\\[9pt])",
       R"($N_{u\perp}=     3899.18kN\geq \gamma_{Ra}N=      880.00kN$\\[9pt])",
   });
   expect_in_order(s.file(kResult), {" Nu⊥=     3899.18kN≥γRa·N=      880.00kN"});
@@ -626,4 +626,33 @@ TEST(Type116, NamesTheFormulasSubstituteAreStatedFirst) {
       R"(非抗震设计,\ $e_0=\frac{M_m}{N}=\frac{      400.00\times10^6}{ 1000000.}=       400.0mm$\\[9pt])",
       R"($a_s= 40mm,\ a^,_s= 40mm,\ A_{c0}=bh= 400\times 600=  240000mm^2$\\[9pt])",
   });
+}
+
+// DesignsTheNewTensionBars's column with HRB500 existing bars: fy0 = 435 in
+// tension, f'y0 = 400 in compression (GB50010-2010 table 4.2.3-1), so the
+// existing bars' moments about the new bars and their forces no longer cancel:
+//   alpha_s = [N e - f'y0 A's0 (h0 - a'1) + fy0 As0 (d - a)] / (a1 fc0 b h0^2)
+//           = (906.67e6 - 400 x 1256 x 570 + 435 x 1256 x 50) / (14.3 x 400 x 610^2)
+//           = (906.67e6 - 286.37e6 + 27.32e6) / 2128.41e6 = 0.304
+//   xi = 1 - sqrt(1 - 0.6085) = 0.374, x = 228.3 (>= 2a'1 = 80, <= xi_b h0)
+//   As = (a1 fc0 b x + f'y0 A's0 - fy0 As0 - N) / (0.9 fy)
+//      = (5720 x 228.3 - 35 x 1256 - 1e6) / 324 = 809.2
+// (with 435 in compression the two cancelled and the design gave 745.2).
+TEST(Type116, ExistingHrb500BarsInCompressionAt400) {
+  Session s;
+  Column x;
+  x.s0 = 500;
+  Outcome r = calculate(s, x);
+  ASSERT_EQ(r.status, 0) << r.trace;
+  expect_in_order(s.file(kResult), {
+      " αs=[N×e-F\"y0×A\"s0(h0-a\"1)+Fy0×As0(d-a)]/(α1×Fc×b×h0^2)=0.304",
+      " As=(α1×Fc×B×x+F\"y0×A\"s0-Fy0×As0-N)/(0.9×Fy)=       809.2mm^2",
+  });
+  expect_in_order(s.book("Z6", 116), {
+      R"(\hspace{2em}1、原钢筋抗拉强度$f_{y0}=435.N/mm^2$,\ 抗压强度$f^,_{y0}=400.N/mm^2$\\)",
+      R"($\alpha_s=\frac{Ne-f^,_{y0}A^,_{s0}(h_{0}-a^,_1)+f_{y0}A_{s0}(d-a)}{\alpha_1f_{c0}bh^2_{0}}$\\[9pt])",
+      R"($A_s=\frac{\alpha_1f_{c0}bx+f^,_{y0}A^,_{s0}-f_{y0}A_{s0}-N}{0.9f_y}$\\[9pt])",
+      R"(\end{document})",
+  });
+  expect_typesets(s);
 }

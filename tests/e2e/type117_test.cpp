@@ -87,7 +87,7 @@ TEST(Type117, DesignsTheNewCompressionBars) {
       " σs0=(0.8h01/x-1)×Es0×εcu=   150.3MPa",
       " 原受压钢筋应力σ\"s0按平截面假定(GB50010-2010第6.2.8条), 不超过F\"y0, 与σs0一并代入下面方程组",
       " x=  397.4mm; σ\"s0=  300.0MPa; σs0=  150.4MPa",
-      " A\"s=(N-α1×Fcc×B×x-σ\"s0×A\"s0+σs0×As0)/(0.9×Fy)=      2603.0mm^2",
+      " A\"s=(N-α1×Fcc×B×x-σ\"s0×A\"s0+σs0×As0)/(0.9×F\"y)=      2603.0mm^2",
       " x= 397.4mm, 算得A\"s=      2603.0mm^2",
   });
   EXPECT_EQ(r.statuses().back(), "x=397.4mm, 算得A\"s=2603.0mm^2, 新增层厚50mm<60mm不满足构造要求");
@@ -222,7 +222,7 @@ TEST(Type117, MoreBarsThanTheColumnHoldsStops) {
   EXPECT_TRUE(r.boxes.empty()) << r.trace;
   expect_in_order(s.file(kResult), {
       " x=  650.0mm; σ\"s0=  300.0MPa; σs0= -164.5MPa",
-      " A\"s=(N-α1×Fcc×B×x-σ\"s0×A\"s0+σs0×As0)/(0.9×Fy)=     12952.2mm^2",
+      " A\"s=(N-α1×Fcc×B×x-σ\"s0×A\"s0+σs0×As0)/(0.9×F\"y)=     12952.2mm^2",
       " 全部纵筋配筋率ρ=(2As0+A\"s)/(bh+b(h1-h))=(2512.0+12952.2)/(240000+20000)=5.95% 大于 5%(GB50010-2010 9.3.1), "
       "截面太小，请增大后再算",
   });
@@ -312,12 +312,12 @@ TEST(Type117, TheDesignIsCheckedAsAnAxialMemberAcrossItsBendingPlane) {
   ASSERT_EQ(r.status, 0) << r.trace;
   expect_in_order(s.file(kResult), {
       " 垂直于弯矩作用平面: l0/b= 15.00; φ=0.8950; Nu⊥=0.9φ[Fc0×Ac0+Fy0×As0+0.8Fc×Ac+0.8Fy×As]=     3506.26kN",
-      " Nu⊥<N, 垂直于弯矩作用平面需新增纵筋总面积A\"s,tot=    1650.5mm^2",
+      " Nu⊥<N, 垂直于弯矩作用平面需新增纵筋总面积A\"s,req=    1650.5mm^2",
   });
   EXPECT_EQ(r.statuses().back(), "x=453.6mm, 算得A\"s=1246.5mm^2, Nu⊥<N, 新增纵筋总面积需≥1650.5mm^2");
   expect_in_order(s.book("Z7", 117), {
       R"(按GB50010-2010第6.2.17条验算垂直于弯矩作用平面的轴心受压承载力(GB50367-2013式(5.3.1))：\\[9pt])",
-      R"($N_{u\perp}<N$,\ 垂直于弯矩作用平面需新增纵筋总面积$    1650.5mm^2$\\[9pt])",
+      R"($N_{u\perp}<N$,\ 垂直于弯矩作用平面需新增纵筋总面积$A^,_{s,req}=    1650.5mm^2$\\[9pt])",
   });
   expect_typesets(s);
 }
@@ -361,7 +361,7 @@ TEST(Type117, ExistingColumnShortAcrossItsBendingPlaneIsStrengthened) {
   Outcome r = calculate(s, x);
   ASSERT_EQ(r.status, 0) << r.trace;
   expect_in_order(s.file(kResult), {
-      " A\"s=(N-α1×Fcc×B×x-σ\"s0×A\"s0+σs0×As0)/(0.9×Fy)=     -1345.4mm^2",
+      " A\"s=(N-α1×Fcc×B×x-σ\"s0×A\"s0+σs0×As0)/(0.9×F\"y)=     -1345.4mm^2",
       " 垂直于弯矩作用平面: l0/b= 20.00; φ=0.7500; Nu⊥=0.9φ[Fc0×Ac0+Fy0×As0]=     1903.66kN",
       " 原柱压弯承载力Mu0=      123.01kN·m≥Mm=       30.00kN·m, 原柱垂直于弯矩作用平面Nu⊥<N, 原构件承载力不足, "
       "新增钢筋按构造配置",
@@ -393,7 +393,7 @@ TEST(Type117, TheCheckAcrossSaysWhatItComparesWith) {
   });
   expect_in_order(s.book("X117A", 117), {
       R"(\hspace{3.5em}加固用混凝土轴心抗压强度$f_c=16.7N/mm^2$\\)",
-      R"($A_c=b(h_1-h)= 400\times( 600- 450)=   60000.mm^2$\\[9pt])",
+      R"($A_{c0}=bh= 400\times 450=  180000.mm^2,\ A_c=b(h_1-h)= 400\times( 600- 450)=   60000.mm^2$\\[9pt])",
       R"(\indent$=     3666.57kN$\\[9pt])",
       R"($N_{u\perp}=     3666.57kN\geq \gamma_{Ra}N=     2176.00kN$\\[9pt])",
   });

@@ -56,7 +56,7 @@ TEST(Type205, ZoneBelowTheReplacedBand) {
             // (the axial-load ratio at the capacity without the own
             // deflection: 759582/(9.6 x 300 x 600) = 0.440)
             " Mn/Mm= 0.600≤0.9, N/(Fc0×b×h)= 0.440≤0.9, lc/i= 17.30≤34-12(Mn/Mm)= 26.80, 不考虑自身挠曲二阶效应, "
-            "ei=e0+ea=    500.0+     20.0=    520.0mm\n"
+            "e0=    500.0mm, ea=  20.0mm, ei=e0+ea=    500.0+     20.0=    520.0mm\n"
             " Cm=0.880; ηns= 1.000; ea=  20.0mm; ei=e0+ea= 520.0mm\n"
             " 首次解方程B1=B/A=       440.; C1=C/A=       -163280.; Sq=          920.2\n"
             " x=   240.09mm; Nu0=      691.45 kN\n"

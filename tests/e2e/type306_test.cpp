@@ -101,6 +101,7 @@ TEST(Type306, LargeEccentricityWithEnoughBarsGivesTheDeflection) {
       " Lc=   4000mm; e0=    443.10 mm; Mn/Mm= 0.800; ea=   20.00 mm",
       " Cm=0.940; ζc=0.5×Fc0×Ac0/N01=   2.761; 取ζc=1.0",
       " h0/[1300×(e0+ea)]= 460./[1300×(   443.10+ 20.00)]=0.00076",
+      " ηns=1.049",
       " Cm×ηns=0.940×1.049= 0.986<1, 取Cm×ηns=1.0, ei=e0+ea=    443.1+     20.0=    463.1mm",
       " Nb=      1447.2kN",
       " Nb≥N01,确定是大偏心受压状态",

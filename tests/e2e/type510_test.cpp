@@ -210,7 +210,7 @@ TEST(Type511, LargeEccentricityCheck) {
   EXPECT_EQ(r.statuses().back(), "x=180.7mm,大偏压, Nu=  400.2kN");
   const std::string book = s.book("Z511", 511);
   expect_in_order(book, {
-      R"($\zeta_c=0.2+2.7\frac{e_i}{h_0}=0.2+2.7\times\frac{    820.0}{ 460}=  5.013>1.0$,\ 取$\zeta_c=1.0$\\[9pt])",
+      R"($\zeta_c=0.2+2.7\frac{e_0+e_a}{h_0}=0.2+2.7\times\frac{    820.0}{ 460}=  5.013>1.0$,\ 取$\zeta_c=1.0$\\[9pt])",
       R"(采用非对称形式加固,\ 取修正系数$\psi=1.3$\\[9pt])",
       R"($e_i=\psi C_m\eta_{ns}e_0+e_a=1.3\times0.934\times1.028\times    800.0+     20.0=   1018.2mm$\\[9pt])",
   });

@@ -175,6 +175,7 @@ std::string existing_verdict(const char* head, float Mu0, float Mm, const char* 
 struct TensionLayer {
   int b, h, h1, h0, a, d;  // h the existing depth
   float alpha1, beta1, fc0, fy0, fy, Es0, Es, xib, As0;
+  float fyc0;  // f'y0 of the existing compression bars A's0 (GB50010-2010 4.2.3: 400 for HRB500)
   bool older;
   double N;  // N
   int grade0, grade, fcu0, fcu;  // the existing and the new bars' grades, the existing and new concrete (detailing)
@@ -184,11 +185,27 @@ struct TensionLayer {
 // GB50367-2013 5.4.2 with the existing tension bars at yield (large
 // eccentricity): moments about the new bars give x, the forces As. Returns
 // the depth's alpha_s (1 - 2 alpha_s <= 0: no depth of this branch).
+// The existing compression bars A's0 at f'y0 and tension bars As0 at fy0
+// (As0 = A's0): their moment about the new bars f'y0 A's0 (h0 - a'1) - fy0
+// As0 (d - a), f'y0 A's0 [(h0 - a'1) - (d - a)] where the two strengths are
+// one (below HRB500, GB50010-2010 table 4.2.3-1).
 double large_eccentricity_alpha_s(Report& rp, const TensionLayer& t, float e) {
-  const double as = (t.N * e - static_cast<double>(t.fy0) * t.As0 * (t.h0 - t.d)) /
+  const double as = (t.N * e - static_cast<double>(t.fyc0) * t.As0 * (t.h0 - t.a) +
+                     static_cast<double>(t.fy0) * t.As0 * (t.d - t.a)) /
                     (static_cast<double>(t.alpha1) * t.fc0 * t.b * static_cast<double>(t.h0) * t.h0);
+  if (t.fyc0 != t.fy0) {
+    rp.book(R"($\alpha_s=\frac{Ne-f^,_{y0}A^,_{s0}(h_{0}-a^,_1)+f_{y0}A_{s0}(d-a)}{\alpha_1f_{c0}bh^2_{0}}$\\[9pt])");
+    rp.book({R"($=\frac{)", F(t.N, 11, 0), R"(\times)", F(e, 7, 1), "-", F(t.fyc0, 4, 0), R"(\times)", F(t.As0, 7, 1),
+             R"(\times()", I(t.h0, 4), "-", I(t.a, 3), ")+", F(t.fy0, 4, 0), R"(\times)", F(t.As0, 7, 1), R"(\times()",
+             I(t.d, 3), "-", I(t.a, 3), ")}{", F(t.alpha1, 4, 2), R"(\times)", basis::Fstr(t.fc0, 4, 1), R"(\times)",
+             I(t.b, 4), R"(\times)", I(t.h0, 4), "^2}=", basis::Ffit(as, 5, 3), R"($\\[9pt])"});
+    rp.result({t.older ? " αs=[N×e-F\"y0×A\"s0(h0-a\"1)+Fy0×As0(d-a)]/(α1×Fcm×b×h0^2)="
+                       : " αs=[N×e-F\"y0×A\"s0(h0-a\"1)+Fy0×As0(d-a)]/(α1×Fc×b×h0^2)=",
+               basis::Ffit(as, 5, 3)});
+    return as;
+  }
   rp.book(R"($\alpha_s=\frac{Ne-f^,_{y0}A^,_{s0}[(h_{0}-a^,_1)-(d-a)]}{\alpha_1f_{c0}bh^2_{0}}$\\[9pt])");
-  rp.book({R"($=\frac{)", F(t.N, 11, 0), R"(\times)", F(e, 7, 1), "-", F(t.fy0, 4, 0), R"(\times)",
+  rp.book({R"($=\frac{)", F(t.N, 11, 0), R"(\times)", F(e, 7, 1), "-", F(t.fyc0, 4, 0), R"(\times)",
            F(t.As0, 7, 1), R"(\times[()", I(t.h0, 4), "-", I(t.a, 3), ")-(", I(t.d, 3), "-", I(t.a, 3),
            ")]}{", F(t.alpha1, 4, 2), R"(\times)", basis::Fstr(t.fc0, 4, 1), R"(\times)", I(t.b, 4), R"(\times)",
            I(t.h0, 4), "^2}=", basis::Ffit(as, 5, 3), R"($\\[9pt])"});
@@ -285,10 +302,10 @@ std::string small_eccentricity(Report& rp, const TensionLayer& t, float e, doubl
   const int h01 = t.h1 - t.d;
   const double k = static_cast<double>(t.alpha1) * t.fc0 * t.b;
   auto ss0_of = [&](double x) {
-    return basis::bar_stress_by_plane_sections(x, h01, t.beta1, t.Es0, kEcu, t.fy0, t.fy0);
+    return basis::bar_stress_by_plane_sections(x, h01, t.beta1, t.Es0, kEcu, t.fy0, t.fyc0);
   };
   auto rising = [&](double x) {
-    return k * x * (t.h0 - 0.5 * x) + static_cast<double>(t.fy0) * t.As0 * (t.h0 - t.a) -
+    return k * x * (t.h0 - 0.5 * x) + static_cast<double>(t.fyc0) * t.As0 * (t.h0 - t.a) -
            ss0_of(x) * t.As0 * (t.d - t.a) - t.N * e;
   };
   rp.book(R"(按GB50367-2013第5.4.2条,\ 对新增受拉钢筋合力点取矩求$x$：\\[9pt])");
@@ -304,11 +321,12 @@ std::string small_eccentricity(Report& rp, const TensionLayer& t, float e, doubl
     return why;
   }
   const double ss0 = ss0_of(x);
-  const double ss = basis::bar_stress_by_plane_sections(x, t.h0, t.beta1, t.Es, kEcu, t.fy, t.fy);
+  const double ss = basis::bar_stress_by_plane_sections(x, t.h0, t.beta1, t.Es, kEcu, t.fy,
+                                                        basis::bar_compression_strength(t.fy));
   rp.result({" 小偏心受压, 解得x=", F(x, 7, 1), "mm; σs0=", F(ss0, 7, 1), "MPa; σs=", F(ss, 7, 1), "MPa"});
   rp.book({R"(解得$x=)", F(x, 7, 1), R"(mm,\ \sigma_{s0}=)", F(ss0, 7, 1), R"(MPa,\ \sigma_s=)", F(ss, 7, 1),
            R"(MPa$\\[9pt])"});
-  if (basis::bar_stress_at_bound(ss0, t.fy0, t.fy0))
+  if (basis::bar_stress_at_bound(ss0, t.fy0, t.fyc0))
     basis::lines::bar_stress_bound_lines(rp, "σs0", R"(\sigma_{s0})", ss0);
   if (!(ss > 0.0)) {
     const std::string why = "小偏心受压, 新增钢筋不受拉(σs≤0), 不适合用此法加固！";
@@ -316,7 +334,7 @@ std::string small_eccentricity(Report& rp, const TensionLayer& t, float e, doubl
     return why;
   }
   const float As = static_cast<float>(
-      (k * x + static_cast<double>(t.fy0) * t.As0 - ss0 * t.As0 - t.N) / (0.9 * ss));
+      (k * x + static_cast<double>(t.fyc0) * t.As0 - ss0 * t.As0 - t.N) / (0.9 * ss));
   rp.result({t.older ? " As=(α1×Fcm×b×x+F\"y0×A\"s0-σs0×As0-N)/(0.9×σs)="
                      : " As=(α1×Fc×b×x+F\"y0×A\"s0-σs0×As0-N)/(0.9×σs)=",
              F(As, 12, 1), "mm^2"});
@@ -324,7 +342,7 @@ std::string small_eccentricity(Report& rp, const TensionLayer& t, float e, doubl
   // page)
   rp.book(R"($A_s=\frac{\alpha_1f_{c0}bx+f^,_{y0}A^,_{s0}-\sigma_{s0}A_{s0}-N}{0.9\sigma_s}$\\[9pt])");
   rp.book({R"(\indent$=\frac{)", F(t.alpha1, 4, 2), R"(\times)", basis::Fstr(t.fc0, 5, 1), R"(\times)", I(t.b, 4), R"(\times)", F(x, 7, 1), "+",
-           F(t.fy0, 4, 0), R"(\times)", F(t.As0, 7, 1), "-", F(ss0, 7, 1), R"(\times)", F(t.As0, 7, 1), "-",
+           F(t.fyc0, 4, 0), R"(\times)", F(t.As0, 7, 1), "-", F(ss0, 7, 1), R"(\times)", F(t.As0, 7, 1), "-",
            F(t.N, 9, 0), R"(}{0.9\times)", F(ss, 7, 1), "}=", F(As, 12, 1), R"(mm^2$\\[9pt])"});
   return area_summary(rp, t, static_cast<float>(x), As, answered);
 }
@@ -355,13 +373,24 @@ std::string tension_layer(Report& rp, const TensionLayer& t, float ei, double& a
   rp.result({" ξ=1-√(1-2αs)=", F(xi, 6, 3), "≤ξb=", F(t.xib, 5, 3), ", 大偏心受压"});
   rp.book({R"($\xi=1-\sqrt{1-2\alpha_s}=1-\sqrt{1-2\times)", basis::Ffit(as, 5, 3), "}=", F(xi, 6, 3),
            R"(\leq\xi_b=)", F(t.xib, 5, 3), R"($,\ 大偏心受压\\[9pt])"});
-  const float As = static_cast<float>((static_cast<double>(t.alpha1) * t.fc0 * t.b * x - t.N) / (0.9 * t.fy));
+  // (the existing bars' forces, f'y0 A's0 - fy0 As0, cancel below HRB500)
+  const double bars = (static_cast<double>(t.fyc0) - t.fy0) * t.As0;
+  const float As = static_cast<float>((static_cast<double>(t.alpha1) * t.fc0 * t.b * x + bars - t.N) / (0.9 * t.fy));
   // (x to the places As, a difference of large forces, needs, and xi to the
   // places that x needs)
   const int x_places = basis::places_in_line(x, t.alpha1 * t.fc0 * t.b / (0.9f * t.fy), As, 1, 1);
   const std::string x_text = basis::Fplaces(x, 7, 1, x_places);
   rp.book({R"($x=\xi h_{0}=)", basis::Fline(xi, 5, 3, static_cast<float>(t.h0), x, x_places), R"(\times)", I(t.h0, 4), "=",
            x_text, R"(mm$\\[9pt])"});
+  if (bars != 0.0) {
+    rp.result({t.older ? " As=(α1×Fcm×B×x+F\"y0×A\"s0-Fy0×As0-N)/(0.9×Fy)=" : " As=(α1×Fc×B×x+F\"y0×A\"s0-Fy0×As0-N)/(0.9×Fy)=",
+               F(As, 12, 1), "mm^2"});
+    rp.book({R"($A_s=\frac{\alpha_1f_{c0}bx+f^,_{y0}A^,_{s0}-f_{y0}A_{s0}-N}{0.9f_y}$\\[9pt])"});
+    rp.book({R"(\indent$=\frac{)", F(t.alpha1, 4, 2), R"(\times)", basis::Fstr(t.fc0, 5, 1), R"(\times)", I(t.b, 4),
+             R"(\times)", x_text, "+", F(t.fyc0, 4, 0), R"(\times)", F(t.As0, 7, 1), "-", F(t.fy0, 4, 0), R"(\times)",
+             F(t.As0, 7, 1), "-", F(t.N, 9, 0), R"(}{0.9\times)", F(t.fy, 4, 0), "}=", F(As, 12, 1), R"(mm^2$\\[9pt])"});
+    return area_summary(rp, t, x, As, answered);
+  }
   rp.result({t.older ? " As=(α1×Fcm×B×x-N)/(0.9×Fy)=" : " As=(α1×Fc×B×x-N)/(0.9×Fy)=", F(As, 12, 1), "mm^2"});
   rp.book({R"($A_s=\frac{\alpha_1f_{c0}bx-N}{0.9f_y}=\frac{)", F(t.alpha1, 4, 2), R"(\times)", basis::Fstr(t.fc0, 5, 1),
            R"(\times)", I(t.b, 4), R"(\times)", x_text, "-", F(t.N, 9, 0), R"(}{0.9\times)",
@@ -434,9 +463,10 @@ std::string perpendicular_check(Report& rp, const OneSidedColumnInput& in, const
   c.fc = basis::GETFC(rp, static_cast<float>(in.ICS));
   c.fy0 = basis::GETFY(in.IS0), c.fy = basis::GETFY(in.ISS);
   c.Ac0 = static_cast<double>(in.IB) * in.IH, c.Ac = static_cast<double>(in.IB) * (in.IH1 - in.IH);
-  // (the new layer's concrete area, stated before the formula takes it)
-  rp.book({R"($A_c=b(h_1-h)=)", I(in.IB, 4), R"(\times()", I(in.IH1, 4), "-", I(in.IH, 4), ")=", basis::Ffit(c.Ac, 9, 0),
-           R"(mm^2$\\[9pt])"});
+  // (the existing section's and the new layer's concrete areas, stated
+  // before the formula takes them)
+  rp.book({R"($A_{c0}=bh=)", I(in.IB, 4), R"(\times)", I(in.IH, 4), "=", basis::Ffit(c.Ac0, 9, 0), R"(mm^2,\ A_c=b(h_1-h)=)",
+           I(in.IB, 4), R"(\times()", I(in.IH1, 4), "-", I(in.IH, 4), ")=", basis::Ffit(c.Ac, 9, 0), R"(mm^2$\\[9pt])"});
   rp.result({" Ac=b(h1-h)=", I(in.IB, 4), "×(", I(in.IH1, 4), "-", I(in.IH, 4), ")=", basis::Ffit(c.Ac, 9, 0), "mm^2"});
   return perpendicular_axial_check(rp, basis::seismic_load(c, in.KDZ == 1), 2.0 * in.AS0, A, N, answer);
 }
@@ -503,13 +533,23 @@ void QOVC0116(Report& rp, const int& CODE, const std::string& NAME,
   const float fy0 = basis::GETFY(in.IS0);
   const float xib = basis::CKMAX(static_cast<float>(in.IC0), in.ISS);
   const float fy = basis::GETFY(in.ISS);
+  // (in compression f'y of GB50010-2010 4.2.3: 400 N/mm2 for HRB500)
+  const float fyc0 = basis::GETFYC(in.IS0), fyc = basis::GETFYC(in.ISS);
   rp.result({" C", I(in.IC0, 2), "; α1=", F(alpha1, 4, 2), "; β1=", F(beta1, 4, 2), "; Fy= ",
              I(static_cast<long long>(fy), 3), older ? " N/mm^2; Fcm=" : " N/mm^2; Fc=", basis::Fstr(fc0, 4, 1),
              " N/mm^2; ξb=",
              F(xib, 5, 3)});
   rp.book(R"(五、计算系数\\)");
-  rp.book({R"(\hspace{2em}1、原钢筋抗拉、抗压强度$f_{y0}=f^,_{y0}=)", F(fy0, 4, 0), R"(N/mm^2$\\)"});
-  rp.book({R"(\hspace{3.5em}加固用钢筋抗拉、抗压强度$f_y=f^,_y=)", F(fy, 4, 0), R"(N/mm^2$\\)"});
+  if (fyc0 == fy0)
+    rp.book({R"(\hspace{2em}1、原钢筋抗拉、抗压强度$f_{y0}=f^,_{y0}=)", F(fy0, 4, 0), R"(N/mm^2$\\)"});
+  else
+    rp.book({R"(\hspace{2em}1、原钢筋抗拉强度$f_{y0}=)", F(fy0, 4, 0), R"(N/mm^2$,\ 抗压强度$f^,_{y0}=)", F(fyc0, 4, 0),
+             R"(N/mm^2$\\)"});
+  if (fyc == fy)
+    rp.book({R"(\hspace{3.5em}加固用钢筋抗拉、抗压强度$f_y=f^,_y=)", F(fy, 4, 0), R"(N/mm^2$\\)"});
+  else
+    rp.book({R"(\hspace{3.5em}加固用钢筋抗拉强度$f_y=)", F(fy, 4, 0), R"(N/mm^2$,\ 抗压强度$f^,_y=)", F(fyc, 4, 0),
+             R"(N/mm^2$\\)"});
   rp.book({older ? R"(\hspace{2em}2、原混凝土弯曲抗压强度$f_{cm}=)" : R"(\hspace{2em}2、原混凝土轴心抗压强度$f_{c0}=)",
            basis::Fstr(fc0, 4, 1), R"(N/mm^2$\\)"});
   // The new concrete's axial strength f_c, stated before the lines that
@@ -525,8 +565,8 @@ void QOVC0116(Report& rp, const int& CODE, const std::string& NAME,
   // 400 N/mm2, GB50010-2010 table 4.2.3-1: stated only there; the bars of
   // one face A'_s0 = A_s0, as the input gives them)
   rp.book({R"($\alpha_1=)", F(alpha1, 4, 2), R"(,\ f_{c0}=)", basis::Fstr(fc0, 5, 2), R"(,\ f_{y0}=)",
-           F(fy0, 4, 0), fy0 <= 400.0f ? R"(,\ f^,_{y0}=)" + F(fy0, 4, 0) : std::string(), R"(,\ f_y=)", F(fy, 4, 0),
-           R"(,\ f^,_y=)", F(fy, 4, 0), R"(MPa,\ A^,_{s0}=A_{s0}=)", F(in.AS0, 8, 1), R"(mm^2$\\[9pt])"});
+           F(fy0, 4, 0), R"(,\ f^,_{y0}=)", F(fyc0, 4, 0), R"(,\ f_y=)", F(fy, 4, 0),
+           R"(,\ f^,_y=)", F(fyc, 4, 0), R"(MPa,\ A^,_{s0}=A_{s0}=)", F(in.AS0, 8, 1), R"(mm^2$\\[9pt])"});
   rp.book({R"($h_0=h_1-a=)", I(h0, 5), R"(mm,\ e_a=\max\{\frac{h_1}{30},\ 20\}=\max\{\frac{)", I(in.IH1, 4),
            R"(}{30},\ 20\}=)", F(basis::additional_eccentricity(static_cast<float>(in.IH1)), 6, 1), R"(mm$\\[9pt])"});
 
@@ -570,9 +610,9 @@ void QOVC0116(Report& rp, const int& CODE, const std::string& NAME,
   // named f_{c0} and bh_1 (f_c and A_c are the new concrete's in the check
   // across the bending plane); Fcm in the result file where it is the older
   // code's.
-  static constexpr basis::SecondOrderMethod kSecondOrder{.strength = "f_{c0}", .area = "bh_1"};
+  static constexpr basis::SecondOrderMethod kSecondOrder{.strength = "f_{c0}", .area = "bh_1", .depth = "h_1"};
   static constexpr basis::SecondOrderMethod kSecondOrderOlder{
-      .strength = "f_{c0}", .strength_text = "Fcm", .area = "bh_1"};
+      .strength = "f_{c0}", .strength_text = "Fcm", .area = "bh_1", .depth = "h_1"};
   float Cm = 0, ei = 0, eta = 0;
   // (the section designed: h1 deep, its bars at a from the face, h0 = h1 - a;
   // ei holds psi Cm eta_ns; the axial-load ratio of 6.2.3 at the strength
@@ -595,7 +635,7 @@ void QOVC0116(Report& rp, const int& CODE, const std::string& NAME,
   if (!top) {
     const TensionLayer t{.b = b, .h = in.IH, .h1 = h1, .h0 = h0, .a = a, .d = d, .alpha1 = alpha1, .beta1 = beta1,
                          .fc0 = fc0, .fy0 = fy0, .fy = fy, .Es0 = Es0, .Es = basis::GETES(in.ISS),
-                         .xib = xib, .As0 = in.AS0, .older = older, .N = Nn, .grade0 = in.IS0, .grade = in.ISS, .fcu0 = in.IC0, .fcu = in.ICS,
+                         .xib = xib, .As0 = in.AS0, .fyc0 = fyc0, .older = older, .N = Nn, .grade0 = in.IS0, .grade = in.ISS, .fcu0 = in.IC0, .fcu = in.ICS,
                          .existing = existing_column(in, N, Mm, Mn, gra)};
     double answered = -1.0;
     std::string summary = tension_layer(rp, t, ei, answered);
@@ -623,20 +663,23 @@ void QOVC0116(Report& rp, const int& CODE, const std::string& NAME,
 
   // The cubic in x with the strain-dependent stress of the tension bars.
   rp.book(R"(2、计算$x$三次方程系数\\[9pt])");
-  rp.book({R"($\epsilon_{cu}=0.0033,\ E_{s0}=)", F(Es0, 9, 0), R"(N/mm^2$\\[9pt])"});
+  // (eps_cu Es0 of the existing bars' grade: 693 for HPB300, else 660)
+  const float ecs0 = basis::ultimate_strain_stress(in.IS0);
+  rp.book({R"($\epsilon_{cu}=0.0033,\ E_{s0}=)", F(Es0, 9, 0), R"(N/mm^2,\ E_{s0}\epsilon_{cu}=)", I(std::lround(Es0), 6),
+           R"(\times0.0033=)", I(std::lround(ecs0), 3), R"(N/mm^2$\\[9pt])"});
   const float A = 0.5f * alpha1 * fcc * static_cast<float>(b);
   const float B = -alpha1 * fcc * static_cast<float>(b) * static_cast<float>(a);
   book_A_B(rp, alpha1, fcc, b, a, A, B);
-  const double As0 = in.AS0, fy0d = fy0, Es0d = Es0;
-  const double t1 = Nn * (e - h0 + a), t2 = fy0d * As0 * (h0 - d),
-               t3 = (fy0d + 0.0033 * Es0d) * As0 * (h0 - a);
+  const double As0 = in.AS0, fy0d = fy0, fyc0d = fyc0, Es0d = Es0;
+  const double t1 = Nn * (e - h0 + a), t2 = fyc0d * As0 * (h0 - d),
+               t3 = (fyc0d + 0.0033 * Es0d) * As0 * (h0 - a);
   double C = t1 - t2 + t3;
   rp.book(R"($C=N(e-h_0+a^,)-f^,_{y0}A^,_{s0}(h_0-d^,)+)"
           R"((f^,_{y0}A^,_{s0}+\epsilon_{cu}E_{s0}A_{s0})(h_0-a^,)$\\[9pt])");
   rp.book({"$=", F(Nn, 11, 0), R"(\times()", F(e, 7, 1), "-", I(h0, 4), "+", I(a, 3), ")-",
-           F(fy0, 4, 0), R"(\times)", F(As0, 9, 1), R"(\times()", I(h0, 4), "-", I(d, 3),
+           F(fyc0, 4, 0), R"(\times)", F(As0, 9, 1), R"(\times()", I(h0, 4), "-", I(d, 3),
            R"()$\\[9pt])"});
-  rp.book({"$+(", F(fy0, 4, 0), R"(+0.0033\times)", F(Es0, 9, 0), R"()\times)", F(As0, 9, 1),
+  rp.book({"$+(", F(fyc0, 4, 0), R"(+0.0033\times)", F(Es0, 9, 0), R"()\times)", F(As0, 9, 1),
            R"(\times()", I(h0, 4), "-", I(a, 3), R"()$\\[9pt])"});
   rp.book({"$=", F(t1, 15, 0), "-", F(t2, 15, 0), "+", F(t3, 15, 0), "=", F(C, 15, 0),
            R"($\\[9pt])"});
@@ -653,17 +696,18 @@ void QOVC0116(Report& rp, const int& CODE, const std::string& NAME,
     return;
   }
 
-  // The stress of the existing tension bars (Es eps_cu = 660, 0.8 for beta1).
-  float ss0 = basis::branches::plane_section_stress_unheld(static_cast<float>(h0), x, 660.0f);
+  // The stress of the existing tension bars (eps_cu Es0, 0.8 for beta1).
+  float ss0 = basis::branches::plane_section_stress_unheld(static_cast<float>(h0), x, ecs0);
   rp.book(R"(截面受拉或受压较小侧钢筋应力\\[9pt])");
   rp.book(R"($\sigma_{s0}=(\frac{0.8h_{0}}{x}-1)E_{s0}\epsilon_{cu}$)");
-  rp.book({R"($=(\frac{0.8\times)", I(h0, 4), "}{", F(x, 7, 1), R"(}-1)\times660=)", F(ss0, 8, 1),
+  rp.book({R"($=(\frac{0.8\times)", I(h0, 4), "}{", F(x, 7, 1), R"(}-1)\times)", I(std::lround(ecs0), 3), "=",
+           F(ss0, 8, 1),
            R"(MPa$\\[9pt])"});
   rp.result({" σs0=(0.8h01/x-1)×Es0×εcu=", F(ss0, 8, 1), "MPa"});
-  if (ss0 < -fy0) {
-    ss0 = -fy0;
-    rp.result({" 取σs0=-Fy0=", F(ss0, 8, 0), "MPa"});
-    rp.book({R"(取$\sigma_{s0}=-f_{y0}=)", F(ss0, 8, 0), R"(MPa$\\[9pt])"});
+  if (ss0 < -fyc0) {
+    ss0 = -fyc0;
+    rp.result({" 取σs0=-F\"y0=", F(ss0, 8, 0), "MPa"});
+    rp.book({R"(取$\sigma_{s0}=-f^,_{y0}=)", F(ss0, 8, 0), R"(MPa$\\[9pt])"});
   } else if (ss0 > fy0) {
     ss0 = fy0;
     rp.result({" 取σs0=Fy0=", F(ss0, 8, 0), "MPa"});
@@ -681,10 +725,10 @@ void QOVC0116(Report& rp, const int& CODE, const std::string& NAME,
   constexpr double kEcu = 0.0033;
   const double kb = static_cast<double>(alpha1) * fcc * b;
   auto ss0_of = [&](double xx) {
-    return basis::bar_stress_by_plane_sections(xx, h0, 0.8, Es0d, kEcu, fy0d, fy0d);
+    return basis::bar_stress_by_plane_sections(xx, h0, 0.8, Es0d, kEcu, fy0d, fyc0d);
   };
   auto sc0_of = [&](double xx) {  // compressive positive
-    return -basis::bar_stress_by_plane_sections(xx, d, 0.8, Es0d, kEcu, fy0d, fy0d);
+    return -basis::bar_stress_by_plane_sections(xx, d, 0.8, Es0d, kEcu, fy0d, fyc0d);
   };
   auto rising = [&](double xx) {
     return kb * xx * (0.5 * xx - a) + Nn * (e - h0 + a) + sc0_of(xx) * As0 * (d - a) -
@@ -744,17 +788,17 @@ void QOVC0116(Report& rp, const int& CODE, const std::string& NAME,
   rp.book({R"(解得$x=)", F(x, 10, 1), R"(mm,\ \sigma^,_{s0}=)", F(sc0, 7, 1), R"(MPa,\ \sigma_{s0}=)", F(ss0, 7, 1),
            R"(MPa$\\[9pt])"});
   rp.result({" x=", F(x, 7, 1), "mm; σ\"s0=", F(sc0, 7, 1), "MPa; σs0=", F(ss0, 7, 1), "MPa"});
-  const float Asp = static_cast<float>((Nn - kb * x - sc0 * As0 + ss0 * As0) / (0.9 * fy));
+  const float Asp = static_cast<float>((Nn - kb * x - sc0 * As0 + ss0 * As0) / (0.9 * fyc));
   rp.book(R"($A^,_s=\frac{N-\alpha_1f_{cc}bx-\sigma^,_{s0}A^,_{s0}+\sigma_{s0}A_{s0}}{0.9f^,_y}$\\[9pt])");
   // (the depth and the stresses to the places the area, a difference of
   // forces some hundred times larger, needs)
   auto at = [&](double v, double per_unit) { return basis::Fline(v, 7, 1, per_unit, Asp, 1); };
   rp.book({R"($=\frac{)", F(Nn, 12, 0), "-", F(alpha1, 4, 2), R"(\times)", basis::fcc_text(fcc), R"(\times)",
-           I(b, 4), R"(\times)", at(x, kb / (0.9 * fy)), "-", at(sc0, As0 / (0.9 * fy)), R"(\times)", F(As0, 9, 1),
-           "+", at(ss0, As0 / (0.9 * fy)), R"(\times)", F(As0, 9, 1), R"(}{0.9\times)", F(fy, 4, 0),
+           I(b, 4), R"(\times)", at(x, kb / (0.9 * fyc)), "-", at(sc0, As0 / (0.9 * fyc)), R"(\times)", F(As0, 9, 1),
+           "+", at(ss0, As0 / (0.9 * fyc)), R"(\times)", F(As0, 9, 1), R"(}{0.9\times)", F(fyc, 4, 0),
            R"(}$\\[9pt])"});
   rp.book({"$=", F(Asp, 12, 1), R"(mm^2$\\[9pt])"});
-  rp.result({" A\"s=(N-α1×Fcc×B×x-σ\"s0×A\"s0+σs0×As0)/(0.9×Fy)=", F(Asp, 12, 1), "mm^2"});
+  rp.result({" A\"s=(N-α1×Fcc×B×x-σ\"s0×A\"s0+σs0×As0)/(0.9×F\"y)=", F(Asp, 12, 1), "mm^2"});
   std::string summary;
   double answered = -1.0;  // the new bars given, mm2
   const DetailingSection sec = layer_section(b, h1, in.IS0, in.ISS, in.IC0, in.ICS);

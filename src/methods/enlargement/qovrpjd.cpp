@@ -19,58 +19,79 @@ using basis::lines::F;
 using basis::lines::I;
 
 // The quartic in the depth x with the strain-dependent stresses of the
-// far-side bars (Es eps_cu = 660, 0.8 Es eps_cu = 528), N in newtons; its
-// coefficients with their book lines.
+// far-side bars, N in newtons; its coefficients with their book lines. From
+// the two equilibria of GB50367-2013 (5.4.2-1), (5.4.2-2) with As = A's,
+//   N = a1 fcc b x + k f'y A's + f'y0 A's0 - ss0 As0 - k ss As,
+//   N e = a1 fcc b x (h0 - x/2) + k f'y A's (h0 - a') + f'y0 A's0 (h0 - d') - ss0 As0 (d - a),
+// the far stresses by plane sections (GB50010-2010 6.2.8-1, beta1 0.8)
+//   ss = p (0.8 h0/x - 1), ss0 = p0 (0.8 h01/x - 1),
+// p = eps_cu Es of the added bars' grade, p0 = eps_cu Es0 of the existing
+// ones' (660 for ribbed bars, 693 for HPB300): k As eliminated, times x^2
+// f'y (h0 - a),
+//   A = 0.5 a1 fcc b (f'y + p), B = -a1 fcc b (1.4 p h0 + f'y a),
+//   C = 0.8 p a1 fcc b h0^2 + (p + f'y)[N e - f'y0 A's0 (h0 - d') - p0 As0 (d - a)]
+//       + f'y (h0 - a)[(p0 + f'y0) As0 - N],
+//   D = 0.8 p0 [(p (h01 + h0) + f'y h01) As0 (d - a) - h01 As0 f'y (h0 - a)]
+//       + 0.8 p h0 [f'y0 A's0 (h0 - d') - N e],
+//   E = -(0.8 p)(0.8 p0) h0 h01 As0 (d - a)
+// (A's0 = As0, the existing bars symmetric).
 struct Quartic {
   float A, B, C, D, E;
 };
 Quartic quartic(Report& rp, const SideEnlargedColumn& m, double N, double e, double As0) {
-  const double a1 = m.alpha1, fcc = m.fcc, b = m.b, fy = m.fy, fy0 = m.fy0;
+  const double a1 = m.alpha1, fcc = m.fcc, b = m.b, fyc = m.fyc, fyc0 = m.fyc0;
   const double h0 = m.h0, h01 = m.h01, d = m.d, a = m.a;
+  const double p = std::round(m.ecs), p0 = std::round(m.ecs0), q = 0.8 * p, q0 = 0.8 * p0, r = 1.4 * p;
+  const std::string P = I(std::lround(p), 3), P0 = I(std::lround(p0), 3);
+  // (a whole number without its point, 528; else to its one decimal, 554.4)
+  auto factor = [](double v) {
+    const double whole = std::round(v);
+    return std::abs(v - whole) < 1e-6 ? basis::Ifit(std::llround(whole), 1) : basis::Ffit(v, 1, 1);
+  };
+  const std::string Q = factor(q), Q0 = factor(q0), R = factor(r);
   rp.result(" 计算x四次方程系数");
   rp.book(R"(2、计算$x$四次方程系数\\[9pt])");
-  rp.book(R"($E_s\epsilon_{cu}=200000\times0.0033=660;\ 0.8E_s\epsilon_{cu}=528$\\[9pt])");
-  Quartic q{};
-  q.A = static_cast<float>(0.5 * a1 * fcc * b * (fy + 660.0));
-  rp.book({R"($A=0.5\alpha_1f_{cc}b(f^,_y+660)=0.5\times)", F(a1, 4, 2), R"(\times)", fcc_text(m),
-           R"(\times)", I(m.b, 4), R"(\times()", F(fy, 4, 0), "+660)=", basis::Ffit(q.A, 9, 0), R"($\\[9pt])"});
-  q.B = static_cast<float>(-a1 * fcc * b * (924.0 * h0 + fy * a));
-  rp.book(R"($B=-\alpha_1f_{cc}b(924h_0+f^,_ya^,)$\\[9pt])");
-  rp.book({"$=-", F(a1, 4, 2), R"(\times)", fcc_text(m), R"(\times)", I(m.b, 4), R"(\times(924\times)",
-           I(m.h0, 4), "+", F(fy, 5, 0), R"(\times)", I(m.a, 3), ")=", basis::Ffit(q.B, 15, 0), R"($\\[9pt])"});
-  q.C = static_cast<float>(528.0 * a1 * fcc * b * h0 * h0 +
-                           (660.0 + fy) * (N * e - fy0 * As0 * (h0 - d) - 660.0 * As0 * (d - a)) +
-                           fy * (h0 - a) * ((660.0 + fy0) * As0 - N));
-  rp.book(R"($C=528\alpha_1f_{cc}bh^2_0+(660+f_y)[Ne-f_{y0}A_{s0}(h_0-d))"
-          R"(-660A_{s0}(d-a)]$\\[9pt])");
-  rp.book(R"($+f_y(h_0-a)[(660+f_{y0})A_{s0}-N]$\\[9pt])");
-  rp.book({R"($=528\times)", F(a1, 4, 2), R"(\times)", fcc_text(m), R"(\times)", I(m.b, 4),
-           R"(\times)", I(m.h0, 4), "^2+(660+", F(fy, 5, 0), ")[", F(N, 11, 0), R"(\times)",
-           basis::Fline(e, 7, 1, (660.0 + fy) * N, q.C, 0), R"($\\[9pt])"});
-  rp.book({"$-", F(fy0, 5, 0), R"(\times)", F(As0, 7, 1), R"(\times()", I(m.h0, 4), "-", I(m.d, 3),
-           R"()-660\times)", F(As0, 7, 1), R"(\times()", I(m.d, 4), "-", I(m.a, 3), R"()]$\\[9pt])"});
-  rp.book({"$+", F(fy, 5, 0), R"(\times()", I(m.h0, 4), "-", I(m.a, 3), ")[(660+", F(fy0, 5, 0),
+  rp.book({R"($0.8E_s\epsilon_{cu}=0.8\times)", P, "=", Q, R"(,\ 1.4E_s\epsilon_{cu}=1.4\times)", P, "=", R,
+           R"(,\ 0.8E_{s0}\epsilon_{cu}=0.8\times)", P0, "=", Q0, R"($\\[9pt])"});
+  Quartic qq{};
+  qq.A = static_cast<float>(0.5 * a1 * fcc * b * (fyc + p));
+  rp.book({R"($A=0.5\alpha_1f_{cc}b(f^,_y+E_s\epsilon_{cu})=0.5\times)", F(a1, 4, 2), R"(\times)", fcc_text(m),
+           R"(\times)", I(m.b, 4), R"(\times()", F(fyc, 4, 0), "+", P, ")=", basis::Ffit(qq.A, 9, 0), R"($\\[9pt])"});
+  qq.B = static_cast<float>(-a1 * fcc * b * (r * h0 + fyc * a));
+  rp.book(R"($B=-\alpha_1f_{cc}b(1.4E_s\epsilon_{cu}h_0+f^,_ya^,)$\\[9pt])");
+  rp.book({"$=-", F(a1, 4, 2), R"(\times)", fcc_text(m), R"(\times)", I(m.b, 4), R"(\times()", R, R"(\times)",
+           I(m.h0, 4), "+", F(fyc, 5, 0), R"(\times)", I(m.a, 3), ")=", basis::Ffit(qq.B, 15, 0), R"($\\[9pt])"});
+  qq.C = static_cast<float>(q * a1 * fcc * b * h0 * h0 +
+                            (p + fyc) * (N * e - fyc0 * As0 * (h0 - d) - p0 * As0 * (d - a)) +
+                            fyc * (h0 - a) * ((p0 + fyc0) * As0 - N));
+  rp.book(R"($C=0.8E_s\epsilon_{cu}\alpha_1f_{cc}bh^2_0+(E_s\epsilon_{cu}+f^,_y)[Ne-f^,_{y0}A^,_{s0}(h_0-d^,))"
+          R"(-E_{s0}\epsilon_{cu}A_{s0}(d-a)]$\\[9pt])");
+  rp.book(R"($+f^,_y(h_0-a)[(E_{s0}\epsilon_{cu}+f^,_{y0})A_{s0}-N]$\\[9pt])");
+  rp.book({"$=", Q, R"(\times)", F(a1, 4, 2), R"(\times)", fcc_text(m), R"(\times)", I(m.b, 4), R"(\times)",
+           I(m.h0, 4), "^2+(", P, "+", F(fyc, 5, 0), ")[", F(N, 11, 0), R"(\times)",
+           basis::Fline(e, 7, 1, (p + fyc) * N, qq.C, 0), R"($\\[9pt])"});
+  rp.book({"$-", F(fyc0, 5, 0), R"(\times)", F(As0, 7, 1), R"(\times()", I(m.h0, 4), "-", I(m.d, 3), ")-", P0,
+           R"(\times)", F(As0, 7, 1), R"(\times()", I(m.d, 4), "-", I(m.a, 3), R"()]$\\[9pt])"});
+  rp.book({"$+", F(fyc, 5, 0), R"(\times()", I(m.h0, 4), "-", I(m.a, 3), ")[(", P0, "+", F(fyc0, 5, 0),
            R"()\times)", F(As0, 7, 1), "-", F(N, 11, 0), R"(]$\\[9pt])"});
-  rp.book({"$=", basis::Ffit(q.C, 18, 0), R"($\\[9pt])"});
-  q.D = static_cast<float>(528.0 * ((660.0 * h01 + 660.0 * h0 + fy * h01) * As0 * (d - a) -
-                                    h01 * As0 * fy * (h0 - a) + h0 * fy0 * As0 * (h0 - d) -
-                                    N * e * h0));
-  rp.book(R"($D=528[(660h_{01}+660h_0+f_{y}h_{01})A_{s0}(d-a)$\\[9pt])");
-  rp.book(R"($-h_{01}A_{s0}f_{y}(h_{0}-a)+h_{0}f_{y0}A_{s0}(h_0-d)-Neh_0]$\\[9pt])");
-  rp.book({R"($=528\times[(660\times()", I(m.h01, 4), "+", I(m.h0, 4), ")+", F(fy, 5, 0),
-           R"(\times)", I(m.h01, 4), R"()\times)", F(As0, 7, 1), R"(\times()", I(m.d, 4), "-",
-           I(m.a, 3), R"()$\\[9pt])"});
-  rp.book({"$-", I(m.h01, 4), R"(\times)", F(As0, 7, 1), R"(\times)", F(fy, 5, 0), R"(\times()",
-           I(m.h0, 4), "-", I(m.a, 3), ")+", I(m.h0, 4), R"(\times)", F(fy0, 5, 0), R"(\times)",
-           F(As0, 7, 1), R"(\times()", I(m.h0, 4), "-", I(m.d, 3), R"()$\\[9pt])"});
-  // (e to the places D needs: D moves 528 N h0 a millimetre of e)
-  rp.book({"$-", F(N, 11, 0), R"(\times)", basis::Fline(e, 7, 1, 528.0 * N * h0, q.D, 0), R"(\times)", I(m.h0, 4),
-           "]=", basis::Ffit(q.D, 20, 0), R"($\\[9pt])"});
-  q.E = static_cast<float>(-278784.0 * h0 * h01 * As0 * (d - a));
-  rp.book(R"($E=-528^2h_0h_{01}A_{s0}(d-a)$\\[9pt])");
-  rp.book({R"($=-528^2\times)", I(m.h0, 4), R"(\times)", I(m.h01, 4), R"(\times)", F(As0, 7, 1),
-           R"(\times()", I(m.d, 4), "-", I(m.a, 3), ")=", basis::Ffit(q.E, 20, 0), R"($\\[9pt])"});
-  return q;
+  rp.book({"$=", basis::Ffit(qq.C, 18, 0), R"($\\[9pt])"});
+  qq.D = static_cast<float>(q0 * ((p * (h01 + h0) + fyc * h01) * As0 * (d - a) - h01 * As0 * fyc * (h0 - a)) +
+                            q * h0 * (fyc0 * As0 * (h0 - d) - N * e));
+  rp.book(R"($D=0.8E_{s0}\epsilon_{cu}[(E_s\epsilon_{cu}(h_{01}+h_0)+f^,_yh_{01})A_{s0}(d-a)-h_{01}A_{s0}f^,_y(h_0-a)]$\\[9pt])");
+  rp.book(R"($+0.8E_s\epsilon_{cu}h_0[f^,_{y0}A^,_{s0}(h_0-d^,)-Ne]$\\[9pt])");
+  rp.book({"$=", Q0, R"(\times[()", P, R"(\times()", I(m.h01, 4), "+", I(m.h0, 4), ")+", F(fyc, 5, 0), R"(\times)",
+           I(m.h01, 4), R"()\times)", F(As0, 7, 1), R"(\times()", I(m.d, 4), "-", I(m.a, 3), ")-", I(m.h01, 4),
+           R"(\times)", F(As0, 7, 1), R"(\times)", F(fyc, 5, 0), R"(\times()", I(m.h0, 4), "-", I(m.a, 3),
+           R"()]$\\[9pt])"});
+  // (e to the places D needs: D moves 0.8 p N h0 a millimetre of e)
+  rp.book({"$+", Q, R"(\times)", I(m.h0, 4), R"(\times[)", F(fyc0, 5, 0), R"(\times)", F(As0, 7, 1), R"(\times()",
+           I(m.h0, 4), "-", I(m.d, 3), ")-", F(N, 11, 0), R"(\times)", basis::Fline(e, 7, 1, q * N * h0, qq.D, 0),
+           "]=", basis::Ffit(qq.D, 20, 0), R"($\\[9pt])"});
+  qq.E = static_cast<float>(-q * q0 * h0 * h01 * As0 * (d - a));
+  rp.book(R"($E=-0.8E_s\epsilon_{cu}\times0.8E_{s0}\epsilon_{cu}h_0h_{01}A_{s0}(d-a)$\\[9pt])");
+  rp.book({"$=-", Q, R"(\times)", Q0, R"(\times)", I(m.h0, 4), R"(\times)", I(m.h01, 4), R"(\times)", F(As0, 7, 1),
+           R"(\times()", I(m.d, 4), "-", I(m.a, 3), ")=", basis::Ffit(qq.E, 20, 0), R"($\\[9pt])"});
+  return qq;
 }
 
 // The book's formula of As = A's (GB50367-2013 5.4.2-2) by the share k.
@@ -144,7 +165,7 @@ void QOVRPJD(Report& rp, const std::string& NAME, const EccentricColumnInput& in
   }
   rp.book({R"($\alpha_1=)", F(m.alpha1, 4, 2), R"(,\ f_{cc}=)", fcc_text(m), R"(,\ f_{y0}=)",
            F(m.fy0, 4, 0), R"(,\ f_y=)", F(m.fy, 4, 0), R"(,\ f^,_y=)",
-           F(m.fy, 4, 0), R"(MPa,\ A^,_{s0}=A_{s0}=)", F(As0, 7, 1), R"(mm^2$\\[9pt])"});
+           F(m.fyc, 4, 0), R"(MPa,\ A^,_{s0}=A_{s0}=)", F(As0, 7, 1), R"(mm^2$\\[9pt])"});
   if (N < 0.0f) {
     rp.book(R"(压力应填正数！\\[9pt])");
     fail_column(rp, "压力应填正数！");
@@ -173,9 +194,8 @@ void QOVRPJD(Report& rp, const std::string& NAME, const EccentricColumnInput& in
   // 7. The far-side stresses and the case they give.
   int clamp = 0;
   float ss = 0, ss0 = 0;
-  const float h0 = static_cast<float>(m.h0);
   if (!no_root) {
-    SIGSANDK(rp, m.fy, m.fy0, m.fy, h0, m.h01, x, clamp, ss, ss0);
+    SIGSANDK(rp, m, x, clamp, ss, ss0);
     far_side_stress_lines(rp, ss, ss0);
   }
   // 7'. The quartic takes the far layers elastic and the near ones at their
@@ -271,16 +291,16 @@ void QOVRPJD(Report& rp, const std::string& NAME, const EccentricColumnInput& in
   rp.book(added_bars_formula(m.seismic));
   // (the eccentricity, the depth and the stress to the places the area, a
   // difference of moments, needs)
-  const double over = (m.seismic ? 0.85 : 0.9) * m.fy * (m.h0 - m.a);
+  const double over = (m.seismic ? 0.85 : 0.9) * m.fyc * (m.h0 - m.a);
   auto at = [&](double v, int w, double per_unit) { return basis::Fline(v, w, 1, per_unit, A, 1); };
   const std::string xt = at(xc, 7, m.alpha1 * m.fcc * m.b * (m.h0 - xc) / over);
   rp.book({R"($=\frac{)", F(Nn, 14, 0), R"(\times)", at(e, 7, Nn / over), "-", F(m.alpha1, 4, 2),
            R"(\times)", fcc_text(m), R"(\times)", I(m.b, 4), R"(\times)", xt,
            R"(\times()", I(m.h0, 4), R"(-0.5\times)", xt, ")}{", k, R"(\times)",
-           F(m.fy, 4, 0), R"(\times()", I(m.h0, 4), "-", I(m.a, 3), R"()}$\\[9pt])"});
-  rp.book({R"($+\frac{-)", F(m.fy0, 4, 0), R"(\times)", F(As0, 7, 1), R"(\times()", I(m.h0, 4), "-",
+           F(m.fyc, 4, 0), R"(\times()", I(m.h0, 4), "-", I(m.a, 3), R"()}$\\[9pt])"});
+  rp.book({R"($+\frac{-)", F(m.fyc0, 4, 0), R"(\times)", F(As0, 7, 1), R"(\times()", I(m.h0, 4), "-",
            I(m.d, 3), ")+(", at(ss0r, 7, As0 * (m.d - m.a) / over), R"()\times)", F(As0, 7, 1), R"(\times()", I(m.d, 4), "-",
-           I(m.a, 3), ")}{", k, R"(\times)", F(m.fy, 4, 0), R"(\times()", I(m.h0, 4), "-", I(m.a, 3),
+           I(m.a, 3), ")}{", k, R"(\times)", F(m.fyc, 4, 0), R"(\times()", I(m.h0, 4), "-", I(m.a, 3),
            ")}=", basis::Ffit(A, m.seismic ? 12 : 8, 1), R"(mm^2$\\[9pt])"});
 
   // 9. The result.

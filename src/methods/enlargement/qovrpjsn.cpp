@@ -39,8 +39,8 @@ void cubic(Report& rp, const Section& c, double& A, double& B, double& C, double
   rp.book({R"($B=-\alpha_1f_{cc}ba=-)", F(a1, 4, 2), R"(\times)", fcc_text(m), R"(\times)",
            I(m.b, 4), R"(\times)", I(m.a, 3), "=", F(B, 11, 0), R"($\\[9pt])"});
   C = c.N * (c.e - h0 + a) +
-      (h0 - a) * (m.fy0 * c.Asp0 + m.k * m.Es * 0.0033 * c.As + m.Es0 * 0.0033 * c.As0) -
-      (h0 - d) * m.fy0 * c.Asp0 - (d - a) * c.As0 * m.Es0 * 0.0033;
+      (h0 - a) * (m.fyc0 * c.Asp0 + m.k * m.Es * 0.0033 * c.As + m.Es0 * 0.0033 * c.As0) -
+      (h0 - d) * m.fyc0 * c.Asp0 - (d - a) * c.As0 * m.Es0 * 0.0033;
   rp.book({R"($C=N(e-h_0+a)+(h_0-a^,)(f^,_{y0}A^,_{s0}+)", c.k, R"(E_s\epsilon_{cu})",
            R"(A_s+E_{s0}\epsilon_{cu}A_{s0})$\\[9pt])"});
   // The existing far bars, (d - a) nearer the load than the added ones,
@@ -49,12 +49,12 @@ void cubic(Report& rp, const Section& c, double& A, double& B, double& C, double
   rp.book({"$=", F(c.N, 11, 0), R"(\times()", F(c.e, 7, 1), "-", I(m.h0, 4), "+", I(m.a, 3),
            R"()$\\[9pt])"});
   rp.book(R"(\begin{small})");
-  rp.book({"$+(", I(m.h0, 4), "-", I(m.a, 3), R"()\times()", F(m.fy0, 4, 0), R"(\times)",
+  rp.book({"$+(", I(m.h0, 4), "-", I(m.a, 3), R"()\times()", F(m.fyc0, 4, 0), R"(\times)",
            F(c.Asp0, 7, 1), "+", c.k, R"(\times)", F(m.Es, 9, 0), R"(\times0.0033\times)",
            F(c.As, 7, 1), "+", F(m.Es0, 9, 0), R"(\times0.0033\times)", F(c.As0, 7, 1),
            R"()$\\[9pt])"});
   rp.book(R"(\end{small})");
-  rp.book({"$-(", I(m.h0, 4), "-", I(m.d, 3), R"()\times)", F(m.fy0, 4, 0), R"(\times)",
+  rp.book({"$-(", I(m.h0, 4), "-", I(m.d, 3), R"()\times)", F(m.fyc0, 4, 0), R"(\times)",
            F(c.Asp0, 7, 1), "-(", I(m.d, 3), "-", I(m.a, 3), R"()\times)", F(c.As0, 7, 1),
            R"(\times)", F(m.Es0, 9, 0), R"(\times0.0033$\\[9pt])"});
   rp.book({"$=", F(C, 15, 0), R"($\\[9pt])"});
@@ -76,8 +76,8 @@ void cubic(Report& rp, const Section& c, double& A, double& B, double& C, double
 double near_side_bars(const Section& c, float x, float ss0) {
   const SideEnlargedColumn& m = c.m;
   return (c.N * c.e - static_cast<double>(m.alpha1) * m.fcc * m.b * x * (m.h0 - 0.5 * x) -
-          m.fy0 * c.Asp0 * (m.h0 - m.d) + static_cast<double>(ss0) * c.As0 * (m.d - m.a)) /
-         (static_cast<double>(m.k) * m.fy * (m.h0 - m.a));
+          m.fyc0 * c.Asp0 * (m.h0 - m.d) + static_cast<double>(ss0) * c.As0 * (m.d - m.a)) /
+         (static_cast<double>(m.k) * m.fyc * (m.h0 - m.a));
 }
 
 }  // namespace
@@ -146,9 +146,8 @@ void QOVRPJSN(Report& rp, const std::string& NAME, const EccentricColumnInput& i
   // elastic and the near ones at their strength.
   int clamp = 0;
   float ss = 0, ss0 = 0;
-  const float h0 = static_cast<float>(m.h0);
   if (!no_root) {
-    SIGSANDK(rp, m.fy, m.fy0, m.fy, h0, m.h01, x, clamp, ss, ss0);
+    SIGSANDK(rp, m, x, clamp, ss, ss0);
     far_side_stress_lines(rp, ss, ss0);
   }
   // Where a far layer passes its strength (GB50367-2013 5.4.2 holds it

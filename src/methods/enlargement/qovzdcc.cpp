@@ -29,12 +29,20 @@ struct Section {
   bool seismic;
 };
 
-// The cubic A x^3 + B x^2 + C x + D = 0 (660 = Es eps_cu, 528 = 0.8 x 660)
-// with its book lines.
+// The cubic A x^3 + B x^2 + C x + D = 0 of the moments about the load line,
+//   a1 fcc b x (e - h0 + x/2) + k f'y A's (e - h0 + a') + f'y0 A's0 (e - h0 + d')
+//     - k ss As e - ss0 As0 (e - d + a) = 0,
+// the far stresses by plane sections (GB50010-2010 6.2.8-1, beta1 0.8),
+// ss = p (0.8 h0/x - 1), ss0 = p0 (0.8 h01/x - 1), p = eps_cu Es of the
+// added bars' grade and p0 = eps_cu Es0 of the existing ones' (660 ribbed,
+// 693 HPB300), times x: A = 0.5 a1 fcc b, B = a1 fcc b (e - h0),
+// C = k f'y A's (e - h0 + a) + f'y0 A's0 (e - h0 + d') + k p As e + p0 As0 (e - d + a),
+// D = -0.8 [k p As h0 e + p0 As0 h01 (e + a - d)]; with its book lines.
 void cubic(Report& rp, const Section& c, double& A, double& B, double& C, double& D) {
   const SideEnlargedColumn& m = c.m;
   const double a1 = m.alpha1, fcc = m.fcc, b = m.b, h0 = m.h0, h01 = m.h01, a = m.a, d = m.d;
-  const double k = m.k, e = c.e;
+  const double k = m.k, e = c.e, p = std::round(m.ecs), p0 = std::round(m.ecs0);
+  const std::string P = I(std::llround(p), 3), P0 = I(std::llround(p0), 3);
   const char* kt = c.seismic ? "0.85" : "0.9";
   rp.result(" 2、计算x三次方程系数, 求解三次方程");
   rp.book(R"(2、计算$x$三次方程系数\\[9pt])");
@@ -42,45 +50,38 @@ void cubic(Report& rp, const Section& c, double& A, double& B, double& C, double
   rp.book({R"($A=0.5\alpha_1f_{cc}b=0.5\times)", F(a1, 4, 2), R"(\times)", fcc_text(m), R"(\times)",
            I(m.b, 4), "=", F(A, 10, 1), R"($\\[9pt])"});
   B = a1 * fcc * b * (e - h0);
-  const double t1 = k * m.fy * c.Asp * (e - h0 + a), t2 = m.fy0 * c.Asp0 * (e - h0 + d);
-  const double t3 = k * 660.0 * c.As * e, t4 = 660.0 * c.As0 * (e - d + a);
+  const double t1 = k * m.fyc * c.Asp * (e - h0 + a), t2 = m.fyc0 * c.Asp0 * (e - h0 + d);
+  const double t3 = k * p * c.As * e, t4 = p0 * c.As0 * (e - d + a);
   C = t1 + t2 + t3 + t4;
   // The eccentricity to the places B and C, each a difference of its size
   // (e - h0), need.
   const int e_places = std::max(basis::places_in_line(e, a1 * fcc * b, B, 1, 1),
                                 basis::places_in_line(e,
-                                                      k * m.fy * c.Asp + m.fy0 * c.Asp0 + k * 660.0 * c.As +
-                                                          660.0 * c.As0,
+                                                      k * m.fyc * c.Asp + m.fyc0 * c.Asp0 + k * p * c.As +
+                                                          p0 * c.As0,
                                                       C, 0, 1));
   const std::string et = basis::Fplaces(e, 9, 1, e_places);
   rp.book({R"($B=\alpha_1f_{cc}b(e-h_0)=)", F(a1, 4, 2), R"(\times)", fcc_text(m), R"(\times)",
            I(m.b, 4), R"(\times()", et, "-", I(m.h0, 4), ")=", F(B, 13, 1), R"($\\[9pt])"});
   rp.book(R"(\begin{small})");
-  rp.book({"$C=", kt, R"(f^,_yA^,_s(e-h_0+a)+f_{y0}A^,_{s0}(e-h_0+d^,))", "+", kt,
+  rp.book({"$C=", kt, R"(f^,_yA^,_s(e-h_0+a)+f^,_{y0}A^,_{s0}(e-h_0+d^,))", "+", kt,
            R"(E_s\epsilon_{cu}A_se+E_{s0}\epsilon_{cu}A_{s0}(e-d+a)$\\[9pt])"});
   rp.book(R"(\end{small})");
-  rp.book({R"(\indent$=)", kt, R"(\times)", F(m.fy, 4, 0), R"(\times)", F(c.Asp, 7, 1), R"(\times()",
+  rp.book({R"(\indent$=)", kt, R"(\times)", F(m.fyc, 4, 0), R"(\times)", F(c.Asp, 7, 1), R"(\times()",
            et, "-", I(m.h0, 4), "+", I(m.a, 3), R"()$\\[9pt])"});
-  rp.book({"$+", F(m.fy0, 4, 0), R"(\times)", F(c.Asp0, 7, 1), R"(\times()", et, "-",
+  rp.book({"$+", F(m.fyc0, 4, 0), R"(\times)", F(c.Asp0, 7, 1), R"(\times()", et, "-",
            I(m.h0, 4), "+", I(m.d, 3), R"()$\\[9pt])"});
-  rp.book({R"(\indent$+)", kt, R"(\times660\times)", F(c.As, 7, 1), R"(\times)", et,
-           R"(+660\times)", F(c.As0, 7, 1), R"(\times()", et, "-", I(m.d, 4), "+", I(m.a, 3),
+  rp.book({R"(\indent$+)", kt, R"(\times)", P, R"(\times)", F(c.As, 7, 1), R"(\times)", et,
+           "+", P0, R"(\times)", F(c.As0, 7, 1), R"(\times()", et, "-", I(m.d, 4), "+", I(m.a, 3),
            R"()$\\[9pt])"});
   const int w = c.seismic ? 15 : 14;
   rp.book({R"(\indent$=)", basis::Ffit(t1, w, 0), "+(", basis::Ffit(t2, w, 0), ")+", basis::Ffit(t3, w, 0), "+", basis::Ffit(t4, w, 0), "=",
            basis::Ffit(C, w, 0), R"($\\[9pt])"});
-  D = -528.0 * (k * c.As * h0 * e + c.As0 * h01 * (e + a - d));
-  if (c.seismic) {
-    rp.book(R"($D=-0.8\times660(0.85A_sh_0e+A_{s0}h_{01}(e+a-d))$\\[9pt])");
-    rp.book({R"(\indent$=-0.8\times660(0.85\times)", F(c.As, 7, 1), R"(\times)", I(m.h0, 4),
-             R"(\times)", et, "+", F(c.As0, 9, 1), R"(\times)", I(m.h01, 4), R"(\times()",
-             et, "-", basis::Ffit(m.s, 4, 0), R"())$\\[9pt])"});
-  } else {
-    rp.book(R"($D=-0.8\times660\times[0.9A_sh_0e+A_{s0}h_{01}(e+a-d)]$\\[9pt])");
-    rp.book({R"(\indent$=-0.8\times660\times[0.9\times)", F(c.As, 7, 1), R"(\times)", I(m.h0, 4),
-             R"(\times)", et, "+", F(c.As0, 9, 1), R"(\times)", I(m.h01, 4), R"(\times()",
-             et, "-", basis::Ffit(m.s, 4, 0), R"()]$\\[9pt])"});
-  }
+  D = -0.8 * (k * p * c.As * h0 * e + p0 * c.As0 * h01 * (e + a - d));
+  rp.book({R"($D=-0.8[)", kt, R"(E_s\epsilon_{cu}A_sh_0e+E_{s0}\epsilon_{cu}A_{s0}h_{01}(e+a-d)]$\\[9pt])"});
+  rp.book({R"(\indent$=-0.8\times[)", kt, R"(\times)", P, R"(\times)", F(c.As, 7, 1), R"(\times)", I(m.h0, 4),
+           R"(\times)", et, "+", P0, R"(\times)", F(c.As0, 9, 1), R"(\times)", I(m.h01, 4), R"(\times()", et, "-",
+           basis::Ffit(m.s, 4, 0), R"()]$\\[9pt])"});
   rp.book({R"(\indent$=)", basis::Ffit(D, 20, 0), R"($\\[9pt])"});
 }
 
@@ -130,9 +131,8 @@ double capacity_steps(Report& rp, const SideEnlargedColumn& m, const EccentricCo
   //     - k ss As e - ss0 As0 (e - s) = 0
   int clamp = 0;
   float ss = 0, ss0 = 0;
-  const float h0 = static_cast<float>(m.h0);
   if (!no_root) {
-    SIGSANDK(rp, m.fy, m.fy0, m.fy, h0, m.h01, x, clamp, ss, ss0);
+    SIGSANDK(rp, m, x, clamp, ss, ss0);
     far_side_stress_lines(rp, ss, ss0);
   }
   const char* kt = m.seismic ? "0.85" : "0.9";
@@ -169,8 +169,8 @@ double capacity_steps(Report& rp, const SideEnlargedColumn& m, const EccentricCo
     rp.book({R"($N_u=\alpha_1f_{cc}bx+)", kt, R"(f^,_yA^,_s+f^,_{y0}A^,_{s0})", "-", kt,
              R"(\sigma_sA_s-\sigma_{s0}A_{s0}$\\[9pt])"});
     rp.book({R"(\indent$=)", F(m.alpha1, 4, 2), R"(\times)", fcc_text(m), R"(\times)", I(m.b, 4),
-             R"(\times)", x_text, "+", kt, R"(\times)", F(m.fy, 4, 0), R"(\times)", F(c.Asp, 7, 1),
-             "+", F(m.fy0, 4, 0), R"(\times)", F(c.Asp0, 7, 1), R"($\\[9pt])"});
+             R"(\times)", x_text, "+", kt, R"(\times)", F(m.fyc, 4, 0), R"(\times)", F(c.Asp, 7, 1),
+             "+", F(m.fyc0, 4, 0), R"(\times)", F(c.Asp0, 7, 1), R"($\\[9pt])"});
     rp.book({R"(\indent$-)", kt, R"(\times)", F(st.ss, 7, 1), R"(\times)", F(c.As, 7, 1), "-",
              F(st.ss0, 7, 1), R"(\times)", F(c.As0, 7, 1), "=", F(Nu / 1000.0, 12, 2), R"(kN$\\[9pt])"});
   }
@@ -332,7 +332,7 @@ void QOVZDCC(Report& rp, const std::string& NAME, const EccentricColumnInput& in
   // 5. Under seismic design gamma_Ra N <= Nu at the entered e0
   // (GB50011-2010 5.4.2): e0 stays, Nu is divided by gamma_Ra in step 10.
   if (m.seismic) basis::write_seismic_eccentricity(rp, e0);
-  rp.book({"$s=a_0-a=", I(m.d, 3), "-", I(m.a, 3), "=", basis::Ifit(m.s, 3), R"(mm$\\[9pt])"});
+  rp.book({"$s=d-a=", I(m.d, 3), "-", I(m.a, 3), "=", basis::Ifit(m.s, 3), R"(mm$\\[9pt])"});
 
   if (N > 0.0f) {
     rp.result(" ζc按GB50010-2010式(6.2.4-4)取N=Nu, 与Nu同时迭代求得");

@@ -93,7 +93,7 @@ void QOVZHCF(Report& rp, const int& CODE, const std::string& NAME, const AxialCo
   axial_load_block(rp, type, in);
 
   // 4, 5. The bars' strength, held at 400 N/mm2 in compression.
-  const float fy0 = basis::axial_compression_strength(basis::GETFY(in.IS0));
+  const float fy0 = basis::bar_compression_strength(basis::GETFY(in.IS0));
   if (type.code == 201)
     rp.result({" 既有混凝土C", I(in.IC0, 2), "; 后浇混凝土C", I(in.ICS, 2), "; Fy0=", F(fy0, 4, 0),
                "MPa; Lo=", I(in.LH0, 7), "mm;αc=", F(ac, 3, 1)});

@@ -266,8 +266,8 @@ void REVOZEZ(Report& rp, const int& CODE, const std::string& NAME, const AxialCo
   axial_load_block(rp, type, in);
 
   // 4, 5. Bar strengths, held at 400 N/mm2 in compression.
-  const float fy0 = basis::axial_compression_strength(basis::GETFY(in.IS0));
-  const float fy = basis::axial_compression_strength(basis::GETFY(in.ISS));
+  const float fy0 = basis::bar_compression_strength(basis::GETFY(in.IS0));
+  const float fy = basis::bar_compression_strength(basis::GETFY(in.ISS));
   rp.result({" 截面尺寸：既有b0=", I(in.IB0, 4), ", 既有h0=", I(in.IH0, 4), ", 增大后b=", I(in.IB, 4),
              ", 增大后h=", I(in.IH, 4), "mm"});
   rp.result({" 既有混凝土C", I(in.IC0, 2), "; 后浇混凝土C", I(in.ICS, 2), "; Fy0=", F(fy0, 4, 0),

@@ -66,6 +66,10 @@ SideEnlargedColumn side_enlarged_column(Report& rp, const EccentricColumnInput& 
   m.fy = basis::GETFY(m.grade);
   m.Es0 = basis::GETES(m.grade0);
   m.Es = basis::GETES(m.grade);
+  m.fyc0 = basis::GETFYC(m.grade0);
+  m.fyc = basis::GETFYC(m.grade);
+  m.ecs0 = basis::ultimate_strain_stress(m.grade0);
+  m.ecs = basis::ultimate_strain_stress(m.grade);
   m.xib = basis::CKMAX(m.fcuc, m.grade);
   m.k = share;
   return m;
@@ -171,13 +175,22 @@ void result_fcc(Report& rp, const SideEnlargedColumn& m) {
 void book_column_coefficients(Report& rp, const EccentricColumnType& type,
                               const SideEnlargedColumn& m) {
   rp.book(R"(五、计算系数\\)");
-  rp.book({R"(\hspace{2em}1、原钢筋抗拉、抗压强度$f_{y0}=f^,_{y0}=)", F(m.fy0, 4, 0),
-           R"(N/mm^2$\\)"});
-  rp.book({R"(\hspace{3.5em}加固用钢筋抗拉、抗压强度$f_y=f^,_y=)", F(m.fy, 4, 0), R"(N/mm^2$\\)"});
-  if (!type.given_eccentricity) {
-    rp.book({R"(\hspace{3.5em}原钢筋弹性模量$E_{s0}=)", F(m.Es0, 9, 0), R"(N/mm^2$\\)"});
-    rp.book({R"(\hspace{3.5em}加固用钢筋弹性模量$E_s=)", F(m.Es, 9, 0), R"(N/mm^2$\\)"});
-  }
+  // (the compressive strength f'y of GB50010-2010 4.2.3: the tensile one,
+  // 400 N/mm2 for HRB500)
+  if (m.fyc0 == m.fy0)
+    rp.book({R"(\hspace{2em}1、原钢筋抗拉、抗压强度$f_{y0}=f^,_{y0}=)", F(m.fy0, 4, 0), R"(N/mm^2$\\)"});
+  else
+    rp.book({R"(\hspace{2em}1、原钢筋抗拉强度$f_{y0}=)", F(m.fy0, 4, 0), R"(N/mm^2$,\ 抗压强度$f^,_{y0}=)",
+             F(m.fyc0, 4, 0), R"(N/mm^2$\\)"});
+  if (m.fyc == m.fy)
+    rp.book({R"(\hspace{3.5em}加固用钢筋抗拉、抗压强度$f_y=f^,_y=)", F(m.fy, 4, 0), R"(N/mm^2$\\)"});
+  else
+    rp.book({R"(\hspace{3.5em}加固用钢筋抗拉强度$f_y=)", F(m.fy, 4, 0), R"(N/mm^2$,\ 抗压强度$f^,_y=)",
+             F(m.fyc, 4, 0), R"(N/mm^2$\\)"});
+  // (the moduli of the plane-section stresses of every type, 112's too)
+  (void)type;
+  rp.book({R"(\hspace{3.5em}原钢筋弹性模量$E_{s0}=)", F(m.Es0, 9, 0), R"(N/mm^2$\\)"});
+  rp.book({R"(\hspace{3.5em}加固用钢筋弹性模量$E_s=)", F(m.Es, 9, 0), R"(N/mm^2$\\)"});
   // (an A- or B-class appraisal: the older code's flexural fcm, under the
   // name the combined strength's formula gives it)
   rp.book({m.fcm ? R"(\hspace{2em}2、原混凝土弯曲抗压强度$f_{cm}=)" : R"(\hspace{2em}2、原混凝土轴心抗压强度$f_{c0}=)",
@@ -219,6 +232,11 @@ void book_column_geometry(Report& rp, const SideEnlargedColumn& m) {
   const std::string ea = F(basis::additional_eccentricity(static_cast<float>(m.h)), 6, 1);
   rp.book({R"($\epsilon_{cu}=0.0033,\ e_a=\max\{\frac{h}{30},\ 20\}=\max\{\frac{)", I(m.h, 4), R"(}{30},\ 20\}=)",
            ea, R"(mm$\\[9pt])"});
+  // The plane-section stresses' factors, eps_cu Es0 of the existing bars'
+  // grade and eps_cu Es of the added bars' (GB50010-2010 6.2.8-1).
+  rp.book({R"($E_{s0}\epsilon_{cu}=)", I(std::lround(m.Es0), 6), R"(\times0.0033=)", I(std::lround(m.ecs0), 3),
+           R"(N/mm^2,\ E_s\epsilon_{cu}=)", I(std::lround(m.Es), 6), R"(\times0.0033=)", I(std::lround(m.ecs), 3),
+           R"(N/mm^2$\\[9pt])"});
   rp.result({" Fcc=", fcc_text(m), "N/mm^2; ea=max(h/30,20)=max(", I(m.h, 4), "/30,20)=", ea, "mm"});
 }
 
@@ -251,28 +269,29 @@ float eccentricity_e(Report& rp, const SideEnlargedColumn& m, float e0, float ra
   return e;
 }
 
-void SIGSANDK(Report& rp, const float& fy, const float& fy0, const float& fpy, const float& h0,
-              const int& h01, const float& x, int& clamp, float& ss, float& ss0) {
+void SIGSANDK(Report& rp, const SideEnlargedColumn& m, const float& x, int& clamp, float& ss, float& ss0) {
   clamp = 0;
-  // The added bars: plane sections, beta1 = 0.8, Es eps_cu = 200000 x 0.0033.
+  const float h0 = static_cast<float>(m.h0);
+  // The added bars: plane sections, beta1 = 0.8, eps_cu Es of their grade,
+  // held to -f'y ... fy.
   rp.book(R"($\sigma_s=(\frac{0.8h_0}{x}-1)E_s\epsilon_{cu}$)");
-  ss = basis::branches::plane_section_stress_unheld(h0, x, 660.0f);
-  rp.book({R"($=(\frac{0.8\times)", F(h0, 5, 0), "}{", F(x, 7, 1), R"(}-1)\times660=)", F(ss, 8, 1),
+  ss = basis::branches::plane_section_stress_unheld(h0, x, m.ecs);
+  rp.book({R"($=(\frac{0.8\times)", F(h0, 5, 0), "}{", F(x, 7, 1), R"(}-1)\times)", I(std::lround(m.ecs), 3), "=", F(ss, 8, 1),
            "MPa$"});
-  if (ss < -fpy || ss > fy) {
-    ss = ss < -fpy ? -fpy : fy;
+  if (ss < -m.fyc || ss > m.fy) {
+    ss = ss < -m.fyc ? -m.fyc : m.fy;
     clamp = 1;
     rp.book({R"(,\ 取$\sigma_s=)", F(ss, 8, 0), R"(MPa$\\[9pt])"});
   } else {
     rp.book(R"(\\[9pt])");
   }
-  // The existing bars.
+  // The existing bars: eps_cu Es0 of their grade, held to -f'y0 ... fy0.
   rp.book(R"($\sigma_{s0}=(\frac{0.8h_{01}}{x}-1)E_{s0}\epsilon_{cu}$)");
-  ss0 = basis::branches::plane_section_stress_unheld(static_cast<float>(h01), x, 660.0f);
-  rp.book({R"($=(\frac{0.8\times)", I(h01, 4), "}{", F(x, 7, 1), R"(}-1)\times660=)", F(ss0, 8, 1),
-           "MPa$"});
-  if (ss0 < -fy0 || ss0 > fy0) {
-    ss0 = ss0 < -fy0 ? -fy0 : fy0;
+  ss0 = basis::branches::plane_section_stress_unheld(static_cast<float>(m.h01), x, m.ecs0);
+  rp.book({R"($=(\frac{0.8\times)", I(m.h01, 4), "}{", F(x, 7, 1), R"(}-1)\times)", I(std::lround(m.ecs0), 3), "=",
+           F(ss0, 8, 1), "MPa$"});
+  if (ss0 < -m.fyc0 || ss0 > m.fy0) {
+    ss0 = ss0 < -m.fyc0 ? -m.fyc0 : m.fy0;
     clamp = 2;
     rp.book({R"(,\ 取$\sigma_{s0}=)", F(ss0, 8, 0), R"(MPa$\\[9pt])"});
   } else {
@@ -291,10 +310,10 @@ basis::LayeredSection jacket_section(const SideEnlargedColumn& m, double Asp, do
   basis::LayeredSection s;
   s.alpha1_fc_b = static_cast<double>(m.alpha1) * m.fcc * m.b;
   s.h = m.h;
-  s.layers = {{Asp, static_cast<double>(m.a), m.Es, m.fy, m.fy, m.k},
-              {Asp0, static_cast<double>(m.d), m.Es0, m.fy0, m.fy0, 1.0},
-              {As0, static_cast<double>(m.h01), m.Es0, m.fy0, m.fy0, 1.0},
-              {As, static_cast<double>(m.h0), m.Es, m.fy, m.fy, m.k}};
+  s.layers = {{Asp, static_cast<double>(m.a), m.Es, m.fy, m.fyc, m.k},
+              {Asp0, static_cast<double>(m.d), m.Es0, m.fy0, m.fyc0, 1.0},
+              {As0, static_cast<double>(m.h01), m.Es0, m.fy0, m.fyc0, 1.0},
+              {As, static_cast<double>(m.h0), m.Es, m.fy, m.fyc, m.k}};
   return s;
 }
 
@@ -558,8 +577,23 @@ basis::JacketBarRatio all_bars_cap(const SideEnlargedColumn& m, double As0_total
 
 }  // namespace
 
+namespace {
+
+// Before the ratio of all the bars is written: the totals it sums and (in
+// the result file, whose lines state no areas before) the two concretes.
+void ratio_terms_lines(Report& rp, const SideEnlargedColumn& m, double As0_total, double Asp_total) {
+  const double Ac0 = static_cast<double>(m.b1) * m.h1, Ac = static_cast<double>(m.b) * m.h - Ac0;
+  basis::write_bar_totals(rp, As0_total, Asp_total);
+  rp.result({" Ac0=b1×h1=", basis::Ifit(std::llround(Ac0), 1), "mm^2; Ac=b×h-Ac0=", basis::Ifit(std::llround(Ac), 1),
+             "mm^2"});
+}
+
+}  // namespace
+
 std::string bars_over_cap(Report& rp, const SideEnlargedColumn& m, double As0_total, double Asp_total) {
   const double Ac0 = static_cast<double>(m.b1) * m.h1, Ac = static_cast<double>(m.b) * m.h - Ac0;
+  if (basis::jacket_bar_ratio(As0_total, Asp_total, Ac0, Ac).beyond())
+    ratio_terms_lines(rp, m, As0_total, Asp_total);
   return basis::lines::bars_beyond_jacket(rp, bar_terms(As0_total, Asp_total, true), area_terms(Ac0, Ac));
 }
 
@@ -567,6 +601,7 @@ std::string bars_break_cap(Report& rp, const SideEnlargedColumn& m, double As0_t
   const basis::JacketBarRatio cap = all_bars_cap(m, As0_total, Asp_total);
   if (!cap.exceeds) return "";
   const double Ac0 = static_cast<double>(m.b1) * m.h1, Ac = static_cast<double>(m.b) * m.h - Ac0;
+  ratio_terms_lines(rp, m, As0_total, Asp_total);
   return basis::lines::bars_break_cap(rp, bar_terms(As0_total, Asp_total, true), area_terms(Ac0, Ac), cap.ratio);
 }
 
@@ -576,6 +611,12 @@ std::string perpendicular_axial_check(Report& rp, const PerpendicularColumn& c, 
   if (p.carries) return answer;
   // More than the column holds (GB50010-2010 9.3.1): no bars answer it, and
   // the area of the bending plane above is no answer either.
+  // (the new bars' total is the one the check asks: stated anew where the
+  // ratio of all the bars is written with it)
+  if (basis::jacket_bar_ratio(As0_total, p.need, c.Ac0, c.Ac).beyond()) {
+    rp.book({R"(复核全部纵筋配筋率,\ 取$A^,_{s,tot}=A^,_{s,req}=)", basis::Ffit(p.need, 3, 1), R"(mm^2$\\[9pt])"});
+    rp.result({" 复核全部纵筋配筋率, 取A\"s,tot=A\"s,req=", basis::Ffit(p.need, 3, 1), "mm^2"});
+  }
   const std::string too_many =
       basis::lines::bars_beyond_jacket(rp, bar_terms(As0_total, p.need, true), area_terms(c.Ac0, c.Ac));
   if (!too_many.empty()) return "Nu⊥<N, " + too_many;

@@ -28,8 +28,10 @@ struct SideEnlargedColumn {
   float fca;               // seismic A or B: the older code's axial fc of the existing concrete (across the bending plane)
   float fcuc;              // combined cube grade
   float alpha1, beta1;
-  float fy0, fy;           // existing and added bars, tension and compression alike
+  float fy0, fy;           // existing and added bars in tension
+  float fyc0, fyc;         // and in compression, f'y0 and f'y (GB50010-2010 4.2.3: 400 for HRB500)
   float Es0, Es, xib;      // moduli and the balanced depth (110, 111)
+  float ecs0, ecs;         // eps_cu Es0 and eps_cu Es of the plane-section stresses (693 HPB300, else 660)
   float k;                 // 0.9, under seismic design 0.85: strength share of the added bars
   float gra = 1.0f;        // gamma_Ra
 };
@@ -82,12 +84,12 @@ void book_column_coefficients(Report& rp, const EccentricColumnType& type,
 float eccentricity_e(Report& rp, const SideEnlargedColumn& m, float e0, float ratio, float N,
                      bool result_line, std::string& stop, const char* force = "N", float load_factor = 1.0f);
 
-// Stress of the far-side bars at the depth x: sigma_s of the added bars held
-// to -fpy ... fy, sigma_s0 of the existing ones held to -fy0 ... fy0
-// (Es eps_cu = 660, 0.8 for beta1); clamp 2 when sigma_s0 was held, else 1
+// Stress of the far-side bars at the depth x (GB50010-2010 6.2.8-1, beta1
+// 0.8): sigma_s of the added bars, eps_cu Es of their grade, held to
+// -f'y ... fy, sigma_s0 of the existing ones, eps_cu Es0 of theirs (693 for
+// HPB300), held to -f'y0 ... fy0; clamp 2 when sigma_s0 was held, else 1
 // when sigma_s was, else 0. Writes its lines to the book.
-void SIGSANDK(Report& rp, const float& fy, const float& fy0, const float& fpy, const float& h0,
-              const int& h01, const float& x, int& clamp, float& ss, float& ss0);
+void SIGSANDK(Report& rp, const SideEnlargedColumn& m, const float& x, int& clamp, float& ss, float& ss0);
 // The stresses found, in the result file and the book.
 void far_side_stress_lines(Report& rp, float ss, float ss0);
 

@@ -23,7 +23,9 @@ void ISDEFL2(Report& rp, const int& a, const int& h, const int& lc, const int& f
        .lc = flc, .psi = 1.3f, .counts = axial.counts});
   if (test != nullptr) *test = so.test;
   ei = e0 + ea;
-  rp.book({"$e_i=e_0+e_a=", F(e0, 9, 1), "+", F(ea, 9, 1), "=", F(ei, 9, 1), R"(mm$\\[9pt])"});
+  // (the first-order e0 + ea, under no name: e_i is the design eccentricity
+  // the steps end with, psi Cm eta_ns e0 + ea where the own deflection counts)
+  rp.book({"$e_0+e_a=", F(e0, 9, 1), "+", F(ea, 9, 1), "=", F(ei, 9, 1), R"(mm$\\[9pt])"});
 
   // 6.2.3: whether the member's own deflection counts.
   const bool counts = so.counts;
@@ -65,7 +67,7 @@ void ISDEFL2(Report& rp, const int& a, const int& h, const int& lc, const int& f
     const float zeta0 = so.zeta_found;
     const basis::OwnDeflection& own = so.own;
     const float zeta = own.zeta;
-    rp.book({R"($\zeta_c=0.2+2.7\frac{e_i}{h_0}=0.2+2.7\times\frac{)", F(ei, 9, 1), "}{", I(h0, 4), "}=", F(zeta0, 7, 3),
+    rp.book({R"($\zeta_c=0.2+2.7\frac{e_0+e_a}{h_0}=0.2+2.7\times\frac{)", F(ei, 9, 1), "}{", I(h0, 4), "}=", F(zeta0, 7, 3),
              // One math group: ">1.0" continues it (a closing "$" and an
              // opening "$" side by side would open display math).
              zeta0 > 1.0f ? R"(>1.0$,\ 取$\zeta_c=1.0$\\[9pt])" : R"($\\[9pt])"});
@@ -77,6 +79,7 @@ void ISDEFL2(Report& rp, const int& a, const int& h, const int& lc, const int& f
              "}{", I(h, 4), R"(})^2\times)", F(zeta, 5, 3), "=", F(eta_ns, 5, 3), R"($\\[9pt])"});
     rp.result({" h0/[1300×(e0+ea)]=", F(fh0, 5, 0), "/[1300×(", F(e0, 9, 2), "+", F(ea, 6, 2), ")]=",
                F(own.k, 7, 5)});
+    rp.result({" ηns=", F(eta_ns, 5, 3)});
   }
 
   // GB50367-2013 5.4.3: asymmetric strengthening, psi = 1.3, as the design

@@ -351,7 +351,7 @@ void QOVXWC(Report& rp, const std::string& NAME, WrappedCircleInput& in) {
   // (phi worked with as its lines print it, to four places rounded down:
   // basis::phi_as_printed)
   const float phi = phi_as_printed(GETPHIC(rp, ratio));
-  const float fy1 = basis::axial_compression_strength(fy);
+  const float fy1 = basis::bar_compression_strength(fy);
   // (phi, and the bars, all of them in compression, under the names the
   // capacity substitutes)
   rp.book({R"($l_0/D=)", F(ratio, 6, 2), R"(,\ \varphi=)", basis::Ffactor(phi, 6, 4), R"(,\ )",
