@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "e2e/e2e_support.h"
+#include "e2e/printed_lines.h"
 
 using qov::e2e::expect_in_order;
 using qov::e2e::Outcome;
@@ -303,6 +304,11 @@ void expect_status(const Outcome& r, const std::string& text) {
 //   N = 1500 kN > 0.2 x 11.9 x 200 x 3000 = 1428 kN: N = 1428 kN (uncapped
 //   764.55 kN); Vu = 0.5 x 1.27 x 200 x 2800 + 0.13 x 1428000
 //   + 270 x 56.6 x 2800/200 = 355600 + 185640 + 213948 = 755.19 kN < 900.
+//   The thickened wall counts at most 0.2 x (11.9 x 200 + 11.9 x 100) x
+//   3000 = 2142 kN: 1500 kN within it is taken anew, said so, and its
+//   shares substitute it: N0 = 11.9 x 200 x 1500/3570 = 1000.00, N1 =
+//   500.00 kN (the book held N at 1428 kN last and the shares substituted
+//   1500 under it); Vw0 = 355600 + 130000 + 213948 = 699.55 kN.
 //   N = 2500 kN: the existing wall as above; the thickened wall counts at
 //   most 0.2 x (11.9 x 200 + 11.9 x 100) x 3000 = 2142 kN: N0 = 1428,
 //   N1 = 714 kN; Vu0 = 755188; Vu1 = 0.35 x 1.27 x 100 x 2800 + 0.13 x 714000
@@ -324,9 +330,24 @@ TEST(Type118, AxialForceCountedAtMostTwoTenthsFcBwHw) {
       " Vu0=   755.19kN",
   });
   expect_status(r, "Vu0=755.19kN, 剪力墙受剪承载力=755.19kN＜V=   900.00kN，需要加固！");
+  expect_in_order(s.file(kResult), {
+      " 0.2(Fc0×bw+Fc1×b1)hw=0.2×(11.9× 200+11.9× 100)× 3000=  2142.00kN, 轴力设计值未超过, 取N=  1500.00kN",
+      " N0=Fc0×Bw×N/(Fc0×Bw+Fc1×B1)=  1000.00kN",
+      " Vw0=   699.55kN, Vw1=   285.74kN, Vu=Vw0+Vw1=   699.55+   285.74=   985.28kN",
+  });
   expect_in_order(s.book("Q118", 118), {
       R"($N=  1500.00kN>0.2f_cb_wh_w=0.2\times11.9\times 200\times 3000=  1428.00kN$,\ 按JGJ3-2010第7.2.10条取$N=  1428.00kN$\\[9pt])",
+      R"($0.2(f_{c0}b_w+f_{c1}b_1)h_w=0.2\times(11.9\times 200+11.9\times 100)\times 3000=  2142.00kN$,\ 轴力设计值未超过,\ 取$N=  1500.00kN$\\[9pt])",
+      R"($N_0=\frac{f_{c0}b_wN}{f_{c0}b_w+f_{c1}b_1}=\frac{11.9\times 200\times  1500.00}{11.9\times 200+11.9\times 100}=  1000.00kN$\\[9pt])",
   });
+  {
+    // (every symbol substituted as the book and the result file last state it)
+    int checked = 0;
+    for (const auto& f : qov::e2e::book_substitution_faults(s.book("Q118", 118), checked))
+      ADD_FAILURE() << f.what << "\n" << f.line;
+    for (const auto& f : qov::e2e::result_file_substitution_faults(s.file(kResult), checked))
+      ADD_FAILURE() << f.what << "\n" << f.line;
+  }
   auto tex = s.typeset("Q118", 118);
   EXPECT_TRUE(tex.ok) << tex.message;
 
@@ -600,3 +621,4 @@ TEST(Type118, ExistingAndThickenedWallsNameTheirQuantitiesApart) {
     EXPECT_TRUE(tex.ok) << tex.message;
   }
 }
+

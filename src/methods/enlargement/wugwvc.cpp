@@ -122,10 +122,16 @@ float concrete(const Layer& l, const Wall& w, float Aw, float A) {
 // compression above 0.2 (f_c b) h_w is taken at that (JGJ3-2010 7.2.10,
 // GB50010-2010 6.3.21 and 11.7.4), with its record. `fcb` is the sum of f_c b
 // over the wall's layers (N/mm); `result` and `book` show the bound with its
-// numbers, up to the "=" before its value.
+// numbers, up to the "=" before its value. `held_before`: the lines before
+// held N at a lesser bound (the existing wall's), so that N within this one
+// is taken anew, said so.
 float counted_axial(Report& rp, float N, float fcb, int hw, const std::string& result,
-                    const std::string& book) {
+                    const std::string& book, bool held_before = false) {
   const float cap = wall_axial_cap(fcb, static_cast<float>(hw)) / 1000.0f;
+  if (N <= cap && held_before) {
+    rp.result({" ", result, "=", F(cap, 9, 2), "kN, 轴力设计值未超过, 取N=", F(N, 9, 2), "kN"});
+    rp.book({"$", book, "=", F(cap, 9, 2), R"(kN$,\ 轴力设计值未超过,\ 取$N=)", F(N, 9, 2), R"(kN$\\[9pt])"});
+  }
   if (N <= cap) return N;
   // (the clause before the value held, so that the value ends its line)
   rp.result({" N=", F(N, 9, 2), "kN>", result, "=", F(cap, 9, 2), "kN, 按JGJ3-2010第7.2.10条取N=", F(cap, 9, 2),
@@ -358,7 +364,8 @@ std::string thickened_wall(Report& rp, const ShearWallInput& in, Wall& w) {
       "0.2(Fc0×bw+Fc1×b1)hw=0.2×(" + basis::Fstr(w.fc0, 4, 1) + "×" + I(in.IB, 4) + "+" + basis::Fstr(w.fc1, 4, 1) +
           "×" + I(b1, 4) + ")×" + I(in.IH, 5),
       R"(0.2(f_{c0}b_w+f_{c1}b_1)h_w=0.2\times()" + basis::Fstr(w.fc0, 4, 1) + R"(\times)" + I(in.IB, 4) +
-          "+" + basis::Fstr(w.fc1, 4, 1) + R"(\times)" + I(b1, 4) + R"()\times)" + I(in.IH, 5));
+          "+" + basis::Fstr(w.fc1, 4, 1) + R"(\times)" + I(b1, 4) + R"()\times)" + I(in.IH, 5),
+      in.ZL > wall_axial_cap(w.fc0 * static_cast<float>(in.IB), static_cast<float>(in.IH)) / 1000.0f);
   const float N0 = w.fc0 * fIB * N / den, N1 = w.fc1 * fb1 * N / den;
   // N substituted with its sign: a tension (below zero) gives shares below
   // zero, printed so.
