@@ -357,7 +357,7 @@ INSTANTIATE_TEST_SUITE_P(
              .code = 118,
              .script = "check 1060 1\nchoose 1037 2\nchoose 1051 3\nchoose 1052 7\nset 1089 9999\nset 1119 9999\n"
                        "set 1090 6732\nset 1120 5833\nset 1015 87.27",
-             .result = {" Vu=   591.34kN"},
+             .result = {" Vu0=   591.34kN"},
              .book = {R"($=     600000.+(6732- 200)\times 5833+(9999- 200)\times 9999=  136681357.mm^2$\\[9pt])",
                       R"(\indent$=\frac{1}{0.85}[\frac{1}{1.50-0.5}(0.4\times1.27\times 200\times2900+0.1\times      87270.\times\frac{  600000.}{136681357.})$\\[9pt])",
                       R"(\indent$=\frac{1}{0.85}[ 294678.3+ 207964.8]=   591.34kN$\\[9pt])"}},

@@ -3206,10 +3206,6 @@ const Lines kNamesToMend = {
     {117, "x"},  // 289.5mm, then 253.7mm
     {117, "ζc"},  // 1, then 5.354
     // 118
-    {118, "A"},  // 501913mm^2, then 762575mm^2
-    {118, "Aw"},  // 501913mm^2, then 762575mm^2
-    {118, "Vu"},  // 512.42kN, then 710.37kN
-    {118, "[V]"},  // 1442kN, then 2041.2kN
     // 119
     // 120 (its named lines are being mended elsewhere)
     // 121

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "e2e/e2e_support.h"
+#include "e2e/printed_lines.h"
 
 using qov::e2e::expect_in_order;
 using qov::e2e::Outcome;
@@ -54,18 +55,18 @@ TEST(Type118, StaticCompression) {
             " 非抗震设计\n"
             " hw0= 2800mm, bw= 200mm, βc0=1.00, Fc0=11.9MPa, n= 2, As1= 50.3mm^2\n"
             " Ash=nAs1= 2× 50.3= 100.6mm^2; λ=M/(V×h0)=0.71;取λ=1.5\n"
-            " [V]=0.25βc0×Fc0×bw×hw0=0.25×1.00×11.9× 200×2800=   1666.0kN\n"
-            " Vu=(0.5Ft0×bw×hw0+0.13N×Aw/A)/(λ-0.5)+Fy0h×Ash0×hw0/s\n"
-            " Vu=   865.87kN\n"
-            " 取[V]和Vu较小值, 得剪力墙受剪承载力=   865.87kN,水平分布筋的配筋率ρsh=0.2515%\n"
+            " [V0]=0.25βc0×Fc0×bw×hw0=0.25×1.00×11.9× 200×2800=   1666.0kN\n"
+            " Vu0=(0.5Ft0×bw×hw0+0.13N×Aw0/A0)/(λ-0.5)+Fy0h×Ash0×hw0/s\n"
+            " Vu0=   865.87kN\n"
+            " 取[V0]和Vu0较小值, 得剪力墙受剪承载力=   865.87kN,水平分布筋的配筋率ρsh=0.2515%\n"
             " 原剪力墙受剪承载力＜V=  1000.00kN，需要加固！\n"
             " N0=Fc0×Bw×N/(Fc0×Bw+Fc1×B1)=   624.67kN\n"
             " N1=Fc1×B1×N/(Fc0×Bw+Fc1×B1)=   375.33kN\n"
             " [V]=0.25βc0×Fc0×bw×hw0+0.25βc1×αcs×Fc1×b1×hw0\n"
             " =0.25×1.00×11.9× 200×2800+0.25×1.00×0.8×14.3× 100×2800=   2466.8kN\n"
-            " Vu0=(0.5Ft0×bw×hw0+0.13N0×Aw/A)/(λ-0.5)+Fyh×Ash0×hw0/s\n"
-            " Vu1=(0.5αc×Ft1×b1×hw0+0.13N1×Aw/A)/(λ-0.5)+αs×Fyh1×Ash1×hw0/s1\n"
-            " Vu0=   817.08kN, Vu1=   901.08kN, Vu=Vu0+Vu1=   817.08+   901.08=  1718.16kN\n"
+            " Vw0=(0.5Ft0×bw×hw0+0.13N0×Aw/A)/(λ-0.5)+Fyh×Ash0×hw0/s\n"
+            " Vw1=(0.5αc×Ft1×b1×hw0+0.13N1×Aw/A)/(λ-0.5)+αs×Fyh1×Ash1×hw0/s1\n"
+            " Vw0=   817.08kN, Vw1=   901.08kN, Vu=Vw0+Vw1=   817.08+   901.08=  1718.16kN\n"
             " Vu=  1718.16kN\n"
             " 取[V]和Vu较小值, 得剪力墙受剪承载力=  1718.16kN\n"
             " 加固后剪力墙受剪承载力≥V=  1000.00kN，满足要求！\n");
@@ -135,13 +136,13 @@ TEST(Type118, SeismicClassAAmplified) {
       R"(\hspace{2em}2、原混凝土抗压强度$f_{c0}=12.5N/mm^2$\\)",
       R"(\hspace{3.5em}原混凝土抗拉强度$f_{t0}= 1.30N/mm^2$\\)",
       R"(剪力计算值：$V_j=V\times1.2=     1200.00kN$\\[9pt])",
-      R"($[V]=\frac{0.15\beta_{c0}f_{c0}b_wh_{w0}}{\gamma_{Ra}}=\frac{0.15\times1.00\times12.5\times 200\times 2800}{ 0.7225}=   1453.3kN$\\[9pt])",
+      R"($[V_0]=\frac{0.15\beta_{c0}f_{c0}b_wh_{w0}}{\gamma_{Ra}}=\frac{0.15\times1.00\times12.5\times 200\times 2800}{ 0.7225}=   1453.3kN$\\[9pt])",
       R"(\indent$=\frac{1}{ 0.7225}[ 391200.0+ 304214.4]=   962.51kN$\\[9pt])",
       R"($N_0=\frac{f_{c0}b_wN}{f_{c0}b_w+f_{c1}b_1}=\frac{12.5\times 200\times  1000.00}{12.5\times 200+14.3\times 100}=   636.13kN$\\[9pt])",
       R"($=0.15\times(1.00\times12.5\times 200+1.00\times0.8\times14.3\times 100)\times 2800/ 0.7225=   2118.3kN$\\[9pt])",
       R"(\indent$=\frac{1}{ 0.7225}[ 354813.2+ 304214.4]=   912.15kN$\\[9pt])",
       R"(\indent$=\frac{1}{ 0.7225}[ 148498.8+ 569721.6]=   994.08kN$\\[9pt])",
-      R"($V_{Eu}=V_{Eu0}+V_{Eu1}=   912.15+   994.08=  1906.23kN$\\[9pt])",
+      R"($V_{Eu}=V_{Ew0}+V_{Ew1}=   912.15+   994.08=  1906.23kN$\\[9pt])",
   });
   auto tex = s.typeset("W2", 118);
   EXPECT_TRUE(tex.ok) << tex.message;
@@ -167,12 +168,12 @@ TEST(Type118, StaticTension) {
       R"($N_0=\frac{f_{c0}b_wN}{f_{c0}b_w+f_{c1}b_1}=\frac{11.9\times 200\times( -3000.00)}{11.9\times 200+14.3\times 100}= -1874.02kN$\\[9pt])",
       R"($=     111978.+     380268.=   492.25kN$\\[9pt])",
       R"($+0.9\times270.\times\frac{  157.0}{150}\times 2800$\\[9pt])",
-      R"($=      -6238.+     712152.$\ 取\ $V_{u1}=     712152.=   712.15kN$\\[9pt])",
-      R"($V_u=V_{u0}+V_{u1}=   492.25+   712.15=  1204.40kN$\\[9pt])",
+      R"($=      -6238.+     712152.$\ 取\ $V_{w1}=     712152.=   712.15kN$\\[9pt])",
+      R"($V_u=V_{w0}+V_{w1}=   492.25+   712.15=  1204.40kN$\\[9pt])",
   });
   expect_in_order(s.file(kResult), {
-      " Vu1的混凝土项＜0, 按GB50010-2010第6.3.22条取Vu1=αs×Fyh1×Ash1×hw0/s1=   712.15kN",
-      " Vu0=   492.25kN, Vu1=   712.15kN, Vu=Vu0+Vu1=   492.25+   712.15=  1204.40kN",
+      " Vw1的混凝土项＜0, 按GB50010-2010第6.3.22条取Vw1=αs×Fyh1×Ash1×hw0/s1=   712.15kN",
+      " Vw0=   492.25kN, Vw1=   712.15kN, Vu=Vw0+Vw1=   492.25+   712.15=  1204.40kN",
   });
   auto tex = s.typeset("W3", 118);
   EXPECT_TRUE(tex.ok) << tex.message;
@@ -193,10 +194,10 @@ TEST(Type118, SeismicTension) {
   ASSERT_EQ(r.status, 0) << r.trace;
   EXPECT_EQ(r.statuses().back(), "剪力墙受剪承载力=1122.69kN≥V=400.00kN，加固后满足要求！");
   expect_in_order(s.book("W4", 118), {
-      R"(\indent$=\frac{1}{0.85}[      -6844.+     304214.]$\ 取\ $V_u=\frac{1}{0.85}[     304214.]=   357.90kN$\\[9pt])",
+      R"(\indent$=\frac{1}{0.85}[      -6844.+     304214.]$\ 取\ $V_{u0}=\frac{1}{0.85}[     304214.]=   357.90kN$\\[9pt])",
       R"(\indent$=\frac{1}{ 0.8500}[      78058.+     304214.]=   449.73kN$\\[9pt])",
       R"(\indent$=\frac{1}{ 0.8500}[   2295.8+ 569721.6]=   672.96kN$\\[9pt])",
-      R"($V_{Eu}=V_{Eu0}+V_{Eu1}=   449.73+   672.96=  1122.69kN$\\[9pt])",
+      R"($V_{Eu}=V_{Ew0}+V_{Ew1}=   449.73+   672.96=  1122.69kN$\\[9pt])",
   });
   auto tex = s.typeset("W4", 118);
   EXPECT_TRUE(tex.ok) << tex.message;
@@ -217,10 +218,10 @@ TEST(Type118, SeismicTensionDropsBothConcreteTerms) {
   ASSERT_EQ(r.status, 0) << r.trace;
   EXPECT_EQ(r.statuses().back(), "剪力墙受剪承载力=1028.16kN≥V=400.00kN，加固后满足要求！");
   expect_in_order(s.book("W6", 118), {
-      R"(\indent$=\frac{1}{0.85}[    -162400.+     304214.]$\ 取\ $V_u=\frac{1}{0.85}[     304214.]=   357.90kN$\\[9pt])",
-      R"(\indent$=\frac{1}{ 0.8500}[     -20896.+     304214.]$\ 取\ $V_u=\frac{1}{ 0.8500}[     304214.]=   357.90kN$\\[9pt])",
-      R"(\indent$=\frac{1}{ 0.8500}[ -54305.9+ 569721.6]$\ 取\ $V_{Eu1}=\frac{1}{ 0.8500}[ 569721.6]=   670.26kN$\\[9pt])",
-      R"($V_{Eu}=V_{Eu0}+V_{Eu1}=   357.90+   670.26=  1028.16kN$\\[9pt])",
+      R"(\indent$=\frac{1}{0.85}[    -162400.+     304214.]$\ 取\ $V_{u0}=\frac{1}{0.85}[     304214.]=   357.90kN$\\[9pt])",
+      R"(\indent$=\frac{1}{ 0.8500}[     -20896.+     304214.]$\ 取\ $V_{Ew0}=\frac{1}{ 0.8500}[     304214.]=   357.90kN$\\[9pt])",
+      R"(\indent$=\frac{1}{ 0.8500}[ -54305.9+ 569721.6]$\ 取\ $V_{Ew1}=\frac{1}{ 0.8500}[ 569721.6]=   670.26kN$\\[9pt])",
+      R"($V_{Eu}=V_{Ew0}+V_{Ew1}=   357.90+   670.26=  1028.16kN$\\[9pt])",
   });
   auto tex = s.typeset("W6", 118);
   EXPECT_TRUE(tex.ok) << tex.message;
@@ -261,7 +262,7 @@ TEST(Type118, NoLayerIsRefused) {
     expect_in_order(s.file(kResult), {
         " 新增混凝土层厚度t=1mm<60mm(GB50367-2013第5.5.1条,墙按柱现浇; 喷射混凝土不小于50mm), 不满足构造要求",
         " N0=Fc0×Bw×N/(Fc0×Bw+Fc1×B1)=   994.03kN",
-        " Vu0=   865.09kN, Vu1=   714.33kN, Vu=Vu0+Vu1=   865.09+   714.33=  1579.42kN",
+        " Vw0=   865.09kN, Vw1=   714.33kN, Vu=Vw0+Vw1=   865.09+   714.33=  1579.42kN",
     });
     expect_in_order(s.book("W5", 118),
                     {R"(新增混凝土层厚度$t=1mm<60mm$(GB50367-2013第5.5.1条,\ 墙按柱现浇; 喷射混凝土不小于50mm),\ 不满足构造要求\\[9pt])"});
@@ -303,6 +304,11 @@ void expect_status(const Outcome& r, const std::string& text) {
 //   N = 1500 kN > 0.2 x 11.9 x 200 x 3000 = 1428 kN: N = 1428 kN (uncapped
 //   764.55 kN); Vu = 0.5 x 1.27 x 200 x 2800 + 0.13 x 1428000
 //   + 270 x 56.6 x 2800/200 = 355600 + 185640 + 213948 = 755.19 kN < 900.
+//   The thickened wall counts at most 0.2 x (11.9 x 200 + 11.9 x 100) x
+//   3000 = 2142 kN: 1500 kN within it is taken anew, said so, and its
+//   shares substitute it: N0 = 11.9 x 200 x 1500/3570 = 1000.00, N1 =
+//   500.00 kN (the book held N at 1428 kN last and the shares substituted
+//   1500 under it); Vw0 = 355600 + 130000 + 213948 = 699.55 kN.
 //   N = 2500 kN: the existing wall as above; the thickened wall counts at
 //   most 0.2 x (11.9 x 200 + 11.9 x 100) x 3000 = 2142 kN: N0 = 1428,
 //   N1 = 714 kN; Vu0 = 755188; Vu1 = 0.35 x 1.27 x 100 x 2800 + 0.13 x 714000
@@ -321,12 +327,27 @@ TEST(Type118, AxialForceCountedAtMostTwoTenthsFcBwHw) {
   expect_in_order(s.file(kResult), {
       " N=  1500.00kN>0.2Fc×bw×hw=0.2×11.9× 200× 3000=  1428.00kN, 按JGJ3-2010第7.2.10条取N="
       "  1428.00kN",
-      " Vu=   755.19kN",
+      " Vu0=   755.19kN",
   });
   expect_status(r, "Vu0=755.19kN, 剪力墙受剪承载力=755.19kN＜V=   900.00kN，需要加固！");
+  expect_in_order(s.file(kResult), {
+      " 0.2(Fc0×bw+Fc1×b1)hw=0.2×(11.9× 200+11.9× 100)× 3000=  2142.00kN, 轴力设计值未超过, 取N=  1500.00kN",
+      " N0=Fc0×Bw×N/(Fc0×Bw+Fc1×B1)=  1000.00kN",
+      " Vw0=   699.55kN, Vw1=   285.74kN, Vu=Vw0+Vw1=   699.55+   285.74=   985.28kN",
+  });
   expect_in_order(s.book("Q118", 118), {
       R"($N=  1500.00kN>0.2f_cb_wh_w=0.2\times11.9\times 200\times 3000=  1428.00kN$,\ 按JGJ3-2010第7.2.10条取$N=  1428.00kN$\\[9pt])",
+      R"($0.2(f_{c0}b_w+f_{c1}b_1)h_w=0.2\times(11.9\times 200+11.9\times 100)\times 3000=  2142.00kN$,\ 轴力设计值未超过,\ 取$N=  1500.00kN$\\[9pt])",
+      R"($N_0=\frac{f_{c0}b_wN}{f_{c0}b_w+f_{c1}b_1}=\frac{11.9\times 200\times  1500.00}{11.9\times 200+11.9\times 100}=  1000.00kN$\\[9pt])",
   });
+  {
+    // (every symbol substituted as the book and the result file last state it)
+    int checked = 0;
+    for (const auto& f : qov::e2e::book_substitution_faults(s.book("Q118", 118), checked))
+      ADD_FAILURE() << f.what << "\n" << f.line;
+    for (const auto& f : qov::e2e::result_file_substitution_faults(s.file(kResult), checked))
+      ADD_FAILURE() << f.what << "\n" << f.line;
+  }
   auto tex = s.typeset("Q118", 118);
   EXPECT_TRUE(tex.ok) << tex.message;
 
@@ -337,12 +358,12 @@ TEST(Type118, AxialForceCountedAtMostTwoTenthsFcBwHw) {
   expect_in_order(s.file(kResult), {
       " N=  2500.00kN>0.2Fc×bw×hw=0.2×11.9× 200× 3000=  1428.00kN, 按JGJ3-2010第7.2.10条取N="
       "  1428.00kN",
-      " Vu=   755.19kN",
+      " Vu0=   755.19kN",
       " N=  2500.00kN>0.2(Fc0×bw+Fc1×b1)hw=0.2×(11.9× 200+11.9× 100)× 3000=  2142.00kN, "
       "按JGJ3-2010第7.2.10条取N=  2142.00kN",
       " N0=Fc0×Bw×N/(Fc0×Bw+Fc1×B1)=  1428.00kN",
       " N1=Fc1×B1×N/(Fc0×Bw+Fc1×B1)=   714.00kN",
-      " Vu0=   755.19kN, Vu1=   313.56kN, Vu=Vu0+Vu1=   755.19+   313.56=  1068.74kN",
+      " Vw0=   755.19kN, Vw1=   313.56kN, Vu=Vw0+Vw1=   755.19+   313.56=  1068.74kN",
   });
   EXPECT_EQ(r.statuses().back(), "剪力墙受剪承载力=1068.74kN≥V=900.00kN，加固后满足要求！");
   tex = s.typeset("Q118N", 118);
@@ -373,7 +394,7 @@ TEST(Type118, SeismicShearSpanFromTheComputedForces) {
   expect_in_order(s.file(kResult), {
       // within 1.5 .. 2.2 the ratio is taken as worked, 1.96 (not "2.0")
       " Ash=nAs1= 2× 50.3= 100.6mm^2; λ=M/(V×h0)=1.96;取λ=1.96",
-      " Vu=   735.77kN",
+      " Vu0=   735.77kN",
       " 原剪力墙受剪承载力＜V=   840.00kN，需要加固！",
   });
   expect_status(r, "Vu0=735.77kN, 剪力墙受剪承载力=735.77kN＜V=   840.00kN，需要加固！");
@@ -428,15 +449,15 @@ TEST(Type118, HeldAndSignedLinesSayWhatTheyUse) {
        "set 1059 200\nset 1086 3600\nset 1042 200\nchoose 1039 2\nset 1057 2\nchoose 1037 4\nchoose 1035 3\n"
        "choose 1040 3\nset 1007 4200\nset 1015 -800\nset 1017 1300\nset 1121 100\nchoose 1036 4\n"
        "choose 1051 4\nchoose 1052 4\nset 1122 2\nset 1123 150\ncheck 1060 1\nchoose 1053 3\nchoose 1054 2\n",
-       {R"($V_u=\frac{1}{\gamma_{Ra}}[\frac{1}{\lambda-0.5}(0.4f_{t0}b_wh_{w0}-0.1|N|\frac{A_w}{A})+0.8f_{yh0}\frac{A_{sh}}{s}h_{w0}]$\\[9pt])",
+       {R"($V_{u0}=\frac{1}{\gamma_{Ra}}[\frac{1}{\lambda-0.5}(0.4f_{t0}b_wh_{w0}-0.1|N|\frac{A_{w0}}{A_0})+0.8f_{yh0}\frac{A_{sh}}{s}h_{w0}]$\\[9pt])",
         R"(\indent$=\frac{1}{0.85}[\frac{1}{1.50-0.5}(0.4\times1.43\times 200\times3400-0.1\times     800000.\times\frac{  720000.}{  720000.})$\\[9pt])",
-        R"($V_{Eu0}=\frac{1}{\gamma_{Ra}}[\frac{1}{\lambda-0.5}(0.4f_{t0}b_wh_{w0}-0.1|N_0|\frac{A_w}{A})+0.8f_{yh0}\frac{A_{sh}}{s}h_{w0}]$\\[9pt])",
+        R"($V_{Ew0}=\frac{1}{\gamma_{Ra}}[\frac{1}{\lambda-0.5}(0.4f_{t0}b_wh_{w0}-0.1|N_0|\frac{A_w}{A})+0.8f_{yh0}\frac{A_{sh}}{s}h_{w0}]$\\[9pt])",
         R"(\indent$=\frac{1}{0.85}[\frac{1}{1.50-0.5}(0.4\times1.43\times 200\times3400-0.1\times     505077.\times\frac{ 1080000.}{ 1080000.})$\\[9pt])",
-        R"($V_{Eu1}=\frac{1}{\gamma_{Ra}}[\frac{1}{\lambda-0.5}(0.4\alpha_cf_{t1}b_1h_{w0}-0.1|N_1|\frac{A_w}{A})+0.8\alpha_sf_{yh1}\frac{A_{sh1}}{s_1}h_{w0}]$\\[9pt])",
+        R"($V_{Ew1}=\frac{1}{\gamma_{Ra}}[\frac{1}{\lambda-0.5}(0.4\alpha_cf_{t1}b_1h_{w0}-0.1|N_1|\frac{A_w}{A})+0.8\alpha_sf_{yh1}\frac{A_{sh1}}{s_1}h_{w0}]$\\[9pt])",
         R"(\indent$=\frac{1}{ 0.8500}[\frac{1}{1.50-0.5}(0.4\times0.7\times1.57\times 100\times3400-0.1\times     294923.\times\frac{ 1080000.}{ 1080000.})$\\[9pt])"},
-       {" Vu=(1/γRa)[(0.4Ft0×bw×hw0-0.1|N|×Aw/A)/(λ-0.5)+0.8Fyh×Ash×hw0/s]",
-        " Veu0=(1/γRa)[(0.4Ft0×bw×hw0-0.1|N0|×Aw/A)/(λ-0.5)+0.8Fyh0×Ash0×hw0/s]",
-        " Veu1=(1/γRa)[(0.4αc×Ft1×b1×hw0-0.1|N1|×Aw/A)/(λ-0.5)+0.8αs×Fyh1×Ash1×hw0/s1]"}},
+       {" Vu0=(1/γRa)[(0.4Ft0×bw×hw0-0.1|N|×Aw0/A0)/(λ-0.5)+0.8Fyh×Ash×hw0/s]",
+        " Vew0=(1/γRa)[(0.4Ft0×bw×hw0-0.1|N0|×Aw/A)/(λ-0.5)+0.8Fyh0×Ash0×hw0/s]",
+        " Vew1=(1/γRa)[(0.4αc×Ft1×b1×hw0-0.1|N1|×Aw/A)/(λ-0.5)+0.8αs×Fyh1×Ash1×hw0/s1]"}},
       {"W118T",
        "set 1059 180\nset 1086 2000\nset 1089 0\nset 1119 0\nset 1090 0\nset 1120 0\nset 1042 150\n"
        "choose 1035 1\nchoose 1040 2\nchoose 1037 3\nchoose 1039 3\nset 1057 2\nset 1007 900\nset 1015 -800\n"
@@ -511,3 +532,93 @@ TEST(Type118, NamesTheFormulasSubstituteAreStatedFirst) {
       R"($\beta_{c1}=1.00,\ \alpha_{cs}=0.8,\ \alpha_c=0.7,\ \alpha_s=0.9$\\[9pt])",
   });
 }
+
+// One name, one quantity: the existing wall before strengthening states its
+// own A_w0, A_0, [V_0] and V_u0 (the "Vu0" of the status line), the thickened
+// wall its A_w, A, [V] and V_u, the sum of the existing web's share V_w0 and
+// the new layer's V_w1 (V_Ew0, V_Ew1 and V_Eu in seismic design); the lesser
+// of [V] and V_u is the thickened wall's capacity, unnamed as the existing
+// wall's is, so that V_u keeps the one value of its sum.
+// The wall of StaticCompression with a compression flange 400 x 200:
+//   existing: A_w0 = 200 x 3000 = 600000, A_0 = 600000 + (400 - 200) x 200
+//     = 640000; [V_0] = 0.25 x 11.9 x 200 x 2800 = 1666.0 kN;
+//     V_u0 = 355600 + 0.13 x 1000000 x 600000/640000 + 380268
+//          = 355600 + 121875 + 380268 = 857.74 kN < 1000: strengthen.
+//   thickened: A_w = 300 x 3000 = 900000, A = 900000 + (400 - 200 - 100) x
+//     200 = 920000; N0 = 624.67, N1 = 375.33 kN; [V] = 2466.8 kN;
+//     V_w0 = 355600 + 0.13 x 624672 x 900000/920000 + 380268
+//          = 355600 + 79442 + 380268 = 815.31 kN;
+//     V_w1 = 140140 + 0.13 x 375328 x 900000/920000 + 712152
+//          = 140140 + 47732 + 712152 = 900.02 kN; V_u = 1715.33 kN < [V].
+// The new bars at 50 (no flange): V_w1 = 140140 + 48793 + 0.9 x 270 x 157
+//   x 2800/50 = 140140 + 48793 + 2136456 = 2325.39 kN; V_u = 817.08 +
+//   2325.39 = 3142.46 kN > [V] = 2466.8 kN: the capacity is [V], and V_u
+//   keeps 3142.46.
+TEST(Type118, ExistingAndThickenedWallsNameTheirQuantitiesApart) {
+  struct Case {
+    const char* name;
+    int flange_width, flange, spacing_new;
+    std::vector<std::string> book, result;
+    const char* status;
+  };
+  const Case cases[] = {
+      {"WF", 400, 200, 150,
+       {R"($A_{w0}=bh= 200\times 3000=     600000.mm^2$\\[9pt])",
+        R"($A_0=A_{w0}+(b_f-b)h_f+(b^,_f-b)h^,_f$\\[9pt])",
+        R"($=     600000.+(   0- 200)\times    0+( 400- 200)\times  200=     640000.mm^2$\\[9pt])",
+        R"($[V_0]=0.25\beta_{c0}f_{c0}b_wh_{w0}=0.25\times1.00\times11.9\times 200\times 2800=   1666.0kN$\\[9pt])",
+        R"($V_{u0}=\frac{1}{\lambda-0.5}(0.5f_{t0}b_wh_{w0}+0.13N\frac{A_{w0}}{A_0})+f_{yh0}\frac{A_{sh}}{s}h_{w0}$\\[9pt])",
+        R"($=\frac{1}{1.50-0.5}(0.5\times1.27\times 200\times 2800+0.13\times 1000000.\times\frac{     600000.}{     640000.})$\\[9pt])",
+        R"($+270.\times\frac{  100.6}{200}\times 2800=   857.74kN$\\[9pt])",
+        R"(取$[V_0]$和$V_{u0}$较小值,\ 原剪力墙受剪承载力=$   857.74kN$\\[9pt])",
+        R"($A_w=(b+b_1)h=( 200+ 100)\times 3000=     900000.mm^2$\\[9pt])",
+        R"($=     900000.+(   0- 200- 100)\times    0+( 400- 200- 100)\times  200=     920000.mm^2$\\[9pt])",
+        R"($[V]=0.25\beta_{c0}f_{c0}b_wh_{w0}+0.25\beta_{c1}\alpha_{cs}f_{c1}b_1h_{w0}$\\[9pt])",
+        R"(受剪承载力计算$V_u=V_{w0}+V_{w1}$\\[9pt])",
+        R"($V_{w0}=\frac{1}{\lambda-0.5}(0.5f_{t0}b_wh_{w0}+0.13N_0\frac{A_w}{A})+f_{yh0}\frac{A_{sh}}{s}h_{w0}$\\[9pt])",
+        R"($+270.\times\frac{  100.6}{200}\times 2800=   815.31kN$\\[9pt])",
+        R"($+0.9\times270.\times\frac{  157.0}{150}\times 2800=   900.02kN$\\[9pt])",
+        R"($V_u=V_{w0}+V_{w1}=   815.31+   900.02=  1715.33kN$\\[9pt])",
+        R"(取$[V]$和$V_u$较小值,\ 加固后剪力墙受剪承载力=$  1715.33kN$\\[9pt])"},
+       {" [V0]=0.25βc0×Fc0×bw×hw0=0.25×1.00×11.9× 200×2800=   1666.0kN",
+        " Vu0=(0.5Ft0×bw×hw0+0.13N×Aw0/A0)/(λ-0.5)+Fy0h×Ash0×hw0/s", " Vu0=   857.74kN",
+        " 取[V0]和Vu0较小值, 得剪力墙受剪承载力=   857.74kN,水平分布筋的配筋率ρsh=0.2515%",
+        " [V]=0.25βc0×Fc0×bw×hw0+0.25βc1×αcs×Fc1×b1×hw0",
+        " Vw0=(0.5Ft0×bw×hw0+0.13N0×Aw/A)/(λ-0.5)+Fyh×Ash0×hw0/s",
+        " Vw0=   815.31kN, Vw1=   900.02kN, Vu=Vw0+Vw1=   815.31+   900.02=  1715.33kN", " Vu=  1715.33kN",
+        " 取[V]和Vu较小值, 得剪力墙受剪承载力=  1715.33kN"},
+       "剪力墙受剪承载力=1715.33kN≥V=1000.00kN，加固后满足要求！"},
+      {"WB", 0, 0, 50,
+       {R"($V_u=V_{w0}+V_{w1}=   817.08+  2325.39=  3142.46kN$\\[9pt])",
+        R"(取$[V]$和$V_u$较小值,\ 加固后剪力墙受剪承载力=$  2466.80kN$\\[9pt])"},
+       {" Vu=  3142.46kN", " 取[V]和Vu较小值, 得剪力墙受剪承载力=  2466.80kN"},
+       "剪力墙受剪承载力=2466.80kN≥V=1000.00kN，加固后满足要求！"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Session s;
+    enter_wall(s, c.name, 1000.0, 1000.0)
+        .set(1089, c.flange_width)
+        .set(1119, c.flange)
+        .set(1123, c.spacing_new)
+        .calculate();
+    Outcome r = s.run();
+    ASSERT_EQ(r.status, 0) << r.trace;
+    EXPECT_TRUE(r.boxes.empty()) << r.trace;
+    EXPECT_EQ(r.statuses().back(), c.status);
+    const std::string book = s.book(c.name, 118);
+    expect_in_order(book, c.book);
+    expect_in_order(s.file(kResult), c.result);
+    // (the existing wall's names stay in its section: the thickened wall's
+    // lines never restate them, and V_u, [V] are the thickened wall's only)
+    const std::size_t thickened = book.find("加固后剪力墙的受剪承载力");
+    ASSERT_NE(thickened, std::string::npos);
+    for (const char* own : {"$V_{u0}=", "$[V_0]=", "$A_{w0}=", "$A_0="})
+      EXPECT_EQ(book.find(own, thickened), std::string::npos) << own;
+    for (const char* theirs : {"$V_u=", "$[V]=", "$A_w=", "$A="})
+      EXPECT_EQ(book.find(theirs), book.find(theirs, thickened)) << theirs;
+    auto tex = s.typeset(c.name, 118);
+    EXPECT_TRUE(tex.ok) << tex.message;
+  }
+}
+

@@ -122,10 +122,16 @@ float concrete(const Layer& l, const Wall& w, float Aw, float A) {
 // compression above 0.2 (f_c b) h_w is taken at that (JGJ3-2010 7.2.10,
 // GB50010-2010 6.3.21 and 11.7.4), with its record. `fcb` is the sum of f_c b
 // over the wall's layers (N/mm); `result` and `book` show the bound with its
-// numbers, up to the "=" before its value.
+// numbers, up to the "=" before its value. `held_before`: the lines before
+// held N at a lesser bound (the existing wall's), so that N within this one
+// is taken anew, said so.
 float counted_axial(Report& rp, float N, float fcb, int hw, const std::string& result,
-                    const std::string& book) {
+                    const std::string& book, bool held_before = false) {
   const float cap = wall_axial_cap(fcb, static_cast<float>(hw)) / 1000.0f;
+  if (N <= cap && held_before) {
+    rp.result({" ", result, "=", F(cap, 9, 2), "kN, 轴力设计值未超过, 取N=", F(N, 9, 2), "kN"});
+    rp.book({"$", book, "=", F(cap, 9, 2), R"(kN$,\ 轴力设计值未超过,\ 取$N=)", F(N, 9, 2), R"(kN$\\[9pt])"});
+  }
   if (N <= cap) return N;
   // (the clause before the value held, so that the value ends its line)
   rp.result({" N=", F(N, 9, 2), "kN>", result, "=", F(cap, 9, 2), "kN, 按JGJ3-2010第7.2.10条取N=", F(cap, 9, 2),
@@ -160,8 +166,8 @@ bool existing_wall(Report& rp, const ShearWallInput& in, Wall& w, std::string& b
   const double A = Aw + static_cast<double>(in.IBF - in.IB) * in.IHF +
                    static_cast<double>(in.IBB - in.IB) * in.IHB;
   rp.book(R"(原剪力墙受剪承载力\\[9pt])");
-  rp.book({R"($A_w=bh=)", I(in.IB, 4), R"(\times)", I(in.IH, 5), "=", F(Aw, 12, 0), R"(mm^2$\\[9pt])"});
-  rp.book(R"($A=A_w+(b_f-b)h_f+(b^,_f-b)h^,_f$\\[9pt])");
+  rp.book({R"($A_{w0}=bh=)", I(in.IB, 4), R"(\times)", I(in.IH, 5), "=", F(Aw, 12, 0), R"(mm^2$\\[9pt])"});
+  rp.book(R"($A_0=A_{w0}+(b_f-b)h_f+(b^,_f-b)h^,_f$\\[9pt])");
   rp.book({"$=", F(Aw, 12, 0), "+(", I(in.IBB, 4), "-", I(in.IB, 4), R"()\times)", I(in.IHB, 5), "+(",
            I(in.IBF, 4), "-", I(in.IB, 4), R"()\times)", I(in.IHF, 5), "=", F(A, 12, 0),
            R"(mm^2$\\[9pt])"});
@@ -208,9 +214,9 @@ bool existing_wall(Report& rp, const ShearWallInput& in, Wall& w, std::string& b
   if (!w.seismic) {
     // 7. Static (7.2.7-1, 7.2.10-2, 7.2.11-2).
     Vlim = 0.25f * w.bc0 * w.fc0 * fIB * fh;
-    rp.result({" [V]=0.25βc0×Fc0×bw×hw0=0.25×", F(w.bc0, 4, 2), "×", basis::Fstr(w.fc0, 4, 1), "×", I(in.IB, 4), "×",
+    rp.result({" [V0]=0.25βc0×Fc0×bw×hw0=0.25×", F(w.bc0, 4, 2), "×", basis::Fstr(w.fc0, 4, 1), "×", I(in.IB, 4), "×",
                I(w.hw0, 4), "=", F(Vlim / 1000.0f, 9, 1), "kN"});
-    rp.book({R"($[V]=0.25\beta_{c0}f_{c0}b_wh_{w0}=0.25\times)", F(w.bc0, 4, 2), R"(\times)", basis::Fstr(w.fc0, 4, 1),
+    rp.book({R"($[V_0]=0.25\beta_{c0}f_{c0}b_wh_{w0}=0.25\times)", F(w.bc0, 4, 2), R"(\times)", basis::Fstr(w.fc0, 4, 1),
              R"(\times)", I(in.IB, 4), R"(\times)", I(w.hw0, 5), "=", F(Vlim / 1000.0f, 9, 1),
              R"(kN$\\[9pt])"});
     const float Vc = concrete({0.5f, 130.0f, w.ft0, in.IB, N}, w, static_cast<float>(Aw),
@@ -225,15 +231,15 @@ bool existing_wall(Report& rp, const ShearWallInput& in, Wall& w, std::string& b
                              R"(}\times)" + I(w.hw0, 5);
     if (!tension) {
       Vu = Vc + Vs;
-      rp.result(" Vu=(0.5Ft0×bw×hw0+0.13N×Aw/A)/(λ-0.5)+Fy0h×Ash0×hw0/s");
-      rp.book(R"($V_u=\frac{1}{\lambda-0.5}(0.5f_{t0}b_wh_{w0}+)"
-              R"(0.13N\frac{A_w}{A})+f_{yh0}\frac{A_{sh}}{s}h_{w0}$\\[9pt])");
+      rp.result(" Vu0=(0.5Ft0×bw×hw0+0.13N×Aw0/A0)/(λ-0.5)+Fy0h×Ash0×hw0/s");
+      rp.book(R"($V_{u0}=\frac{1}{\lambda-0.5}(0.5f_{t0}b_wh_{w0}+)"
+              R"(0.13N\frac{A_{w0}}{A_0})+f_{yh0}\frac{A_{sh}}{s}h_{w0}$\\[9pt])");
       rp.book(numbers);
       rp.book({bars, "=", F(Vu / 1000.0f, 9, 2), R"(kN$\\[9pt])"});
     } else {
-      rp.result(" Vu=(0.5Ft×bw×hw0-0.13|N|×Aw/A)/(λ-0.5)+Fyh×Ash×hw0/s");
-      rp.book(R"($V_u=\frac{1}{\lambda-0.5}(0.5f_{t0}b_wh_{w0}-)"
-              R"(0.13|N|\frac{A_w}{A})+f_{yh0}\frac{A_{sh}}{s}h_{w0}$\\[9pt])");
+      rp.result(" Vu0=(0.5Ft×bw×hw0-0.13|N|×Aw0/A0)/(λ-0.5)+Fyh×Ash×hw0/s");
+      rp.book(R"($V_{u0}=\frac{1}{\lambda-0.5}(0.5f_{t0}b_wh_{w0}-)"
+              R"(0.13|N|\frac{A_{w0}}{A_0})+f_{yh0}\frac{A_{sh}}{s}h_{w0}$\\[9pt])");
       rp.book(numbers);
       rp.book(bars + R"($\\[9pt])");
       if (Vc >= 0.0f) {
@@ -254,9 +260,9 @@ bool existing_wall(Report& rp, const ShearWallInput& in, Wall& w, std::string& b
     const bool wide = w.lambda > 2.5f;
     const char* s = wide ? "0.20" : "0.15";
     Vlim = (wide ? 0.2f : 0.15f) * w.bc0 * w.fc0 * fIB * fh / w.gra;
-    rp.result({" [V]=", s, "βc0×Fc0×bw×hw0/γRa=", s, "×", F(w.bc0, 4, 2), "×", basis::Fstr(w.fc0, 4, 1), "×", I(in.IB, 4),
+    rp.result({" [V0]=", s, "βc0×Fc0×bw×hw0/γRa=", s, "×", F(w.bc0, 4, 2), "×", basis::Fstr(w.fc0, 4, 1), "×", I(in.IB, 4),
                "×", I(w.hw0, 4), "/", g, "=", F(Vlim / 1000.0f, 9, 1), "kN"});
-    rp.book({R"($[V]=\frac{)", s, R"(\beta_{c0}f_{c0}b_wh_{w0}}{\gamma_{Ra}}=\frac{)", s, R"(\times)", F(w.bc0, 4, 2),
+    rp.book({R"($[V_0]=\frac{)", s, R"(\beta_{c0}f_{c0}b_wh_{w0}}{\gamma_{Ra}}=\frac{)", s, R"(\times)", F(w.bc0, 4, 2),
              R"(\times)", basis::Fstr(w.fc0, 4, 1), R"(\times)", I(in.IB, 4), R"(\times)", I(w.hw0, 5), "}{", g, "}=",
              F(Vlim / 1000.0f, 9, 1), R"(kN$\\[9pt])"});
     const float Vc = concrete({0.4f, 100.0f, w.ft0, in.IB, N}, w, static_cast<float>(Aw),
@@ -270,9 +276,9 @@ bool existing_wall(Report& rp, const ShearWallInput& in, Wall& w, std::string& b
                              I(in.JS, 4) + R"(}\times)" + I(w.hw0, 5) + R"(]$\\[9pt])";
     if (!tension) {
       Vu = (Vc + Vs) / w.gra;
-      rp.result(" Vu=(1/γRa)[(0.4Ft×bw×hw0+0.1N×Aw/A)/(λ-0.5)+0.8Fyh×Ash×hw0/s]");
-      rp.book(R"($V_u=\frac{1}{\gamma_{Ra}}[\frac{1}{\lambda-0.5})"
-              R"((0.4f_{t0}b_wh_{w0}+0.1N\frac{A_w}{A})+0.8f_{yh0}\frac{A_{sh}}{s}h_{w0}])"
+      rp.result(" Vu0=(1/γRa)[(0.4Ft×bw×hw0+0.1N×Aw0/A0)/(λ-0.5)+0.8Fyh×Ash×hw0/s]");
+      rp.book(R"($V_{u0}=\frac{1}{\gamma_{Ra}}[\frac{1}{\lambda-0.5})"
+              R"((0.4f_{t0}b_wh_{w0}+0.1N\frac{A_{w0}}{A_0})+0.8f_{yh0}\frac{A_{sh}}{s}h_{w0}])"
               R"($\\[9pt])");
       rp.book(numbers);
       rp.book(bars);
@@ -280,9 +286,9 @@ bool existing_wall(Report& rp, const ShearWallInput& in, Wall& w, std::string& b
       rp.book({R"(\indent$=\frac{1}{)", g, "}[", basis::Ffit(Vc, 9, 1), "+", basis::Ffit(Vs, 9, 1), "]=", F(Vu / 1000.0f, 9, 2),
                R"(kN$\\[9pt])"});
     } else {
-      rp.result(" Vu=(1/γRa)[(0.4Ft0×bw×hw0-0.1|N|×Aw/A)/(λ-0.5)+0.8Fyh×Ash×hw0/s]");
-      rp.book(R"($V_u=\frac{1}{\gamma_{Ra}}[\frac{1}{\lambda-0.5})"
-              R"((0.4f_{t0}b_wh_{w0}-0.1|N|\frac{A_w}{A})+0.8f_{yh0}\frac{A_{sh}}{s}h_{w0}])"
+      rp.result(" Vu0=(1/γRa)[(0.4Ft0×bw×hw0-0.1|N|×Aw0/A0)/(λ-0.5)+0.8Fyh×Ash×hw0/s]");
+      rp.book(R"($V_{u0}=\frac{1}{\gamma_{Ra}}[\frac{1}{\lambda-0.5})"
+              R"((0.4f_{t0}b_wh_{w0}-0.1|N|\frac{A_{w0}}{A_0})+0.8f_{yh0}\frac{A_{sh}}{s}h_{w0}])"
               R"($\\[9pt])");
       rp.book(numbers);
       rp.book(bars);
@@ -294,18 +300,18 @@ bool existing_wall(Report& rp, const ShearWallInput& in, Wall& w, std::string& b
         Vu = Vs / w.gra;
         // The clause in text, the formula after it in math again.
         rp.book({R"(\indent$=\frac{1}{)", g, "}[", F(Vc, 12, 0), "+", F(Vs, 12, 0),
-                 R"(]$\ 取\ $V_u=\frac{1}{)", g, "}[", F(Vs, 12, 0), "]=", F(Vu / 1000.0f, 9, 2),
+                 R"(]$\ 取\ $V_{u0}=\frac{1}{)", g, "}[", F(Vs, 12, 0), "]=", F(Vu / 1000.0f, 9, 2),
                  R"(kN$\\[9pt])"});
       }
     }
   }
-  rp.result({" Vu=", F(Vu / 1000.0f, 9, 2), "kN"});
+  rp.result({" Vu0=", F(Vu / 1000.0f, 9, 2), "kN"});
 
   // 9, 10. Capacity and decision.
   w.Vr = std::min(Vlim, Vu) / 1000.0f;
-  rp.result({" 取[V]和Vu较小值, 得剪力墙受剪承载力=", F(w.Vr, 9, 2), "kN,水平分布筋的配筋率ρsh=",
+  rp.result({" 取[V0]和Vu0较小值, 得剪力墙受剪承载力=", F(w.Vr, 9, 2), "kN,水平分布筋的配筋率ρsh=",
              basis::Ffit(100.0f * rho, 6, 4), "%"});
-  rp.book({R"(取$[V]$和$V_u$较小值,\ 原剪力墙受剪承载力=$)", F(w.Vr, 9, 2), R"(kN$\\[9pt])"});
+  rp.book({R"(取$[V_0]$和$V_{u0}$较小值,\ 原剪力墙受剪承载力=$)", F(w.Vr, 9, 2), R"(kN$\\[9pt])"});
   rp.book({R"(原水平分布筋的配筋率$\rho_{sh}=\frac{A_{sh}}{bs}=)", basis::Ffit(100.0f * rho, 6, 4), R"(\%$\\[9pt])"});
   const std::string vj = F(w.Vj, 9, 2);
   if (w.Vj <= w.Vr) {
@@ -358,7 +364,8 @@ std::string thickened_wall(Report& rp, const ShearWallInput& in, Wall& w) {
       "0.2(Fc0×bw+Fc1×b1)hw=0.2×(" + basis::Fstr(w.fc0, 4, 1) + "×" + I(in.IB, 4) + "+" + basis::Fstr(w.fc1, 4, 1) +
           "×" + I(b1, 4) + ")×" + I(in.IH, 5),
       R"(0.2(f_{c0}b_w+f_{c1}b_1)h_w=0.2\times()" + basis::Fstr(w.fc0, 4, 1) + R"(\times)" + I(in.IB, 4) +
-          "+" + basis::Fstr(w.fc1, 4, 1) + R"(\times)" + I(b1, 4) + R"()\times)" + I(in.IH, 5));
+          "+" + basis::Fstr(w.fc1, 4, 1) + R"(\times)" + I(b1, 4) + R"()\times)" + I(in.IH, 5),
+      in.ZL > wall_axial_cap(w.fc0 * static_cast<float>(in.IB), static_cast<float>(in.IH)) / 1000.0f);
   const float N0 = w.fc0 * fIB * N / den, N1 = w.fc1 * fb1 * N / den;
   // N substituted with its sign: a tension (below zero) gives shares below
   // zero, printed so.
@@ -394,7 +401,7 @@ std::string thickened_wall(Report& rp, const ShearWallInput& in, Wall& w) {
     rp.book({R"($=0.25\times)", F(w.bc0, 4, 2), R"(\times)", basis::Fstr(w.fc0, 4, 1), R"(\times)", I(in.IB, 4), R"(\times)",
              I(w.hw0, 5), R"(+0.25\times)", F(w.bc1, 4, 2), R"(\times0.8\times)", basis::Fstr(w.fc1, 4, 1), R"(\times)",
              I(b1, 4), R"(\times)", I(w.hw0, 5), "=", F(Vlim / 1000.0f, 9, 1), R"(kN$\\[9pt])"});
-    rp.book(R"(受剪承载力计算$V_u=V_{u0}+V_{u1}$\\[9pt])");
+    rp.book(R"(受剪承载力计算$V_u=V_{w0}+V_{w1}$\\[9pt])");
     const float Vc0 = concrete({0.5f, 130.0f, w.ft0, in.IB, N0}, w, fAw, fA);
     const float Vc1 = concrete({0.35f, 130.0f, w.ft1, b1, N1}, w, fAw, fA);
     const float Vs1 = in.JS1 > 0 ? 0.9f * w.fy1 * w.Ash1 * fh / static_cast<float>(in.JS1) : 0.0f;
@@ -414,51 +421,51 @@ std::string thickened_wall(Report& rp, const ShearWallInput& in, Wall& w) {
       return tension ? tension_shear(Vc + Vs, Vs, 1.0f) : TensionShear{Vc + Vs, false};
     };
     const TensionShear t0 = capacity(Vc0, Vs0);
-    const float Vu0 = t0.capacity;
+    const float Vw0 = t0.capacity;
     if (!tension) {
-      rp.result(" Vu0=(0.5Ft0×bw×hw0+0.13N0×Aw/A)/(λ-0.5)+Fyh×Ash0×hw0/s");
-      rp.book(R"($V_{u0}=\frac{1}{\lambda-0.5}(0.5f_{t0}b_wh_{w0}+0.13N_0\frac{A_w}{A})+f_{yh0}\frac{A_{sh}}{s}h_{w0}$\\[9pt])");
+      rp.result(" Vw0=(0.5Ft0×bw×hw0+0.13N0×Aw/A)/(λ-0.5)+Fyh×Ash0×hw0/s");
+      rp.book(R"($V_{w0}=\frac{1}{\lambda-0.5}(0.5f_{t0}b_wh_{w0}+0.13N_0\frac{A_w}{A})+f_{yh0}\frac{A_{sh}}{s}h_{w0}$\\[9pt])");
     } else {
-      rp.result(" Vu0=(0.5Ft0×bw×hw0-0.13|N0|×Aw/A)/(λ-0.5)+Fyh×Ash0×hw0/s");
-      rp.book(R"($V_{u0}=\frac{1}{\lambda-0.5}(0.5f_{t0}b_wh_{w0}-0.13|N_0|\frac{A_w}{A})+f_{yh0}\frac{A_{sh}}{s}h_{w0}$\\[9pt])");
+      rp.result(" Vw0=(0.5Ft0×bw×hw0-0.13|N0|×Aw/A)/(λ-0.5)+Fyh×Ash0×hw0/s");
+      rp.book(R"($V_{w0}=\frac{1}{\lambda-0.5}(0.5f_{t0}b_wh_{w0}-0.13|N_0|\frac{A_w}{A})+f_{yh0}\frac{A_{sh}}{s}h_{w0}$\\[9pt])");
     }
     rp.book({R"($=\frac{1}{)", lam, R"(-0.5}(0.5\times)", basis::Fstr(w.ft0, 4, 2), R"(\times)", I(in.IB, 4), R"(\times)",
              I(w.hw0, 5), sign, n0});
     if (!tension) {
-      rp.book({bars0, "=", F(Vu0 / 1000.0f, 9, 2), R"(kN$\\[9pt])"});
+      rp.book({bars0, "=", F(Vw0 / 1000.0f, 9, 2), R"(kN$\\[9pt])"});
     } else {
       rp.book(bars0 + R"($\\[9pt])");
       if (!t0.bounded)
-        rp.book({"$=", F(Vc0, 12, 0), "+", F(Vs0, 12, 0), "=", F(Vu0 / 1000.0f, 9, 2), R"(kN$\\[9pt])"});
+        rp.book({"$=", F(Vc0, 12, 0), "+", F(Vs0, 12, 0), "=", F(Vw0 / 1000.0f, 9, 2), R"(kN$\\[9pt])"});
       else
         rp.book({"$=", F(Vc0, 12, 0), "+", F(Vs0, 12, 0), "=", F((Vc0 + Vs0) / 1000.0f, 9, 2),
-                 R"(kN$\ 取\ $V_{u0}=)", F(Vs0, 12, 0), "=", F(Vs0 / 1000.0f, 9, 2), R"(kN$\\[9pt])"});
+                 R"(kN$\ 取\ $V_{w0}=)", F(Vs0, 12, 0), "=", F(Vs0 / 1000.0f, 9, 2), R"(kN$\\[9pt])"});
     }
     // The new layer as the existing part.
     const TensionShear t1 = capacity(Vc1, Vs1);
-    const float Vu1 = t1.capacity;
+    const float Vw1 = t1.capacity;
     if (!tension) {
-      rp.result(" Vu1=(0.5αc×Ft1×b1×hw0+0.13N1×Aw/A)/(λ-0.5)+αs×Fyh1×Ash1×hw0/s1");
-      rp.book(R"($V_{u1}=\frac{1}{\lambda-0.5}(0.5\alpha_cf_{t1}b_1h_{w0}+0.13N_1\frac{A_w}{A})+\alpha_sf_{yh1}\frac{A_{sh1}}{s_1}h_{w0}$\\[9pt])");
+      rp.result(" Vw1=(0.5αc×Ft1×b1×hw0+0.13N1×Aw/A)/(λ-0.5)+αs×Fyh1×Ash1×hw0/s1");
+      rp.book(R"($V_{w1}=\frac{1}{\lambda-0.5}(0.5\alpha_cf_{t1}b_1h_{w0}+0.13N_1\frac{A_w}{A})+\alpha_sf_{yh1}\frac{A_{sh1}}{s_1}h_{w0}$\\[9pt])");
     } else {
-      rp.result(" Vu1=(0.5αc×Ft1×b1×hw0-0.13|N1|×Aw/A)/(λ-0.5)+αs×Fyh1×Ash1×hw0/s1");
-      rp.book(R"($V_{u1}=\frac{1}{\lambda-0.5}(0.5\alpha_cf_{t1}b_1h_{w0}-0.13|N_1|\frac{A_w}{A})+\alpha_sf_{yh1}\frac{A_{sh1}}{s_1}h_{w0}$\\[9pt])");
+      rp.result(" Vw1=(0.5αc×Ft1×b1×hw0-0.13|N1|×Aw/A)/(λ-0.5)+αs×Fyh1×Ash1×hw0/s1");
+      rp.book(R"($V_{w1}=\frac{1}{\lambda-0.5}(0.5\alpha_cf_{t1}b_1h_{w0}-0.13|N_1|\frac{A_w}{A})+\alpha_sf_{yh1}\frac{A_{sh1}}{s_1}h_{w0}$\\[9pt])");
     }
     rp.book({R"($=\frac{1}{)", lam, R"(-0.5}(0.5\times0.7\times)", basis::Fstr(w.ft1, 4, 2), R"(\times)", I(b1, 4),
              R"(\times)", I(w.hw0, 5), sign, n1});
     if (t1.bounded) {
       rp.book(bars1 + R"($\\[9pt])");
-      rp.book({"$=", F(Vc1, 12, 0), "+", F(Vs1, 12, 0), R"($\ 取\ $V_{u1}=)", F(Vs1, 12, 0), "=",
+      rp.book({"$=", F(Vc1, 12, 0), "+", F(Vs1, 12, 0), R"($\ 取\ $V_{w1}=)", F(Vs1, 12, 0), "=",
                F(Vs1 / 1000.0f, 9, 2), R"(kN$\\[9pt])"});
-      rp.result({" Vu1的混凝土项＜0, 按GB50010-2010第6.3.22条取Vu1=αs×Fyh1×Ash1×hw0/s1=", F(Vu1 / 1000.0f, 9, 2),
+      rp.result({" Vw1的混凝土项＜0, 按GB50010-2010第6.3.22条取Vw1=αs×Fyh1×Ash1×hw0/s1=", F(Vw1 / 1000.0f, 9, 2),
                  "kN"});
     } else {
-      rp.book({bars1, "=", F(Vu1 / 1000.0f, 9, 2), R"(kN$\\[9pt])"});
+      rp.book({bars1, "=", F(Vw1 / 1000.0f, 9, 2), R"(kN$\\[9pt])"});
     }
-    Vu = Vu0 + Vu1;
-    const std::string sum = F(Vu0 / 1000.0f, 9, 2) + "+" + F(Vu1 / 1000.0f, 9, 2) + "=" + F(Vu / 1000.0f, 9, 2);
-    rp.book({R"($V_u=V_{u0}+V_{u1}=)", sum, R"(kN$\\[9pt])"});
-    rp.result({" Vu0=", F(Vu0 / 1000.0f, 9, 2), "kN, Vu1=", F(Vu1 / 1000.0f, 9, 2), "kN, Vu=Vu0+Vu1=", sum, "kN"});
+    Vu = Vw0 + Vw1;
+    const std::string sum = F(Vw0 / 1000.0f, 9, 2) + "+" + F(Vw1 / 1000.0f, 9, 2) + "=" + F(Vu / 1000.0f, 9, 2);
+    rp.book({R"($V_u=V_{w0}+V_{w1}=)", sum, R"(kN$\\[9pt])"});
+    rp.result({" Vw0=", F(Vw0 / 1000.0f, 9, 2), "kN, Vw1=", F(Vw1 / 1000.0f, 9, 2), "kN, Vu=Vw0+Vw1=", sum, "kN"});
     rp.result({" Vu=", F(Vu / 1000.0f, 9, 2), "kN"});
   } else {
     // 14. Seismic: every term divided by gamma_Ra.
@@ -484,7 +491,7 @@ std::string thickened_wall(Report& rp, const ShearWallInput& in, Wall& w) {
       rp.book(R"($[V]=0.15(\beta_{c0}f_{c0}b_w+\beta_{c1}\alpha_{cs}f_{c1}b_1)h_{w0}/\gamma_{Ra}$\\[9pt])");
       rp.book(R"($=0.15\times()" + bv);
     }
-    rp.book(R"(受剪承载力计算$V_{Eu}=V_{Eu0}+V_{Eu1}$\\[9pt])");
+    rp.book(R"(受剪承载力计算$V_{Eu}=V_{Ew0}+V_{Ew1}$\\[9pt])");
     const float Vc0 = concrete({0.4f, 100.0f, w.ft0, in.IB, N0}, w, fAw, fA);
     const float Vc1 = concrete({0.28f, 100.0f, w.ft1, b1, N1}, w, fAw, fA);
     const float Vs0e = 0.8f * w.fy0 * w.Ash0 * fh / static_cast<float>(in.JS);
@@ -504,61 +511,61 @@ std::string thickened_wall(Report& rp, const ShearWallInput& in, Wall& w) {
                            I(w.hw0, 4);
     const std::string t1 = lam + R"(-0.5}(0.4\times0.7\times)" + basis::Fstr(w.ft1, 4, 2) + R"(\times)" + I(b1, 4) +
                            R"(\times)" + I(w.hw0, 4);
-    float VEu0, VEu1;
+    float VEw0, VEw1;
     if (!tension) {
-      VEu0 = (Vc0 + Vs0e) / w.gra;
-      VEu1 = (Vc1 + Vs1e) / w.gra;
-      rp.result(" Veu0=(1/γRa)[(0.4Ft0×bw×hw0+0.1N0×Aw/A)/(λ-0.5)+0.8Fyh0×Ash0×hw0/s]");
-      rp.book(R"($V_{Eu0}=\frac{1}{\gamma_{Ra}}[\frac{1}{\lambda-0.5})"
+      VEw0 = (Vc0 + Vs0e) / w.gra;
+      VEw1 = (Vc1 + Vs1e) / w.gra;
+      rp.result(" Vew0=(1/γRa)[(0.4Ft0×bw×hw0+0.1N0×Aw/A)/(λ-0.5)+0.8Fyh0×Ash0×hw0/s]");
+      rp.book(R"($V_{Ew0}=\frac{1}{\gamma_{Ra}}[\frac{1}{\lambda-0.5})"
               R"((0.4f_{t0}b_wh_{w0}+0.1N_0\frac{A_w}{A})+0.8f_{yh0}\frac{A_{sh}}{s}h_{w0}]$\\[9pt])");
       rp.book(R"(\indent$=\frac{1}{)" + d + R"(}[\frac{1}{)" + t0 + R"(+0.1\times)" + n0);
       rp.book(R"(\indent$+0.8\times)" + bars0);
-      rp.book({R"(\indent$=\frac{1}{)", d, "}[", basis::Ffit(Vc0, 9, 1), "+", basis::Ffit(Vs0e, 9, 1), "]=", F(VEu0 / 1000.0f, 9, 2),
+      rp.book({R"(\indent$=\frac{1}{)", d, "}[", basis::Ffit(Vc0, 9, 1), "+", basis::Ffit(Vs0e, 9, 1), "]=", F(VEw0 / 1000.0f, 9, 2),
                R"(kN$\\[9pt])"});
-      rp.result(" Veu1=(1/γRa)[(0.4αc×Ft1×b1×hw0+0.1N1×Aw/A)/(λ-0.5)+0.8αs×Fyh1×Ash1×hw0/s1]");
-      rp.book(R"($V_{Eu1}=\frac{1}{\gamma_{Ra}}[\frac{1}{\lambda-0.5})"
+      rp.result(" Vew1=(1/γRa)[(0.4αc×Ft1×b1×hw0+0.1N1×Aw/A)/(λ-0.5)+0.8αs×Fyh1×Ash1×hw0/s1]");
+      rp.book(R"($V_{Ew1}=\frac{1}{\gamma_{Ra}}[\frac{1}{\lambda-0.5})"
               R"((0.4\alpha_cf_{t1}b_1h_{w0}+0.1N_1\frac{A_w}{A}))"
               R"(+0.8\alpha_sf_{yh1}\frac{A_{sh1}}{s_1}h_{w0}]$\\[9pt])");
       rp.book(R"(\indent$=\frac{1}{)" + d + R"(}[\frac{1}{)" + t1 + R"(+0.1\times)" + n1);
       rp.book(R"(\indent$+0.8\times0.9\times)" + bars1);
-      rp.book({R"(\indent$=\frac{1}{)", d, "}[", basis::Ffit(Vc1, 9, 1), "+", basis::Ffit(Vs1e, 9, 1), "]=", F(VEu1 / 1000.0f, 9, 2),
+      rp.book({R"(\indent$=\frac{1}{)", d, "}[", basis::Ffit(Vc1, 9, 1), "+", basis::Ffit(Vs1e, 9, 1), "]=", F(VEw1 / 1000.0f, 9, 2),
                R"(kN$\\[9pt])"});
     } else {
-      rp.result(" Veu0=(1/γRa)[(0.4Ft0×bw×hw0-0.1|N0|×Aw/A)/(λ-0.5)+0.8Fyh0×Ash0×hw0/s]");
-      rp.book(R"($V_{Eu0}=\frac{1}{\gamma_{Ra}}[\frac{1}{\lambda-0.5})"
+      rp.result(" Vew0=(1/γRa)[(0.4Ft0×bw×hw0-0.1|N0|×Aw/A)/(λ-0.5)+0.8Fyh0×Ash0×hw0/s]");
+      rp.book(R"($V_{Ew0}=\frac{1}{\gamma_{Ra}}[\frac{1}{\lambda-0.5})"
               R"((0.4f_{t0}b_wh_{w0}-0.1|N_0|\frac{A_w}{A})+0.8f_{yh0}\frac{A_{sh}}{s}h_{w0}]$\\[9pt])");
       rp.book(R"(\indent$=\frac{1}{)" + d + R"(}[\frac{1}{)" + t0 + R"(-0.1\times)" + n0);
       rp.book(R"(\indent$+0.8\times)" + bars0);
       if (Vc0 >= 0.0f) {
-        VEu0 = (Vc0 + Vs0e) / w.gra;
+        VEw0 = (Vc0 + Vs0e) / w.gra;
         rp.book({R"(\indent$=\frac{1}{)", g, "}[", F(Vc0, 12, 0), "+", F(Vs0e, 12, 0), "]=",
-                 F(VEu0 / 1000.0f, 9, 2), R"(kN$\\[9pt])"});
+                 F(VEw0 / 1000.0f, 9, 2), R"(kN$\\[9pt])"});
       } else {
-        VEu0 = Vs0e / w.gra;
+        VEw0 = Vs0e / w.gra;
         // The clause in text, the formula after it in math again.
         rp.book({R"(\indent$=\frac{1}{)", g, "}[", F(Vc0, 12, 0), "+", F(Vs0e, 12, 0),
-                 R"(]$\ 取\ $V_u=\frac{1}{)", g, "}[", F(Vs0e, 12, 0), "]=", F(VEu0 / 1000.0f, 9, 2),
+                 R"(]$\ 取\ $V_{Ew0}=\frac{1}{)", g, "}[", F(Vs0e, 12, 0), "]=", F(VEw0 / 1000.0f, 9, 2),
                  R"(kN$\\[9pt])"});
       }
-      rp.result(" Veu1=(1/γRa)[(0.4αc×Ft1×b1×hw0-0.1|N1|×Aw/A)/(λ-0.5)+0.8αs×Fyh1×Ash1×hw0/s1]");
-      rp.book(R"($V_{Eu1}=\frac{1}{\gamma_{Ra}}[\frac{1}{\lambda-0.5})"
+      rp.result(" Vew1=(1/γRa)[(0.4αc×Ft1×b1×hw0-0.1|N1|×Aw/A)/(λ-0.5)+0.8αs×Fyh1×Ash1×hw0/s1]");
+      rp.book(R"($V_{Ew1}=\frac{1}{\gamma_{Ra}}[\frac{1}{\lambda-0.5})"
               R"((0.4\alpha_cf_{t1}b_1h_{w0}-0.1|N_1|\frac{A_w}{A}))"
               R"(+0.8\alpha_sf_{yh1}\frac{A_{sh1}}{s_1}h_{w0}]$\\[9pt])");
       rp.book(R"(\indent$=\frac{1}{)" + g + R"(}[\frac{1}{)" + t1 + R"(-0.1\times)" + n1);
       rp.book(R"(\indent$+0.8\times0.9\times)" + bars1);
       if (Vc1 >= 0.0f) {
-        VEu1 = (Vc1 + Vs1e) / w.gra;
-        rp.book({R"(\indent$=\frac{1}{)", g, "}[", basis::Ffit(Vc1, 9, 1), "+", basis::Ffit(Vs1e, 9, 1), "]=", F(VEu1 / 1000.0f, 9, 2),
+        VEw1 = (Vc1 + Vs1e) / w.gra;
+        rp.book({R"(\indent$=\frac{1}{)", g, "}[", basis::Ffit(Vc1, 9, 1), "+", basis::Ffit(Vs1e, 9, 1), "]=", F(VEw1 / 1000.0f, 9, 2),
                  R"(kN$\\[9pt])"});
       } else {
-        VEu1 = Vs1e / w.gra;
+        VEw1 = Vs1e / w.gra;
         rp.book({R"(\indent$=\frac{1}{)", g, "}[", basis::Ffit(Vc1, 9, 1), "+", basis::Ffit(Vs1e, 9, 1),
-                 R"(]$\ 取\ $V_{Eu1}=\frac{1}{)", g, "}[", basis::Ffit(Vs1e, 9, 1), "]=", F(VEu1 / 1000.0f, 9, 2),
+                 R"(]$\ 取\ $V_{Ew1}=\frac{1}{)", g, "}[", basis::Ffit(Vs1e, 9, 1), "]=", F(VEw1 / 1000.0f, 9, 2),
                  R"(kN$\\[9pt])"});
       }
     }
-    Vu = VEu0 + VEu1;
-    rp.book({R"($V_{Eu}=V_{Eu0}+V_{Eu1}=)", F(VEu0 / 1000.0f, 9, 2), "+", F(VEu1 / 1000.0f, 9, 2), "=",
+    Vu = VEw0 + VEw1;
+    rp.book({R"($V_{Eu}=V_{Ew0}+V_{Ew1}=)", F(VEw0 / 1000.0f, 9, 2), "+", F(VEw1 / 1000.0f, 9, 2), "=",
              F(Vu / 1000.0f, 9, 2), R"(kN$\\[9pt])"});
   }
 
@@ -566,7 +573,11 @@ std::string thickened_wall(Report& rp, const ShearWallInput& in, Wall& w) {
   w.Vr = std::min(Vlim, Vu) / 1000.0f;
   const std::string vr = F(w.Vr, 9, 2), vj = F(w.Vj, 9, 2);
   rp.result({" 取[V]和Vu较小值, 得剪力墙受剪承载力=", vr, "kN"});
-  rp.book({R"(取$[V]$和$V_u$较小值,\ 加固后剪力墙受剪承载力$V_u=)", vr, R"(kN$\\[9pt])"});
+  // (the lesser unnamed, as the existing wall's line gives it: V_u is the
+  // sum above, which [V] may stand below)
+  rp.book({w.seismic ? R"(取$[V]$和$V_{Eu}$较小值,\ 加固后剪力墙受剪承载力=$)"
+                     : R"(取$[V]$和$V_u$较小值,\ 加固后剪力墙受剪承载力=$)",
+           vr, R"(kN$\\[9pt])"});
   if (w.Vr < w.Vj) {
     rp.book({R"(加固后剪力墙受剪承载力＜$V=)", vj, R"(kN$,\ 仍不满足要求！\\[9pt])"});
     rp.result({" 加固后剪力墙受剪承载力＜V=", vj, "kN，仍不满足要求！"});

@@ -232,12 +232,13 @@ void QOVBV503(Report& rp, const StripShearType& type, const std::string& NAME,
 
   // 10. Shear capacity of the existing beam; its section limit replaces [V].
   rp.book(R"(2、确定加固前梁的抗剪承载力\\[9pt])");
+  // (the stirrups A_sv states and the existing beam's kernel counts)
   if (!seismic)
-    BMVB0(existing, in.JIZONG, s, n, in.LDIS, t, Asv1, b, fl(h0), grade, fyv, Vb0, Vlim);
+    BMVB0(existing, in.JIZONG, s, n, in.LDIS, t, Asv1_taken, b, fl(h0), grade, fyv, Vb0, Vlim);
   else if (older)
     write_existing_beam_share_kept(rp, Vb0);  // and [V] as section 1 worked it
   else
-    BMVB0E(existing, in.JIZONG, s, n, in.KGB, in.LDIS, Asv1, b, fl(h0), grade, fyv, Vb0, Vlim);
+    BMVB0E(existing, in.JIZONG, s, n, in.KGB, in.LDIS, Asv1_taken, b, fl(h0), grade, fyv, Vb0, Vlim);
 
   // 11. Strengthening needed?
   if (VN <= Vb0) {
