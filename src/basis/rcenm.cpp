@@ -49,12 +49,16 @@ void RCENM(Report& caller, const int& a_s, const int& b, const int& h, const int
   // older code's fcm.
   const float fc = older ? GETFCMA(caller, fcu) : GETFC(caller, fcu);
   const float fy = GETFY(bar_grade);
+  // f'y of the bars in compression (400 for grade 500, whose fy is 435);
+  // where the two differ, the lines that take both write them apart.
+  const float fyp = GETFYC(bar_grade);
+  const bool apart = fyp != fy;
   const float a1 = alpha_1(grade);
   const float xib = CKMAX(fcu, bar_grade);
 
   // 2.
   rp.result({" b=", F(b, 6, 0), "; h=", F(h, 6, 0), "; a=", I(a_s, 3), "mm; C", I(grade, 2),
-             "; Fy=", F(fy, 4, 0), "MPa; As=", F(As, 7, 1), "; A\"s=", F(As_p, 7, 1), "mm^2"});
+             "; Fy=", F(fy, 4, 0), apart ? "; F\"y=" + F(fyp, 4, 0) : std::string(), "MPa; As=", F(As, 7, 1), "; A\"s=", F(As_p, 7, 1), "mm^2"});
 
   // 3. Additional eccentricity ea = max(h/30, 20) (6.2.5), radius of gyration.
   const float ea = additional_eccentricity(static_cast<float>(h));
@@ -127,12 +131,15 @@ void RCENM(Report& caller, const int& a_s, const int& b, const int& h, const int
   rp.result({" Lc=", I(lc, 7), "mm; N=", F(N, 8, 2), " kN; ea=", F(ea, 8, 2), " mm"});
 
   // 8. Balanced force: large eccentricity for N <= Nb.
-  const float Nb = a1 * fc * b * h0 * xib + fy * (As_p - As);
+  const float Nb = a1 * fc * b * h0 * xib + fyp * As_p - fy * As;
   rp.book(R"(①判断大小偏压\\[9pt])");
-  rp.book(R"($N_b=\alpha_1f_cbh_0\xi_b+f_y(A^,_s-A_s)$\\[9pt])");
+  rp.book(apart ? R"($N_b=\alpha_1f_cbh_0\xi_b+f^,_yA^,_s-f_yA_s$\\[9pt])"
+                : R"($N_b=\alpha_1f_cbh_0\xi_b+f_y(A^,_s-A_s)$\\[9pt])");
+  const std::string bars_b = apart ? F(fyp, 4, 0) + R"(\times)" + F(As_p, 7, 1) + "-" + F(fy, 4, 0) + R"(\times)" +
+                                         F(As, 7, 1)
+                                   : F(fy, 4, 0) + R"(\times()" + F(As_p, 7, 1) + "-" + F(As, 7, 1) + ")";
   rp.book({R"(\indent$=)", F(a1, 4, 2), R"(\times)", basis::Fstr(fc, 4, 1), R"(\times)", I(b, 4), R"(\times)",
-           I(h0, 4), R"(\times)", F(xib, 5, 3), "+", F(fy, 4, 0), R"(\times()", F(As_p, 7, 1), "-",
-           F(As, 7, 1), ")=", F(Nb / 1000.0f, 12, 2), R"(kN$\\[9pt])"});
+           I(h0, 4), R"(\times)", F(xib, 5, 3), "+", bars_b, "=", F(Nb / 1000.0f, 12, 2), R"(kN$\\[9pt])"});
   rp.result({" Nb=", Ffit(Nb / 1000.0f, 8, 1), " kN"});
   const bool small = Nn > Nb;
 
@@ -147,7 +154,7 @@ void RCENM(Report& caller, const int& a_s, const int& b, const int& h, const int
   // compression zone within the section at any eccentricity: the existing
   // column carries no moment (the equations below would find a depth beyond
   // h and a reverse-bending eccentricity of metres).
-  const float N0 = squash_load(a1, fc, static_cast<float>(b), static_cast<float>(h), fy, As, As_p);
+  const float N0 = squash_load(a1, fc, static_cast<float>(b), static_cast<float>(h), fyp, As, As_p);
   if (small && Nn > N0) {
     const std::string n0 = Ffit(N0 / 1000.0f, 12, 2);
     rp.book({R"($N>N_0=\alpha_1f_cbh+f^,_y(A_s+A^,_s)=)", n0,
@@ -162,17 +169,17 @@ void RCENM(Report& caller, const int& a_s, const int& b, const int& h, const int
     rp.book(seismic ? R"($\gamma_{Ra}N>N_b$,\ 是小偏心受压。\\[9pt])"
                    : R"($N>N_b$,\ 是小偏心受压。\\[9pt])");
     rp.book(R"(②计算截面受压区高度\\[9pt])");
-    x = (Nn - fy * As_p - 0.8f / (xib - 0.8f) * fy * As) * h0 /
+    x = (Nn - fyp * As_p - 0.8f / (xib - 0.8f) * fy * As) * h0 /
         (a1 * fc * b * h0 - fy * As / (xib - 0.8f));
     rp.book(seismic ? R"($x=(\frac{\gamma_{Ra}N-f^,_yA^,_s-\frac{0.8}{\xi_b-0.8}f_yA_s})"
                    : R"($x=(\frac{N-f^,_yA^,_s-\frac{0.8}{\xi_b-0.8}f_yA_s})");
     rp.book(R"({\alpha_1f_cbh_0-\frac{1}{\xi_b-0.8}f_yA_s})h_0$\\[9pt])");
-    const float e = (a1 * fc * b * x * (h0 - 0.5f * x) + fy * As_p * (h0 - a_s)) / Nn;
+    const float e = (a1 * fc * b * x * (h0 - 0.5f * x) + fyp * As_p * (h0 - a_s)) / Nn;
     // (x to the places e needs: alpha_1 fc b (h0 - x) / N a unit of it; the
     // line that finds x prints it so)
     const std::string x_text =
         basis::Fplaces(x, 7, 1, basis::places_in_line(x, a1 * fc * b * (h0 - x) / Nn, e, 1, 1));
-    rp.book({R"(\indent$=(\frac{)", (seismic ? Ffit(Nn, 9, 1) : F(Nn, 12, 1)), "-", F(fy, 4, 0),
+    rp.book({R"(\indent$=(\frac{)", (seismic ? Ffit(Nn, 9, 1) : F(Nn, 12, 1)), "-", F(fyp, 4, 0),
              R"(\times)", F(As_p, 7, 1), R"(-\frac{0.8}{)", F(xib, 5, 3), R"(-0.8}\times)",
              F(fy, 4, 0), R"(\times)", F(As, 7, 1), "}{", F(a1, 4, 2), R"(\times)", basis::Fstr(fc, 4, 1),
              R"(\times)", I(b, 4), R"(\times)", I(h0, 4), R"(-\frac{1}{)", F(xib, 5, 3),
@@ -185,7 +192,7 @@ void RCENM(Report& caller, const int& a_s, const int& b, const int& h, const int
                : R"($e=\frac{\alpha_1f_c b x(h_0-0.5x)+f^,_yA^,_s(h_0-a^,_s)}{N}$\\[9pt])");
     rp.book({R"(\indent$=\frac{)", F(a1, 4, 2), R"(\times)", basis::Fstr(fc, 4, 1), R"(\times)", I(b, 4),
              R"(\times)", x_text, R"(\times()", I(h0, 4), R"(-0.5\times)", x_text, ")+",
-             F(fy, 4, 0), R"(\times)", F(As_p, 7, 1), R"(\times()", I(h0, 4), "-", I(a_s, 3), ")}{",
+             F(fyp, 4, 0), R"(\times)", F(As_p, 7, 1), R"(\times()", I(h0, 4), "-", I(a_s, 3), ")}{",
              F(Nn, 9, 0), R"(}$\\[9pt])"});
     rp.book({R"(\indent$=)", F(e, 10, 1), R"(mm$\\[9pt])"});
 
@@ -218,10 +225,13 @@ void RCENM(Report& caller, const int& a_s, const int& b, const int& h, const int
     // 10. Large eccentricity.
     rp.book(R"($N\leq N_b$,\ 是大偏心受压。\\[9pt])");
     rp.book(R"(②计算截面受压区高度\\[9pt])");
-    x = (Nn - fy * As_p + fy * As) / (a1 * fc * b);
+    x = (Nn - fyp * As_p + fy * As) / (a1 * fc * b);
     rp.result(" x=(N-F\"y×A\"s+Fy×As)/(α1×Fc×b)");
     rp.book(R"($x=\frac{N-f^,_yA^,_s+f_yA_s}{\alpha_1f_cb}=\frac{)");
-    rp.book({F(Nn, 12, 0), "+", F(fy, 4, 0), R"(\times()", F(As, 9, 1), "-", F(As_p, 9, 1), ")}{",
+    rp.book({F(Nn, 12, 0),
+             apart ? "-" + F(fyp, 4, 0) + R"(\times)" + F(As_p, 9, 1) + "+" + F(fy, 4, 0) + R"(\times)" + F(As, 9, 1)
+                   : "+" + F(fy, 4, 0) + R"(\times()" + F(As, 9, 1) + "-" + F(As_p, 9, 1) + ")",
+             "}{",
              F(a1, 4, 2), R"(\times)", basis::Fstr(fc, 4, 1), R"(\times)", I(b, 4), "}=", basis::Ffit(x, 6, 1),
              R"(mm$\\[9pt])"});
     const float xb = xib * h0;
@@ -237,13 +247,13 @@ void RCENM(Report& caller, const int& a_s, const int& b, const int& h, const int
         rp.book({R"($x>2a^,_s=)", basis::Ffit(two_a, 4, 0), R"(mm$\\[9pt])"});
         rp.book(R"(③计算偏心距$e_0$\\[9pt])");
         rp.book(R"($e=\frac{\alpha_1f_c b x(h_0-0.5x)+f^,_yA^,_s(h_0-a^,_s)}{N}$\\[9pt])");
-        const float e = (a1 * fc * b * x * (h0 - 0.5f * x) + fy * As_p * (h0 - a_s)) / Nn;
+        const float e = (a1 * fc * b * x * (h0 - 0.5f * x) + fyp * As_p * (h0 - a_s)) / Nn;
         const std::string xe = basis::Fline(x, 6, 1, a1 * fc * b * (h0 - x) / Nn, e, 1);
         // alpha_1 to two places, as the x line before it (0.96 at C70,
         // GB50010-2010 6.2.6; one place showed "1.0").
         rp.book({R"(\indent$=\frac{)", F(a1, 4, 2), R"(\times)", basis::Fstr(fc, 4, 1), R"(\times)", I(b, 4),
                  R"(\times)", xe, R"(\times()", I(h0, 4), R"(-0.5\times)", xe, ")+",
-                 F(fy, 4, 0), R"(\times)", F(As_p, 9, 1), R"(\times()", I(h0, 4), "-", I(a_s, 3),
+                 F(fyp, 4, 0), R"(\times)", F(As_p, 9, 1), R"(\times()", I(h0, 4), "-", I(a_s, 3),
                  ")}{", F(Nn, 9, 0), R"(}$\\[9pt])"});
         rp.book({R"(\indent$=)", basis::Ffit(e, 10, 1), R"(mm$\\[9pt])"});
         rp.book({R"($e_a=max\{\frac{h}{30},\ 20\}=max\{\frac{)", I(h, 4), R"(}{30},\ 20\}=)",

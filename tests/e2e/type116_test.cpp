@@ -530,15 +530,18 @@ TEST(Type116, EnlargedSectionOfAnOlderClassTakesFcm) {
 // the existing column's check, not a depth of the enlarged section (it
 // read "x<0, ..." right after the existing column's x = 81.89 mm).
 // 400 x 600 to h1 650, C70 (fc 31.8, alpha1 0.96, beta1 0.76), existing
-// As0 = A's0 = 9999.9 (fy0 435), new fy 300, lc 13147, N 1000, Mm 300, Mn
-// 8.76: the enlarged section's alpha_s = -0.333 < 0, no depth (x <= 0 <
-// 2a'1), As = -13540.7 < 0. The existing column alone (a 40, h0 560):
-//   x = N / (alpha1 fc b) = 1e6 / (0.96 x 31.8 x 400) = 1e6 / 12211.2 = 81.89
-//     (>= 2a' = 80, symmetric bars),
-//   e = [12211.2 x 81.89 x (560 - 40.95) + 435 x 9999.9 x 520] / 1e6
-//     = (519.06e6 + 2261.98e6) / 1e6 = 2781.03,
-//   ei = 2781.03 - 300 + 40 = 2521.03, e0 = 2521.03 - ea 20 = 2501.03:
-//   Mu0 = 2501.03 kN m >= Mm 300;
+// As0 = A's0 = 9999.9 (HRB500: fy0 435, f'y0 400), new fy 300, lc 13147,
+// N 1000, Mm 300, Mn 8.76: the enlarged section's alpha_s = -0.333 < 0, no
+// depth (x <= 0 < 2a'1), As = -13540.7 < 0. The existing column alone (a 40,
+// h0 560), its bars in compression at f'y0 = 400, in tension at fy0 = 435:
+//   x = (N - 400 x 9999.9 + 435 x 9999.9) / (alpha1 fc b)
+//     = 1349996.5 / (0.96 x 31.8 x 400) = 1349996.5 / 12211.2 = 110.55
+//     (>= 2a' = 80),
+//   e = [12211.2 x 110.55 x (560 - 55.28) + 400 x 9999.9 x 520] / 1e6
+//     = (681.37e6 + 2079.98e6) / 1e6 = 2761.35,
+//   ei = 2761.35 - 300 + 40 = 2501.35, e0 = 2501.35 - ea 20 = 2481.35:
+//   Mu0 = 2481.35 kN m >= Mm 300 (at 435 in compression, as it was once
+//   taken, x 81.89 and Mu0 2501.03);
 //   across: l0/b = 13147 / 400 = 32.87, phi = 0.48 - 0.04 x 0.435 = 0.4626,
 //   rho = 19999.8 / 240000 = 8.33 % > 3 %: Nu = 0.9 x 0.4626 x [31.8 x
 //   (240000 - 19999.8) + 400 x 19999.8] = 0.41634 x 14995926 = 6243.4 kN >= N.
@@ -550,16 +553,16 @@ TEST(Type116, NoBarsNeededSaysTheExistingColumnsCheck) {
   ASSERT_EQ(r.status, 0) << r.trace;
   expect_in_order(s.file(kResult), {
       " As=[N×e\"-Fy0×As0×(h01-a\"1)]/[0.9×Fy×(h0-a\"1)]=    -13540.7mm^2",
-      " x=    81.89mm; Mum0=     3322.96kN·m",
-      " Mm0是两个中较小的=     2501.03kN·m",
+      " x=   110.55mm; Mum0=     3295.21kN·m",
+      " Mm0是两个中较小的=     2481.35kN·m",
       " 垂直于弯矩作用平面: l0/b= 32.87; φ=0.4626; Nu⊥=0.9φ[Fc0×(Ac0-As0)+Fy0×As0]=     6243.40kN",
-      " 原柱压弯承载力Mu0=     2501.03kN·m≥Mm=      300.00kN·m",
+      " 原柱压弯承载力Mu0=     2481.35kN·m≥Mm=      300.00kN·m",
   });
   EXPECT_EQ(lines_of(s.file(kResult)).back(),
-            " 算得As<0, 原柱Mu0=     2501.03kN·m≥Mm=      300.00kN·m,承载力足够，不必加固。");
-  EXPECT_EQ(r.statuses().back(), "算得As<0, 原柱Mu0=2501.03kN·m≥Mm=300.00kN·m,承载力足够，不必加固。");
+            " 算得As<0, 原柱Mu0=     2481.35kN·m≥Mm=      300.00kN·m,承载力足够，不必加固。");
+  EXPECT_EQ(r.statuses().back(), "算得As<0, 原柱Mu0=2481.35kN·m≥Mm=300.00kN·m,承载力足够，不必加固。");
   expect_in_order(s.book("R97", 116), {
-      R"(原柱压弯承载力$M_{u0}=     2501.03kN\bullet m\geq M_m=      300.00kN\bullet m$\\[9pt])",
+      R"(原柱压弯承载力$M_{u0}=     2481.35kN\bullet m\geq M_m=      300.00kN\bullet m$\\[9pt])",
       R"(算得As<0,承载力足够，不必加固。\\[9pt])",
       R"(\end{document})",
   });
