@@ -418,7 +418,7 @@ INSTANTIATE_TEST_SUITE_P(
         Case{.what = "1102 ac of 1050 mm",
              .code = 1102,
              .script = "set 1120 6000\nset 1089 2\nset 1119 700\nset 1007 1000",
-             .result = {" a=(Fy×As×a0+Fr×Arc×Acd)/(Fy×As+Fr×Arc+Fr×Ard)= 122.8mm"},
+             .result = {" a=(Fy×As×a0+Fr×Arc×ac)/(Fy×As+Fr×Arc+Fr×Ard)= 122.8mm"},
              .status = "x=136.2mm,Mu=1708.52kN·m",
              .book = {R"($=\frac{270.\times 1000.0\times 40+ 1122.4\times  21.48\times1050.0+0}{270.\times 1000.0+ 1122.4\times  21.48+ 1122.4\times   0.00}= 122.8mm$\\[9pt])"}},
         // 1102, a T beam b 250, b'f 1700, h'f 1100, h 9000 (h0 8960), C16

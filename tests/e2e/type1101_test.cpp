@@ -154,13 +154,14 @@ TEST(Type1101, SecondClassTee) {
   ASSERT_EQ(r.status, 0) << r.trace;
   expect_in_order(s.file("PSWR梁正截面设计.OUT"), {
       " x=    95.1mm",
-      " x>h\"f, 属于第二类T形截面, 重算x=   110.7mm",
+      " x>h\"f, 属于第二类T形截面, 重新计算x=   110.7mm",
       " ξ≤0.95ξb=0.4918, 满足要求。",
       " Ar={α1×Fc0×[(b\"f-b)×h\"f+bx]-Fy(As-A\"s)}/Fr=  207.33mm^2",
   });
   EXPECT_EQ(r.statuses().back(), "x=110.7mm,Ar=207.33mm^2");
   expect_in_order(s.book("L111", 1101), {
-      R"($=   95.1mm> h^,_f$,\ 属于第二类T形截面,\ 重算$x$\\[9pt])",
+      R"($=   95.1mm> h^,_f$,\ 属于第二类T形截面\\[9pt])",
+      R"(重新计算$x$\\[9pt])",
       R"(\indent$=   110.7mm$\\[9pt])",
       R"(\indent$=  207.33mm^2$\\[9pt])",
   });
@@ -290,7 +291,7 @@ TEST(Type1102, RectangleWithSideRopes) {
       " 构件重要性：一般构件，非抗震设计",
       " 1、计算原梁受弯承载力",
       " 2、计算加固梁所有钢筋、钢丝绳重心距梁底高度",
-      " a=(Fy×As×a0+Fr×Arc×Acd)/(Fy×As+Fr×Arc+Fr×Ard)=  39.4mm",
+      " a=(Fy×As×a0+Fr×Arc×ac)/(Fy×As+Fr×Arc+Fr×Ard)=  39.4mm",
       " h0=h-a=  500-  39.4= 460.6mm",
       " 3、计算加固梁受压区高度",
       " x=(Fy×As+Fr×Ar-Fy×A\"s)/(α1×Fc×b)=   132.8mm",
@@ -388,9 +389,10 @@ TEST(Type1102, SecondClassTeeCappedForAnImportantMember) {
   ASSERT_EQ(r.status, 0) << r.trace;
   expect_in_order(s.file("PSWR梁正截面复核.OUT"), {
       " 构件重要性：重要构件，非抗震设计",
-      " a=(Fy×As×a0+Fr×Arc×Acd)/(Fy×As+Fr×Arc+Fr×Ard)=  34.9mm",
+      " a=(Fy×As×a0+Fr×Arc×ac)/(Fy×As+Fr×Arc+Fr×Ard)=  34.9mm",
       " x=(Fy×As+Fr×Ar-Fy×A\"s)/(α1×Fc×b\"f)=   174.2mm",
-      " x=  174.2mm>h\"f, 属于第二类T形截面, 重算x",
+      " x=  174.2mm>h\"f, 属于第二类T形截面",
+      " 重新计算x",
       " x=[Fy×As+Fr×Ar-Fy×A\"s-α1×Fc×(b\"f-b)×h\"f]/(α1×Fc×b)=   288.3mm",
       " ξ=x/h00=  288.3/ 460=0.627",
       " ξ>0.90ξb=0.4659, 不满足要求。取0.90ξb",

@@ -78,7 +78,7 @@ TEST(Type413, StaticAnglesOnARectangle) {
       // h_0 = h - a = 560 the existing bars' in the existing capacity and xi)
       R"(\hspace{3.5em}加固后截面高度$h_a=h-a_{a}= 600-  9.2=  590.8mm$\\)",
       R"($=  206.1mm$\\[9pt])",
-      R"($\psi_{sp0}$与原假设的相同,\ $x$不必重算。\\[9pt])",
+      R"($\psi_{sp0}$与原假设的相同,\ $x$不必重算,\ 取$x=x_0=  206.1mm$\\[9pt])",
       R"(\indent$+215.\times    0.0\times 600- 360.\times 1473.0\times 40- 1.0000\times215.\times  960.0\times  9.2$\\[9pt])",
       R"(\indent$=      343.00kN\bullet m$\\[9pt])",
       R"(\end{document})",
@@ -133,7 +133,7 @@ TEST(Type413, IterationHoldsEachFactorToOne) {
       R"($\psi_{sp2}=\frac{0.8\epsilon_{cu}(h-a_a)/x_2-\epsilon_{cu}-\epsilon_{sp,0}}{f_{sp}/E_{sp}}= 0.922$\\[9pt])",
       R"($x_3=\frac{\psi_{sp2}f_{sp}A_{sp}+f_{y0}A_{s0}-f^,_{y0}A^,_{s0}-f^,_{sp}A^,_{sp}}{\alpha_1f_{c0}b}= 291.0mm$\\[9pt])",
       R"(取$x_4=0.5(x_2+x_3)= 264.6mm$\\[9pt])",
-      R"(属超筋梁,\ 取$x=0.85\xi_bh_0=0.440\times 560=  246.4mm$\\[9pt])",
+      R"(属超筋梁,\ 取$x=0.85\xi_bh_0=0.85\times0.518\times 560=  246.4mm$\\[9pt])",
       R"($\psi_{sp}=\frac{0.8\epsilon_{cu}(h-a_a)/x-\epsilon_{cu}-\epsilon_{sp,0}}{f_{sp}/E_{sp}}= 0.813$\\[9pt])",
       R"(\indent$=      417.65kN\bullet m$\\[9pt])",
   });
@@ -162,7 +162,7 @@ TEST(Type413, HeldFactorsPrintTheirOwnValueThenTheOneTaken) {
   Outcome r = calculate(s, x);
   ASSERT_EQ(r.status, 0) << r.trace;
   expect_in_order(s.book("R413L", 413), {
-      R"($\psi_{sp0}=\frac{0.8\epsilon_{cu}(h-a_a)/x-\epsilon_{cu}-\epsilon_{sp,0}}{f_{sp}/E_{sp}}$\\[9pt])",
+      R"($\psi_{sp0}=\frac{0.8\epsilon_{cu}(h-a_a)/x_0-\epsilon_{cu}-\epsilon_{sp,0}}{f_{sp}/E_{sp}}$\\[9pt])",
       R"($\psi_{sp1}=\frac{0.8\times0.0033\times 337.1/  158.59-0.0033-   7.6070\times10^{-4}}{215./ 206000.}=  1.4860>1$,\ 取$\psi_{sp1}=1.0$\\[9pt])",
       R"($\psi_{sp2}=\frac{0.8\epsilon_{cu}(h-a_a)/x_2-\epsilon_{cu}-\epsilon_{sp,0}}{f_{sp}/E_{sp}}= 1.075>1$,\ 取$\psi_{sp2}=1.0$\\[9pt])",
       R"($\psi_{sp3}=\frac{0.8\epsilon_{cu}(h-a_a)/x_3-\epsilon_{cu}-\epsilon_{sp,0}}{f_{sp}/E_{sp}}= 0.722$\\[9pt])",
@@ -202,7 +202,7 @@ TEST(Type413, SeismicClassBUsesFcmAndDividesTheLimitedCapacity) {
       " ξ=  0.381≤0.85ξb=0.4400, 满足要求。",
       " x=    213.3mm,采取弯矩提高40%, Mu=   382.41kN·m",
       " 抗震设计, 按γRa·M≤Mu(GB50011-2010 5.4.2): MuE=Mu/γRa=   382.41/0.7500=   509.88kN·m",
-      " x=    213.3mm, Mu=   509.88kN·m",
+      " x=    213.3mm, MuE=   509.88kN·m",
       " Lsp≥200+Fsp×tsp/Fbd=200+ 215.×  8/0.715= 2605.6mm",
   });
   EXPECT_EQ(r.statuses().back(), "x=213.3mm, Mu=   509.88kN·m,Lsp≥ 2605.6mm");
@@ -211,7 +211,7 @@ TEST(Type413, SeismicClassBUsesFcmAndDividesTheLimitedCapacity) {
       R"(\hspace{2em}1、混凝土弯曲抗压强度$f_{cm}=16.5N/mm^2$\\)",
       // fcm under the name the coefficient line gives it, in every line
       // that substitutes it (the existing beam's and the strengthened one's)
-      R"($M_{u0}=\alpha_{10}f_{cm}bx(h_0-0.5x)+f^,_{y0}A^,_{s0}(h_0-a^,)$\\[9pt])",
+      R"($M_{u0}=\alpha_{10}f_{cm}bx_{01}(h_0-0.5x_{01})+f^,_{y0}A^,_{s0}(h_0-a^,)$\\[9pt])",
       R"(\indent$=1.00\times16.5\times 250\times    93.47\times( 560-0.5\times  93.47)+ 360.\times    402.0\times( 560- 40)=      273.15kN\bullet m$\\[9pt])",
       R"($x_0=\frac{\psi_{sp}f_{sp}A_{sp}+f_{y0}A_{s0}-f^,_{y0}A^,_{s0}-f^,_{sp}A^,_{sp}}{\alpha_1f_{cm}b}$\\[9pt])",
       R"($=  213.3mm$\\[9pt])",
@@ -243,7 +243,7 @@ TEST(Type413, StaticIncreaseHeldToFortyPercent) {
   expect_in_order(s.file(kResult), {
       // the existing concrete Fc0 in the existing beam's moment as in its
       // depth and the strengthened beam's (one name through the file)
-      " Mu0=α1×Fc0×b×x(h0-x/2)+Fy0×A\"s0×(h0-a\")",
+      " Mu0=α1×Fc0×b×x01(h0-x01/2)+Fy0×A\"s0×(h0-a\")",
       " ξ=0.5119>0.85ξb=0.4400, 是超筋梁，取x=0.85ξb×h0=  246.4mm",
       " x=    246.4mm,采取弯矩提高40%, Mu=   360.68kN·m",
       " Lsp≥200+Fsp×tsp/Fbd=200+ 215.×  8/0.715= 2605.6mm",
@@ -275,7 +275,7 @@ TEST(Type413, FactorsBelowZeroAreHeldAtZero) {
   expect_in_order(book, {
       R"(\hspace{2em}3、角钢强度设计值$f_{sp}=205.N/mm^2$,\ $f^,_{sp}=205.N/mm^2$,\ (Q235,\ $16<t\leq40$mm)\\)",
       R"($\psi_{sp0}<0$,\ 取$\psi_{sp}=0$\\[9pt])",
-      R"(属超筋梁,\ 取$x=0.85\xi_bh_0=0.440\times 560=  246.4mm$\\[9pt])",
+      R"(属超筋梁,\ 取$x=0.85\xi_bh_0=0.85\times0.518\times 560=  246.4mm$\\[9pt])",
   });
   expect_in_order(s.file(kResult), {
       " 取ψsp=1.0, x0=(ψsp×Fsp×Asp+Fy0×As0-F\"y0×A\"s0-F\"sp×A\"sp)/(α1×Fc0×B)= 1390.4mm",
