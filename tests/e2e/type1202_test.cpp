@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "e2e/e2e_support.h"
+#include "e2e/printed_lines.h"
 #include "platform/text.h"
 
 using qov::e2e::expect_in_order;
@@ -298,6 +299,72 @@ TEST(Type1202, HighStrengthBarsTakeTheOlderCodesCompressiveStrength) {
       R"(\hspace{3.5em}原纵筋抗压强度$f^,_{y}= 400.N/mm^2$\\)",
       R"($x=\frac{f_yA_s-f^,_yA^,_s}{f_{cm}b}=\frac{1000.\times   2000.0- 400.\times    600.0}{10.0\times 300}=    586.7mm$\\[9pt])",
   });
+  auto tex = s.typeset("KL3", 1202);
+  EXPECT_TRUE(tex.ok) << tex.message;
+}
+
+// One name, one quantity through the book and the result file: each layer
+// of bars has a name of its own in the input (A_s1 support top, A_s2 support
+// bottom, A_s3 mid-span bottom, A_s4 mid-span top), and each section takes
+// its A_s, A'_s, a' and h0 from them (the first with "取", the others anew,
+// "重新取"); gamma_Ra is taken for each action, the shear's restated before
+// the seismic shear, whose capacities are [V_E], V_E, V_uE. The A-class beam
+// of AClassBeamWhereTheLimitsGovern: 120 x 600, every a = 35, C25 (f_c 12.5,
+// f_cm 13.5), stirrups 2 x 50.3 = 100.6 mm2.
+//   Negative: A_s = A_s1 = 900, A'_s = A_s2 = 500, a' = a = 35, h0 = 600 - 35 = 565.
+//   Positive: A_s = A_s2 = 500, A'_s = A_s1 = 900, a' = a_s1 = 35, h0 = 565.
+//   Mid-span: A_s = A_s3 = 600, A'_s = A_s4 = 400, a' = a_s4 = 35, h0 = 565.
+//   [V_E] = 0.15 x 12.5 x 120 x 565/0.7225 = 175.95 kN = V_uE.
+// No line states a name with a second value, and every symbol a formula
+// substitutes is stated before it with the value substituted.
+TEST(Type1202, EachSectionTakesItsBarsUnderTheFormulasNames) {
+  Session s;
+  s.open(1202).set(1029, "KL3").set(1089, 120).set(1119, 600).set(1042, 35).set(1057, 35);
+  s.set(1059, 35).choose(1035, 13).choose(1036, 3).choose(1039, 3).set(1086, 2);
+  s.set(1007, 900.0).set(1015, 500.0).set(1017, 600.0).set(1019, 400.0);
+  s.script("radio 1110\n").calculate();
+  Outcome r = s.run();
+  ASSERT_EQ(r.status, 0) << r.trace;
+  const std::string out = s.file("鉴定计算梁承载力.OUT"), book = s.book("KL3", 1202);
+  expect_in_order(out, {
+      " C25; Fcm= 13.5MPa; Fc=12.5MPa; Fy= 310; Fyv= 210.MPa",
+      " 梁端负筋As1=    900.0mm^2, as1= 35mm; 梁端正筋As2=    500.0mm^2; 跨中正筋As3=    600.0mm^2; "
+      "跨中负筋As4=    400.0mm^2, as4= 35mm",
+      " 先进行非抗震设计, 再抗震设计: A类建筑, 受剪取γRa=0.7225, 受弯取γRa=0.6375",
+      " ①负弯矩受弯承载力",
+      " 取As=As1=    900.0mm^2, A\"s=As2=    500.0mm^2, a\"=a= 35mm",
+      " h0=h-as1= 600- 35=  565mm",
+      " ②正弯矩受弯承载力",
+      " 重新取As=As2=    500.0mm^2, A\"s=As1=    900.0mm^2, a\"=as1= 35mm",
+      " h0=h-a= 600- 35=  565mm",
+      " 2、梁跨中正截面的受弯承载力",
+      " 重新取As=As3=    600.0mm^2, A\"s=As4=    400.0mm^2, a\"=as4= 35mm",
+      " h0=h-a= 600- 35=  565mm",
+      " 有地震作用组合下：按《建筑抗震鉴定标准》GB50023-2009附录E公式计算, 受剪取γRa=0.7225",
+      " [VE]=0.15Fc×b×h0/γRa=0.15×12.5× 120× 565/0.7225=   175.95kN",
+      " VuE取VE和[VE]的较小者，即VuE=   175.95kN",
+  });
+  expect_in_order(book, {
+      R"(\>梁端负筋截面积$A_{s1}=    900.0mm^2$,\ 该钢筋合力点至砼近边距离\ $a_{s1}= 35mm$\\)",
+      R"(\>梁端正筋截面积$A_{s2}=    500.0mm^2$,\ 该钢筋合力点至砼近边距离\ $a= 35mm$\\)",
+      R"(\>跨中正筋截面积$A_{s3}=    600.0mm^2$,\ 该钢筋合力点至砼近边距离\ $a= 35mm$\\)",
+      R"(\>跨中负筋截面积$A_{s4}=    400.0mm^2$,\ 该钢筋合力点至砼近边距离\ $a_{s4}= 35mm$\\)",
+      R"(\hspace{2em}4、原箍筋截面积$A_{sv}= 2\times  50.3=  100.6mm^2$\\)",
+      R"(取$A_s=A_{s1}=    900.0mm^2$,\ $A^,_s=A_{s2}=    500.0mm^2$,\ $a^,=a= 35mm$\\[9pt])",
+      R"($h_0=h-a_{s1}= 600- 35=  565mm$\\[9pt])",
+      R"(重新取$A_s=A_{s2}=    500.0mm^2$,\ $A^,_s=A_{s1}=    900.0mm^2$,\ $a^,=a_{s1}= 35mm$\\[9pt])",
+      R"(重新取$A_s=A_{s3}=    600.0mm^2$,\ $A^,_s=A_{s4}=    400.0mm^2$,\ $a^,=a_{s4}= 35mm$\\[9pt])",
+      R"(有地震作用组合下：按《建筑抗震鉴定标准》GB50023-2009附录E公式计算,\ 受剪取$\gamma_{Ra}=0.7225$\\[9pt])",
+      R"($[V_E]=0.15f_{c}bh_0/\gamma_{Ra}=0.15\times12.5\times 120\times 565/0.7225=   175.95kN$\\[9pt])",
+      R"($V_{uE}$取$V_E$和$[V_E]$的较小者，即$V_{uE}=   175.95kN$\\[9pt])",
+  });
+  int checked = 0;
+  std::vector<qov::e2e::LineFault> faults = qov::e2e::book_name_faults(book, checked);
+  for (const auto& f : qov::e2e::result_file_name_faults(out, checked)) faults.push_back(f);
+  for (const auto& f : qov::e2e::book_substitution_faults(book, checked)) faults.push_back(f);
+  for (const auto& f : qov::e2e::result_file_substitution_faults(out, checked)) faults.push_back(f);
+  for (const auto& f : faults) ADD_FAILURE() << f.label << ": " << f.what << "\n  " << f.line;
+  EXPECT_GT(checked, 20);
   auto tex = s.typeset("KL3", 1202);
   EXPECT_TRUE(tex.ok) << tex.message;
 }
