@@ -171,7 +171,7 @@ void mu0_of_section(Report& rp, const Clauses& k, const bool& fibre_limit, const
   };
 
   if (b_fp <= b) {
-    // ---- rectangular section ----
+    // ---- rectangular section ---- (its limits' line: mu0_states_limits)
     std::string brief;
     rp.book({k.depth_rect, R"(\\[9pt])"});
     x = fy * (As - As_p) / (alpha1 * fc * b);
@@ -499,6 +499,8 @@ const SymbolNames& existing_zone_names() {
       {{"ξb", "ξb"}, {"ξ", "ξ0"}, {"a\"s", "a\""}, {"0.5x", "0.5x0"}, {"x", "x0"}, {"α1", "α10"}}};
   return names;
 }
+
+bool mu0_states_limits(int b, int b_fp) { return b > 0 && b_fp <= b; }
 
 bool hold_negative_mu0(Report& rp, float& Mu) {
   if (!(Mu < 0.0f)) return false;
