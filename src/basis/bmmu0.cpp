@@ -302,7 +302,7 @@ void mu0_of_section(Report& rp, const Clauses& k, const bool& fibre_limit, const
       return;
     }
     const std::string head_flange =
-        R"($M_{u0}=\alpha_1f_cbx(h_0-0.5x)+\alpha_1f_c(b^,_f-b)h^,_f(h_0-0.5h^,_f))";
+        R"($M_{u0}=\alpha_1f_c bx(h_0-0.5x)+\alpha_1f_c(b^,_f-b)h^,_f(h_0-0.5h^,_f))";
     const std::string r_flange = " Mu0=α1Fcbx(h0-0.5x)+α1Fc(b\"f-b)h\"f(h0-0.5h\"f)";
     if (x <= xb) {
       flexure::write_x_within_limit(rp, xib, h0, xb);

@@ -403,7 +403,7 @@ TEST(Type1102, SecondClassTeeCappedForAnImportantMember) {
   EXPECT_EQ(r.statuses().back(), "x=214.3mm,Mu=244.70kN·m");
   expect_in_order(s.book("L111", 1102), {
       R"(由JGJ/T325-2014式(4.2.5-4)(改正)\\[9pt])",
-      R"($x=0.90\xi_bh_0=0.90\times0.518\times 460= 214.3mm$\\[9pt])",
+      R"($x=0.90\xi_bh_{00}=0.90\times0.518\times 460= 214.3mm$\\[9pt])",
   });
   expect_typesets(s, 1102);
 }

@@ -155,7 +155,7 @@ bool SB11A(Report& rp, const RopeSection& s, float& x, float& Mu) {
       rp.book({R"(> \xi_{b,f}=)", k, R"(\xi_b=)", k, R"(\times)", F(xib, 5, 3), "=",
                F(limit, 6, 4), R"(,\ $取$)", k, R"(\xi_b$\\[9pt])"});
       x = limit * f(h00);
-      rp.book({R"($x=)", k, R"(\xi_bh_0=)", k, R"(\times)", F(xib, 5, 3), R"(\times)", I(h00, 4),
+      rp.book({R"($x=)", k, R"(\xi_bh_{00}=)", k, R"(\times)", F(xib, 5, 3), R"(\times)", I(h00, 4),
                "=", F(x, 6, 1), R"(mm$\\[9pt])"});
     }
   } else {

@@ -57,10 +57,18 @@ void existing_rope_beam_capacity(Report& rp, const RopeBeamInput& in, bool own_d
                                  int& over, float& x0, float& Mu0) {
   // (the names of the existing section's lines where the strengthened depth
   // h_0 is another: its own h_{00}, as the relative depth of the check)
+  // (the concrete and its stress block under the names stated, f_c0 and
+  // alpha_10, in every case of the section: a T section's lines name them
+  // alpha_1 f_c)
   static const basis::SymbolNames kOwnDepth{
-      {{R"(\xi_b)", R"(\xi_b)"}, {R"(\xi)", R"(\xi_0)"}, {"h_0", "h_{00}"}, {"a^,_s", "a^,"}, {"b^,_fx", "b^,_fx_0"},
-       {"bx", "bx_0"}, {"x", "x_0"}},
-      {{"ξb", "ξb"}, {"ξ", "ξ0"}, {"h0", "h00"}, {"a\"s", "a\""}, {"0.5x", "0.5x0"}, {"x", "x0"}, {"α1", "α10"}}};
+      {{R"(\alpha_1)", R"(\alpha_{10})"}, {"f_c", "f_{c0}"}, {R"(\xi_b)", R"(\xi_b)"}, {R"(\xi)", R"(\xi_0)"},
+       {"h_0", "h_{00}"}, {"a^,_s", "a^,"}, {"b^,_fx", "b^,_fx_0"}, {"bx", "bx_0"}, {"x", "x_0"}},
+      {{"ξb", "ξb"}, {"ξ", "ξ0"}, {"h0", "h00"}, {"a\"s", "a\""}, {"0.5x", "0.5x0"}, {"x", "x0"}, {"α1", "α10"},
+       {"Fc", "Fc0"}}};
+  static const basis::SymbolNames kSameDepth{
+      {{R"(\alpha_1)", R"(\alpha_{10})"}, {"f_c", "f_{c0}"}, {R"(\xi_b)", R"(\xi_b)"}, {R"(\xi)", R"(\xi_0)"},
+       {"a^,_s", "a^,"}, {"b^,_fx", "b^,_fx_0"}, {"bx", "bx_0"}, {"x", "x_0"}},
+      {{"ξb", "ξb"}, {"ξ", "ξ0"}, {"a\"s", "a\""}, {"0.5x", "0.5x0"}, {"x", "x0"}, {"α1", "α10"}, {"Fc", "Fc0"}}};
   const int h0 = in.IH - in.IA;
   const char* depth_book = own_depth ? "h_{00}=h-a_0=" : "h_0=h-a=";
   const char* depth_result = own_depth ? " h00=h-as=" : " h0=h-a=";  // (as 1102's head names it)
@@ -70,7 +78,7 @@ void existing_rope_beam_capacity(Report& rp, const RopeBeamInput& in, bool own_d
   rp.result({depth_result, I(in.IH, 4), "-", I(in.IA, 3), "=", I(h0, 4), "mm; a\"=", I(in.IAB, 3), "mm; Fy=",
              F(fy, 4, 0), "MPa; F\"y=", F(fy, 4, 0), "MPa; Fc0=", basis::Fstr(fc0, 4, 1), "MPa; α10=", F(a1, 4, 2)});
   int web = 0, gb50608 = 0;
-  basis::NamedReport named(rp, basis::BarNames::plain, own_depth ? &kOwnDepth : &basis::existing_zone_names());
+  basis::NamedReport named(rp, basis::BarNames::plain, own_depth ? &kOwnDepth : &kSameDepth);
   basis::BMMU0(named, false, in.IA, in.IAB, in.IB, in.IH, in.IBF, 0, static_cast<float>(in.IHF), in.ICS, in.IS0, web,
                over, gb50608, in.AS, in.ASB, fc0, x0, Mu0);
 }
