@@ -79,7 +79,7 @@ void QOVB413(Report& rp, const int& CODE, const std::string& NAME, const Beam110
     rp.book({R"(\hspace{3.5em}加固后截面高度$h_a=h-a_{a}=)", I(h, 4), "-", F(aa, 5, 1), "=", F(ha, 7, 1),
              R"(mm$\\)"});
     // (the two angles' area the force equation substitutes)
-    rp.book({R"(\hspace{3.5em}梁底两角钢截面积$A_{sp}=2A_{p1}=2\times)", F(A1, 5, 0), "=", F(Asp, 7, 1), R"(mm^2$\\)"});
+    rp.book({R"(\hspace{3.5em}梁底两角钢截面积$A_{sp}=2A_{p1}=2\times)", basis::Ffit(A1, 5, 0), "=", basis::Ffit(Asp, 7, 1), R"(mm^2$\\)"});
 
     rp.book(R"(六、计算\\)");
     rp.book(R"(1、计算原梁受弯承载力\\[9pt])");
