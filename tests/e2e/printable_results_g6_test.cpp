@@ -430,7 +430,7 @@ INSTANTIATE_TEST_SUITE_P(
         Case{.what = "1102 h'f of 1100 mm in the existing beam",
              .code = 1102,
              .script = "choose 1035 4\nset 1120 9000\nset 1059 1700\nset 1121 1100\nset 1007 99999.9",
-             .result = {" x>ξb×h0=0.576×8960=5161.0mm,取x=5161.0mm"},
+             .result = {" x0>ξb×h00=0.576×8960=5161.0mm,取x0=5161.0mm"},
              .status = "原梁已经是超筋梁，仅梁底加强不能提高梁的受弯承载力",
              .book = {R"(\indent$+1.000\times 7.68\times( 1700- 250)\times1100.0\times(8960-0.5\times1100.0)$\\[9pt])",
                       R"(\indent$=   166234.08kN\bullet m$\\[9pt])"}},

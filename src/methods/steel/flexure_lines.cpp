@@ -96,7 +96,7 @@ const basis::SymbolNames& existing_depth_names() {
 const basis::SymbolNames& existing_depth_names_beside_trial() {
   static const basis::SymbolNames names{
       {{"x", "x_{01}"}, {"bx", "bx_{01}"}, {"b^,_fx", "b^,_fx_{01}"}, {"0.5x", "0.5x_{01}"}},
-      {{"x", "x01"}, {"0.5x", "0.5x01"}, {"ξ", "ξ01"}}};
+      {{"x", "x01"}, {"ξ", "ξ01"}}};
   return names;
 }
 
