@@ -3240,7 +3240,6 @@ const Lines kNamesToMend = {
     {409, "x"},  // 118.7mm, then 132.3mm
     // 410
     // 413
-    {413, "ψsp"},  // 1, then 2.336
     // 414
     {414, "sb"},  // 300mm, then 194.6mm
     // 415

@@ -400,13 +400,19 @@ TEST(Type413, ZoneBeyondTheLimitAndBelowTwiceCoverIsHeld) {
 // capacity substitutes, and the existing zone (x_01) keeps its own name:
 //   406, 250 x 536, a' = 373, C35 (f_c0 16.7): the iterated depth x = 248.1
 //   lies below 2a' = 746, so the capacity is taken about the compression bars
-//   with x = 2a' = 746 mm ("取x=2a'=746mm"), the summary's x.
+//   with x = 2a' = 746 mm ("取x=2a'=746mm"), the summary's x, and its factor
+//   worked out anew for it.
 //   413, 250 x 600, C20 (f_c0 9.6), As0 1473, two L75x8 (A_sp 2 x 1150 = 2300), M0k
 //   1434.48 kN m: the lag strain gives psi_sp0 < 0, held at 0, so x_1 =
 //   360 x 1473 / (1.00 x 9.6 x 250) = 530280 / 2400 = 220.9 mm, whose factor
 //   is held at 0 as well: the iteration ends with x = x_1 = 220.9 mm.
-// No line states x, x_01 or xi with a second value, and the capacity's x is
-// stated before it substitutes it.
+//   413, 255 x 563, a 42 (h0 521), C20, HPB300 (xi_b = 0.8/(1 + 270/(210000 x
+//   0.0033)) = 0.576), As0 1431.2, two L50x6: x0 = 257.8 mm, xi = 0.4948 >
+//   0.85 xi_b = 0.4896, held at x = 0.85 x 0.576 x 521 = 255.1 mm, whose
+//   factor is worked out anew for it ("重新计算psi_sp": 2.336, held at 1.0)
+//   after the iteration's psi_sp held at 1.0.
+// No line states x, x_01, xi or psi_sp with a second value, and the
+// capacity's x is stated before it substitutes it.
 TEST(Type413, DepthTakenOnIsStatedUnderItsName) {
   struct Row {
     int code;
@@ -415,10 +421,12 @@ TEST(Type413, DepthTakenOnIsStatedUnderItsName) {
     std::string result, book;
   };
   const Row rows[] = {
-      {406, "open 406\nchoose 1035 12\nchoose 1036 2\nchoose 1037 1\nradio 1115\ncheck 1060 0\nchoose 1040 3\nset 1089 250\nset 1119 600\nset 1042 40\nset 1059 0\nset 1090 0\nset 1057 0\nset 1007 1473.0\nset 1015 0.0\nset 1017 0.00\nset 1019 1000.00\nset 1021 0.0\nset 1086 0\nset 1120 5\nchoose 1035 19\nset 1119 536\nset 1057 373\nset 1007 1300.48596\nset 1015 10.844058\nset 1019 5392.0874\nset 1021 0.428131849\n", "粘钢板受弯梁复核.OUT", " 取x=2a\"= 746mm求ψsp",
-       R"(取$x=2a^,= 746mm$求$\psi_{sp}$\\[9pt])"},
+      {406, "open 406\nchoose 1035 12\nchoose 1036 2\nchoose 1037 1\nradio 1115\ncheck 1060 0\nchoose 1040 3\nset 1089 250\nset 1119 600\nset 1042 40\nset 1059 0\nset 1090 0\nset 1057 0\nset 1007 1473.0\nset 1015 0.0\nset 1017 0.00\nset 1019 1000.00\nset 1021 0.0\nset 1086 0\nset 1120 5\nchoose 1035 19\nset 1119 536\nset 1057 373\nset 1007 1300.48596\nset 1015 10.844058\nset 1019 5392.0874\nset 1021 0.428131849\n", "粘钢板受弯梁复核.OUT", " 取x=2a\"= 746mm重新计算ψsp",
+       R"(取$x=2a^,= 746mm$重新计算$\psi_{sp}$\\[9pt])"},
       {413, "open 413\nchoose 1035 12\nchoose 1036 2\nchoose 1037 1\nchoose 1039 2\nradio 1115\ncheck 1060 0\nchoose 1040 3\nset 1089 250\nset 1119 600\nset 1042 40\nset 1059 0\nset 1090 0\nset 1057 0\nset 1007 1473.0\nset 1015 0.0\nset 1017 0.00\nset 1021 0.0\nchoose 1036 4\nchoose 1039 23\nchoose 1040 3\nset 1017 1434.48083\n", kResult, " x01= 220.9 mm; ξ01=0.395",
        R"(两次计算的$\psi_{sp}$相差小于0.01,\ 结束迭代,\ 取$x=x_1=  220.9mm$\\[9pt])"},
+      {413, "open 413\nchoose 1035 12\nchoose 1036 2\nchoose 1037 1\nchoose 1039 2\nradio 1115\ncheck 1060 0\nchoose 1040 3\nset 1089 255\nset 1119 563\nset 1042 42\nset 1059 0\nset 1090 0\nset 1057 0\nset 1007 1431.2\nset 1015 0.0\nset 1017 0.00\nset 1021 0.0\n", kResult, " ξ=0.4948>0.85ξb=0.4896, 是超筋梁，取x=0.85ξb×h0=  255.1mm",
+       R"(由取定的$x$重新计算$\psi_{sp}$\\[9pt])"},
   };
   for (const Row& row : rows) {
     SCOPED_TRACE(row.code);
@@ -435,7 +443,7 @@ TEST(Type413, DepthTakenOnIsStatedUnderItsName) {
     for (const auto& f : qov::e2e::book_substitution_faults(book, checked)) faults.push_back(f);
     for (const auto& f : qov::e2e::result_file_substitution_faults(out, checked)) faults.push_back(f);
     for (const auto& f : faults)
-      for (const char* name : {"x", "x0", "x01", "ξ", "ξ01", "Mu"})
+      for (const char* name : {"x", "x0", "x01", "ξ", "ξ01", "Mu", "ψsp"})
         if (f.label == name) ADD_FAILURE() << f.label << ": " << f.what << "\n  " << f.line;
     EXPECT_GT(checked, 10);
     auto tex = s.typeset("L1", row.code);

@@ -271,9 +271,10 @@ void QOV0406(Report& rp, const int& CODE, const std::string& NAME, const Beam110
         float psi_b = 1.0f;
         if (ap > 0) {
           // (the depth taken, with its value: the lines below and the
-          // summary's x are 2a')
-          rp.book({R"(取$x=2a^,=)", I(2 * ap, 4), R"(mm$求$\psi_{sp}$\\[9pt])"});
-          rp.result({" 取x=2a\"=", I(2 * ap, 4), "mm求ψsp"});
+          // summary's x are 2a'; its factor worked out anew, a pass of its
+          // own after the iteration's)
+          rp.book({R"(取$x=2a^,=)", I(2 * ap, 4), R"(mm$重新计算$\psi_{sp}$\\[9pt])"});
+          rp.result({" 取x=2a\"=", I(2 * ap, 4), "mm重新计算ψsp"});
           const float raw = write_lag_factor(rp, "ψsp", hs_name, "2a\"", hpsi, x2a, eps0, fsp, true);
           psi_b = raw > 1.0f ? 1.0f : raw < 0.0f ? 0.0f : raw;
           book_lag_numbers(rp, R"($\psi_{sp}=\frac{0.8\times0.0033\times)", hpsi, x2a, eps0, fsp,

@@ -370,8 +370,10 @@ void QOVB413(Report& rp, const int& CODE, const std::string& NAME, const Beam110
       rp.book({R"(属超筋梁,\ 取$x=0.85\xi_bh_0=0.85\times)", basis::Fline(m.xib, 5, 3, 0.85f * static_cast<float>(h0), xl, 1), R"(\times)", I(h0, 4), "=", F(xl, 7, 1),
                R"(mm$\\[9pt])"});
       x = xl;
-      // The factor of this depth.
+      // The factor of this depth, worked out anew for it (a pass of its own:
+      // the factor held before was the iteration's).
       psi = psi_of(x);
+      rp.book(R"(由取定的$x$重新计算$\psi_{sp}$\\[9pt])");
       book_psi("sp", "x", x);
     }
 
