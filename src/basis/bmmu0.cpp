@@ -171,7 +171,7 @@ void mu0_of_section(Report& rp, const Clauses& k, const bool& fibre_limit, const
   };
 
   if (b_fp <= b) {
-    // ---- rectangular section ----
+    // ---- rectangular section ---- (its limits' line: mu0_states_limits)
     std::string brief;
     rp.book({k.depth_rect, R"(\\[9pt])"});
     x = fy * (As - As_p) / (alpha1 * fc * b);
@@ -302,7 +302,7 @@ void mu0_of_section(Report& rp, const Clauses& k, const bool& fibre_limit, const
       return;
     }
     const std::string head_flange =
-        R"($M_{u0}=\alpha_1f_cbx(h_0-0.5x)+\alpha_1f_c(b^,_f-b)h^,_f(h_0-0.5h^,_f))";
+        R"($M_{u0}=\alpha_1f_c bx(h_0-0.5x)+\alpha_1f_c(b^,_f-b)h^,_f(h_0-0.5h^,_f))";
     const std::string r_flange = " Mu0=α1Fcbx(h0-0.5x)+α1Fc(b\"f-b)h\"f(h0-0.5h\"f)";
     if (x <= xb) {
       flexure::write_x_within_limit(rp, xib, h0, xb);
@@ -499,6 +499,8 @@ const SymbolNames& existing_zone_names() {
       {{"ξb", "ξb"}, {"ξ", "ξ0"}, {"a\"s", "a\""}, {"0.5x", "0.5x0"}, {"x", "x0"}, {"α1", "α10"}}};
   return names;
 }
+
+bool mu0_states_limits(int b, int b_fp) { return b > 0 && b_fp <= b; }
 
 bool hold_negative_mu0(Report& rp, float& Mu) {
   if (!(Mu < 0.0f)) return false;

@@ -25,6 +25,11 @@ void BMMU0(Report& rp, const bool& fibre_limit, const int& a_s, const int& a_sp,
            const int& bar_grade, int& web_flag, int& over_flag, int& gb50608_flag, const float& As,
            const float& As_p, const float& fc, float& x, float& Mu, BarNames names = BarNames::plain);
 
+// Whether BMMU0 writes the section's limits " αsmax=...; ξb=..." to the
+// result file: for a rectangle (b'f <= b) of some width. A caller that states
+// them for every section writes its own line only where this is false.
+bool mu0_states_limits(int b, int b_fp);
+
 // A flexural capacity of the existing beam below zero (a' beyond h0 with the
 // compression bars' lever h0 - a' negative, or compression bars of a zone held
 // at xi_b h0 pulled by a plane-section stress below zero, GB50010-2010 6.2.8)

@@ -24,8 +24,10 @@ void write_next_band_area(Report& rp, int steel_class, const NextBandArea& a, co
   const float A = static_cast<float>(a.A);
   rp.result({" 钢材厚", steel_band_text(a.strength.band), "时(", steel_grade_name(steel_class), ", f=", f,
              "N/mm^2): 所需面积", Ffit(A, 7, 1), "mm^2"});
-  rp.book({"钢材厚", steel_band_tex(a.strength.band), R"(时()", steel_grade_name(steel_class), R"(,\ $f=)", f,
-           R"(N/mm^2$):\ 所需$)", tex, "=", Ffit(A, 7, 1), R"(mm^2$\\[9pt])"});
+  // (the area under the condition of its band, "...时所需A_sp=": the
+  // design's own A_sp above stays the one at t <= 16 mm)
+  rp.book({"钢材厚", steel_band_tex(a.strength.band), "(", steel_grade_name(steel_class), R"(,\ $f=)", f,
+           R"(N/mm^2$)时所需$)", tex, "=", Ffit(A, 7, 1), R"(mm^2$\\[9pt])"});
 }
 
 }  // namespace lines

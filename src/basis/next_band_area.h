@@ -27,7 +27,7 @@ namespace lines {
 // Its records, after the area the design gives at t <= 16 mm, to the result
 // file and the book (`tex` the area's symbol, e.g. "A_{sp}", "A_a=A^,_a"):
 //   " 钢材厚16<t≤40mm时(Q235, f=205N/mm^2): 所需面积  886.4mm^2"
-//   "钢材厚$16<t\leq40$mm时(Q235,\ $f=205N/mm^2$):\ 所需$A_{sp}=  886.4mm^2$\\[9pt]"
+//   "钢材厚$16<t\leq40$mm(Q235,\ $f=205N/mm^2$)时所需$A_{sp}=  886.4mm^2$\\[9pt]"
 // nothing where the area is none.
 void write_next_band_area(Report& rp, int steel_class, const NextBandArea& a, const char* tex);
 }  // namespace lines

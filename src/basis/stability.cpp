@@ -88,6 +88,8 @@ float circle_area(int D) { return column_section_area(0, D, kQuarterPi); }
 
 float existing_column_area(int b, int h) { return column_section_area(b, h, kQuarterPi); }
 
+float beam_section_area(int b, int h) { return b < 1 ? 0.0f : static_cast<float>(b) * static_cast<float>(h); }
+
 bool COLUMN0(Report& caller, const int& b, const int& h, const int& fcu, const int& grade,
              const int& l0, const float& As, float& Nu, BarNames names, const ColumnAreaName& area,
              const SymbolNames& symbols) {

@@ -52,6 +52,10 @@ float circle_area(int D);
 // The area (mm2) of the existing column that COLUMN0 takes: b x h, or the
 // circle of diameter h where b = 0 (circle_area).
 float existing_column_area(int b, int h);
+// The section (mm2) of a rectangular beam b x h (mm): b h in single
+// precision, as the sums of bars held against it take it (a beam has no
+// circle: no width, no section).
+float beam_section_area(int b, int h);
 // The section (mm2) of a rectangular column b x h (mm) whose four corners are
 // rounded to the radius r (mm), as a laminate or a wrap asks of them: b h
 // less the corner squares' parts outside the quarter circles, (4 - pi) r^2

@@ -265,11 +265,12 @@ TEST_F(Bmmu0, OverReinforcedTSectionWithoutCompressionBars) {
   const Lines b = b9();
   // x = (1620000 - 500500)/3575 = 313.15 > xb = 0.51765*560 = 289.88, x := xb;
   // Mu = 3575*289.882*(560 - 144.941) + 500500*510 = 685.39e6. Here the formula
-  // line reads "f_cbx" without blanks and h'f of the flange line is F5.1.
+  // line reads "f_c bx" (a blank before the width: a caller's names take
+  // the zone's x with it) and h'f of the flange line is F5.1.
   ASSERT_EQ(b.size(), 11u);
   EXPECT_EQ(b[5], R"($x>\xi_bh_0=0.518\times 560= 289.9mm$,\ 取$x=\xi_bh_0= 289.9mm$\\[9pt])");
   EXPECT_EQ(b[6], R"(按照《混凝土结构设计规范》式(6.2.11-2)\\[9pt])");
-  EXPECT_EQ(b[7], R"($M_{u0}=\alpha_1f_cbx(h_0-0.5x)+\alpha_1f_c(b^,_f-b)h^,_f(h_0-0.5h^,_f)$\\[9pt])");
+  EXPECT_EQ(b[7], R"($M_{u0}=\alpha_1f_c bx(h_0-0.5x)+\alpha_1f_c(b^,_f-b)h^,_f(h_0-0.5h^,_f)$\\[9pt])");
   EXPECT_EQ(b[8], R"(\indent$=1.000\times14.3\times 250\times 289.9\times( 560-0.5\times 289.9)$\\[9pt])");
   EXPECT_EQ(b[9], R"(\indent$+1.000\times14.3\times(  600- 250)\times 100.0\times( 560-0.5\times100.0)$\\[9pt])");
   EXPECT_EQ(b[10], R"(\indent$=      685.39kN\bullet m$\\[9pt])");

@@ -279,10 +279,10 @@ const std::vector<Choice> kReplacement203 = {{9.6, "choose 1036 1"},  {11.9, "ch
   "set 1057 40\nchoose 1035 18\nchoose 1036 4\nset 1007 1473\nset 1015 402\nset 1017 0\n" \
   "choose 1037 1\nset 1021 0\n"
 
-// 406's capacity: Mu, or, where the plate raises it beyond 40 %, the 1.4 Mu0
-// it is taken as ("取Mu=1.4Mu0=", GB50367-2013 9.2.1), still the capacity
-// the load is held against.
-#define kPlateCapacity406 R"(Mu=(?:1\.4Mu0=)?\s*([0-9.]+)kN)"
+// 406's capacity: Mu (under seismic design MuE, its last line), or, where
+// the plate raises it beyond 40 %, the 1.4 Mu0 it is taken as ("取Mu=1.4Mu0=",
+// GB50367-2013 9.2.1), still the capacity the load is held against.
+#define kPlateCapacity406 R"(MuE?=(?:1\.4Mu0=)?\s*([0-9.]+)kN)"
 
 // 407 -> 408: beam 250 x 600 (a 40) of C30, HPB300 stirrups 2 x 8 mm @200,
 // Q235 strips 4 x 60 mm as U-hoops anchored by adhesive (psi_vb 0.92)
@@ -894,7 +894,7 @@ const Row kRows[] = {
     // statically, 914.9 mm2, rounded up to 2 L50x5 (960.6); 413 divides the
     // static capacity by gamma_RE 0.75: 0.129/0.75 = 0.172 kN m per mm2.
     {"405/413 seismic", 405, kBeam405 "set 1086 9\ncheck 1060 1\nchoose 1040 3\nset 1019 480", R"(Asp=([0-9.]+)mm)",
-     0.1, 0, {{960.6, "choose 1039 1"}}, 413, kBeam405 "{A}\ncheck 1060 1\nchoose 1040 3", R"(Mu=\s*([0-9.]+)kN)",
+     0.1, 0, {{960.6, "choose 1039 1"}}, 413, kBeam405 "{A}\ncheck 1060 1\nchoose 1040 3", R"(MuE=\s*([0-9.]+)kN)",
      480, 0.172, 0.07},
     // Seismic, class C: N 800 kN, Mm 642, Mn 449.4 kN m (e0 802.5, Mn/Mm
     // 0.7), a_a 13: A'a = 1879.4 mm2, rounded up to 2 L70x7 (1884); both take

@@ -184,7 +184,7 @@ INSTANTIATE_TEST_SUITE_P(
              .script = "set 1090 250\nset 1120 600\nset 1042 40\nset 1057 40\nset 1059 600\nset 1121 60\n"
                        "choose 1035 14\nchoose 1036 4\nset 1007 1520\nset 1015 402\ncheck 1060 0\nchoose 1037 2\n"
                        "choose 1040 3\nset 1086 9\nset 1089 0\nset 1119 0",
-             .result = {" x=   64.5mm>h\"f, 属于第二类T形截面, 重算x", below_result("  70.7", "80"),
+             .result = {" x=   64.5mm>h\"f, 属于第二类T形截面", " 重新计算x", below_result("  70.7", "80"),
                         " Mu=Fy×As×(h-as-a\"s)+Fr×Ard×(h-a\"s)+Fr×Arc×(h-ac-a\"s)=   368.95kN·m"},
              .status = "x=70.7<2a'=80mm,Mu=368.95kN·m",
              .book = {below_book("  70.7", "80"),

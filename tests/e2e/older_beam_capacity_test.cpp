@@ -49,9 +49,10 @@ TEST_P(OlderClassBeam, CitesTheAppraisalStandardsCapacity) {
   for (const std::string& piece :
        {std::string(R"(1、计算原梁受弯承载力\\[9pt])"), std::string(R"(按照《建筑抗震鉴定标准》GB50023-2009式(E.0.2-2)\\[9pt])"),
         std::string(R"({1\times13.5\times 250}=   65.6mm$)"),
-        // (405 names the existing depth x_0, its own x being the strengthened section's)
+        // (405 names the existing depth x_0, its own x being the strengthened
+        // section's; 413 x_01, its x_0 being the strengthened section's trial)
         c.code == 405 ? std::string(R"(算出的$x_0=  65.6mm,\ $取$x_0=2a^,=   70.0mm$\\[9pt])")
-                      : std::string(R"(算出的$x=  65.6mm,\ $取$x=2a^,=   70.0mm$\\[9pt])"),
+                      : std::string(R"(算出的$x_{01}=  65.6mm,\ $取$x_{01}=2a^,=   70.0mm$\\[9pt])"),
         std::string(R"(按照《建筑抗震鉴定标准》GB50023-2009式(E.0.2-1)\\[9pt])"),
         std::string(R"(( 560- 35)=      179.55kN\bullet m$)")}) {
     const std::size_t i = book.find(piece, at);
@@ -60,7 +61,7 @@ TEST_P(OlderClassBeam, CitesTheAppraisalStandardsCapacity) {
   }
   EXPECT_EQ(book.find("《混凝土结构设计规范》式(6.2."), std::string::npos);
   const std::string result = s.file(c.result_file);
-  qov::e2e::expect_in_order(result, {c.code == 405 ? " 算出的x0=  65.6mm, 取x0=2a\"=  70.00mm" : " 算出的x=  65.6mm, 取x=2a\"=  70.00mm",
+  qov::e2e::expect_in_order(result, {c.code == 405 ? " 算出的x0=  65.6mm, 取x0=2a\"=  70.00mm" : " 算出的x01=  65.6mm, 取x01=2a\"=  70.00mm",
                                      " 按照《建筑抗震鉴定标准》GB50023-2009式(E.0.2-1), Mu0=Fy0×As0×(h0-a\")"});
 }
 

@@ -315,7 +315,7 @@ INSTANTIATE_TEST_SUITE_P(
              .code = 1102,
              .script = "choose 1035 14\nchoose 1040 6\nset 1057 440\nset 1015 99999.9\nset 1007 100\n"
                        "set 1089 1\nset 1119 125\nset 1086 0",
-             .result = {" a=(Fy×As×a0+Fr×Arc×Acd)/(Fy×As+Fr×Arc+Fr×Ard)= 100.2mm",
+             .result = {" a=(Fy×As×a0+Fr×Arc×ac)/(Fy×As+Fr×Arc+Fr×Ard)= 100.2mm",
                         " x<2a\"=880mm(受压区高度不为正), 受压钢筋未达屈服，按GB50010-2010第6.2.14条对受压钢筋合力点取矩",
                         " 错误！Mu≤0，受压钢筋合力点低于加固后受拉合力点，无法计算！"},
              .status = "错误！Mu≤0，受压钢筋合力点低于加固后受拉合力点，无法计算！",

@@ -418,7 +418,7 @@ INSTANTIATE_TEST_SUITE_P(
         Case{.what = "1102 ac of 1050 mm",
              .code = 1102,
              .script = "set 1120 6000\nset 1089 2\nset 1119 700\nset 1007 1000",
-             .result = {" a=(Fy×As×a0+Fr×Arc×Acd)/(Fy×As+Fr×Arc+Fr×Ard)= 122.8mm"},
+             .result = {" a=(Fy×As×a0+Fr×Arc×ac)/(Fy×As+Fr×Arc+Fr×Ard)= 122.8mm"},
              .status = "x=136.2mm,Mu=1708.52kN·m",
              .book = {R"($=\frac{270.\times 1000.0\times 40+ 1122.4\times  21.48\times1050.0+0}{270.\times 1000.0+ 1122.4\times  21.48+ 1122.4\times   0.00}= 122.8mm$\\[9pt])"}},
         // 1102, a T beam b 250, b'f 1700, h'f 1100, h 9000 (h0 8960), C16
@@ -430,7 +430,7 @@ INSTANTIATE_TEST_SUITE_P(
         Case{.what = "1102 h'f of 1100 mm in the existing beam",
              .code = 1102,
              .script = "choose 1035 4\nset 1120 9000\nset 1059 1700\nset 1121 1100\nset 1007 99999.9",
-             .result = {" x>ξb×h0=0.576×8960=5161.0mm,取x=5161.0mm"},
+             .result = {" x0>ξb×h00=0.576×8960=5161.0mm,取x0=5161.0mm"},
              .status = "原梁已经是超筋梁，仅梁底加强不能提高梁的受弯承载力",
              .book = {R"(\indent$+1.000\times 7.68\times( 1700- 250)\times1100.0\times(8960-0.5\times1100.0)$\\[9pt])",
                       R"(\indent$=   166234.08kN\bullet m$\\[9pt])"}},

@@ -242,7 +242,7 @@ INSTANTIATE_TEST_SUITE_P(
                  .script = "set 1090 250\nset 1120 500\nset 1042 40\nset 1057 0\nset 1059 0\nset 1121 0\n"
                            "choose 1035 14\nchoose 1036 4\nset 1007 1017\nset 1015 0\nchoose 1037 2\nchoose 1040 2\n"
                            "set 1086 4\nset 1089 2\nset 1119 50",
-                 .result = {" a=(Fy×As×a0+Fr×Arc×Acd)/(Fy×As+Fr×Arc+Fr×Ard)=  39.4mm",
+                 .result = {" a=(Fy×As×a0+Fr×Arc×ac)/(Fy×As+Fr×Arc+Fr×Ard)=  39.4mm",
                             " x=(Fy×As+Fr×Ar-Fy×A\"s)/(α1×Fc×b)=   132.8mm"},
                  .book = {R"($a=\frac{f_yA_sa_0+f_rA_{rc}a_c+f_rA_{rd}\times0}{f_yA_s+f_rA_{rc}+f_rA_{rd}}$\\[9pt])",
                           R"($x=\frac{f_yA_s+f_rA_r-f^,_yA^,_s}{\alpha_1f_{c0}b}$\\[9pt])",

@@ -3224,11 +3224,7 @@ const Lines kNamesToMend = {
     // 403 (its named lines are being mended elsewhere)
     {403, "ζc"},  // 1, then 4.396
     // 405
-    {405, "Asp"},  // 1091.54mm^2, then 1144.8mm^2
     // 406
-    {406, "Mu"},  // 366.15kN·m, then 488.2kN·m
-    {406, "x"},  // 104.7mm, then 166mm
-    {406, "ξ"},  // 0.203, then 0.321
     // 407
     // 408
     // 409 (its named lines are being mended elsewhere)
@@ -3238,12 +3234,7 @@ const Lines kNamesToMend = {
     {409, "e0"},  // 436.4mm, then 473.8mm
     {409, "x"},  // 118.7mm, then 132.3mm
     // 410
-    {410, "Asp"},  // 1346.6mm^2, then 1412.3mm^2
     // 413
-    {413, "Mu"},  // 369.74kN·m, then 492.99kN·m
-    {413, "x"},  // 113mm, then 167.9mm
-    {413, "ξ"},  // 0.194, then 0.288
-    {413, "ψsp"},  // 1, then 2.336
     // 414
     // 415
     // 416
@@ -3256,21 +3247,8 @@ const Lines kNamesToMend = {
     // 805 (its named lines are being mended elsewhere)
     // 806
     // 1101
-    {1101, "x"},  // 109.6mm, then 170.5mm
     // 1102
-    {1102, "a"},  // 42mm, then 27mm
-    {1102, "x"},  // 109.6mm, then 170.6mm
-    {1102, "ξ"},  // 0.244, then 0.38
     // 1202
-    {1202, "As"},  // 2000mm^2, then 600mm^2
-    {1202, "M0"},  // 377.37kN·m, then 116.58kN·m
-    {1202, "M0E"},  // 503.16kN·m, then 155.44kN·m
-    {1202, "V"},  // 260.78kN, then 245.44kN
-    {1202, "[V]"},  // 479.25kN, then 338.29kN
-    {1202, "a\""},  // 40mm, then 0mm
-    {1202, "h0"},  // 769mm, then 772mm
-    {1202, "x"},  // 135.3mm, then 145mm
-    {1202, "γRa"},  // 0.85, then 0.75
 };
 
 constexpr int kNameMembers = 10;
@@ -3454,7 +3432,6 @@ const Lines kSubstitutedToMend = {
     {404, "αafaAa"},  // unstated, in fy0As0(h01-a")+αafaAa(h0-a")
     {404, "ψscfc0Ac0"},  // unstated, in 0.9φ[ψscfc0Ac0+f"y0A"s0+αaf"aA"a]
     // 406
-    {406, "x"},  // 100.1 substituted, stated 97.5mm, in (x)/(h0)
     // 407
     {407, "Asp"},  // unstated, in (2×t×w)/((Asp)/(ssp))
     {407, "Ssp"},  // unstated, in (2t×w×Ssp)/Asp
@@ -3470,9 +3447,6 @@ const Lines kSubstitutedToMend = {
     {411, "Aa"},  // unstated, in (2×t×w)/((Aa)/(sa))
     // 412
     // 413
-    {413, "ξbh0"},  // 557 substituted, stated 320.8mm, in 0.85ξbh0
-    {413, "ψspfspAsp"},  // unstated, in (ψspfspAsp+fy0As0-f"y0A"s0-f"spA"sp)/(α1fc0b)
-    {413, "ψspfspAspaa"},  // unstated, in α1fc0bx(h-x/2)+f"y0A"s0(h-a")+f"spA"sph-fy0As...
     // 414
     // 415
     // 416
@@ -3516,32 +3490,8 @@ const Lines kSubstitutedToMend = {
     // 1005
     // 1006 (its named lines are being mended elsewhere)
     // 1101
-    {1101, "F\"y"},  // unstated, in (Fy×As-F"y×A"s)/(α10×Fc0×b)
-    {1101, "Fc0"},  // unstated, in (Fy×As-F"y×A"s)/(α10×Fc0×b)
-    {1101, "a\""},  // unstated, in α10fc0bx(h0-0.5x)+f"yA"s(h0-a")
-    {1101, "h0"},  // unstated, in α10fc0bx(h0-0.5x)+f"yA"s(h0-a")
-    {1101, "α10"},  // unstated, in (Fy×As-F"y×A"s)/(α10×Fc0×b)
-    {1101, "α10fc0b"},  // unstated, in (fyAs-f"yA"s)/(α10fc0b)
-    {1101, "α10fc0bx"},  // unstated, in α10fc0bx(h0-0.5x)+f"yA"s(h0-a")
     // 1102
-    {1102, "F\"y"},  // unstated, in (Fy×As-F"y×A"s)/(α10×Fc0×b)
-    {1102, "Fc0"},  // unstated, in (Fy×As-F"y×A"s)/(α10×Fc0×b)
-    {1102, "Fy"},  // unstated, in (Fy×As-F"y×A"s)/(α10×Fc0×b)
-    {1102, "a\""},  // unstated, in α10fc0bx(h0-0.5x)+f"yA"s(h0-a")
-    {1102, "h0"},  // unstated, in α10fc0bx(h0-0.5x)+f"yA"s(h0-a")
-    {1102, "α10"},  // unstated, in (Fy×As-F"y×A"s)/(α10×Fc0×b)
-    {1102, "α10fc0b"},  // unstated, in (fyAs-f"yA"s)/(α10fc0b)
-    {1102, "α10fc0bx"},  // unstated, in α10fc0bx(h0-0.5x)+f"yA"s(h0-a")
     // 1202
-    {1202, "A\"s"},  // 600 substituted, stated 0mm^2, in (fy(As-A"s))/(fcmb)
-    {1202, "As"},  // 2000 substituted, stated 1500mm^2, in (fy(As-A"s))/(fcmb)
-    {1202, "Fc"},  // unstated, in 0.25Fc×b×h0
-    {1202, "M0"},  // unstated, in M0/γRa
-    {1202, "a\""},  // unstated, in Fy×As(h0-a")
-    {1202, "fcbh0"},  // unstated, in 0.25fcbh0
-    {1202, "fyvh0Asv"},  // unstated, in 0.07fcbh0+1.5fyvh0Asv/s
-    {1202, "h0"},  // unstated, in Fy×As(h0-a")
-    {1202, "γRa"},  // unstated, in M0/γRa
     // Found on members the whole-range draws reach once the operands' places
     // and 6.2.3's ratio at a given e0 were in (still to mend):
     {116, "fcaA"},  // the same (f_ca and A, each stated)

@@ -12,8 +12,10 @@
 #include <ostream>
 #include <regex>
 #include <string>
+#include <vector>
 
 #include "e2e/e2e_support.h"
+#include "e2e/printed_lines.h"
 
 using qov::e2e::expect_in_order;
 using qov::e2e::lines_of;
@@ -154,13 +156,14 @@ TEST(Type1101, SecondClassTee) {
   ASSERT_EQ(r.status, 0) << r.trace;
   expect_in_order(s.file("PSWR梁正截面设计.OUT"), {
       " x=    95.1mm",
-      " x>h\"f, 属于第二类T形截面, 重算x=   110.7mm",
+      " x>h\"f, 属于第二类T形截面, 重新计算x=   110.7mm",
       " ξ≤0.95ξb=0.4918, 满足要求。",
       " Ar={α1×Fc0×[(b\"f-b)×h\"f+bx]-Fy(As-A\"s)}/Fr=  207.33mm^2",
   });
   EXPECT_EQ(r.statuses().back(), "x=110.7mm,Ar=207.33mm^2");
   expect_in_order(s.book("L111", 1101), {
-      R"($=   95.1mm> h^,_f$,\ 属于第二类T形截面,\ 重算$x$\\[9pt])",
+      R"($=   95.1mm> h^,_f$,\ 属于第二类T形截面\\[9pt])",
+      R"(重新计算$x$\\[9pt])",
       R"(\indent$=   110.7mm$\\[9pt])",
       R"(\indent$=  207.33mm^2$\\[9pt])",
   });
@@ -290,7 +293,7 @@ TEST(Type1102, RectangleWithSideRopes) {
       " 构件重要性：一般构件，非抗震设计",
       " 1、计算原梁受弯承载力",
       " 2、计算加固梁所有钢筋、钢丝绳重心距梁底高度",
-      " a=(Fy×As×a0+Fr×Arc×Acd)/(Fy×As+Fr×Arc+Fr×Ard)=  39.4mm",
+      " a=(Fy×As×a0+Fr×Arc×ac)/(Fy×As+Fr×Arc+Fr×Ard)=  39.4mm",
       " h0=h-a=  500-  39.4= 460.6mm",
       " 3、计算加固梁受压区高度",
       " x=(Fy×As+Fr×Ar-Fy×A\"s)/(α1×Fc×b)=   132.8mm",
@@ -388,9 +391,10 @@ TEST(Type1102, SecondClassTeeCappedForAnImportantMember) {
   ASSERT_EQ(r.status, 0) << r.trace;
   expect_in_order(s.file("PSWR梁正截面复核.OUT"), {
       " 构件重要性：重要构件，非抗震设计",
-      " a=(Fy×As×a0+Fr×Arc×Acd)/(Fy×As+Fr×Arc+Fr×Ard)=  34.9mm",
+      " a=(Fy×As×a0+Fr×Arc×ac)/(Fy×As+Fr×Arc+Fr×Ard)=  34.9mm",
       " x=(Fy×As+Fr×Ar-Fy×A\"s)/(α1×Fc×b\"f)=   174.2mm",
-      " x=  174.2mm>h\"f, 属于第二类T形截面, 重算x",
+      " x=  174.2mm>h\"f, 属于第二类T形截面",
+      " 重新计算x",
       " x=[Fy×As+Fr×Ar-Fy×A\"s-α1×Fc×(b\"f-b)×h\"f]/(α1×Fc×b)=   288.3mm",
       " ξ=x/h00=  288.3/ 460=0.627",
       " ξ>0.90ξb=0.4659, 不满足要求。取0.90ξb",
@@ -399,7 +403,7 @@ TEST(Type1102, SecondClassTeeCappedForAnImportantMember) {
   EXPECT_EQ(r.statuses().back(), "x=214.3mm,Mu=244.70kN·m");
   expect_in_order(s.book("L111", 1102), {
       R"(由JGJ/T325-2014式(4.2.5-4)(改正)\\[9pt])",
-      R"($x=0.90\xi_bh_0=0.90\times0.518\times 460= 214.3mm$\\[9pt])",
+      R"($x=0.90\xi_bh_{00}=0.90\times0.518\times 460= 214.3mm$\\[9pt])",
   });
   expect_typesets(s, 1102);
 }
@@ -541,4 +545,57 @@ TEST(Type1101, RopeAreaLineNamesAlphaOneForEveryGrade) {
   EXPECT_EQ(checked + refused, static_cast<int>(grades->items.size()));
   EXPECT_LE(refused, 2);      // (C13, C14: below C15)
   EXPECT_GE(below_one, 5);    // C55 ... C80
+}
+
+// The existing beam's capacity states what it substitutes before it, under
+// the names its formulas use, and names its zone x_0, xi_0 apart from the
+// strengthened beam's x, xi: the rectangle of the cases above (250 x 500,
+// a 40, As 1017, C30, HRB400), in the design and the check.
+//   h0 = 500 - 40 = 460 (1102: h00, its h0 is the depth to the resultant of
+//   bars and ropes), a' = 0, f'y = 360, f_c0 = 14.3, alpha_10 = 1.00,
+//   xi_b = 0.518; x0 = 360 x 1017 / (1 x 14.3 x 250) = 102.4, xi0 = 102.4/460
+//   = 0.223. 1102 names the bars' distance a_0 in its input: its a is the
+//   resultant, 39.4 mm.
+// Neither file states a name with a second value, nor substitutes a symbol
+// it has not stated with that value.
+TEST(Type1101, ExistingBeamStatesItsFactorsUnderItsOwnNames) {
+  struct Row {
+    int code;
+    const char* file;
+    std::vector<std::string> result, book;
+  };
+  const Row rows[] = {
+      {1101,
+       "PSWR梁正截面设计.OUT",
+       {" h0=h-a= 500- 40= 460mm; a\"=  0mm; Fy=360.MPa; F\"y=360.MPa; Fc0=14.3MPa; α10=1.00",
+        " x0=(Fy×As-F\"y×A\"s)/(α10×Fc0×b)=[ 360.×(  1017.0-     0.0)]/(1×14.3× 250)=  102.4mm",
+        " x0= 102.4 mm; ξ0=0.223"},
+       {R"($h_0=h-a= 500- 40= 460mm$,\ $a^,=  0mm$,\ $\alpha_{10}=1.00$,\ $\xi_b=0.518$\\[9pt])",
+        R"($x_0\leq\xi_bh_0=0.518\times 460mm=  238.1mm$\\[9pt])"}},
+      {1102,
+       "PSWR梁正截面复核.OUT",
+       {" h00=h-as= 500- 40= 460mm; a\"=  0mm; Fy=360.MPa; F\"y=360.MPa; Fc0=14.3MPa; α10=1.00",
+        " x0=(Fy×As-F\"y×A\"s)/(α10×Fc0×b)=[ 360.×(  1017.0-     0.0)]/(1×14.3× 250)=  102.4mm",
+        " x0= 102.4 mm; ξ0=0.223", " a=(Fy×As×a0+Fr×Arc×ac)/(Fy×As+Fr×Arc+Fr×Ard)=  39.4mm"},
+       {R"(\>受拉钢筋合力点至截面近边距离：\ $a_0= 40mm$\\)",
+        R"($h_{00}=h-a_0= 500- 40= 460mm$,\ $a^,=  0mm$,\ $\alpha_{10}=1.00$,\ $\xi_b=0.518$\\[9pt])",
+        R"($x_0\leq\xi_bh_{00}=0.518\times 460mm=  238.1mm$\\[9pt])"}},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.code);
+    Session s;
+    Outcome r = calculate(s, row.code, Beam{});
+    ASSERT_EQ(r.status, 0) << r.trace;
+    const std::string out = s.file(row.file), book = s.book("L111", row.code);
+    expect_in_order(out, row.result);
+    expect_in_order(book, row.book);
+    int checked = 0;
+    std::vector<qov::e2e::LineFault> faults = qov::e2e::book_name_faults(book, checked);
+    for (const auto& f : qov::e2e::result_file_name_faults(out, checked)) faults.push_back(f);
+    for (const auto& f : qov::e2e::book_substitution_faults(book, checked)) faults.push_back(f);
+    for (const auto& f : qov::e2e::result_file_substitution_faults(out, checked)) faults.push_back(f);
+    for (const auto& f : faults) ADD_FAILURE() << f.label << ": " << f.what << "\n  " << f.line;
+    EXPECT_GT(checked, 10);
+    expect_typesets(s, row.code);
+  }
 }

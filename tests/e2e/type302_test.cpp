@@ -8,7 +8,9 @@
 // 14.3; fy 300 (HRB335), 360 (HRB400), 435 (HRB500); xi_b 0.518 for HRB400.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "e2e/e2e_support.h"
@@ -608,4 +610,26 @@ TEST(Type302, EachLineStatesWhatItSubstitutes) {
       " 由GB50367-2013式(7.3.1-1), Ap,est=△M/(Fpy×ηh02)=   574.87mm^2",
       " 可配2φ25mm钢筋, Ap=    981.8mm^2",
   });
+}
+
+// The section's limits are said once in the result file: the existing beam's
+// capacity writes them for a rectangle, 302 itself for a T section, whose
+// capacity does not.
+//   Rectangle (C30, HRB400): xi_b = 0.8/(1 + 360/(0.0033 x 200000)) = 0.5176,
+//   alpha_s,max = 0.5176 x (1 - 0.5 x 0.5176) = 0.3836.
+//   T section (C25, HRB335): xi_b = 0.8/(1 + 300/660) = 0.5500, alpha_s,max =
+//   0.55 x 0.725 = 0.3988.
+TEST(Type302, LimitsSaidOnce) {
+  Beam t;
+  t.b = 200, t.h = 500, t.a = 35, t.bf = 400, t.hf = 80, t.ap2 = 35, t.Asp = 226;
+  t.concrete_item = 13, t.bar_item = 3, t.tie_item = 4, t.As = 942, t.M = 260, t.level = 0.8;
+  t.ap = 50;
+  for (const auto& [beam, line] : {std::pair{Beam{}, " αsmax= 0.384; ξb= 0.518"}, std::pair{t, " αsmax= 0.399; ξb= 0.550"}}) {
+    SCOPED_TRACE(line);
+    Session s;
+    const Outcome r = calculate(s, beam);
+    ASSERT_EQ(r.status, 0) << r.trace;
+    const std::vector<std::string> lines = lines_of(s.file(kResult));
+    EXPECT_EQ(std::count(lines.begin(), lines.end(), std::string(line)), 1) << s.file(kResult);
+  }
 }

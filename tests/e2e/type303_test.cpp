@@ -13,12 +13,15 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <algorithm>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "e2e/e2e_support.h"
 
 using qov::e2e::expect_in_order;
+using qov::e2e::lines_of;
 using qov::e2e::Outcome;
 using qov::e2e::Session;
 
@@ -1057,4 +1060,23 @@ TEST(Type303, EachLineStatesWhatItSubstitutes) {
       " x0=(Fy0×As0-F\"y0×A\"s0)/(α10×Fc0×b)=[ 360.×(  1256.0-     0.0)]/(1×14.3× 250)=  126.5mm",
       " x0= 126.5 mm; ξ0=0.226",
   });
+}
+
+// The section's limits are said once in the result file: the existing beam's
+// capacity writes them for a rectangle, 303 itself for a T section, whose
+// capacity does not.
+//   Rectangle (C30, HRB400): xi_b = 0.8/(1 + 360/(0.0033 x 200000)) = 0.5176,
+//   alpha_s,max = 0.5176 x (1 - 0.5 x 0.5176) = 0.3836.
+//   T section of the mid-span strut (C25, HRB335): xi_b = 0.8/(1 + 300/660) =
+//   0.5500, alpha_s,max = 0.55 x 0.725 = 0.3988.
+TEST(Type303, LimitsSaidOnce) {
+  for (const auto& [beam, line] :
+       {std::pair{Beam{}, " αsmax= 0.384; ξb= 0.518"}, std::pair{mid_span_strut_beam(), " αsmax= 0.399; ξb= 0.550"}}) {
+    SCOPED_TRACE(line);
+    Session s;
+    const Outcome r = calculate(s, beam);
+    ASSERT_EQ(r.status, 0) << r.trace;
+    const std::vector<std::string> lines = lines_of(s.file(kResult));
+    EXPECT_EQ(std::count(lines.begin(), lines.end(), std::string(line)), 1) << s.file(kResult);
+  }
 }

@@ -276,7 +276,7 @@ TEST(Type405, AreaNamesItsBandAndGivesTheNextBandsArea) {
   });
   expect_in_order(s.book("P5D", 405), {
       R"(\hspace{2em}3、钢板强度设计值$f_{sp}=215.N/mm^2$,\ $f^,_{sp}=215.N/mm^2$,\ (Q235,\ $t\leq16$mm),\ 考虑二次受力影响\\)",
-      R"(钢材厚$16<t\leq40$mm时(Q235,\ $f=205N/mm^2$):\ 所需$A_{sp}=  886.4mm^2$\\[9pt])",
+      R"(钢材厚$16<t\leq40$mm(Q235,\ $f=205N/mm^2$)时所需$A_{sp}=  886.4mm^2$\\[9pt])",
   });
   expect_typesets(s, "P5D");
   EXPECT_EQ(r.statuses().back(), "x=173.5mm,弯矩提高=23.7%, Mu=520.07kN·m,Lsp≥ 5360.8mm");
@@ -326,7 +326,7 @@ TEST(Type405, BondedSteelFlexureStatesWhatItsFormulasSubstitute) {
             std::string(row.depth).substr(std::string(row.depth).rfind('=') + 1) + R"(mm$\\[9pt])",
         row.code == 416 ? R"($M_{u0}=\alpha_1f_{c0}b^,_fx_0(h_0-x_0/2)+f^,_{y0}A^,_{s0}(h_0-a^,)$\\[9pt])"
                         : row.code == 405 ? R"($M_{u0}=\alpha_{10}f_{c0}bx_0(h_0-0.5x_0)+f^,_{y0}A^,_{s0}(h_0-a^,)$\\[9pt])"
-                                          : R"($M_{u0}=\alpha_{10}f_{c0}bx(h_0-0.5x)+f^,_{y0}A^,_{s0}(h_0-a^,)$\\[9pt])",
+                                          : R"($M_{u0}=\alpha_{10}f_{c0}bx_{01}(h_0-0.5x_{01})+f^,_{y0}A^,_{s0}(h_0-a^,)$\\[9pt])",
     });
     const char* file = row.code == 405 ? kResult
                        : row.code == 406 ? "粘钢板受弯梁复核.OUT"
@@ -336,7 +336,7 @@ TEST(Type405, BondedSteelFlexureStatesWhatItsFormulasSubstitute) {
         " α1=1.00; α10=1.00; Fc0=14.3; Fy0=" + fy + "; F\"y0=" + fy + "MPa; As0=" + row.as0 + "; A\"s0=    0.0mm^2",
         " Fsp=215.; F\"sp=215.; Esp=206000MPa; εcu=0.0033",
         row.code == 416 ? " Mu0=α1×Fc0×b\"f×x0×(h0-0.5x0)+F\"y0×A\"s0×(h0-a\")"
-        : row.code == 405 ? " Mu0=α1×Fc0×b×x0(h0-x0/2)+Fy0×A\"s0×(h0-a\")" : " Mu0=α1×Fc0×b×x(h0-x/2)+Fy0×A\"s0×(h0-a\")",
+        : row.code == 405 ? " Mu0=α1×Fc0×b×x0(h0-x0/2)+Fy0×A\"s0×(h0-a\")" : " Mu0=α1×Fc0×b×x01(h0-x01/2)+Fy0×A\"s0×(h0-a\")",
     });
   }
 }

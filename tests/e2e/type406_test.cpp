@@ -74,7 +74,7 @@ TEST(Type406, StaticPlateOnARectangle) {
       R"(\>梁底补强加固钢板厚度$t_{sp}=   5mm$\\)",
       R"(\hspace{2em}3、钢板强度设计值$f_{sp}=215.N/mm^2$,\ $f^,_{sp}=215.N/mm^2$,\ (Q235,\ $t\leq16$mm),\ 不考虑二次受力影响\\)",
       R"($\psi_{sp}f_{sp}A_{sp}=   107500.N,\ f_{y0}A_{s0}=   530280.N,\ x_0=  178.4mm$\\[9pt])",
-      R"($\psi_{sp}$与原假设的相同,\ $x$不必重算。\\[9pt])",
+      R"($\psi_{sp}$与原假设的相同,\ $x$不必重算,\ 取$x=x_0=  178.4mm$\\[9pt])",
       R"(\indent$=1.00\times14.3\times 250\times  178.4\times( 600-  178.4/2)+360.\times    0.0\times( 600-  0)+215.\times    0.0\times 600-360.\times 1473.0\times 40=      304.57kN\bullet m$\\[9pt])",
       R"($f_t= 1.43MPa,\ 0.5f_t=0.715MPa$,\ 取$f_{bd}=0.715MPa$\\[9pt])",
       R"($x=    178.4mm$,\ 弯矩提高     18.2$\%, Mu=      304.57kN\bullet m$\\[9pt])",
@@ -169,7 +169,7 @@ TEST(Type406, SeismicClassAUsesTheAppraisalCapacity) {
       " x0=(ψsp×Fsp×Asp+Fy0×As0-F\"y0×A\"s0-F\"sp×A\"sp)/(α1×Fcm×B)=  156.0mm",
       " 抗震设计, 按γRa·M≤Mu(GB50011-2010 5.4.2): MuE=Mu/γRa=   395.77/0.6375=   620.81kN·m",
       " 弯矩提高系数>40.0%, 取MuE=1.4Mu0E=1.4×428.47=599.86kN·m",
-      " x= 156.0mm, Mu=   599.86kN·m",
+      " x= 156.0mm, MuE=   599.86kN·m",
   });
   EXPECT_EQ(r.statuses().back(), "x=156.0mm, Mu=599.86kN·m,Lsp≥ 2004.2mm");
   expect_in_order(s.book("L1", 406), {

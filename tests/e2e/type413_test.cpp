@@ -7,6 +7,7 @@
 // Es 2.0e5; Q235 fsp 215, Q460 410; Esp 206000; xi_b C30/HRB400 0.5176.
 #include <gtest/gtest.h>
 
+#include "e2e/printed_lines.h"
 #include "e2e/steel_support.h"
 
 using qov::e2e::expect_in_order;
@@ -78,7 +79,7 @@ TEST(Type413, StaticAnglesOnARectangle) {
       // h_0 = h - a = 560 the existing bars' in the existing capacity and xi)
       R"(\hspace{3.5em}加固后截面高度$h_a=h-a_{a}= 600-  9.2=  590.8mm$\\)",
       R"($=  206.1mm$\\[9pt])",
-      R"($\psi_{sp0}$与原假设的相同,\ $x$不必重算。\\[9pt])",
+      R"($\psi_{sp0}$与原假设的相同,\ $x$不必重算,\ 取$x=x_0=  206.1mm$\\[9pt])",
       R"(\indent$+215.\times    0.0\times 600- 360.\times 1473.0\times 40- 1.0000\times215.\times  960.0\times  9.2$\\[9pt])",
       R"(\indent$=      343.00kN\bullet m$\\[9pt])",
       R"(\end{document})",
@@ -133,7 +134,7 @@ TEST(Type413, IterationHoldsEachFactorToOne) {
       R"($\psi_{sp2}=\frac{0.8\epsilon_{cu}(h-a_a)/x_2-\epsilon_{cu}-\epsilon_{sp,0}}{f_{sp}/E_{sp}}= 0.922$\\[9pt])",
       R"($x_3=\frac{\psi_{sp2}f_{sp}A_{sp}+f_{y0}A_{s0}-f^,_{y0}A^,_{s0}-f^,_{sp}A^,_{sp}}{\alpha_1f_{c0}b}= 291.0mm$\\[9pt])",
       R"(取$x_4=0.5(x_2+x_3)= 264.6mm$\\[9pt])",
-      R"(属超筋梁,\ 取$x=0.85\xi_bh_0=0.440\times 560=  246.4mm$\\[9pt])",
+      R"(属超筋梁,\ 取$x=0.85\xi_bh_0=0.85\times0.518\times 560=  246.4mm$\\[9pt])",
       R"($\psi_{sp}=\frac{0.8\epsilon_{cu}(h-a_a)/x-\epsilon_{cu}-\epsilon_{sp,0}}{f_{sp}/E_{sp}}= 0.813$\\[9pt])",
       R"(\indent$=      417.65kN\bullet m$\\[9pt])",
   });
@@ -162,7 +163,7 @@ TEST(Type413, HeldFactorsPrintTheirOwnValueThenTheOneTaken) {
   Outcome r = calculate(s, x);
   ASSERT_EQ(r.status, 0) << r.trace;
   expect_in_order(s.book("R413L", 413), {
-      R"($\psi_{sp0}=\frac{0.8\epsilon_{cu}(h-a_a)/x-\epsilon_{cu}-\epsilon_{sp,0}}{f_{sp}/E_{sp}}$\\[9pt])",
+      R"($\psi_{sp0}=\frac{0.8\epsilon_{cu}(h-a_a)/x_0-\epsilon_{cu}-\epsilon_{sp,0}}{f_{sp}/E_{sp}}$\\[9pt])",
       R"($\psi_{sp1}=\frac{0.8\times0.0033\times 337.1/  158.59-0.0033-   7.6070\times10^{-4}}{215./ 206000.}=  1.4860>1$,\ 取$\psi_{sp1}=1.0$\\[9pt])",
       R"($\psi_{sp2}=\frac{0.8\epsilon_{cu}(h-a_a)/x_2-\epsilon_{cu}-\epsilon_{sp,0}}{f_{sp}/E_{sp}}= 1.075>1$,\ 取$\psi_{sp2}=1.0$\\[9pt])",
       R"($\psi_{sp3}=\frac{0.8\epsilon_{cu}(h-a_a)/x_3-\epsilon_{cu}-\epsilon_{sp,0}}{f_{sp}/E_{sp}}= 0.722$\\[9pt])",
@@ -202,7 +203,7 @@ TEST(Type413, SeismicClassBUsesFcmAndDividesTheLimitedCapacity) {
       " ξ=  0.381≤0.85ξb=0.4400, 满足要求。",
       " x=    213.3mm,采取弯矩提高40%, Mu=   382.41kN·m",
       " 抗震设计, 按γRa·M≤Mu(GB50011-2010 5.4.2): MuE=Mu/γRa=   382.41/0.7500=   509.88kN·m",
-      " x=    213.3mm, Mu=   509.88kN·m",
+      " x=    213.3mm, MuE=   509.88kN·m",
       " Lsp≥200+Fsp×tsp/Fbd=200+ 215.×  8/0.715= 2605.6mm",
   });
   EXPECT_EQ(r.statuses().back(), "x=213.3mm, Mu=   509.88kN·m,Lsp≥ 2605.6mm");
@@ -211,7 +212,7 @@ TEST(Type413, SeismicClassBUsesFcmAndDividesTheLimitedCapacity) {
       R"(\hspace{2em}1、混凝土弯曲抗压强度$f_{cm}=16.5N/mm^2$\\)",
       // fcm under the name the coefficient line gives it, in every line
       // that substitutes it (the existing beam's and the strengthened one's)
-      R"($M_{u0}=\alpha_{10}f_{cm}bx(h_0-0.5x)+f^,_{y0}A^,_{s0}(h_0-a^,)$\\[9pt])",
+      R"($M_{u0}=\alpha_{10}f_{cm}bx_{01}(h_0-0.5x_{01})+f^,_{y0}A^,_{s0}(h_0-a^,)$\\[9pt])",
       R"(\indent$=1.00\times16.5\times 250\times    93.47\times( 560-0.5\times  93.47)+ 360.\times    402.0\times( 560- 40)=      273.15kN\bullet m$\\[9pt])",
       R"($x_0=\frac{\psi_{sp}f_{sp}A_{sp}+f_{y0}A_{s0}-f^,_{y0}A^,_{s0}-f^,_{sp}A^,_{sp}}{\alpha_1f_{cm}b}$\\[9pt])",
       R"($=  213.3mm$\\[9pt])",
@@ -243,7 +244,7 @@ TEST(Type413, StaticIncreaseHeldToFortyPercent) {
   expect_in_order(s.file(kResult), {
       // the existing concrete Fc0 in the existing beam's moment as in its
       // depth and the strengthened beam's (one name through the file)
-      " Mu0=α1×Fc0×b×x(h0-x/2)+Fy0×A\"s0×(h0-a\")",
+      " Mu0=α1×Fc0×b×x01(h0-x01/2)+Fy0×A\"s0×(h0-a\")",
       " ξ=0.5119>0.85ξb=0.4400, 是超筋梁，取x=0.85ξb×h0=  246.4mm",
       " x=    246.4mm,采取弯矩提高40%, Mu=   360.68kN·m",
       " Lsp≥200+Fsp×tsp/Fbd=200+ 215.×  8/0.715= 2605.6mm",
@@ -275,7 +276,7 @@ TEST(Type413, FactorsBelowZeroAreHeldAtZero) {
   expect_in_order(book, {
       R"(\hspace{2em}3、角钢强度设计值$f_{sp}=205.N/mm^2$,\ $f^,_{sp}=205.N/mm^2$,\ (Q235,\ $16<t\leq40$mm)\\)",
       R"($\psi_{sp0}<0$,\ 取$\psi_{sp}=0$\\[9pt])",
-      R"(属超筋梁,\ 取$x=0.85\xi_bh_0=0.440\times 560=  246.4mm$\\[9pt])",
+      R"(属超筋梁,\ 取$x=0.85\xi_bh_0=0.85\times0.518\times 560=  246.4mm$\\[9pt])",
   });
   expect_in_order(s.file(kResult), {
       " 取ψsp=1.0, x0=(ψsp×Fsp×Asp+Fy0×As0-F\"y0×A\"s0-F\"sp×A\"sp)/(α1×Fc0×B)= 1390.4mm",
@@ -393,4 +394,59 @@ TEST(Type413, ZoneBeyondTheLimitAndBelowTwiceCoverIsHeld) {
       R"(\indent$=      154.04kN\bullet m$\\[9pt])",
   });
   expect_typesets(s, "L1");
+}
+
+// The strengthened depth a check takes on is stated under the name the
+// capacity substitutes, and the existing zone (x_01) keeps its own name:
+//   406, 250 x 536, a' = 373, C35 (f_c0 16.7): the iterated depth x = 248.1
+//   lies below 2a' = 746, so the capacity is taken about the compression bars
+//   with x = 2a' = 746 mm ("取x=2a'=746mm"), the summary's x, and its factor
+//   worked out anew for it.
+//   413, 250 x 600, C20 (f_c0 9.6), As0 1473, two L75x8 (A_sp 2 x 1150 = 2300), M0k
+//   1434.48 kN m: the lag strain gives psi_sp0 < 0, held at 0, so x_1 =
+//   360 x 1473 / (1.00 x 9.6 x 250) = 530280 / 2400 = 220.9 mm, whose factor
+//   is held at 0 as well: the iteration ends with x = x_1 = 220.9 mm.
+//   413, 255 x 563, a 42 (h0 521), C20, HPB300 (xi_b = 0.8/(1 + 270/(210000 x
+//   0.0033)) = 0.576), As0 1431.2, two L50x6: x0 = 257.8 mm, xi = 0.4948 >
+//   0.85 xi_b = 0.4896, held at x = 0.85 x 0.576 x 521 = 255.1 mm, whose
+//   factor is worked out anew for it ("重新计算psi_sp": 2.336, held at 1.0)
+//   after the iteration's psi_sp held at 1.0.
+// No line states x, x_01, xi or psi_sp with a second value, and the
+// capacity's x is stated before it substitutes it.
+TEST(Type413, DepthTakenOnIsStatedUnderItsName) {
+  struct Row {
+    int code;
+    const char* script;
+    const char* file;
+    std::string result, book;
+  };
+  const Row rows[] = {
+      {406, "open 406\nchoose 1035 12\nchoose 1036 2\nchoose 1037 1\nradio 1115\ncheck 1060 0\nchoose 1040 3\nset 1089 250\nset 1119 600\nset 1042 40\nset 1059 0\nset 1090 0\nset 1057 0\nset 1007 1473.0\nset 1015 0.0\nset 1017 0.00\nset 1019 1000.00\nset 1021 0.0\nset 1086 0\nset 1120 5\nchoose 1035 19\nset 1119 536\nset 1057 373\nset 1007 1300.48596\nset 1015 10.844058\nset 1019 5392.0874\nset 1021 0.428131849\n", "粘钢板受弯梁复核.OUT", " 取x=2a\"= 746mm重新计算ψsp",
+       R"(取$x=2a^,= 746mm$重新计算$\psi_{sp}$\\[9pt])"},
+      {413, "open 413\nchoose 1035 12\nchoose 1036 2\nchoose 1037 1\nchoose 1039 2\nradio 1115\ncheck 1060 0\nchoose 1040 3\nset 1089 250\nset 1119 600\nset 1042 40\nset 1059 0\nset 1090 0\nset 1057 0\nset 1007 1473.0\nset 1015 0.0\nset 1017 0.00\nset 1021 0.0\nchoose 1036 4\nchoose 1039 23\nchoose 1040 3\nset 1017 1434.48083\n", kResult, " x01= 220.9 mm; ξ01=0.395",
+       R"(两次计算的$\psi_{sp}$相差小于0.01,\ 结束迭代,\ 取$x=x_1=  220.9mm$\\[9pt])"},
+      {413, "open 413\nchoose 1035 12\nchoose 1036 2\nchoose 1037 1\nchoose 1039 2\nradio 1115\ncheck 1060 0\nchoose 1040 3\nset 1089 255\nset 1119 563\nset 1042 42\nset 1059 0\nset 1090 0\nset 1057 0\nset 1007 1431.2\nset 1015 0.0\nset 1017 0.00\nset 1021 0.0\n", kResult, " ξ=0.4948>0.85ξb=0.4896, 是超筋梁，取x=0.85ξb×h0=  255.1mm",
+       R"(由取定的$x$重新计算$\psi_{sp}$\\[9pt])"},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.code);
+    Session s;
+    s.script(row.script).set(1029, "L1").calculate();
+    Outcome r = s.run();
+    ASSERT_EQ(r.status, 0) << r.trace;
+    const std::string out = s.file(row.file), book = s.book("L1", row.code);
+    expect_in_order(out, {row.result});
+    expect_in_order(book, {row.book});
+    int checked = 0;
+    std::vector<qov::e2e::LineFault> faults = qov::e2e::book_name_faults(book, checked);
+    for (const auto& f : qov::e2e::result_file_name_faults(out, checked)) faults.push_back(f);
+    for (const auto& f : qov::e2e::book_substitution_faults(book, checked)) faults.push_back(f);
+    for (const auto& f : qov::e2e::result_file_substitution_faults(out, checked)) faults.push_back(f);
+    for (const auto& f : faults)
+      for (const char* name : {"x", "x0", "x01", "ξ", "ξ01", "Mu", "ψsp"})
+        if (f.label == name) ADD_FAILURE() << f.label << ": " << f.what << "\n  " << f.line;
+    EXPECT_GT(checked, 10);
+    auto tex = s.typeset("L1", row.code);
+    EXPECT_TRUE(tex.ok) << tex.message;
+  }
 }

@@ -602,7 +602,7 @@ void design(Report& rp, const Beam& m, const TensionEnlargementInput& in, float 
   // the beam cannot be strengthened so. (Summed in single precision, as the
   // check's description sums them.)
   const float bars = m.As0 + m.Asp0 + As;
-  const float section = basis::existing_column_area(m.b, m.h);
+  const float section = basis::beam_section_area(m.b, m.h);
   if (As > 0.0f && !basis::bars_leave_concrete(bars, section)) {
     const std::string why = "纵筋截面积As0+A's0+As=" + basis::Ffit(bars, 1, 1) + "mm^2≥截面积b×h=" +
                             std::to_string(std::lround(section)) + "mm^2，不能按此加固！";

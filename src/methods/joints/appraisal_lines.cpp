@@ -34,7 +34,8 @@ void book_static_then_seismic(Report& rp, bool a_class, const char* lead, float 
   const char* head = a_class ? R"(先进行非抗震设计,\ 再抗震设计: A类建筑,\ )" : R"(先进行非抗震设计,\ 再抗震设计: B类建筑,\ )";
   const float shear = basis::gamma_ra_shear(a_class);
   if (flexure > 0.0f)
-    rp.book({lead, head, R"(受剪$\gamma_{Ra}=)", F(shear, 6, 4), R"($,\ 受弯$\gamma_{Ra}=)", F(flexure, 6, 4),
+    // (one name, two factors: each taken for the action it adjusts, "取")
+    rp.book({lead, head, R"(受剪取$\gamma_{Ra}=)", F(shear, 6, 4), R"($,\ 受弯取$\gamma_{Ra}=)", F(flexure, 6, 4),
              R"($\\)"});
   else
     rp.book({lead, head, R"($\gamma_{Ra}=)", F(shear, 6, 4), R"($\\)"});

@@ -21,7 +21,8 @@ void book_existing_stirrups(Report& rp, int d, int legs, int s);
 // The gamma_Ra line that opens the loads block of a beam or a column checked
 // first without and then with earthquake action (0.7225 A, 0.85 B, the
 // shear's), and the flexure's where the member takes that as well
-// (`flexure`, 0 none): each factor named by the action it adjusts.
+// (`flexure`, 0 none): each factor named by the action it adjusts, and then
+// taken for it ("受剪取", "受弯取"), the lines of each action restating it.
 void book_static_then_seismic(Report& rp, bool a_class, const char* lead, float flexure = 0.0f);
 
 // The seismic line of a loads block: "非抗震设计", or the A- or B-class

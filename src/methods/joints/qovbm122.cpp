@@ -121,7 +121,7 @@ bool flexure(Report& rp, Flexure& f, int ib, float fy, float fcm, float xib,
              R"(\times()", I(f.h0, 4), "-", I(f.ac, 3), ")=", F(f.M / 1.0e6f, 9, 2),
              R"(kN\bullet m$\\[9pt])"});
     rp.result(" 无地震作用组合下：M0=Fcm×b×x(h0-x/2)+σ\"s×A\"s(h0-a\")");
-    rp.result({" =", basis::Fstr(fcm, 4, 1), "×", I(ib, 4), "×", xt, "×(", I(f.h0, 4), "-",
+    rp.result({" M0=", basis::Fstr(fcm, 4, 1), "×", I(ib, 4), "×", xt, "×(", I(f.h0, 4), "-",
                xt, "/2)+", sig_term, "×", F(f.Ac, 9, 1), "×(", I(f.h0, 4), "-",
                I(f.ac, 3), ")=", F(f.M / 1.0e6f, 9, 2), "kN·m"});
   } else if (!below) {
@@ -133,7 +133,8 @@ bool flexure(Report& rp, Flexure& f, int ib, float fy, float fcm, float xib,
              R"(kN\bullet m$\\[9pt])"});
     rp.result(one_fy ? " 无地震作用组合下：M0=Fcm×b×x(h0-x/2)+Fy×A\"s(h0-a\")"
                      : " 无地震作用组合下：M0=Fcm×b×x(h0-x/2)+F\"y×A\"s(h0-a\")");
-    rp.result({" =", basis::Fstr(fcm, 4, 1), "×", I(ib, 4), "×", xt, "×(", I(f.h0, 4), "-",
+    // (the numbers' line names the moment: the result file states M0 there)
+    rp.result({" M0=", basis::Fstr(fcm, 4, 1), "×", I(ib, 4), "×", xt, "×(", I(f.h0, 4), "-",
                xt, "/2)+", F(fyp, 5, 0), "×", F(f.Ac, 9, 1), "×(", I(f.h0, 4), "-",
                I(f.ac, 3), ")=", F(f.M / 1.0e6f, 9, 2), "kN·m"});
   } else {
@@ -157,6 +158,28 @@ bool flexure(Report& rp, Flexure& f, int ib, float fy, float fcm, float xib,
 void close_stopped(Report& rp) {
   rp.book(R"(\end{document})");
   rp.close();
+}
+
+// A name of the input's list, in the book and in the result file.
+struct Name {
+  const char* book;
+  const char* result;
+};
+
+// The start of a section in flexure: its tension bars A_s, compression bars
+// A'_s at a' and its depth h0 under the names its formulas take, each given
+// as the input's bars it is ("取A_s=A_{s1}=..."), `tension_cover` the
+// tension bars' distance (its value h - h0). A section after the first takes
+// them anew ("重新取"): each section's A_s, x, M0 are its own.
+void section_start(Report& rp, const Flexure& f, int h, bool anew, Name tension, Name compression, Name cover,
+                   Name tension_cover) {
+  const char* take = anew ? "重新取" : "取";
+  rp.book({take, "$A_s=", tension.book, "=", F(f.At, 9, 1), R"(mm^2$,\ $A^,_s=)", compression.book, "=",
+           F(f.Ac, 9, 1), R"(mm^2$,\ $a^,=)", cover.book, "=", I(f.ac, 3), R"(mm$\\[9pt])"});
+  rp.book({"$h_0=h-", tension_cover.book, "=", I(h, 4), "-", I(h - f.h0, 3), "=", I(f.h0, 5), R"(mm$\\[9pt])"});
+  rp.result({" ", take, "As=", tension.result, "=", F(f.At, 9, 1), "mm^2, A\"s=", compression.result, "=",
+             F(f.Ac, 9, 1), "mm^2, a\"=", cover.result, "=", I(f.ac, 3), "mm"});
+  rp.result({" h0=h-", tension_cover.result, "=", I(h, 4), "-", I(h - f.h0, 3), "=", I(f.h0, 5), "mm"});
 }
 
 // The seismic end moment M0/gamma_Ra.
@@ -184,14 +207,16 @@ void QOVBM122(Report& rp, const AppraisalType& type, const std::string& NAME,
 
   // 2. Input, coefficients and the first lines.
   book_section(rp, in.IB, in.IH);
-  rp.book({R"(\>梁端负筋截面积$As =)", F(in.ASBB, 9, 1),
-           R"(mm^2$,\ 该钢筋合力点至砼近边距离\ $a^,=)", I(in.IABB, 3), R"(mm$\\)"});
-  rp.book({R"(\>梁端正筋截面积$As =)", F(in.ASB, 9, 1), R"(mm^2$,\ 该钢筋合力点至砼近边距离\ $a=)",
+  // (each layer of bars by a name of its own: a section below takes two of
+  // them as its A_s and A'_s)
+  rp.book({R"(\>梁端负筋截面积$A_{s1}=)", F(in.ASBB, 9, 1),
+           R"(mm^2$,\ 该钢筋合力点至砼近边距离\ $a_{s1}=)", I(in.IABB, 3), R"(mm$\\)"});
+  rp.book({R"(\>梁端正筋截面积$A_{s2}=)", F(in.ASB, 9, 1), R"(mm^2$,\ 该钢筋合力点至砼近边距离\ $a=)",
            I(in.IA, 3), R"(mm$\\)"});
-  rp.book({R"(\>跨中正筋截面积$As =)", F(in.AS, 9, 1), R"(mm^2$,\ 该钢筋合力点至砼近边距离\ $a=)",
+  rp.book({R"(\>跨中正筋截面积$A_{s3}=)", F(in.AS, 9, 1), R"(mm^2$,\ 该钢筋合力点至砼近边距离\ $a=)",
            I(in.IA, 3), R"(mm$\\)"});
-  rp.book({R"(\>跨中负筋截面积$A^,s=)", F(in.ASCB, 9, 1),
-           R"(mm^2$,\ 该钢筋合力点至砼近边距离\ $a^,=)", I(in.IAB, 3), R"(mm$\\)"});
+  rp.book({R"(\>跨中负筋截面积$A_{s4}=)", F(in.ASCB, 9, 1),
+           R"(mm^2$,\ 该钢筋合力点至砼近边距离\ $a_{s4}=)", I(in.IAB, 3), R"(mm$\\)"});
   rp.book({R"(\>混凝土强度等级：\ C)", I(in.ICS, 2), R"(\\)"});
   rp.book({R"(\>纵筋强度设计值：\ Fy=)", I(in.ISS, 4), R"(\\)"});
   rp.book({R"(\>箍筋强度设计值：\ Fyv=)", I(in.JSS, 4), R"(\\)"});
@@ -222,13 +247,22 @@ void QOVBM122(Report& rp, const AppraisalType& type, const std::string& NAME,
   // (the strength the shear takes, held below the one chosen: "取")
   rp.book({R"(\hspace{2em}2、原箍筋抗拉强度)", fyv < fyv_chosen ? "取" : "", R"($f_{yv}=)", F(fyv, 5, 0), R"(N/mm^2$\\)"});
   book_stirrup_strength_cap(rp, fyv_chosen, fyv);
-  rp.book({R"(\hspace{2em}3、混凝土弯曲抗压强度$f_{cm}=)", basis::Fstr(fcm, 4, 1), R"(N/mm^2$\\)"});
+  rp.book({R"(\hspace{2em}3、混凝土弯曲抗压强度$f_{cm}=)", basis::Fstr(fcm, 4, 1), R"(N/mm^2$,\ 轴心抗压强度$f_{c}=)",
+           basis::Fstr(fc, 4, 1), R"(N/mm^2$\\)"});
+  // (the stirrups' area the shear substitutes: legs times one leg's)
+  rp.book({R"(\hspace{2em}4、原箍筋截面积$A_{sv}=)", I(in.JZS, 2), R"(\times)", F(asv1, 6, 1), "=", F(asv, 7, 1),
+           R"(mm^2$\\)"});
   rp.book(R"(六、计算\\)");
   rp.result({" b=", I(in.IB, 5), "mm, h=", I(in.IH, 5), "mm, a=", I(in.IA, 3), "mm"});
-  rp.result({" C", I(in.ICS, 2), "; Fcm=", basis::Fstr(fcm, 5, 1), "MPa; Fy=", I(in.ISS, 4),
+  rp.result({" C", I(in.ICS, 2), "; Fcm=", basis::Fstr(fcm, 5, 1), "MPa; Fc=", basis::Fstr(fc, 4, 1), "MPa; Fy=", I(in.ISS, 4),
              fyp != fy ? "; F\"y=" + Iw(static_cast<int>(fyp), 4) : std::string(), "; Fyv=",
              F(fyv, 5, 0), "MPa"});
   rp.result({" 柱截面x,y方向尺寸=", F(b, 6, 0), "mm;", F(h, 6, 0), "mm; a=", I(in.IA, 3), "mm"});
+  rp.result({" 梁端负筋As1=", F(in.ASBB, 9, 1), "mm^2, as1=", I(in.IABB, 3), "mm; 梁端正筋As2=", F(in.ASB, 9, 1),
+             "mm^2; 跨中正筋As3=", F(in.AS, 9, 1), "mm^2; 跨中负筋As4=", F(in.ASCB, 9, 1), "mm^2, as4=",
+             I(in.IAB, 3), "mm"});
+  rp.result({a_class ? " 先进行非抗震设计, 再抗震设计: A类建筑, 受剪取γRa=" : " 先进行非抗震设计, 再抗震设计: B类建筑, 受剪取γRa=",
+             F(gamma_v, 6, 4), ", 受弯取γRa=", F(gamma_m, 6, 4)});
   // The dialog keeps the bar distances inside the section and s at a listed
   // spacing; input from elsewhere that leaves no lever gives no capacity.
   if (in.IA + in.IABB >= in.IH || in.IA + in.IAB >= in.IH || in.JS < 1 || in.IB < 1) {
@@ -241,15 +275,17 @@ void QOVBM122(Report& rp, const AppraisalType& type, const std::string& NAME,
   rp.book(R"(①负弯矩受弯承载力\\[9pt])");
   rp.result(" 1、梁端正截面的受弯承载力");
   rp.result(" ①负弯矩受弯承载力");
+  const Name s1{"A_{s1}", "As1"}, s2{"A_{s2}", "As2"}, s3{"A_{s3}", "As3"}, s4{"A_{s4}", "As4"};
+  const Name a1{"a_{s1}", "as1"}, a{"a", "a"}, a4{"a_{s4}", "as4"};
   Flexure neg{.h0 = in.IH - in.IABB, .At = in.ASBB, .Ac = in.ASB, .ac = in.IA};
-  rp.book({"$h_0=", I(in.IH, 4), "-", I(in.IABB, 3), "=", I(neg.h0, 5), R"(mm$\\[9pt])"});
+  section_start(rp, neg, in.IH, false, s1, s2, a, a1);
   if (!flexure(rp, neg, in.IB, fy, fcm, xib, " x=Fy(As-A\"s)/{Fcm×b}=", ")/{", 9, gamma_m))
     return close_stopped(rp);
   const float mne = seismic_moment(rp, neg.M, gamma_m);
   rp.book(R"(②正弯矩受弯承载力\\[9pt])");
   rp.result(" ②正弯矩受弯承载力");
   Flexure pos{.h0 = in.IH - in.IA, .At = in.ASB, .Ac = in.ASBB, .ac = in.IABB};
-  rp.book({"$h_0=", I(in.IH, 4), "-", I(in.IA, 3), "=", I(pos.h0, 5), R"(mm$\\[9pt])"});
+  section_start(rp, pos, in.IH, true, s2, s1, a1, a);
   if (!flexure(rp, pos, in.IB, fy, fcm, xib, " x={Fy(As-A\"s)}/{Fcm×b}={", ")}/{", 9, gamma_m))
     return close_stopped(rp);
   const float mpe = seismic_moment(rp, pos.M, gamma_m);
@@ -258,7 +294,7 @@ void QOVBM122(Report& rp, const AppraisalType& type, const std::string& NAME,
   rp.book(R"(2、梁跨中正截面的受弯承载力\\[9pt])");
   rp.result(" 2、梁跨中正截面的受弯承载力");
   Flexure mid{.h0 = in.IH - in.IA, .At = in.AS, .Ac = in.ASCB, .ac = in.IAB};
-  rp.book({"$h_0=", I(in.IH, 4), "-", I(in.IA, 3), "=", I(mid.h0, 5), R"(mm$\\[9pt])"});
+  section_start(rp, mid, in.IH, true, s3, s4, a4, a);
   if (!flexure(rp, mid, in.IB, fy, fcm, xib, " x={Fy×(As-A\"s)}/{Fcm×b}={", ")}/{", 5, 1.0f))
     return close_stopped(rp);
 
@@ -314,29 +350,32 @@ void QOVBM122(Report& rp, const AppraisalType& type, const std::string& NAME,
   // 7. Shear with earthquake action.
   const float vue = ve < limite ? ve : limite;
   const char* divisor = a_class ? "/0.7225=" : "/0.85=";
-  rp.book(R"(有地震作用组合下：按《建筑抗震鉴定标准》GB50023-2009附录E公式计算\\[9pt])");
+  // (the shear's gamma_Ra taken again: the flexure's was the last stated; the
+  // seismic capacities named apart from the static ones, [V_E], V_E, V_uE)
+  rp.book({R"(有地震作用组合下：按《建筑抗震鉴定标准》GB50023-2009附录E公式计算,\ 受剪取$\gamma_{Ra}=)",
+           F(gamma_v, 6, 4), R"($\\[9pt])"});
   rp.book(R"(①抗震设计斜截面限制条件\\[9pt])");
   rp.book(R"(未输入梁的跨高比，按跨高比不大于2.5取$0.15$（偏于安全）\\[9pt])");
-  rp.book({R"($[V]=0.15f_{c}bh_0/\gamma_{Ra}=0.15\times)", basis::Fstr(fc, 4, 1), R"(\times)", I(in.IB, 4),
+  rp.book({R"($[V_E]=0.15f_{c}bh_0/\gamma_{Ra}=0.15\times)", basis::Fstr(fc, 4, 1), R"(\times)", I(in.IB, 4),
            R"(\times)", I(ih0, 4), divisor, F(limite / 1000.0f, 9, 2), R"(kN$\\[9pt])"});
   rp.book(R"(②抗震设计斜截面受剪承载力\\[9pt])");
-  rp.book(R"($V=(0.056f_{c}bh_0+1.2f_{yv}h_0A_{sv}/s)/\gamma_{Ra}$\\[9pt])");
+  rp.book(R"($V_E=(0.056f_{c}bh_0+1.2f_{yv}h_0A_{sv}/s)/\gamma_{Ra}$\\[9pt])");
   rp.book({R"($=(0.056\times)", basis::Fstr(fc, 4, 1), R"(\times)", I(in.IB, 4), R"(\times)", F(h0, 5, 0),
            R"(+1.2\times)", I(fyv_used, 4), R"(\times)", I(in.JZS, 2), R"(\times)", F(asv1, 6, 1),
            R"(\times)", F(h0, 5, 0), "/", I(in.JS, 3), ")/", F(gamma_v, 6, 4), "=",
            F(ve / 1000.0f, 9, 2), R"(kN$\\[9pt])"});
-  rp.book({R"($V_{u}$取$V$和$[V]$的较小者，即$V_{u}=)", F(vue / 1000.0f, 9, 2), R"(kN$\\[9pt])"});
-  rp.result(" 有地震作用组合下：按《建筑抗震鉴定标准》GB50023-2009附录E公式计算");
+  rp.book({R"($V_{uE}$取$V_E$和$[V_E]$的较小者，即$V_{uE}=)", F(vue / 1000.0f, 9, 2), R"(kN$\\[9pt])"});
+  rp.result({" 有地震作用组合下：按《建筑抗震鉴定标准》GB50023-2009附录E公式计算, 受剪取γRa=", F(gamma_v, 6, 4)});
   rp.result(" ①抗震设计斜截面限制条件");
   rp.result(" 未输入梁的跨高比，按跨高比不大于2.5取0.15（偏于安全）");
-  rp.result({" [V]=0.15Fc×b×h0/γRa=0.15×", basis::Fstr(fc, 4, 1), "×", I(in.IB, 4), "×", I(ih0, 4), divisor,
+  rp.result({" [VE]=0.15Fc×b×h0/γRa=0.15×", basis::Fstr(fc, 4, 1), "×", I(in.IB, 4), "×", I(ih0, 4), divisor,
              F(limite / 1000.0f, 9, 2), "kN"});
   rp.result(" ②抗震设计斜截面受剪承载力");
-  rp.result(" V=(0.056Fc×b×h0+1.2Fyv×h0×Asv/s)/γRa");
+  rp.result(" VE=(0.056Fc×b×h0+1.2Fyv×h0×Asv/s)/γRa");
   rp.result({" =(0.056×", basis::Fstr(fc, 4, 1), "×", I(in.IB, 4), "×", F(h0, 5, 0), "+1.2×", I(fyv_used, 4),
              "×", I(in.JZS, 2), "×", F(asv1, 6, 1), "×", F(h0, 5, 0), "/", I(in.JS, 3), ")/",
              F(gamma_v, 6, 4), "=", F(ve / 1000.0f, 9, 2), "kN"});
-  rp.result({" Vu取V和[V]的较小者，即Vu=", F(vue / 1000.0f, 9, 2), "kN"});
+  rp.result({" VuE取VE和[VE]的较小者，即VuE=", F(vue / 1000.0f, 9, 2), "kN"});
 
   // 8. Status line and close.
   basis::lines::squeezed_status(

@@ -76,7 +76,9 @@ void QOVB302(Report& rp, const int& CODE, const std::string& NAME, const Sagging
   rp.book({"$h_0=h-a_s=", I(h, 5), "-", I(a, 3), "=", I(h0, 5), R"(mm$\\[9pt])"});
   const float asmax = ALFSMAX(fcu, in.IS0);
   const float xib = CKMAX(fcu, in.IS0);
-  rp.result({" αsmax=", F(asmax, 6, 3), "; ξb=", F(xib, 6, 3)});
+  // (the limits' line once: the existing beam's capacity writes it for a
+  // rectangle)
+  if (!basis::mu0_states_limits(b, bf)) rp.result({" αsmax=", F(asmax, 6, 3), "; ξb=", F(xib, 6, 3)});
   int web = 0, over = 0, gb = 0;
   float x0 = 0.0f, Mu0 = 0.0f;
   const int u0 = 0;

@@ -112,7 +112,9 @@ bool existing_beam(Report& rp, Check303& c) {
   const float fcu = static_cast<float>(in.IC0);
   const float asmax = ALFSMAX(fcu, in.IS0);
   c.xib = CKMAX(fcu, in.IS0);
-  rp.result({" αsmax=", F(asmax, 6, 3), "; ξb=", F(c.xib, 6, 3)});
+  // (the limits' line once: the existing beam's capacity writes it for a
+  // rectangle)
+  if (!basis::mu0_states_limits(in.IB, in.IBF)) rp.result({" αsmax=", F(asmax, 6, 3), "; ξb=", F(c.xib, 6, 3)});
   int web = 0, over = 0, gb = 0;
   float x = 0.0f;
   const float hf = static_cast<float>(in.IHF);

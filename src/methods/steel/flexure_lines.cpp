@@ -93,6 +93,13 @@ const basis::SymbolNames& existing_depth_names() {
   return names;
 }
 
+const basis::SymbolNames& existing_depth_names_beside_trial() {
+  static const basis::SymbolNames names{
+      {{"x", "x_{01}"}, {"bx", "bx_{01}"}, {"b^,_fx", "b^,_fx_{01}"}, {"0.5x", "0.5x_{01}"}},
+      {{"x", "x01"}, {"ξ", "ξ01"}}};
+  return names;
+}
+
 void book_existing_depth(Report& rp, int h, int a) {
   const int h0 = limit_depth(h, a);
   rp.book({R"(原梁截面有效高度$h_0=h-a=)", Ifit(h, 4), "-", Ifit(a, 3), "=", Ifit(h0, 4), R"(mm$,\ $h_{01}=h_0=)", Ifit(h0, 4),

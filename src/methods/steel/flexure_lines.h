@@ -60,6 +60,10 @@ void book_coefficients(Report& rp, const Materials& m, float M0k, const char* st
 // section's: x_0 and xi_0 (x0, ξ0 in the result file). For a NamedReport
 // over the caller's report.
 const basis::SymbolNames& existing_depth_names();
+// The same in a book whose x_0 is the strengthened section's first trial
+// depth (406, 413: the depth at psi_sp = 1): the existing zone x_{01} and
+// xi_{01} (x01, ξ01), the subscript of the existing depth h_{01}.
+const basis::SymbolNames& existing_depth_names_beside_trial();
 
 // The depth x of the compression zone from A x^2 + B x + C = 0: the smaller
 // root, the larger when the smaller lies below 2a', the smaller again when

@@ -71,14 +71,17 @@ void QOV0406(Report& rp, const int& CODE, const std::string& NAME, const Beam110
     book_existing_depth(rp, h, a);
     int web = 0, over = 0, gb608 = 0;
     float x_e = 0, Mu0 = 0, Mu0r = 0;
+    // (the existing zone x_{01} apart from the strengthened section's trial
+    // depth x_0 and its depth x)
+    NamedReport existing(rp, BarNames::plain, &existing_depth_names_beside_trial());
     if (older) {
       // (its concrete the older code's fcm, as this book's other lines take
       // it)
-      BMMU0AB(rp, in.labc, a, ap, b, h, bf, hf, in.fcu, in.bar, over, As0, As0p, x_e, Mu0,
+      BMMU0AB(existing, in.labc, a, ap, b, h, bf, hf, in.fcu, in.bar, over, As0, As0p, x_e, Mu0,
               BarNames::existing0_fcm);
       Mu0r = Mu0;
     } else {
-      BMMU0(rp, false, a, ap, b, h, bf, 0, static_cast<float>(hf), in.fcu, in.bar, web, over, gb608,
+      BMMU0(existing, false, a, ap, b, h, bf, 0, static_cast<float>(hf), in.fcu, in.bar, web, over, gb608,
             As0, As0p, fc0, x_e, Mu0, BarNames::existing0_fc0);
       Mu0r = Mu0;
       // A capacity of 100 MN m and more (F8.2, kN m): a section beyond what
@@ -201,7 +204,10 @@ void QOV0406(Report& rp, const int& CODE, const std::string& NAME, const Beam110
       bool below = false;  // the depth lies below 2a'
       if (psi >= 1.0f) {
         x = x0;
-        rp.book(R"($\psi_{sp}$与原假设的相同,\ $x$不必重算。\\[9pt])");
+        // (the depth taken on under its own name: x is the one the lines
+        // below substitute)
+        rp.book({R"($\psi_{sp}$与原假设的相同,\ $x$不必重算,\ 取$x=x_0=)", Ffit(x, 7, 1), R"(mm$\\[9pt])"});
+        rp.result({" ψsp与原假设的相同, x不必重算, 取x=x0=", Ffit(x, 7, 1), "mm"});
       } else {
         // Recomputed with the same section, factor and arm as the first
         // depth (flange, gamma_Ra and h - a_a included).
@@ -264,7 +270,11 @@ void QOV0406(Report& rp, const int& CODE, const std::string& NAME, const Beam110
         // held to 1)
         float psi_b = 1.0f;
         if (ap > 0) {
-          rp.book(R"(取$x=2a^,$求$\psi_{sp}$\\[9pt])");
+          // (the depth taken, with its value: the lines below and the
+          // summary's x are 2a'; its factor worked out anew, a pass of its
+          // own after the iteration's)
+          rp.book({R"(取$x=2a^,=)", I(2 * ap, 4), R"(mm$重新计算$\psi_{sp}$\\[9pt])"});
+          rp.result({" 取x=2a\"=", I(2 * ap, 4), "mm重新计算ψsp"});
           const float raw = write_lag_factor(rp, "ψsp", hs_name, "2a\"", hpsi, x2a, eps0, fsp, true);
           psi_b = raw > 1.0f ? 1.0f : raw < 0.0f ? 0.0f : raw;
           book_lag_numbers(rp, R"($\psi_{sp}=\frac{0.8\times0.0033\times)", hpsi, x2a, eps0, fsp,
@@ -388,9 +398,10 @@ void QOV0406(Report& rp, const int& CODE, const std::string& NAME, const Beam110
     std::string summary;
     if (Aspp > 0.01f || basis::flexure_increase_within_limit(Mu, Mu0r)) {
       const int w = Aspp > 0.01f ? 12 : 9;
-      rp.book({"$x=", Ffit(x, 9, 1), R"(mm$,\ 弯矩提高)", F(R, 9, 1), R"($\%, Mu=)", F(Muk, 12, 2),
+      // (under seismic design the capacity is the seismic one, MuE)
+      rp.book({"$x=", Ffit(x, 9, 1), R"(mm$,\ 弯矩提高)", F(R, 9, 1), seismic ? R"($\%, M_{uE}=)" : R"($\%, Mu=)", F(Muk, 12, 2),
                R"(kN\bullet m$\\[9pt])"});
-      rp.result({" x=", Ffit(x, 9, 1), "mm,弯矩提高", F(R, 9, 1), "%, Mu=", F(Muk, w, 2), "kN·m"});
+      rp.result({" x=", Ffit(x, 9, 1), "mm,弯矩提高", F(R, 9, 1), seismic ? "%, MuE=" : "%, Mu=", F(Muk, w, 2), "kN·m"});
       summary = line({"x=", Ffit(x, 9, 1), "mm,弯矩提高=", F(R, 9, 1), "%, Mu=", F(Muk, w, 2),
                       "kN·m,Lsp≥", F(lsp, 7, 1), "mm"});
     } else {
@@ -405,7 +416,7 @@ void QOV0406(Report& rp, const int& CODE, const std::string& NAME, const Beam110
       Mu = basis::flexure_increase_cap(Mu0r);
     }
     if (seismic) {
-      rp.result({" x=", Ffit(x, 6, 1), "mm, Mu=", F(Mu / 1.0e6f, 9, 2), "kN·m"});
+      rp.result({" x=", Ffit(x, 6, 1), "mm, MuE=", F(Mu / 1.0e6f, 9, 2), "kN·m"});
       summary = line({"x=", Ffit(x, 6, 1), "mm, Mu=", F(Mu / 1.0e6f, 9, 2), "kN·m,Lsp≥", F(lsp, 7, 1), "mm"});
     }
     return summary;

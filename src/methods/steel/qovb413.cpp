@@ -78,14 +78,21 @@ void QOVB413(Report& rp, const int& CODE, const std::string& NAME, const Beam110
     const float ha = static_cast<float>(h) - aa;
     rp.book({R"(\hspace{3.5em}加固后截面高度$h_a=h-a_{a}=)", I(h, 4), "-", F(aa, 5, 1), "=", F(ha, 7, 1),
              R"(mm$\\)"});
+    // (the two angles' area the force equation substitutes)
+    rp.book({R"(\hspace{3.5em}梁底两角钢截面积$A_{sp}=2A_{p1}=2\times)", basis::Ffit(A1, 5, 0), "=", basis::Ffit(Asp, 7, 1), R"(mm^2$\\)"});
 
     rp.book(R"(六、计算\\)");
     rp.book(R"(1、计算原梁受弯承载力\\[9pt])");
     book_existing_depth(rp, h, a);
     int web = 0, over = 0, gb608 = 0;
     float x_e = 0, Mu0 = 0;
-    BMMU0(rp, false, a, ap, b, h, bf, 0, static_cast<float>(hf), in.fcu, in.bar, web, over, gb608, As0,
-          As0p, fc, x_e, Mu0, names);
+    {
+      // (the existing zone x_{01} apart from the strengthened section's
+      // trial depth x_0 and its depth x)
+      NamedReport existing(rp, BarNames::plain, &existing_depth_names_beside_trial());
+      BMMU0(existing, false, a, ap, b, h, bf, 0, static_cast<float>(hf), in.fcu, in.bar, web, over, gb608, As0,
+            As0p, fc, x_e, Mu0, names);
+    }
 
     // The close: the increase over the existing capacity, the seismic
     // capacity and the extension length; `depth` names the depth or its branch
@@ -112,7 +119,7 @@ void QOVB413(Report& rp, const int& CODE, const std::string& NAME, const Beam110
         const float MuE = Muk / gra;
         basis::write_seismic_moment_capacity(rp, gra, Muk, MuE);
         Muk = MuE;
-        rp.result({" ", depth, "mm, Mu=", basis::Ffit(Muk, 9, 2), "kN·m"});
+        rp.result({" ", depth, "mm, MuE=", basis::Ffit(Muk, 9, 2), "kN·m"});
       }
 
       // Extension length of the bonded steel with the leg thickness of the angle.
@@ -253,9 +260,12 @@ void QOVB413(Report& rp, const int& CODE, const std::string& NAME, const Beam110
     };
     // Two successive factors within 0.01 of each other end the iteration
     // with the later depth and factor.
-    auto settled = [&](float psi_before, float psi_after, float x_after) {
+    // (the depth taken is said with its value under the name the capacity
+    // substitutes, x, from the pass's own, `name`)
+    auto settled = [&](float psi_before, float psi_after, float x_after, const char* name) {
       if (!(std::fabs(psi_after - psi_before) <= 0.01f)) return false;
-      rp.book(R"(两次计算的$\psi_{sp}$相差小于0.01,\ 结束迭代\\[9pt])");
+      rp.book({R"(两次计算的$\psi_{sp}$相差小于0.01,\ 结束迭代,\ 取$x=)", name, "=", basis::Ffit(x_after, 7, 1),
+               R"(mm$\\[9pt])"});
       x = x_after, psi = psi_after;
       return true;
     };
@@ -268,8 +278,8 @@ void QOVB413(Report& rp, const int& CODE, const std::string& NAME, const Beam110
     };
     // The strain-lag factor and the depth, iterated (9.2.3-2, 9.2.3-3).
     auto iterate = [&]() {
-      rp.book(R"(由初次求得的$x$求$\psi_{sp0}$\\[9pt])");
-      rp.book(std::string(R"($\psi_{sp0}=\frac{0.8\epsilon_{cu}(h-a_a)/x-\epsilon_{cu}-\epsilon_{sp,0}})") + fE +
+      rp.book(R"(由初次求得的$x_0$求$\psi_{sp0}$\\[9pt])");
+      rp.book(std::string(R"($\psi_{sp0}=\frac{0.8\epsilon_{cu}(h-a_a)/x_0-\epsilon_{cu}-\epsilon_{sp,0}})") + fE +
               R"($\\[9pt])");
       // The first root, then its factor with the numbers it is worked from:
       // the depth of the angles h - aa and that root.
@@ -281,14 +291,16 @@ void QOVB413(Report& rp, const int& CODE, const std::string& NAME, const Beam110
       if (psi0_raw < 0.0f) rp.book(R"($\psi_{sp0}<0$,\ 取$\psi_{sp}=0$\\[9pt])");
 
       if (psi0 >= 1.0f) {
-        rp.book(R"($\psi_{sp0}$与原假设的相同,\ $x$不必重算。\\[9pt])");
+        // (the depth taken on under the name the lines below substitute)
+        rp.book({R"($\psi_{sp0}$与原假设的相同,\ $x$不必重算,\ 取$x=x_0=)", basis::Ffit(x0, 7, 1), R"(mm$\\[9pt])"});
+        rp.result({" ψsp0与原假设的相同, x不必重算, 取x=x0=", basis::Ffit(x0, 7, 1), "mm"});
       } else {
         rp.book(R"($\psi_{sp0}<1$与原假设的不相同,\ 下面重算$x$。\\[9pt])");
         const float x1 = x_of(psi0);
         rp.book({R"($x_1=\frac{)", x_numbers(psi0), "}",
                  flexure::depth_or_branch(x1, basis::Ffit(x1, 7, 1) + "mm", no_zone), R"($\\[9pt])"});
         if (!(x1 > 0.0f)) return below(x1);
-        rp.book(R"(由求得的$x$求$\psi_{sp}$\\[9pt])");
+        rp.book(R"(由求得的$x_1$求$\psi_{sp1}$\\[9pt])");
         // (as it comes out, then the value held to 0 ... 1 it is taken as)
         const float psi1_raw = static_cast<float>(printed_lag_factor(ha, x1, eps0, fsp));
         const float psi1 = psi1_raw > 1.0f ? 1.0f : psi1_raw < 0.0f ? 0.0f : psi1_raw;
@@ -296,7 +308,7 @@ void QOVB413(Report& rp, const int& CODE, const std::string& NAME, const Beam110
                          psi1_raw > 1.0f   ? R"(>1$,\ 取$\psi_{sp1}=1.0$\\[9pt])"
                          : psi1_raw < 0.0f ? R"(<0$,\ 取$\psi_{sp1}=0$\\[9pt])"
                                            : R"($\\[9pt])");
-        if (!settled(psi0, psi1, x1)) {
+        if (!settled(psi0, psi1, x1, "x_1")) {
           const float x2 = mean_depth(R"(取$x_2=0.5(x_0+x_1)=)", x0, x1);
           const float psi2 = psi_of(x2);
           book_psi("sp2", "x_2", x2);
@@ -306,11 +318,12 @@ void QOVB413(Report& rp, const int& CODE, const std::string& NAME, const Beam110
           if (!(x3 > 0.0f)) return below(x3);
           const float psi3 = psi_of(x3);
           book_psi("sp3", "x_3", x3);
-          if (!settled(psi2, psi3, x3)) {
+          if (!settled(psi2, psi3, x3, "x_3")) {
             const float x4 = mean_depth(R"(取$x_4=0.5(x_2+x_3)=)", x2, x3);
             psi = psi_of(x4);
             book_psi("sp", "x_4", x4);
             x = x4;
+            rp.book({R"(取$x=x_4=)", basis::Ffit(x4, 7, 1), R"(mm$\\[9pt])"});
           }
         }
       }
@@ -353,11 +366,14 @@ void QOVB413(Report& rp, const int& CODE, const std::string& NAME, const Beam110
                  "mm"});
       rp.book({R"($\xi=)", basis::Ffit(x, 6, 1), "/", I(h0, 4), "=", basis::Ffit(xi, 5, 3), R"(> \xi_{b,f}=0.85\xi_b=0.85\times)",
                F(m.xib, 5, 3), "=", F(xifb, 5, 3), R"($\\[9pt])"});
-      rp.book({R"(属超筋梁,\ 取$x=0.85\xi_bh_0=)", basis::Fline(xifb, 5, 3, 0.85f * static_cast<float>(h0), xl, 1), R"(\times)", I(h0, 4), "=", F(xl, 7, 1),
+      // (the numbers in the formula's places: 0.85, xi_b, h0)
+      rp.book({R"(属超筋梁,\ 取$x=0.85\xi_bh_0=0.85\times)", basis::Fline(m.xib, 5, 3, 0.85f * static_cast<float>(h0), xl, 1), R"(\times)", I(h0, 4), "=", F(xl, 7, 1),
                R"(mm$\\[9pt])"});
       x = xl;
-      // The factor of this depth.
+      // The factor of this depth, worked out anew for it (a pass of its own:
+      // the factor held before was the iteration's).
       psi = psi_of(x);
+      rp.book(R"(由取定的$x$重新计算$\psi_{sp}$\\[9pt])");
       book_psi("sp", "x", x);
     }
 

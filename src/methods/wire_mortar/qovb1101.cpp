@@ -12,7 +12,6 @@
 
 #include <cmath>
 
-#include "basis/bmmu0.h"
 #include "basis/concrete_factors.h"
 #include "basis/flexure_branches.h"
 #include "basis/flexure_lines.h"
@@ -102,10 +101,9 @@ void QOVB1101(Report& rp, const int& CODE, const std::string& NAME, const RopeBe
 
   // 5. The existing beam.
   rp.book(R"(1、计算原梁受弯承载力\\[9pt])");
-  int web = 0, over = 0, gb50608 = 0;
+  int over = 0;
   float x0 = 0, Mu0 = 0;
-  basis::BMMU0(rp, false, a, ap, b, h, bf, 0, static_cast<float>(hf), in.ICS, in.IS0, web, over,
-               gb50608, As, Asp, fc0, x0, Mu0);
+  existing_rope_beam_capacity(rp, in, false, fy, fc0, a1, over, x0, Mu0);
   if (over > 0) {
     stop_over_reinforced(rp);
     return;
@@ -161,7 +159,9 @@ void QOVB1101(Report& rp, const int& CODE, const std::string& NAME, const RopeBe
     } else {
       // Second class: the flange overhang takes its share about the soffit
       // too, and the compression bars keep their lever arm h - a'.
-      rp.book({"$=", F(x, 7, 1), R"(mm> h^,_f$,\ 属于第二类T形截面,\ 重算$x$\\[9pt])"});
+      // (the second depth a pass of its own: x is worked out anew)
+      rp.book({"$=", F(x, 7, 1), R"(mm> h^,_f$,\ 属于第二类T形截面\\[9pt])"});
+      rp.book(R"(重新计算$x$\\[9pt])");
       rp.book(R"(\begin{small})");
       rp.book(R"($x=h[1-\sqrt{1-2\times\frac{M+f_yA_sa_s-f^,_yA^,_s(h-a^,_s))"
               R"(-\alpha_1f_{c0}(b^,_f-b)h^,_f(h-h^,_f/2)}{\alpha_1f_{c0}bh^2}}]$\\[9pt])");
@@ -175,7 +175,7 @@ void QOVB1101(Report& rp, const int& CODE, const std::string& NAME, const RopeBe
       }
       x = static_cast<float>(h) * (1.0f - std::sqrt(D2));
       rp.book({R"(\indent$=)", F(x, 8, 1), R"(mm$\\[9pt])"});
-      rp.result({" x>h", kQ, "f, 属于第二类T形截面, 重算x=", F(x, 8, 1), "mm"});
+      rp.result({" x>h", kQ, "f, 属于第二类T形截面, 重新计算x=", F(x, 8, 1), "mm"});
     }
   }
 

@@ -15,7 +15,6 @@
 //   tension force at its own level (GB50010-2010 6.2.14).
 #include "methods/wire_mortar/qovb1102.h"
 
-#include "basis/bmmu0.h"
 #include "basis/concrete_factors.h"
 #include "basis/flexure_branches.h"
 #include "basis/flexure_lines.h"
@@ -156,7 +155,7 @@ bool SB11A(Report& rp, const RopeSection& s, float& x, float& Mu) {
       rp.book({R"(> \xi_{b,f}=)", k, R"(\xi_b=)", k, R"(\times)", F(xib, 5, 3), "=",
                F(limit, 6, 4), R"(,\ $取$)", k, R"(\xi_b$\\[9pt])"});
       x = limit * f(h00);
-      rp.book({R"($x=)", k, R"(\xi_bh_0=)", k, R"(\times)", F(xib, 5, 3), R"(\times)", I(h00, 4),
+      rp.book({R"($x=)", k, R"(\xi_bh_{00}=)", k, R"(\times)", F(xib, 5, 3), R"(\times)", I(h00, 4),
                "=", F(x, 6, 1), R"(mm$\\[9pt])"});
     }
   } else {
@@ -200,7 +199,7 @@ void QOVB1102(Report& rp, const int& CODE, const std::string& NAME, const RopeBe
   if (!basis::prints(static_cast<long long>(n), 2)) return stop(rp, basis::beyond_output("梁底钢丝绳根数n", n));
   if (!basis::prints(2LL * m, 2)) return stop(rp, basis::beyond_output("梁两侧钢丝绳根数", 2.0 * m));
   if (!basis::prints(Ar, 8, 2)) return stop(rp, basis::beyond_output("钢丝绳截面积Ar/mm^2", Ar));
-  book_rope_beam(rp, in);
+  book_rope_beam(rp, in, "a_0");
   rp.book(R"(2、加固信息\\)");
   rp.book(R"(\begin{tabbing})");
   rp.book({R"(\hspace{4em}\=\ 钢丝绳标准抗拉强度：\ $f_{rk}=)", I(in.ISS, 4), R"(MPa$\\)"});
@@ -244,10 +243,9 @@ void QOVB1102(Report& rp, const int& CODE, const std::string& NAME, const RopeBe
   // 4. The existing beam.
   rp.result(" 1、计算原梁受弯承载力");
   rp.book(R"(1、计算原梁受弯承载力\\[9pt])");
-  int web = 0, over = 0, gb50608 = 0;
+  int over = 0;
   float x0 = 0, Mu0 = 0;
-  basis::BMMU0(rp, false, a0, ap, b, h, bf, 0, f(hf), in.ICS, in.IS0, web, over, gb50608, As, Asp,
-               fc0, x0, Mu0);
+  existing_rope_beam_capacity(rp, in, true, fy, fc0, a1, over, x0, Mu0);
   if (over > 0) {
     stop_over_reinforced(rp);
     return;
@@ -257,7 +255,7 @@ void QOVB1102(Report& rp, const int& CODE, const std::string& NAME, const RopeBe
   rp.result(" 2、计算加固梁所有钢筋、钢丝绳重心距梁底高度");
   rp.book(R"(2、计算加固梁所有钢筋、钢丝绳重心距梁底高度\\[9pt])");
   const float a = (fy * As * f(a0) + fr * Arc * ac) / (fy * As + fr * Arc + fr * Ard);
-  rp.result({" a=(Fy×As×a0+Fr×Arc×Acd)/(Fy×As+Fr×Arc+Fr×Ard)=", F(a, 6, 1), "mm"});
+  rp.result({" a=(Fy×As×a0+Fr×Arc×ac)/(Fy×As+Fr×Arc+Fr×Ard)=", F(a, 6, 1), "mm"});
   // (the side and the bottom ropes of one strength f_r; the bottom ropes'
   // centroid on the soffit)
   rp.book({R"(受拉钢筋合力点至梁底$a_0=)", I(a0, 3), R"(mm$\\[9pt])"});
@@ -342,8 +340,11 @@ void QOVB1102(Report& rp, const int& CODE, const std::string& NAME, const RopeBe
       }
     } else {
       // Second class: the web takes what the flange overhang does not.
-      rp.result({" x=", F(x, 7, 1), "mm>h", kQ, "f, 属于第二类T形截面, 重算x"});
-      rp.book({R"($x=)", F(x, 7, 1), R"(mm> h^,_f$,\ 属于第二类T形截面,\ 重算$x$\\[9pt])"});
+      // (the second depth a pass of its own: x is worked out anew)
+      rp.result({" x=", F(x, 7, 1), "mm>h", kQ, "f, 属于第二类T形截面"});
+      rp.result(" 重新计算x");
+      rp.book({R"($x=)", F(x, 7, 1), R"(mm> h^,_f$,\ 属于第二类T形截面\\[9pt])"});
+      rp.book(R"(重新计算$x$\\[9pt])");
       rp.book(R"($x=\frac{f_yA_s+f_rA_r-f^,_yA^,_s)"
               R"(-\alpha_1f_{c0}(b^,_f-b)h^,_f}{\alpha_1f_{c0}b}$\\[9pt])");
       x = (N - a1 * fc0 * f(bf - b) * f(hf)) / (a1 * fc0 * f(b));

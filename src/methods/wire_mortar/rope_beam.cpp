@@ -1,5 +1,7 @@
 #include "methods/wire_mortar/rope_beam.h"
 
+#include "basis/bmmu0.h"
+#include "basis/materials.h"
 #include "basis/output_limits.h"
 #include "methods/wire_mortar/mortar_lines.h"
 #include "platform/line.h"
@@ -21,7 +23,7 @@ const RopeBeamType& rope_beam_type(int code) {
   return code == 1101 ? kRopeBeamTypes[0] : kRopeBeamTypes[1];
 }
 
-void book_rope_beam(Report& rp, const RopeBeamInput& in) {
+void book_rope_beam(Report& rp, const RopeBeamInput& in, const char* a_name) {
   rp.book(R"(四、输入信息\\)");
   rp.book(R"(1、原构件信息\\)");
   rp.book(R"(\begin{tabbing})");
@@ -29,7 +31,7 @@ void book_rope_beam(Report& rp, const RopeBeamInput& in) {
   rp.book({R"(\>截面高度：\ $h=)", I(in.IH, 4), R"(mm$\\)"});
   rp.book({R"(\>截面受压翼缘宽度：\ $b^,_f=)", I(in.IBF, 4), R"(mm$\\)"});
   rp.book({R"(\>截面受压翼缘高度：\ $h^,_f=)", I(in.IHF, 4), R"(mm$\\)"});
-  rp.book({R"(\>受拉钢筋合力点至截面近边距离：\ $a=)", I(in.IA, 3), R"(mm$\\)"});
+  rp.book({R"(\>受拉钢筋合力点至截面近边距离：\ $)", a_name, "=", I(in.IA, 3), R"(mm$\\)"});
   if (in.ASB > 0.01f)
     rp.book({R"(\>受压钢筋合力点至截面近边距离：\ $a^,=)", I(in.IAB, 3), R"(mm$\\)"});
   rp.book({R"(\>混凝土强度等级：\ C)", I(in.ICS, 2), R"(\\)"});
@@ -49,6 +51,36 @@ void book_rope_coefficients(Report& rp, float fy, int frk, float fr, float fc0) 
            R"(N/mm^2$\\)"});
   rp.book({R"(\hspace{2em}2、原混凝土抗压强度$f_{c0}=)", basis::Fstr(fc0, 4, 1), R"(N/mm^2$\\)"});
   rp.book(R"(六、计算\\)");
+}
+
+void existing_rope_beam_capacity(Report& rp, const RopeBeamInput& in, bool own_depth, float fy, float fc0, float a1,
+                                 int& over, float& x0, float& Mu0) {
+  // (the names of the existing section's lines where the strengthened depth
+  // h_0 is another: its own h_{00}, as the relative depth of the check)
+  // (the concrete and its stress block under the names stated, f_c0 and
+  // alpha_10, in every case of the section: a T section's lines name them
+  // alpha_1 f_c)
+  static const basis::SymbolNames kOwnDepth{
+      {{R"(\alpha_1)", R"(\alpha_{10})"}, {"f_c", "f_{c0}"}, {R"(\xi_b)", R"(\xi_b)"}, {R"(\xi)", R"(\xi_0)"},
+       {"h_0", "h_{00}"}, {"a^,_s", "a^,"}, {"b^,_fx", "b^,_fx_0"}, {"bx", "bx_0"}, {"x", "x_0"}},
+      {{"ξb", "ξb"}, {"ξ", "ξ0"}, {"h0", "h00"}, {"a\"s", "a\""}, {"0.5x", "0.5x0"}, {"x", "x0"}, {"α1", "α10"},
+       {"Fc", "Fc0"}}};
+  static const basis::SymbolNames kSameDepth{
+      {{R"(\alpha_1)", R"(\alpha_{10})"}, {"f_c", "f_{c0}"}, {R"(\xi_b)", R"(\xi_b)"}, {R"(\xi)", R"(\xi_0)"},
+       {"a^,_s", "a^,"}, {"b^,_fx", "b^,_fx_0"}, {"bx", "bx_0"}, {"x", "x_0"}},
+      {{"ξb", "ξb"}, {"ξ", "ξ0"}, {"a\"s", "a\""}, {"0.5x", "0.5x0"}, {"x", "x0"}, {"α1", "α10"}, {"Fc", "Fc0"}}};
+  const int h0 = in.IH - in.IA;
+  const char* depth_book = own_depth ? "h_{00}=h-a_0=" : "h_0=h-a=";
+  const char* depth_result = own_depth ? " h00=h-as=" : " h0=h-a=";  // (as 1102's head names it)
+  rp.book({"$", depth_book, I(in.IH, 4), "-", I(in.IA, 3), "=", I(h0, 4), R"(mm$,\ $a^,=)", I(in.IAB, 3),
+           R"(mm$,\ $\alpha_{10}=)", F(a1, 4, 2), R"($,\ $\xi_b=)", F(basis::CKMAX(static_cast<float>(in.ICS), in.IS0), 5, 3),
+           R"($\\[9pt])"});
+  rp.result({depth_result, I(in.IH, 4), "-", I(in.IA, 3), "=", I(h0, 4), "mm; a\"=", I(in.IAB, 3), "mm; Fy=",
+             F(fy, 4, 0), "MPa; F\"y=", F(fy, 4, 0), "MPa; Fc0=", basis::Fstr(fc0, 4, 1), "MPa; α10=", F(a1, 4, 2)});
+  int web = 0, gb50608 = 0;
+  basis::NamedReport named(rp, basis::BarNames::plain, own_depth ? &kOwnDepth : &kSameDepth);
+  basis::BMMU0(named, false, in.IA, in.IAB, in.IB, in.IH, in.IBF, 0, static_cast<float>(in.IHF), in.ICS, in.IS0, web,
+               over, gb50608, in.AS, in.ASB, fc0, x0, Mu0);
 }
 
 void stop_over_reinforced(Report& rp) {

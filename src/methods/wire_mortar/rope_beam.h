@@ -42,8 +42,19 @@ struct RopeBeamType {
 const RopeBeamType& rope_beam_type(int code);
 
 // Book: "四、输入信息" and the block "1、原构件信息" of the existing beam
-// (b, h, b'f, h'f, a, a' when A's0 > 0.01, concrete, bar grade, As0, A's0).
-void book_rope_beam(Report& rp, const RopeBeamInput& in);
+// (b, h, b'f, h'f, a, a' when A's0 > 0.01, concrete, bar grade, As0, A's0);
+// `a_name` the name of the tension bars' distance (1102's a_0: its a is the
+// resultant of bars and ropes).
+void book_rope_beam(Report& rp, const RopeBeamInput& in, const char* a_name = "a");
+
+// The existing beam's capacity Mu0 (GB50010-2010, basis::BMMU0), its factors
+// first under the names its lines substitute: the existing bars' depth (h_0,
+// or h_{00} where `own_depth`: 1102's h_0 is the depth to the resultant of
+// bars and ropes), a', the bars' strengths, f_c0 and alpha_10; the existing
+// zone x_0, xi_0 apart from the strengthened beam's x, xi. `a_name` (book,
+// result file) the tension bars' distance as the input names it.
+void existing_rope_beam_capacity(Report& rp, const RopeBeamInput& in, bool own_depth, float fy, float fc0, float a1,
+                                 int& over, float& x0, float& Mu0);
 
 // Book: "五、计算系数" with fy, frk, fr = frk/1.47 and fc0, then "六、计算".
 void book_rope_coefficients(Report& rp, float fy, int frk, float fr, float fc0);
