@@ -385,7 +385,7 @@ std::string tension_layer(Report& rp, const TensionLayer& t, float ei, double& a
   if (bars != 0.0) {
     rp.result({t.older ? " As=(α1×Fcm×B×x+F\"y0×A\"s0-Fy0×As0-N)/(0.9×Fy)=" : " As=(α1×Fc×B×x+F\"y0×A\"s0-Fy0×As0-N)/(0.9×Fy)=",
                F(As, 12, 1), "mm^2"});
-    rp.book({R"($A_s=\frac{\alpha_1f_{c0}bx+f^,_{y0}A^,_{s0}-f_{y0}A_{s0}-N}{0.9f_y}$\\[9pt])"});
+    rp.book(R"($A_s=\frac{\alpha_1f_{c0}bx+f^,_{y0}A^,_{s0}-f_{y0}A_{s0}-N}{0.9f_y}$\\[9pt])");
     rp.book({R"(\indent$=\frac{)", F(t.alpha1, 4, 2), R"(\times)", basis::Fstr(t.fc0, 5, 1), R"(\times)", I(t.b, 4),
              R"(\times)", x_text, "+", F(t.fyc0, 4, 0), R"(\times)", F(t.As0, 7, 1), "-", F(t.fy0, 4, 0), R"(\times)",
              F(t.As0, 7, 1), "-", F(t.N, 9, 0), R"(}{0.9\times)", F(t.fy, 4, 0), "}=", F(As, 12, 1), R"(mm^2$\\[9pt])"});
