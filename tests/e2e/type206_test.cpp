@@ -127,6 +127,45 @@ TEST(Type206, MomentBeyondTheBarsFails) {
   expect_typesets(s, 206);
 }
 
+// A moment the existing concrete's own zone would carry, were it not beyond
+// the limit: 267 x 462 (a 38, h0 424; a' 41), C15 (7.2), C30 replacing
+// (14.3), HRB400 As 1567, A's 234, M = 167.17 kN*m.
+//   T = 360 x (1567 - 234) = 479880 N; x0 = 479880 / (7.2 x 267) = 249.6 >
+//   xi_b h0 = 0.5176 x 424 = 219.5: the existing beam held there carries
+//   Mu0 = 7.2 x 267 x 219.48 x (424 - 109.74) + 360 x 234 x 383 = 164.86 < M;
+//   M00 = 479880 x 424 - 479880^2 / (2 x 1922.4) + 32263920 = 175.84 >= M:
+//   the balance asks no replacement (its depth, -17.15 mm, is none and is
+//   not printed); the zone is held at 219.5 and the replacement is
+//   hn = 424 - sqrt(424^2 - 2 x (167.17 - 164.86)e6 / (267 x 7.1)) = 2.88 mm,
+//   the one depth named hn in the book.
+TEST(Type206, MomentWithinTheUnheldExistingZoneNamesOneDepth) {
+  Session s;
+  Beam x;
+  x.b = 267, x.h = 462, x.a = 38, x.ap = 41, x.As = 1567, x.Asp = 234, x.M = 167.17;
+  Outcome r = calculate(s, 206, x);
+  ASSERT_EQ(r.status, 0) << r.trace;
+  const std::string result = s.file("置换法受弯梁设计.OUT");
+  expect_in_order(result, {
+      " T=Fy×As-F\"y×A\"s=    479.9kN",
+      " M00=T×h0-T^2/(2α1×Fc0×b)+F\"y×A\"s×(h0-a\")=   175.84kN·m",
+      " M≤M00, 受压区不受ξb×h0限制时原混凝土即可承担M",
+      " 原混凝土受压区x0=(Fy×As-F\"y×A\"s)/(α1×Fc0×b)=  249.6mm>ξb×h0=0.518× 424=  219.5mm, 取x=ξb×h0求置换深度",
+      " hn=0时Mub=   164.86kN·m; hn=xn时Mut=   295.61kN·m",
+      " hn=h0-√[h0^2-2(M-Mub)/(α1×b×(Fc-Fc0))]=        2.88mm",
+  });
+  EXPECT_EQ(result.find("-17.15"), std::string::npos);
+  EXPECT_EQ(r.statuses().back(), "xn取ξb×h0=  219.5mm,置换混凝土厚度hn=   2.88mm");
+  EXPECT_EQ(qov::shell::input_pool().IHN, 2);
+  const std::string book = s.book("L3", 206);
+  expect_in_order(book, {
+      R"($M\leq M_{00}$,\ 受压区不受$\xi_bh_0$限制时原混凝土即可承担$M$\\[9pt])",
+      R"($h_n=h_0-\sqrt{h_0^2-\frac{2(M-M_{ub})}{\alpha_1b(f_c-f_{c0})}}=        2.88mm$\\[9pt])",
+  });
+  EXPECT_EQ(book.find("-17.15"), std::string::npos);
+  EXPECT_EQ(book.find(R"($h_n=\frac{T)"), std::string::npos);
+  expect_typesets(s, 206);
+}
+
 // 207, the same beam with hn = 100 and M = 180 kN*m:
 //   C = 14.3 x 250 x 100 = 357500 < T = 452160: the zone reaches the existing concrete
 //   xn = (452160 - 357500 + 7.2 x 250 x 100) / (7.2 x 250) = 274660 / 1800 = 152.59
