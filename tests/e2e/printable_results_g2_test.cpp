@@ -56,7 +56,7 @@ INSTANTIATE_TEST_SUITE_P(
                        "set 1042 999999\nset 1007 999999.9\nset 1086 9999",
              .result = {" 置换混凝土厚度Tzh=2539mm"},
              .status = "置换Azh=59499388.mm^2;置换厚2539mm",
-             .book = {R"($T_{zh}=\frac{D-\sqrt{D^2-4A_{zh}/\pi}}{2}=\frac{9999-\sqrt{9999^2-4\times   59499388./3.1416}}{2}= 2538.6mm$\\[9pt])",
+             .book = {R"($T_{zh}=\frac{D_0-\sqrt{D_0^2-4A_{zh}/\pi}}{2}=\frac{9999-\sqrt{9999^2-4\times   59499388./3.1416}}{2}= 2538.6mm$\\[9pt])",
                       R"(取置换厚$T_{zh}=2539mm$\\[9pt])"}},
         // 202, a round column D 500 so slender that phi is nothing: l0 =
         // 219964 = 0.866 x 500 x 508, l0/b = 508 beyond the table,
