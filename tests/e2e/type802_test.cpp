@@ -64,7 +64,7 @@ TEST(Type802, StaticGeneralLoad) {
   EXPECT_TRUE(r.boxes.empty()) << r.trace;
   const std::string result = s.file(kResult);
   expect_in_order(result, {
-      " b= 250; h=  500; a= 35; 箍筋直径= 8 mm",
+      " b= 250; h=  500; as= 35; 箍筋直径= 8 mm",
       " 原有砼C30; Fc= 14.3; 箍筋Fyv0=  270.MPa;加固前不可缷除荷载产生的剪力V0k=    50.00kN",
       " HPFL梁斜截面加固复核",
       " 非抗震设计",
@@ -227,8 +227,11 @@ TEST(Type802, ConcentratedLoadShareNamesVcAndTheExistingConcrete) {
     x.point = true, x.distance = 930, x.seismic = row.seismic;
     Outcome r = calculate(s, x);
     ASSERT_EQ(r.status, 0) << r.trace;
-    expect_in_order(s.file(kResult), {row.vc, row.vu0});
+    expect_in_order(s.file(kResult), {" b= 250; h=  500; as= 35; 箍筋直径= 8 mm", row.vc, row.vu0});
+    // (the cover a_s = 35 and the shear span a = 930: two names)
     expect_in_order(s.book("L802", 802), {
+        R"(\>受拉钢筋合力点至砼近边距离：\ $a_s= 35mm$\\)",
+        R"(\hspace{4em}\=\ 集中力为主,\ $a=  930mm,\ V=       50.00kN$\\)",
         R"($\lambda=\frac{a}{h_0}=\frac{    930}{ 465}=  2.00$\\[9pt])",
         row.vc_line,
     });
