@@ -304,11 +304,18 @@ TEST(Type206, HeldZoneAboveTwiceTheCoverTakesThePlaneSectionStress) {
   x.M = 250;
   r = calculate(d, 206, x);
   ASSERT_EQ(r.status, 0) << r.trace;
+  // (Es, eps_cu and beta_1 of the C30 replacement stated before the stress
+  // substitutes them)
   expect_in_order(d.file("置换法受弯梁设计.OUT"), {
+      " Es=200000.N/mm^2, εcu=0.00330, β1=0.80",
       stress,
       " Mu=α1×Fc×b×hn×(h0-hn/2)+α1×Fc0×b×(xn-hn)×(h0-(xn+hn)/2)+σ\"s×A\"s×(h0-a\")",
       " hn=0时Mub=   199.75kN·m; hn=xn时Mut=   266.35kN·m",
       " hn=h0-√[h0^2-2(M-Mub)/(α1×b×(Fc-Fc0))]=      145.56mm",
+  });
+  expect_in_order(d.book("L3", 206), {
+      R"($E_s=200000.N/mm^2$,\ $\varepsilon_{cu}=0.00330$,\ $\beta_1=0.80$\\[9pt])",
+      R"($\sigma^,_s=E_s\varepsilon_{cu}(1-\beta_1a^,/x_n)=200000.\times0.00330\times(1-0.80\times110/ 212.16)= 386.2N/mm^2$\\[9pt])",
   });
   expect_typesets(d, 206);
 }
