@@ -166,6 +166,30 @@ TEST(Type206, MomentWithinTheUnheldExistingZoneNamesOneDepth) {
   expect_typesets(s, 206);
 }
 
+// The existing beam's zone below 2a' takes its moment about the compression
+// bars under the cover's stated name a': 1000 x 500 (a 40, h0 460), a' 40,
+// C15, HRB400 As 1473, A's 226, C30 replacing, M = 230 kN*m.
+//   x = 360 x (1473 - 226) / (7.2 x 1000) = 62.3 < 2a' = 80: taken as 80,
+//   Mu0 = 360 x 1473 x (460 - 40) = 222.72 kN*m < M (GB50010-2010 6.2.14),
+//   and the bound of every replacement, the same fy As (h0 - a'), is below M.
+TEST(Type206, ExistingMomentAboutTheCompressionBarsNamesTheirCover) {
+  Session s;
+  Beam x;
+  x.b = 1000, x.ap = 40, x.As = 1473, x.Asp = 226, x.M = 230;
+  Outcome r = calculate(s, 206, x);
+  ASSERT_EQ(r.status, 0) << r.trace;
+  expect_in_order(s.file("置换法受弯梁设计.OUT"), {
+      " 原梁能承担弯矩 Mu0=       222.7kN·m",
+  });
+  const std::string book = s.book("L3", 206);
+  expect_in_order(book, {
+      R"(\>受压纵筋合力点至砼近边距离：\ $a^,= 40mm$\\)",
+      R"($M_{u0}=f_yA_s(h_0-a^,)= 360.\times  1473.0\times( 460- 40)=      222.72kN\bullet m$\\[9pt])",
+  });
+  EXPECT_EQ(book.find("a^,_s"), std::string::npos);
+  expect_typesets(s, 206);
+}
+
 // 207, the same beam with hn = 100 and M = 180 kN*m:
 //   C = 14.3 x 250 x 100 = 357500 < T = 452160: the zone reaches the existing concrete
 //   xn = (452160 - 357500 + 7.2 x 250 x 100) / (7.2 x 250) = 274660 / 1800 = 152.59

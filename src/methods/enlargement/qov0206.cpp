@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "basis/bar_names.h"
 #include "basis/bmmu0.h"
 #include "basis/concrete_factors.h"
 #include "basis/flexure_branches.h"
@@ -161,7 +162,12 @@ void QOV0206(Report& rp, const int& CODE, const std::string& NAME, ReplacedZoneI
 
   int web = 0, over = 0, gb = 0;
   float x = 0, Mu0 = 0;
-  BMMU0(rp, false, a, ap, b, h, 0, 0, 0.0f, in.IC0, in.IS0, web, over, gb, As, Asp, fc0, x, Mu0);
+  {
+    // (the compression bars' cover under the name the input states, a')
+    static const basis::SymbolNames kCover{{{"a^,_s", "a^,"}}, {{"a\"s", "a\""}}};
+    basis::NamedReport named(rp, basis::BarNames::plain, &kCover);
+    BMMU0(named, false, a, ap, b, h, 0, 0, 0.0f, in.IC0, in.IS0, web, over, gb, As, Asp, fc0, x, Mu0);
+  }
 
   std::string brief;
   if (Mu0 >= M) {
