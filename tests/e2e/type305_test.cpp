@@ -16,6 +16,7 @@
 #include <string>
 
 #include "e2e/e2e_support.h"
+#include "e2e/printed_lines.h"
 
 using qov::e2e::expect_in_order;
 using qov::e2e::lines_of;
@@ -245,10 +246,17 @@ TEST(Type305, GradeFiveHundredBarsTakeFourHundredInCompression) {
   const std::string book = s.book("Z305", 305);
   expect_in_order(book, {
       R"(\>钢筋强度等级：  \ HRB500\\)",
-      R"(\hspace{2em}2、钢筋抗拉、抗压强度$f_{y0}=435.N/mm^2$,\ $f^,_{y0}=400.N/mm^2$\ (轴心受压,\ GB50010-2010第4.2.3条)\\)",
+      R"(\hspace{2em}2、钢筋抗拉、抗压强度$f_{y0}=435.N/mm^2$,\ $f^,_{y0}=400.N/mm^2$\ 轴心受压构件(GB50010-2010第4.2.3条)\\)",
       R"(\indent$=0.9\times0.9900[11.9\times  180000.+400.\times 1256.0+0.9\times215.\times 2916.0]$\\[9pt])",
       R"(\indent$=     2858.90kN$\\[9pt])",
   });
+  // (the capacity's f'y0 A's0 read as the names stated, f'y0 at its value)
+  int checked = 0;
+  for (const qov::e2e::LineFault& f : qov::e2e::book_substitution_faults(book, checked))
+    EXPECT_EQ(f.label.find("y0"), std::string::npos) << f.what;
+  for (const qov::e2e::LineFault& f : qov::e2e::result_file_substitution_faults(result, checked))
+    EXPECT_EQ(f.label.find("y0"), std::string::npos) << f.what;
+  EXPECT_GT(checked, 0);
   expect_typesets(s, "Z305");
 }
 

@@ -11,6 +11,7 @@
 #include <string>
 
 #include "e2e/e2e_support.h"
+#include "e2e/printed_lines.h"
 
 using qov::e2e::expect_in_order;
 using qov::e2e::Outcome;
@@ -495,9 +496,14 @@ TEST(Type803, GradeFiveHundredBarsTakeFourHundredInCompression) {
         row.Nu,
     });
     EXPECT_EQ(r.statuses().back(), row.status);
-    expect_in_order(s.book("Z", row.code), {
+    const std::string book = s.book("Z", row.code);
+    int checked = 0;
+    for (const qov::e2e::LineFault& f : qov::e2e::book_substitution_faults(book, checked))
+      EXPECT_EQ(f.label.find("f\"y"), std::string::npos) << f.what;
+    EXPECT_GT(checked, 0);
+    expect_in_order(book, {
         row.code == 803 ? R"(\>钢筋强度等级：  \ HRB500\\)" : R"(\>纵筋强度等级：  \ HRB500\\)",
-        R"(\hspace{2em}1、原钢筋抗压强度$f^,_y=400.N/mm^2$\ (轴心受压,\ GB50010-2010第4.2.3条)\\)",
+        R"(\hspace{2em}1、原钢筋抗压强度$f^,_y=400.N/mm^2$\ 轴心受压构件(GB50010-2010第4.2.3条)\\)",
         R"(\indent$=0.9\times0.9800\times(14.3\times  119657.+400.\times 1256.0)= 1952.3kN$\\[9pt])",
         R"(\indent$=0.9\times0.9800\times(20.1\times  119657.+ 500\times 1256.0)= 2675.19kN$\\[9pt])",
     });
