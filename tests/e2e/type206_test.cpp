@@ -13,6 +13,7 @@
 
 #include "e2e/beam_flexure_support.h"
 #include "e2e/e2e_support.h"
+#include "e2e/printed_lines.h"
 #include "shell/pool.h"
 
 using qov::e2e::expect_in_order;
@@ -163,6 +164,11 @@ TEST(Type206, MomentWithinTheUnheldExistingZoneNamesOneDepth) {
   });
   EXPECT_EQ(book.find("-17.15"), std::string::npos);
   EXPECT_EQ(book.find(R"($h_n=\frac{T)"), std::string::npos);
+  int checked = 0;
+  for (const qov::e2e::LineFault& f : qov::e2e::book_name_faults(book, checked)) EXPECT_NE(f.label, "hn") << f.what;
+  for (const qov::e2e::LineFault& f : qov::e2e::result_file_name_faults(result, checked))
+    EXPECT_NE(f.label, "hn") << f.what;
+  EXPECT_GT(checked, 0);
   expect_typesets(s, 206);
 }
 
@@ -341,6 +347,12 @@ TEST(Type206, HeldZoneAboveTwiceTheCoverTakesThePlaneSectionStress) {
       R"($E_s=200000.N/mm^2$,\ $\varepsilon_{cu}=0.00330$,\ $\beta_1=0.80$\\[9pt])",
       R"($\sigma^,_s=E_s\varepsilon_{cu}(1-\beta_1a^,/x_n)=200000.\times0.00330\times(1-0.80\times110/ 212.16)= 386.2N/mm^2$\\[9pt])",
   });
+  int checked = 0;
+  for (const qov::e2e::LineFault& f : qov::e2e::book_substitution_faults(d.book("L3", 206), checked))
+    for (const char* name : {"Es", "εcu", "β1", "Esεcu", "β1a\""}) EXPECT_NE(f.label, name) << f.what;
+  for (const qov::e2e::LineFault& f : qov::e2e::result_file_substitution_faults(d.file("置换法受弯梁设计.OUT"), checked))
+    for (const char* name : {"Es", "εcu", "β1"}) EXPECT_NE(f.label, name) << f.what;
+  EXPECT_GT(checked, 0);
   expect_typesets(d, 206);
 }
 
