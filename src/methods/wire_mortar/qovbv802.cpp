@@ -387,6 +387,9 @@ void QOVBV802(Report& rp, const std::string& NAME, const LayerShearInput& in) {
              basis::Ffit(Vu / 1000.0f, 9, 2), "kN"});
   if (V1lim < Vu) Vu = V1lim;
   rp.book({R"(加固后截面受剪承载力取二者较小值,\ $V_{u}=)", basis::Ffit(Vu / 1000.0f, 12, 2), R"(kN$\\[9pt])"});
+  // (the result file holds it as the book does: the smaller of the sum and
+  // the section limit [V1], said with 取)
+  rp.result({" 加固后截面受剪承载力取二者较小值, Vu=", basis::Ffit(Vu / 1000.0f, 12, 2), "kN"});
 
   // 13. At most 1.6 Vu0.
   if (Vu > 1.6f * Vu0) {
