@@ -59,12 +59,13 @@ bool seismic_input_ok(Report& rp, int load_case, int b, int n, int s, int kgb, f
 }
 
 // Shear-span ratio lambda = a/h0 held to [lower, 3]; the book line shows the
-// ratio as computed and the value taken. `ratio` is the ratio before the limits.
+// ratio as computed and the value taken. `ratio` is the ratio before the limits;
+// `span` the shear span's name in the book.
 float shear_span(Report& rp, int a, float h0, const std::string& h0_text, float lower,
-                 const std::string& lower_text, float& ratio) {
+                 const std::string& lower_text, float& ratio, const char* span = "a") {
   ratio = a / h0;
   const std::string head =
-      R"($\lambda=\frac{a}{h_0}=\frac{)" + I(a, 5) + "}{" + h0_text + "}=" + Ffit(ratio, 6, 2);
+      R"($\lambda=\frac{)" + std::string(span) + R"(}{h_0}=\frac{)" + I(a, 5) + "}{" + h0_text + "}=" + Ffit(ratio, 6, 2);
   if (ratio <= lower) {
     rp.book({head, "<", lower_text, R"($,\ 取$\lambda=)", lower_text, R"($\\[9pt])"});
     return lower;
@@ -81,7 +82,7 @@ float shear_span(Report& rp, int a, float h0, const std::string& h0_text, float 
 
 void BMVB0(Report& rp, const int& load_case, const int& s, const int& n, const int& a,
            const int& h_fp, const float& Asv1, const int& b, const float& h0, const float& grade,
-           const float& fyv, float& Vcs, float& V) {
+           const float& fyv, float& Vcs, float& V, const char* span) {
   if (!input_ok(rp, load_case, b, n, s)) {
     Vcs = 0.0f;
     V = 0.0f;
@@ -125,7 +126,7 @@ void BMVB0(Report& rp, const int& load_case, const int& s, const int& n, const i
     }
   } else {
     float ratio;
-    const float lam = shear_span(rp, a, h0, F(h0, 5, 0), 1.5f, "1.5", ratio);
+    const float lam = shear_span(rp, a, h0, F(h0, 5, 0), 1.5f, "1.5", ratio, span);
     Vc = 1.75f * bh * ft * b * h0 / (lam + 1.0f);
     if (bh < 1.0f) {
       rp.book({R"($V_c=\frac{1.75}{\lambda+1.0}\beta_hf_tbh_0=\frac{1.75}{)", F(lam, 4, 2), R"(+1}\times)",

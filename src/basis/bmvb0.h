@@ -18,10 +18,12 @@ namespace qov::basis {
 // Without stirrups (n = 0) Vc takes beta_h (6.3.3, existing_beam_beta_h): the
 // capacity a strengthening adds to (GB50367-2013 9.3.3-1 steel hoops,
 // 10.3.3-1 fibre sheets, 13.3.3-1 wire-rope mesh, V <= Vb0 + its share) is
-// the existing beam's before strengthening.
+// the existing beam's before strengthening. `span` names the shear span a
+// in the book's lambda = a/h0 (the caller's name for it, where "a" is
+// another quantity of its book).
 void BMVB0(Report& rp, const int& load_case, const int& s, const int& n, const int& a,
            const int& h_fp, const float& Asv1, const int& b, const float& h0, const float& grade,
-           const float& fyv, float& Vcs, float& V);
+           const float& fyv, float& Vcs, float& V, const char* span = "a");
 
 // GB50010-2010 11.3.3 and 11.3.4 (gamma_RE = 0.85); no beta_h (see
 // existing_beam_beta_h).

@@ -161,13 +161,22 @@ void write_held_bar_stress_book(Report& rp, const HeldDepthNames& names, float x
   // beyond it)
   const char* rel = x < 2.0f * static_cast<float>(a_sp) ? "<2a^,=" : R"(\geq 2a^,=)";
   rp.book({"$", names.held_book, rel, t.two_a, R"(mm$,\ 受压钢筋应力按平截面假定(GB50010-2010第6.2.8条)\\[9pt])"});
+  // (the modulus, the ultimate strain and beta_1 the stress substitutes,
+  // stated before it)
+  rp.book({"$E_s=", F(Es, 7, 0), R"(N/mm^2$,\ $\varepsilon_{cu}=)", F(eps_cu, 7, 5), R"($,\ $\beta_1=)",
+           F(beta1, 4, 2), R"($\\[9pt])"});
   rp.book({R"($\sigma^,_s=E_s\varepsilon_{cu}(1-\beta_1a^,/)", names.x_book, ")=", F(Es, 7, 0), R"(\times)",
            F(eps_cu, 7, 5), R"(\times(1-)", F(beta1, 4, 2), R"(\times)", Ifit(a_sp, 3), "/", F(x, 7, 2), ")=", t.given,
            t.held ? R"(N/mm^2$,\ 取$\sigma^,_s=)" + t.v : "", R"(N/mm^2$\\[9pt])"});
 }
 
+std::string held_bar_stress_factors_result(float beta1, float eps_cu, float Es) {
+  return line({" Es=", F(Es, 7, 0), "N/mm^2, εcu=", F(eps_cu, 7, 5), ", β1=", F(beta1, 4, 2)});
+}
+
 void write_held_bar_stress(Report& rp, const HeldDepthNames& names, float x, int a_sp, float beta1, float eps_cu,
                            float Es, float sp) {
+  rp.result(held_bar_stress_factors_result(beta1, eps_cu, Es));
   rp.result(held_bar_stress_result(names, x, a_sp, beta1, eps_cu, Es, sp));
   write_held_bar_stress_book(rp, names, x, a_sp, beta1, eps_cu, Es, sp);
 }

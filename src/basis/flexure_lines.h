@@ -86,7 +86,9 @@ std::string below_twice_cover_brief(float x, int a_sp, bool book = false);
 // A zone held at its limit x shallower than 2a's: the compression bars at
 // their plane-section stress sp (branches::held_zone_compression_stress),
 // with its numbers, to the result file and the book (" xn=ξb×h0<2a\"=220mm,
-// 受压钢筋应力按平截面假定(GB50010-2010第6.2.8条): σ\"s=Es×εcu×(1-β1×a\"/xn)=...").
+// 受压钢筋应力按平截面假定(GB50010-2010第6.2.8条): σ\"s=Es×εcu×(1-β1×a\"/xn)=...",
+// after a line that states what it substitutes, " Es=200000.N/mm^2, εcu=
+// 0.00330, β1=0.80", in the book and the result file alike).
 // `held` names the held depth ("xn=ξb×h0", book "x_n=\xi_bh_0"), `x` its
 // symbol ("xn", book "x_n"). The line states the relation the depth has to
 // 2a's: a depth found with the plane-section stress may lie at or beyond it
@@ -103,6 +105,8 @@ void write_held_bar_stress(Report& rp, const HeldDepthNames& names, float x, int
 // book lines alone.
 std::string held_bar_stress_result(const HeldDepthNames& names, float x, int a_sp, float beta1, float eps_cu,
                                    float Es, float sp);
+// The result-file line that states Es, εcu and β1 before it.
+std::string held_bar_stress_factors_result(float beta1, float eps_cu, float Es);
 void write_held_bar_stress_book(Report& rp, const HeldDepthNames& names, float x, int a_sp, float beta1,
                                 float eps_cu, float Es, float sp);
 

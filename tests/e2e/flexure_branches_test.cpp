@@ -380,7 +380,8 @@ INSTANTIATE_TEST_SUITE_P(
         //   821160 x 440 - 821160^2 / 3600 = 174.00 kN*m, hn = (821160 -
         //   sqrt(821160^2 - 2 x 4175 x 45996196 / 1.31944)) / 4175 = 48.41,
         //   xn = 48.41 + (821160 - 4175 x 48.41) / 1800 = 392.3 > xi_b h0 =
-        //   0.5176 x 440 = 227.8: the lever arm suffices for any zone within
+        //   0.5176 x 440 = 227.8 (a trial the design discards, named hn1,
+        //   xn1 apart from the depth found): the lever arm suffices for any zone within
         //   the limit (it stopped: "受拉钢筋不能承担作用弯矩"); the existing
         //   concrete's own zone 821160 / 1800 = 456.2 is what lies beyond it.
         //   The zone held at x = 227.76 for any hn short of the one whose
@@ -394,8 +395,9 @@ INSTANTIATE_TEST_SUITE_P(
              .code = 206,
              .script = "set 1086 250\nset 1119 500\nset 1042 60\nset 1057 0\nchoose 1035 7\nchoose 1036 4\n"
                        "choose 1037 4\nset 1007 2281\nset 1015 0\nset 1019 220",
-             .result = {" hn=[T-√(T^2-2α1×Fc×b×(M-M00)/(Fc/Fc0-1))]/(α1×Fc×b)=    48.41mm",
-                        " xn=  392.3mm>ξb×h0=0.518× 440=  227.8mm, 力臂足够; 原混凝土受压区"
+             .result = {" hn1=[T-√(T^2-2α1×Fc×b×(M-M00)/(Fc/Fc0-1))]/(α1×Fc×b)=    48.41mm",
+                        " xn1=hn1+(T-α1×Fc×b×hn1)/(α1×Fc0×b)=    392.3mm",
+                        " xn1>ξb×h0=0.518× 440=  227.8mm, 力臂足够; 原混凝土受压区"
                         "x0=(Fy×As-F\"y×A\"s)/(α1×Fc0×b)=  456.2mm>ξb×h0, 取x=ξb×h0求置换深度",
                         " hn=0时Mub=   133.70kN·m; hn=xn时Mut=   310.11kN·m",
                         " hn=h0-√[h0^2-2(M-Mub)/(α1×b×(Fc-Fc0))]=       92.25mm"},

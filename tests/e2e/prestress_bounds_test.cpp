@@ -85,7 +85,7 @@ INSTANTIATE_TEST_SUITE_P(
              .code = 304,
              .script = k304 "set 1021 1",
              .result = {" Vbp=0.8×σp×Ap×sin(α)=0.8× 1767.0×  500.0×sin(  24.23°)=   290046.N",
-                        " 加固后，梁总的受剪承载力不能超过截面限制值Vu=[V]=   471900.N"},
+                        " 加固后，梁总的受剪承载力不能超过截面限制值，取Vu=[V]=   471900.N"},
              .status = "Vb0=232.99kN,[V]=471.90kN,加固后Vu=471.90kN"},
 
         // ---- 301-303: the level of dialog 107 ----

@@ -56,7 +56,7 @@ INSTANTIATE_TEST_SUITE_P(
                        "set 1042 999999\nset 1007 999999.9\nset 1086 9999",
              .result = {" 置换混凝土厚度Tzh=2539mm"},
              .status = "置换Azh=59499388.mm^2;置换厚2539mm",
-             .book = {R"($T_{zh}=\frac{D-\sqrt{D^2-4A_{zh}/\pi}}{2}=\frac{9999-\sqrt{9999^2-4\times   59499388./3.1416}}{2}= 2538.6mm$\\[9pt])",
+             .book = {R"($T_{zh}=\frac{D_0-\sqrt{D_0^2-4A_{zh}/\pi}}{2}=\frac{9999-\sqrt{9999^2-4\times   59499388./3.1416}}{2}= 2538.6mm$\\[9pt])",
                       R"(取置换厚$T_{zh}=2539mm$\\[9pt])"}},
         // 202, a round column D 500 so slender that phi is nothing: l0 =
         // 219964 = 0.866 x 500 x 508, l0/b = 508 beyond the table,
@@ -299,7 +299,7 @@ INSTANTIATE_TEST_SUITE_P(
              .script = "check 1060 1\nchoose 1037 7\nset 1042 672\nset 1059 5720\nset 1090 10\nset 1120 99999\nset 1023 14",
              .result = {" λ=   3.00; Vc=1.75×Ft×B×h0/(λ+1)=    2.5 kN"},
              .status = "Vb0=23.90kN,[V]=12.10kN,加固后Vu=12.10kN",
-             .book = {R"($\lambda=\frac{a}{h_0}=\frac{99999}{  28.}=3571.39>3$,\ 取$\lambda=3$\\[9pt])"},
+             .book = {R"($\lambda=\frac{L_{ds}}{h_0}=\frac{99999}{  28.}=3571.39>3$,\ 取$\lambda=3$\\[9pt])"},
              .warnings = {"预应力加固法混凝土强度等级不宜低于C20 ！"}},
         // 304, a tie falling towards the support (a_b 400, a_p -999: hp =
         // -599 over L = 157) would take shear away (Vbp = 0.8 sigma_p Ap

@@ -41,7 +41,7 @@ INSTANTIATE_TEST_SUITE_P(
         Case{.what = "516 strip spacing of 602 m",
              .code = 516,
              .script = "set 1057 3\nset 1007 0.361",
-             .result = {" ρf=2nf×tf×(b+h)/Acor=  0.50534%", " sf=kc×ρf×bf×ff/(ρv,f×Fyv0)", " 碳纤维布条带中心的间距sf≤602453.mm"},
+             .result = {" ρf=2nf×tf×(b+h)/Ac=  0.50534%", " sf=kc×ρf×bf×ff/(ρv,f×Fyv0)", " 碳纤维布条带中心的间距sf≤602453.mm"},
              .status = "碳纤维带中心的间距sf≤602453.mm",
              // (rho_f as its own line states it; rho_v,f to the places the
              // spacing needs: 0.66 x 0.50534 % x 200 x 2300 / (0.000943 % x
@@ -68,9 +68,9 @@ INSTANTIATE_TEST_SUITE_P(
         Case{.what = "516 fibre ratio of 1003 %",
              .code = 516,
              .script = "set 1057 99\nset 1015 9.999\nset 1090 50\nset 1007 1",
-             .result = {" ρf=2nf×tf×(b+h)/Acor=1003.35846%", " 碳纤维布条带中心的间距sf≤1763002.mm"},
+             .result = {" ρf=2nf×tf×(b+h)/Ac=1003.35846%", " 碳纤维布条带中心的间距sf≤1763002.mm"},
              .status = "碳纤维带中心的间距sf≤1763002.mm",
-             .book = {R"($\rho_f=\frac{2n_ft_f(b+h)}{A_{cor}}=\frac{2\times99\times9.999\times( 400+ 400)}{    157854.}=1003.35846\%$\\[9pt])"}},
+             .book = {R"($\rho_f=\frac{2n_ft_f(b+h)}{A_c}=\frac{2\times99\times9.999\times( 400+ 400)}{    157854.}=1003.35846\%$\\[9pt])"}},
         // 516, a column 89 x 9000 (rc 900, no less than h/10):
         //   h/b = 9000 / 89 = 101.12 > 1.5 (beyond F5.2): not to be confined.
         Case{.what = "516 h/b of 101.12",
@@ -104,7 +104,7 @@ INSTANTIATE_TEST_SUITE_P(
         Case{.what = "517 areas of a 10 m column with arcs",
              .code = 517,
              .script = "set 1120 9999\nset 1121 9999\nset 1090 999\nset 1007 1",
-             .result = {" 倒角后截面积A1=b×h-(4-π)r^2= 9999× 9999-(4-π)×999^2=99123312.0mm^2",
+             .result = {" 倒角半径rc=999mm, 倒角后截面积A1=b×h-(4-π)rc^2= 9999× 9999-(4-π)×999^2=99123312.0mm^2",
                         " 圆心角θy= 0.3987弧度，弓形面积Ay=2954720.00mm^2",
                         " 圆心角θx= 0.3987弧度，弓形面积Ax=2954720.00mm^2",
                         " 加固后截面积Ac=A1+2[Ax+Ay-0.297rc×(bx+by+0.594×rc)]=99427392.0mm^2"},

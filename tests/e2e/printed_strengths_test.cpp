@@ -116,9 +116,9 @@ INSTANTIATE_TEST_SUITE_P(
                            "choose 1039 3\nset 1057 2\nchoose 1052 12\nset 1007 1800\nset 1015 1140\nset 1059 3000",
                  .result = {" C21; Fck= 14.133MPa; Fcmk= 15.667MPa; βc= 1.00; Fyk= 335; Fyvk= 235MPa",
                             " ξbk×Fcmk×b×h0=0.55×15.667× 450× 410=   1589.8kN",
-                            " N=  1800.00kN>0.3Fck×b×h=0.3×14.133× 450× 450=   858.58kN, 取N=0.3Fck×b×h"},
+                            " N=  1800.00kN>0.3Fck×b×h=0.3×14.133× 450× 450=   858.58kN, 取N=0.3Fck×b×h=   858.58kN"},
                  .book = {R"($\xi_{bk}f_{cmk}bh_0=0.55\times15.667\times 450\times 410=   1589.8kN$\\[9pt])",
-                          R"($N=  1800.00kN>0.3f_{ck}bh=0.3\times14.133\times 450\times 450=   858.58kN$,\ 取$N=0.3f_{ck}bh$\\[9pt])"},
+                          R"($N=  1800.00kN>0.3f_{ck}bh=0.3\times14.133\times 450\times 450=   858.58kN$,\ 取$N=0.3f_{ck}bh=   858.58kN$\\[9pt])"},
                  .absent = {R"(15.7\times)", R"(14.1\times)"}},
         // 110, seismic class C: existing 400 x 500 C25 (fc0 11.9, the design
         // strength: fcm is taken for A and B classes only), jacket 600 x 700

@@ -454,7 +454,7 @@ INSTANTIATE_TEST_SUITE_P(
              .code = 801,
              .script = "choose 1036 5\nchoose 1052 1\nchoose 1037 5\ncheck 1060 1\nchoose 1040 1\nset 1089 91\n"
                        "set 1057 250\nset 1007 11536.2432\nset 1015 3753.83374\nset 1017 0.00",
-             .result = {" Mu=α1×Fcm×b×x0×(h0-x0/2)+σ\"s×A\"s×(h0-a\")", " 算得原梁受弯承载力Mu0<0, 取Mu0=0",
+             .result = {" Mu0=α1×Fcm×b×x0×(h0-x0/2)+σ\"s×A\"s×(h0-a\")", " 算得原梁受弯承载力Mu0<0, 取Mu0=0",
                         " 原梁抗震受弯承载力 Mu0E=Mu0/γRa=Mu0/0.6375=    0.00kN·m",
                         " 原梁受弯承载力Mu0不大于0，无法复核！"},
              .status = "原梁受弯承载力Mu0不大于0，无法复核！",

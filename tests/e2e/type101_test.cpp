@@ -421,3 +421,36 @@ TEST(Type101, ExistingAndEnlargedSectionsKeepTheirNames) {
       " ξb=0.8/(1+0.9×Fy/(0.0033×Es)+ε1/0.0033)=0.537",
   });
 }
+
+// Seismic appraisal of a B-class building (GB50023-2009 E.0.2, the older
+// code's C20 fcm 11.0): the existing beam's lines under the existing
+// member's names (its bars A_s0 at f_y0, its depth h01, its zone x0), and the
+// capacity divided by gamma_RE named Mu0E, not Mu0, where it carries M = 50:
+//   x0 = 270 x 603 / (11.0 x 200) = 74.0 <= 0.576 x 400 = 230.4
+//   Mu0 = 11.0 x 200 x 74.0 x (400 - 37.0) = 59.10 kN*m
+//   Mu0E = 59.10 / 0.75 = 78.80 kN*m >= 50
+TEST(Type101, AppraisalOfTheExistingBeamKeepsItsNames) {
+  Session s;
+  Beam x;
+  x.M = 50;
+  x.seismic = true, x.labc = 2;
+  Outcome r = calculate(s, x);
+  ASSERT_EQ(r.status, 0) << r.trace;
+  expect_in_order(s.file(kResult), {
+      " x0=  74.0 mm; ξ0=0.185",
+      " Mu=α10×Fcm×b×x0×(h01-x0/2)+Fy0×A\"s0×(h01-a\")",
+      " 原梁承载力Mu0E=       78.80kN·m≥M=       50.00kN·m,不必加固！",
+  });
+  EXPECT_EQ(r.statuses().back(), "Mu0=78.80kN·m≥M=50.00kN·m,不必加固！");
+  const std::string book = s.book("L1", 101);
+  expect_in_order(book, {
+      R"($x_0=\frac{f_{y0} A_{s0}-f^,_{y0} A^,_{s0}}{\alpha_{10}f_{cm}b}=\frac{ 270.\times(    603.0-      0.0)}{1\times11.0\times 200}=   74.0mm$\\[9pt])",
+      R"($x_0\leq\xi_{b0}h_{01}=0.576\times 400mm= 230.4mm$\\[9pt])",
+      R"($M_{u0}=\alpha_{10}f_{cm}bx_0(h_{01}-0.5x_0)+f^,_{y0}A^,_{s0}(h_{01}-a^,)$\\[9pt])",
+      R"(\indent$=  59.10kN\bullet m$\\[9pt])",
+      R"(抗震设计时$M_{u0E}=\frac{M_{u0}}{\gamma_{RE}}=\frac{M_{u0}}{0.75}=\frac{   59.10}{0.75}=   78.80kN\bullet m$\\[9pt])",
+      R"(原梁承载力$M_{u0E}=       78.80kN\bullet m\geq M=       50.00kN\bullet m,$不必加固！\\)",
+  });
+  EXPECT_EQ(book.find(R"(原梁承载力$M_{u0}=)"), std::string::npos);
+  expect_typesets(s);
+}

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "e2e/e2e_support.h"
+#include "e2e/printed_lines.h"
 #include "platform/text.h"
 
 using qov::e2e::expect_in_order;
@@ -120,4 +121,33 @@ TEST(Type105, ClassBTakesTheOlderStrengthsInEveryLine) {
   });
   EXPECT_EQ(book.find(R"(\times11.9\times)"), std::string::npos);
   EXPECT_EQ(book.find(R"(\times1.27\times)"), std::string::npos);
+}
+
+// The beam of StaticCheckOfATBeamWithStirrupsBelowTheMinimum under a point
+// load 1000 mm from the support: the existing beam's shear-span ratio over
+// h01 and the strengthened one's over h0 are two quantities, lambda_0 and
+// lambda:
+//   lambda_0 = 1000 / 400 = 2.50; Vc0 = 1.75 / 3.5 x 1.10 x 200 x 400 = 44.00 kN
+//   lambda = 1000 / 520 = 1.92; alpha_cv = 1.75 / (1.923 + 1) = 0.599
+TEST(Type105, PointLoadNamesTheExistingAndTheStrengthenedShearSpanRatiosApart) {
+  Session s;
+  s.open(105);
+  s.set(1029, "KL5").set(1086, 200).set(1089, 400).set(1119, 520).set(1120, 100);
+  s.choose(1035, 8).choose(1039, 3).choose(1036, 1).choose(1054, 1).set(1059, 2).choose(1074, 13);
+  s.check(1060, true).set(1042, 1000);
+  s.calculate();
+  Outcome r = s.run();
+  ASSERT_EQ(r.status, 0) << r.trace;
+  const std::string book = s.book("KL5", 105);
+  expect_in_order(book, {
+      R"($\lambda_0=\frac{a}{h_{01}}=\frac{ 1000}{ 400}=  2.50$\\[9pt])",
+      R"($\lambda=\frac{a}{h_0}=\frac{   1000}{ 520}=  1.92$\\[9pt])",
+  });
+  int checked = 0;
+  for (const qov::e2e::LineFault& f : qov::e2e::book_name_faults(book, checked)) EXPECT_NE(f.label, "λ") << f.what;
+  for (const qov::e2e::LineFault& f : qov::e2e::result_file_name_faults(s.file("增大梁受剪Ｕ复核.OUT"), checked))
+    EXPECT_NE(f.label, "λ") << f.what;
+  EXPECT_GT(checked, 0);
+  auto tex = s.typeset("KL5", 105);
+  EXPECT_TRUE(tex.ok) << tex.message;
 }

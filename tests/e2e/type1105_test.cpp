@@ -6,6 +6,7 @@
 #include <string>
 
 #include "e2e/e2e_support.h"
+#include "e2e/printed_lines.h"
 
 using qov::e2e::expect_in_order;
 using qov::e2e::lines_of;
@@ -298,4 +299,34 @@ TEST(Type1105, RatiosWithTheNumbersAndPlacesThatShowThem) {
   });
   auto tex = s.typeset("R1105B", 1105);
   EXPECT_TRUE(tex.ok) << tex.message;
+}
+
+// Grade-500 longitudinal bars of the axially compressed column: fy 435, but
+// in axial compression f'y = 400 N/mm2 (GB50010-2010 4.2.3). The column of
+// RectangularColumn with HRB500 A's 2513:
+//   Nu0 = 0.9 (14.3 x 200000 + 400 x 2513) = 0.9 x 3865200 = 3478680 N
+//   Nu = 0.9 (14.4316 x 200000 + 1005200) = 0.9 x 3891520 = 3502368 N
+//     (3502372 from fcc's unprinted digits), below 1.5 Nu0
+//   (435 would give Nu0 3557835, Nu 3581527).
+TEST(Type1105, GradeFiveHundredBarsTakeFourHundredInCompression) {
+  Session s;
+  Column x;
+  x.bars = 5;
+  Outcome r = calculate(s, x);
+  ASSERT_EQ(r.status, 0) << r.trace;
+  EXPECT_EQ(r.statuses().back(), "Nu=3502.37kN,ρv=1.023%,λv=0.165");
+  const std::string book = s.book("Z1105", 1105);
+  int checked = 0;
+  for (const qov::e2e::LineFault& f : qov::e2e::book_substitution_faults(book, checked))
+    EXPECT_EQ(f.label.find("f\"y"), std::string::npos) << f.what;
+  EXPECT_GT(checked, 0);
+  expect_in_order(book, {
+      R"(\>纵筋强度等级：  \ HRB500\\)",
+      R"(\hspace{2em}1、原纵筋抗拉强度设计值$f_{y}=435.N/mm^2$\\)",
+      R"(\hspace{3.5em}纵筋全部受压,\ $f^,_y=400.N/mm^2$\ 轴心受压构件(GB50010-2010第4.2.3条),\ $A^,_s= 2513.0mm^2$\\)",
+      R"(\indent$=0.9\times( 14.3\times    200000.0+400.\times  2513.0)=    3478680.N$\\[9pt])",
+      R"(\indent$=0.9\times(14.4316\times    200000.0+400.\times  2513.0)=    3502372.N$\\[9pt])",
+      R"(加固后柱的受压承载力计算值不超出原柱承载力150\%，取$N_u=  3502.37kN$\\[9pt])",
+  });
+  expect_typesets(s);
 }

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "e2e/e2e_support.h"
+#include "e2e/printed_lines.h"
 #include "platform/text.h"
 
 using qov::e2e::expect_in_order;
@@ -104,7 +105,7 @@ TEST(Type1201, SmallEccentricityShearGoverns) {
       " N=  1500.00kN> ξbk×Fcmk×b×h0",
       " Mcy=Fyk×As(h0-a\"s)+ξ(1-0.5ξ)Fcmk×b×h0^2-N(h/2-a\"s)",
       " Mcy=      260.39kN·m",
-      " N=  1500.00kN>0.3Fck×b×h=0.3×12.1× 400× 500=   726.00kN, 取N=0.3Fck×b×h",
+      " N=  1500.00kN>0.3Fck×b×h=0.3×12.1× 400× 500=   726.00kN, 取N=0.3Fck×b×h=   726.00kN",
       " Vcy2=(Vc+Vn+Vs)=(    96.96+    40.66+    95.70)=   233.32kN",
       " Vcy取Vcy1和Vcy2的较小者，即Vcy=   233.32kN",
   });
@@ -117,9 +118,17 @@ TEST(Type1201, SmallEccentricityShearGoverns) {
       R"($=\frac{(0.60-0.8)\times 1500000.-0.60\times 235\times  1000.0}{(0.60-0.8)\times13.3\times 400\times 460- 235\times  1000.0}=0.609$\\[9pt])",
       R"($- 1500000.\times(0.5\times 500- 40)=    260.4kN\bullet m$\\[9pt])",
       R"($\lambda=\frac{H_n}{2h_0}=\frac{  2000}{2\times 460}=  2.17$\\[9pt])",
-      R"($N=  1500.00kN>0.3f_{ck}bh=0.3\times12.1\times 400\times 500=   726.00kN$,\ 取$N=0.3f_{ck}bh$\\[9pt])",
+      R"($N=  1500.00kN>0.3f_{ck}bh=0.3\times12.1\times 400\times 500=   726.00kN$,\ 取$N=0.3f_{ck}bh=   726.00kN$\\[9pt])",
       R"(\indent$=    96.96+    95.70+    40.66=   233.32kN$\\[9pt])",
   });
+  // (N held at 0.3 fck b h with its value: the term 0.056N substitutes the
+  // force held, 726 kN, not the 1500 kN stated first)
+  int checked = 0;
+  for (const qov::e2e::LineFault& f : qov::e2e::book_substitution_faults(s.book("KZ2", 1201), checked))
+    EXPECT_NE(f.label, "N") << f.what;
+  for (const qov::e2e::LineFault& f : qov::e2e::result_file_substitution_faults(s.file("鉴定柱层间承载力.OUT"), checked))
+    EXPECT_NE(f.label, "N") << f.what;
+  EXPECT_GT(checked, 0);
   auto tex = s.typeset("KZ2", 1201);
   EXPECT_TRUE(tex.ok) << tex.message;
 }

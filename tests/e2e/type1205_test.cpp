@@ -6,6 +6,7 @@
 #include <string>
 
 #include "e2e/e2e_support.h"
+#include "e2e/printed_lines.h"
 #include "platform/text.h"
 
 using qov::e2e::expect_in_order;
@@ -104,7 +105,8 @@ TEST(Type1205, CompressionInABClassBuilding) {
 
 // A-class (gamma_Ra 0.7225), C20 (fc = 10.0), stirrups 210 of 6 mm (28.3),
 // 2 legs at 200, Hn = 1000: lambda = 500/560 = 0.89 < 1, beta_E = 0.15.
-// N = -500 kN (tension):
+// N = -500 kN (tension, stated as the tension N = 500 kN; the bound 0.3 fc A
+// of a compression is no line of it):
 //   Vc = 0.2 x 10 x 600 x 560/2.5 = 268800; Vn = -0.2 x 500000 = -100000;
 //   Vs = 1.25 x 210 x 56.6 x 560/200 = 41601; Vcal = 210.40 kN < [V] = 840 kN.
 //   VcE = 0.16 x 3360000/2.5 = 215040; VsE = 210 x 56.6 x 2.8 = 33280.8;
@@ -135,12 +137,18 @@ TEST(Type1205, TensionInAnAClassBuildingWithAShortSpan) {
       R"(\hspace{4em}\=\ 轴向拉力：\ $N=     500.00kN$\\)",
       R"(\>先进行非抗震设计,\ 再抗震设计: A类建筑,\ $\gamma_{Ra}=0.7225$\\)",
       R"(<1$,\ 取$\lambda=1$\\[9pt])",
-      R"($0.3f_cA=0.3\times10.0\times 600\times 600=   1080000.\ge N=   -500000.N$\\[9pt])",
       R"($V_{cal}=\frac{0.20}{\lambda+1.5}f_cbh_0+1.25f_{yv}\frac{A_{sv}}{s}h_0-0.2N$\\[9pt])",
       R"(\indent$=\frac{0.20}{1.00+1.5}\times10.0\times 600\times 560+1.25\times210.\times\frac{   56.6}{ 200}\times 560-0.2\times     500000.$\\[9pt])",
       R"($[V_E]=0.15f_cbh_0/\gamma_{Ra}=0.15\times10.0\times 600\times 560/0.7225=  697.6kN$\\[9pt])",
       R"($V_{calE}=\frac{1}{\gamma_{Ra}}[\frac{0.16}{\lambda+1.5}f_cbh_0+f_{yv}\frac{A_{sv}}{s}h_0-0.2N]$\\[9pt])",
   });
+  // (the tension stated as N = 500 kN keeps that value: no bound of a
+  // compression, 0.3 fc A >= N = -500000 N, under the same name)
+  const std::string book = s.book("KZ6", 1205);
+  EXPECT_EQ(book.find("-500000."), std::string::npos);
+  int checked = 0;
+  for (const qov::e2e::LineFault& f : qov::e2e::book_name_faults(book, checked)) EXPECT_NE(f.label, "N") << f.what;
+  EXPECT_GT(checked, 0);
   auto tex = s.typeset("KZ6", 1205);
   EXPECT_TRUE(tex.ok) << tex.message;
 }

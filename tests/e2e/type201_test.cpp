@@ -160,7 +160,8 @@ TEST(Type201, ExistingColumnSuffices) {
 // down), 0.9933:
 //   Nd = 1.7e6 / (0.9 x 0.9933) = 1901630; Azh = (1901630 - 376800 -
 //   1206374) / 4.7 = 67756.5; q = 4 Azh / 3.1416 = 86270.0;
-//   T = (400 - sqrt(160000 - 86270.0)) / 2 = 64.2 -> 65
+//   T = (400 - sqrt(160000 - 86270.0)) / 2 = 64.2 -> 65, the formula under
+//   the diameter's stated name D_0
 TEST(Type201, CircularColumn) {
   Session s;
   Column x;
@@ -173,7 +174,7 @@ TEST(Type201, CircularColumn) {
       R"(\hspace{4em}\=\ 圆柱截面直径：\ $D_0= 400mm$\\)",
       R"(原柱截面积$A_{0}=0.25\times3.1416\times    400^2=    125664.0mm^2$\\[9pt])",
       R"(长细比$l_0/d=   3000/ 400=    7.50,\ \varphi=0.9933$\\[9pt])",
-      R"($T_{zh}=\frac{D-\sqrt{D^2-4A_{zh}/\pi}}{2}=\frac{ 400-\sqrt{ 400^2-4\times      67756./3.1416}}{2}=   64.2mm$\\[9pt])",
+      R"($T_{zh}=\frac{D_0-\sqrt{D_0^2-4A_{zh}/\pi}}{2}=\frac{ 400-\sqrt{ 400^2-4\times      67756./3.1416}}{2}=   64.2mm$\\[9pt])",
   });
   expect_typesets(s);
 }

@@ -13,6 +13,7 @@
 
 #include "e2e/beam_flexure_support.h"
 #include "e2e/e2e_support.h"
+#include "e2e/printed_lines.h"
 #include "shell/pool.h"
 
 using qov::e2e::expect_in_order;
@@ -124,6 +125,74 @@ TEST(Type206, MomentBeyondTheBarsFails) {
             " M≥Fy×As×h0=   207.99kN·m, 受拉钢筋不能承担作用弯矩，不满足要求！");
   EXPECT_EQ(r.statuses().back(), "M≥207.99kN·m,受拉钢筋不能承担作用弯矩，不满足要求！");
   EXPECT_EQ(qov::shell::input_pool().IHN, 0);
+  expect_typesets(s, 206);
+}
+
+// A moment the existing concrete's own zone would carry, were it not beyond
+// the limit: 267 x 462 (a 38, h0 424; a' 41), C15 (7.2), C30 replacing
+// (14.3), HRB400 As 1567, A's 234, M = 167.17 kN*m.
+//   T = 360 x (1567 - 234) = 479880 N; x0 = 479880 / (7.2 x 267) = 249.6 >
+//   xi_b h0 = 0.5176 x 424 = 219.5: the existing beam held there carries
+//   Mu0 = 7.2 x 267 x 219.48 x (424 - 109.74) + 360 x 234 x 383 = 164.86 < M;
+//   M00 = 479880 x 424 - 479880^2 / (2 x 1922.4) + 32263920 = 175.84 >= M:
+//   the balance asks no replacement (its depth, -17.15 mm, is none and is
+//   not printed); the zone is held at 219.5 and the replacement is
+//   hn = 424 - sqrt(424^2 - 2 x (167.17 - 164.86)e6 / (267 x 7.1)) = 2.88 mm,
+//   the one depth named hn in the book.
+TEST(Type206, MomentWithinTheUnheldExistingZoneNamesOneDepth) {
+  Session s;
+  Beam x;
+  x.b = 267, x.h = 462, x.a = 38, x.ap = 41, x.As = 1567, x.Asp = 234, x.M = 167.17;
+  Outcome r = calculate(s, 206, x);
+  ASSERT_EQ(r.status, 0) << r.trace;
+  const std::string result = s.file("置换法受弯梁设计.OUT");
+  expect_in_order(result, {
+      " T=Fy×As-F\"y×A\"s=    479.9kN",
+      " M00=T×h0-T^2/(2α1×Fc0×b)+F\"y×A\"s×(h0-a\")=   175.84kN·m",
+      " M≤M00, 受压区不受ξb×h0限制时原混凝土即可承担M",
+      " 原混凝土受压区x0=(Fy×As-F\"y×A\"s)/(α1×Fc0×b)=  249.6mm>ξb×h0=0.518× 424=  219.5mm, 取x=ξb×h0求置换深度",
+      " hn=0时Mub=   164.86kN·m; hn=xn时Mut=   295.61kN·m",
+      " hn=h0-√[h0^2-2(M-Mub)/(α1×b×(Fc-Fc0))]=        2.88mm",
+  });
+  EXPECT_EQ(result.find("-17.15"), std::string::npos);
+  EXPECT_EQ(r.statuses().back(), "xn取ξb×h0=  219.5mm,置换混凝土厚度hn=   2.88mm");
+  EXPECT_EQ(qov::shell::input_pool().IHN, 2);
+  const std::string book = s.book("L3", 206);
+  expect_in_order(book, {
+      R"($M\leq M_{00}$,\ 受压区不受$\xi_bh_0$限制时原混凝土即可承担$M$\\[9pt])",
+      R"($h_n=h_0-\sqrt{h_0^2-\frac{2(M-M_{ub})}{\alpha_1b(f_c-f_{c0})}}=        2.88mm$\\[9pt])",
+  });
+  EXPECT_EQ(book.find("-17.15"), std::string::npos);
+  EXPECT_EQ(book.find(R"($h_n=\frac{T)"), std::string::npos);
+  int checked = 0;
+  for (const qov::e2e::LineFault& f : qov::e2e::book_name_faults(book, checked)) EXPECT_NE(f.label, "hn") << f.what;
+  for (const qov::e2e::LineFault& f : qov::e2e::result_file_name_faults(result, checked))
+    EXPECT_NE(f.label, "hn") << f.what;
+  EXPECT_GT(checked, 0);
+  expect_typesets(s, 206);
+}
+
+// The existing beam's zone below 2a' takes its moment about the compression
+// bars under the cover's stated name a': 1000 x 500 (a 40, h0 460), a' 40,
+// C15, HRB400 As 1473, A's 226, C30 replacing, M = 230 kN*m.
+//   x = 360 x (1473 - 226) / (7.2 x 1000) = 62.3 < 2a' = 80: taken as 80,
+//   Mu0 = 360 x 1473 x (460 - 40) = 222.72 kN*m < M (GB50010-2010 6.2.14),
+//   and the bound of every replacement, the same fy As (h0 - a'), is below M.
+TEST(Type206, ExistingMomentAboutTheCompressionBarsNamesTheirCover) {
+  Session s;
+  Beam x;
+  x.b = 1000, x.ap = 40, x.As = 1473, x.Asp = 226, x.M = 230;
+  Outcome r = calculate(s, 206, x);
+  ASSERT_EQ(r.status, 0) << r.trace;
+  expect_in_order(s.file("置换法受弯梁设计.OUT"), {
+      " 原梁能承担弯矩 Mu0=       222.7kN·m",
+  });
+  const std::string book = s.book("L3", 206);
+  expect_in_order(book, {
+      R"(\>受压纵筋合力点至砼近边距离：\ $a^,= 40mm$\\)",
+      R"($M_{u0}=f_yA_s(h_0-a^,)= 360.\times  1473.0\times( 460- 40)=      222.72kN\bullet m$\\[9pt])",
+  });
+  EXPECT_EQ(book.find("a^,_s"), std::string::npos);
   expect_typesets(s, 206);
 }
 
@@ -265,12 +334,25 @@ TEST(Type206, HeldZoneAboveTwiceTheCoverTakesThePlaneSectionStress) {
   x.M = 250;
   r = calculate(d, 206, x);
   ASSERT_EQ(r.status, 0) << r.trace;
+  // (Es, eps_cu and beta_1 of the C30 replacement stated before the stress
+  // substitutes them)
   expect_in_order(d.file("置换法受弯梁设计.OUT"), {
+      " Es=200000.N/mm^2, εcu=0.00330, β1=0.80",
       stress,
       " Mu=α1×Fc×b×hn×(h0-hn/2)+α1×Fc0×b×(xn-hn)×(h0-(xn+hn)/2)+σ\"s×A\"s×(h0-a\")",
       " hn=0时Mub=   199.75kN·m; hn=xn时Mut=   266.35kN·m",
       " hn=h0-√[h0^2-2(M-Mub)/(α1×b×(Fc-Fc0))]=      145.56mm",
   });
+  expect_in_order(d.book("L3", 206), {
+      R"($E_s=200000.N/mm^2$,\ $\varepsilon_{cu}=0.00330$,\ $\beta_1=0.80$\\[9pt])",
+      R"($\sigma^,_s=E_s\varepsilon_{cu}(1-\beta_1a^,/x_n)=200000.\times0.00330\times(1-0.80\times110/ 212.16)= 386.2N/mm^2$\\[9pt])",
+  });
+  int checked = 0;
+  for (const qov::e2e::LineFault& f : qov::e2e::book_substitution_faults(d.book("L3", 206), checked))
+    for (const char* name : {"Es", "εcu", "β1", "Esεcu", "β1a\""}) EXPECT_NE(f.label, name) << f.what;
+  for (const qov::e2e::LineFault& f : qov::e2e::result_file_substitution_faults(d.file("置换法受弯梁设计.OUT"), checked))
+    for (const char* name : {"Es", "εcu", "β1"}) EXPECT_NE(f.label, name) << f.what;
+  EXPECT_GT(checked, 0);
   expect_typesets(d, 206);
 }
 

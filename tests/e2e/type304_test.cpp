@@ -122,7 +122,7 @@ TEST(Type304, GeneralLoadTieAddsItsVerticalComponent) {
 //   sigma_con = 0.5 x 400 = 200; sigma_p = 200 - 10 = 190 N/mm2
 //   hp = 300 + 100 = 400: alpha = arctan(400/1000) = 21.8 deg
 //   Vbp = 0.8 x 190 x 5000 x 0.37139 = 282257 N
-//   Vb0 + Vbp = 378751 N > [V]: Vu = 273700 N
+//   Vb0 + Vbp = 378751 N > [V]: Vu = 273700 N, held there (取)
 TEST(Type304, PointLoadOnAnIndependentBeamHeldToTheSectionLimit) {
   Session s;
   Beam x;
@@ -137,7 +137,7 @@ TEST(Type304, PointLoadOnAnIndependentBeamHeldToTheSectionLimit) {
       " 预应力筋应力值σp=σcon-σl= 200.0- 10.00= 190.0N/mm^2",
       " 支座区段预应力筋与梁纵向轴线的夹角α=arctan(hp/L)= 21.8度",
       " Vbp=0.8×σp×Ap×sin(α)=0.8×  190.0× 5000.0×sin(  21.80°)=   282257.N",
-      " 加固后，梁总的受剪承载力不能超过截面限制值Vu=[V]=   273700.N",
+      " 加固后，梁总的受剪承载力不能超过截面限制值，取Vu=[V]=   273700.N",
   });
   EXPECT_EQ(r.statuses().back(), "Vb0=96.49kN,[V]=273.70kN,加固后Vu=273.70kN");
   const std::string book = s.book("L304", 304);
@@ -145,7 +145,10 @@ TEST(Type304, PointLoadOnAnIndependentBeamHeldToTheSectionLimit) {
       R"(\>箍筋肢数Jz=   2,\ 箍筋直径d=6.5mm,\ 间距s=200mm\\)",
       R"(\>集中荷载作用下的独立梁\\)",
       R"(\>集中荷载作用点至支座的距离$L_{ds}= 1000mm$\\)",
-      R"(加固后，梁总的受剪承载力不能超过截面限制值$V_u=[V]=   273700.N$\\[9pt])",
+      // (the shear span under its stated name: a is the cover, 40)
+      R"($\lambda=\frac{L_{ds}}{h_0}=\frac{ 1000}{ 460.}=  2.17$\\[9pt])",
+      // (the limit held in place of the sum, said with 取)
+      R"(加固后，梁总的受剪承载力不能超过截面限制值，取$V_u=[V]=   273700.N$\\[9pt])",
   });
   expect_typesets(s, "L304");
 }

@@ -16,6 +16,7 @@
 #include <string>
 
 #include "e2e/e2e_support.h"
+#include "e2e/printed_lines.h"
 
 using qov::e2e::expect_in_order;
 using qov::e2e::lines_of;
@@ -78,7 +79,7 @@ TEST(Type305, LateralTensioningGivesTheDeflection) {
       " 既有混凝土C25; Fy0=300.MPa; Lo=   3600mm",
       " Ac=  180000. mm^2; Ap=    2916. mm^2",
       " L0/b=   9.00; φ= 0.9900",
-      " Nu=0.9φ[Fc0×Ac0+Fy0×As0+0.9Fpy×Ap]=   2747.0kN",
+      " Nu=0.9φ[Fc0×Ac0+F\"y0×A’s0+0.9Fpy×Ap]=   2747.0kN",
       " σ\"p≤σ\"con=140.5MPa, 符合要求。",
       " △H=(L/2)√(2.2σ\"p/Ea)+6= 51.6mm",
       " 加固后承载力Nu=     2746.99kN, 横向张拉量△H= 51.6mm",
@@ -134,7 +135,7 @@ TEST(Type305, JackingGivesTheShortening) {
   const std::string result = s.file(kResult);
   expect_in_order(result, {
       " b=  400mm, h=  450mm, l0=   3600mm, 顶升法",
-      " Nu=0.9φ[Fc0×Ac0+Fy0×As0+0.9Fpy×Ap]=   2957.4kN",
+      " Nu=0.9φ[Fc0×Ac0+F\"y0×A’s0+0.9Fpy×Ap]=   2957.4kN",
       " σ\"p≤σ\"con=108.7MPa, 符合要求。",
       " △L=(Lσ\"p)/(0.9Ea)+4=  5.6mm",
       " 加固后承载力Nu=     2957.44kN, 顶升量△L=  5.6mm",
@@ -173,7 +174,7 @@ TEST(Type305, PrestressAboveTheControlStressIsRefused) {
   const std::string result = s.file(kResult);
   expect_in_order(result, {
       " L0/b=  15.00; φ= 0.8950",
-      " Nu=0.9φ[Fc0×Ac0+Fy0×As0+0.9Fpy×Ap]=   2483.4kN",
+      " Nu=0.9φ[Fc0×Ac0+F\"y0×A’s0+0.9Fpy×Ap]=   2483.4kN",
       " σ\"p>σ\"con= 46.7MPa, 不符合要求。",
   });
   EXPECT_EQ(lines_of(result).back(), " σ\"p>σ\"con= 46.7MPa, 不符合要求。");
@@ -203,9 +204,9 @@ TEST(Type305, ColumnNetOfBarsAboveThreePerCent) {
     const char* Nu;
     const char* status;
   } rows[] = {
-      {6000.0, " 全部纵筋配筋率ρ=As0/Ac0=6000.0/180000=3.33% 大于 3%, 截面积扣除钢筋面积再算",
-       " Nu=0.9φ[Fc0×(Ac0-As0)+Fy0×As0+0.9Fpy×Ap]=   3951.4kN", "加固后Nu=3951.45kN, 张拉△H=51.6mm"},
-      {5000.0, nullptr, " Nu=0.9φ[Fc0×Ac0+Fy0×As0+0.9Fpy×Ap]=   3747.8kN", "加固后Nu=3747.77kN, 张拉△H=51.6mm"},
+      {6000.0, " 全部纵筋配筋率ρ=A’s0/Ac0=6000.0/180000=3.33% 大于 3%, 截面积扣除钢筋面积再算",
+       " Nu=0.9φ[Fc0×(Ac0-A’s0)+F\"y0×A’s0+0.9Fpy×Ap]=   3951.4kN", "加固后Nu=3951.45kN, 张拉△H=51.6mm"},
+      {5000.0, nullptr, " Nu=0.9φ[Fc0×Ac0+F\"y0×A’s0+0.9Fpy×Ap]=   3747.8kN", "加固后Nu=3747.77kN, 张拉△H=51.6mm"},
   };
   for (const auto& row : rows) {
     SCOPED_TRACE(testing::Message() << "A's0 " << row.As0);
@@ -221,6 +222,42 @@ TEST(Type305, ColumnNetOfBarsAboveThreePerCent) {
     EXPECT_EQ(r.statuses().back(), row.status);
     expect_typesets(s, "Z305");
   }
+}
+
+// Grade-500 bars in the axially compressed column: fy0 435, but in axial
+// compression f'y0 = 400 N/mm2 (GB50010-2010 4.2.3). The column of the first
+// case with HRB500 A's0 = 1256:
+//   Nu = 0.891 x (11.9 x 180000 + 400 x 1256 + 0.9 x 215 x 2916) / 1000
+//      = 0.891 x (2142000 + 502400 + 564246) / 1000 = 2858.90 kN
+//   (435 would give 2898.07 kN).
+TEST(Type305, GradeFiveHundredBarsTakeFourHundredInCompression) {
+  Session s;
+  Column x;
+  x.bar_item = 5;
+  Outcome r = calculate(s, x);
+  ASSERT_EQ(r.status, 0) << r.trace;
+  const std::string result = s.file(kResult);
+  expect_in_order(result, {
+      " Fc0=11.9; F\"y0=400.MPa",
+      " 既有混凝土C25; Fy0=435.MPa; Lo=   3600mm",
+      " Nu=0.9φ[Fc0×Ac0+F\"y0×A’s0+0.9Fpy×Ap]=   2858.9kN",
+  });
+  EXPECT_EQ(r.statuses().back(), "加固后Nu=2858.90kN, 张拉△H=51.6mm");
+  const std::string book = s.book("Z305", 305);
+  expect_in_order(book, {
+      R"(\>钢筋强度等级：  \ HRB500\\)",
+      R"(\hspace{2em}2、钢筋抗拉、抗压强度$f_{y0}=435.N/mm^2$,\ $f^,_{y0}=400.N/mm^2$\ 轴心受压构件(GB50010-2010第4.2.3条)\\)",
+      R"(\indent$=0.9\times0.9900[11.9\times  180000.+400.\times 1256.0+0.9\times215.\times 2916.0]$\\[9pt])",
+      R"(\indent$=     2858.90kN$\\[9pt])",
+  });
+  // (the capacity's f'y0 A's0 read as the names stated, f'y0 at its value)
+  int checked = 0;
+  for (const qov::e2e::LineFault& f : qov::e2e::book_substitution_faults(book, checked))
+    EXPECT_EQ(f.label.find("y0"), std::string::npos) << f.what;
+  for (const qov::e2e::LineFault& f : qov::e2e::result_file_substitution_faults(result, checked))
+    EXPECT_EQ(f.label.find("y0"), std::string::npos) << f.what;
+  EXPECT_GT(checked, 0);
+  expect_typesets(s, "Z305");
 }
 
 // The angles' strength by their leg thickness (GB50017-2017 table 4.4.1):
@@ -258,13 +295,13 @@ TEST(Type305, AngleStrengthGoesByItsLegThickness) {
        R"(\indent$=0.9\times0.9800[14.3\times  360000.+360.\times 3217.0+0.9\times215.\times24804.0]$\\[9pt])",
        R"($\lambda\sqrt{f_y/235}= 24.3\times\sqrt{235/235}=  24.3$,\ $f_y$为角钢的屈服强度,\ b类截面\\[9pt])",
        R"($\sigma^,_{con}=\varphi_1\beta_3f^,_{py}=0.956\times0.75\times215.=154.1N/mm^2$\\[9pt])",
-       " Nu=0.9φ[Fc0×Ac0+Fy0×As0+0.9Fpy×Ap]=   9795.2kN", " σ\"p≤σ\"con=154.1MPa, 符合要求。",
+       " Nu=0.9φ[Fc0×Ac0+F\"y0×A’s0+0.9Fpy×Ap]=   9795.2kN", " σ\"p≤σ\"con=154.1MPa, 符合要求。",
        "加固后Nu=9795.22kN, 张拉△H=81.9mm"},
       {76, R"(\hspace{2em}3、角钢抗压强度$f^,_{py}=205.N/mm^2$,\ (Q235,\ $16<t\leq40$mm)\\)",
        R"(\indent$=0.9\times0.9800[14.3\times  360000.+360.\times 3217.0+0.9\times205.\times27720.0]$\\[9pt])",
        R"($\lambda\sqrt{f_y/235}= 24.4\times\sqrt{225/235}=  23.9$,\ $f_y$为角钢的屈服强度,\ b类截面\\[9pt])",
        R"($\sigma^,_{con}=\varphi_1\beta_3f^,_{py}=0.957\times0.75\times205.=147.2N/mm^2$\\[9pt])",
-       " Nu=0.9φ[Fc0×Ac0+Fy0×As0+0.9Fpy×Ap]=  10072.8kN", " σ\"p≤σ\"con=147.2MPa, 符合要求。",
+       " Nu=0.9φ[Fc0×Ac0+F\"y0×A’s0+0.9Fpy×Ap]=  10072.8kN", " σ\"p≤σ\"con=147.2MPa, 符合要求。",
        "加固后Nu=10072.85kN, 张拉△H=81.9mm"},
   };
   for (const Row& row : rows) {

@@ -10,6 +10,7 @@
 #include <string>
 
 #include "e2e/e2e_support.h"
+#include "e2e/printed_lines.h"
 
 using qov::e2e::expect_in_order;
 using qov::e2e::Outcome;
@@ -108,10 +109,15 @@ TEST(Type503, LightBeamWithGlassSheet) {
   });
   EXPECT_EQ(r.statuses().back(), "输出Wmax=0.1340 mm");
   expect_in_order(s.book("L503", 503), {
-      R"($c_s=15mm<20mm$,\ 取$c_s=20mm$(GB50010-2010第7.1.2条)\\[9pt])",
+      R"($c_s=15mm<20mm$,\ 按GB50010-2010第7.1.2条取$c_s=20mm$\\[9pt])",
       R"($E_f<210000MPa$,\ 取$A_f=A_f\times E_f/210000=   42.86mm^2,\ t_f=t_f\times E_f/210000=  0.214mm$\\[9pt])",
       R"($\rho_{te}<0.01$,\ 取$\rho_{te}=0.01$\\[9pt])",
   });
+  // (the crack width substitutes the cover held, 20, as it is stated)
+  int checked = 0;
+  for (const qov::e2e::LineFault& f : qov::e2e::book_substitution_faults(s.book("L503", 503), checked))
+    EXPECT_NE(f.label, "cs") << f.what;
+  EXPECT_GT(checked, 0);
   expect_typesets(s);
 }
 

@@ -59,7 +59,7 @@ TEST(Type505, StaticDesign) {
   ASSERT_EQ(r.boxes.size(), 0u) << r.trace;
   const std::string result = s.file(kResult505);
   expect_in_order(result, {
-      " b= 250; h=  600; a= 40; hf=    0; 箍筋直径= 8 mm",
+      " b= 250; h=  600; as= 40; hf=    0; 箍筋直径= 8 mm",
       " 原有砼C25; Fc= 11.9; Fc0= 11.9; βc=1.00; 箍筋Fyv0=  270.MPa;剪力设计值V=   350.00 kN",
       " 重要结构, 纤维品种编号= 1",
       " Vbf=V-Vb0=   350.00-   276.57=    73.43kN",
@@ -314,7 +314,7 @@ TEST(Type505, EverySubstitutedSymbolIsStated) {
         R"(\>原箍筋间距：\ $s=100mm$\\)",
         R"(\hspace{2em}2、原混凝土抗压强度$f_{c0}=11.9N/mm^2$\\)",
         R"(\hspace{3.5em}原混凝土抗拉强度$f_{t0}=1.27N/mm^2$\\)",
-        R"(\hspace{3.5em}系数$\beta_{c0}=1.00$,\ 截面有效高度$h_0=h-a= 600- 40= 560mm$\\)",
+        R"(\hspace{3.5em}系数$\beta_{c0}=1.00$,\ 截面有效高度$h_0=h-a_s= 600- 40= 560mm$\\)",
         R"($A_{sv}= 2\times  50.3=  100.6mm^2$\\[9pt])",
     };
     if (c.code == 506) book.insert(book.begin() + 4, c.book_lines.begin(), c.book_lines.end());
@@ -396,6 +396,36 @@ TEST(Type505, DeepBeamCountsOneStirrupDiameterThroughout) {
     // (no line takes the entered 6 mm legs' 2 x 28.3 = 56.6 mm2)
     EXPECT_EQ(book.find("56.6"), std::string::npos);
     EXPECT_EQ(result.find("56.6"), std::string::npos) << result;
+    expect_typesets(s, c.code);
+  }
+}
+
+// Under a point load the shear span a and the cover a_s are two names: the
+// beam's cover 40 (h0 = 600 - 40 = 560) and the load 1000 mm from the
+// support, lambda = 1000 / 560 = 1.79 (GB50010-2010 6.3.4), each stated
+// under its own name before the lines substitute it.
+TEST(Type505, PointLoadNamesTheShearSpanApartFromTheCover) {
+  const struct {
+    int code;
+    const char* change;
+  } cases[] = {
+      {505, "choose 1039 1\nradio 1110\nchoose 1052 2\ncheck 1103 0\ncheck 1069 0\n"},
+      {506, "choose 1037 1\nchoose 1039 1\nchoose 1052 1\ncheck 1034 0\nset 1015 100\n"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.code);
+    Session s;
+    Outcome r = calculate(s, c.code, std::string(c.change) + "check 1060 1\nset 1059 1000\n");
+    ASSERT_EQ(r.status, 0) << r.trace;
+    const std::string result = s.file(c.code == 505 ? kResult505 : kResult506);
+    expect_in_order(result, {" b= 250; h=  600; as= 40; hf=    0; 箍筋直径= 8 mm"});
+    EXPECT_EQ(result.find("; a= 40;"), std::string::npos);
+    expect_in_order(s.book("L505", c.code), {
+        R"(\>受拉钢筋合力点至砼近边距离：\ $a_s= 40mm$\\)",
+        R"(\>集中力为主,\ $a= 1000mm,\ V=     350.000kN$\\)",
+        R"(\hspace{3.5em}系数$\beta_{c0}=1.00$,\ 截面有效高度$h_0=h-a_s= 600- 40= 560mm$\\)",
+        R"($\lambda=\frac{a}{h_0}=\frac{ 1000}{ 560}=  1.79$\\[9pt])",
+    });
     expect_typesets(s, c.code);
   }
 }

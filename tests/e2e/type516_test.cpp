@@ -7,6 +7,7 @@
 #include <string>
 
 #include "e2e/e2e_support.h"
+#include "e2e/printed_lines.h"
 
 using qov::e2e::expect_in_order;
 using qov::e2e::Outcome;
@@ -56,20 +57,28 @@ TEST(Type516, Rectangle) {
       " Lx=   348.mm; Ly=   448.mm; Acor=     149600.mm^2",
       " =(3×   448.+3×   348.)× 8.0^2×π/(4×     149600.×100)=  0.8024%",
       " ρv,f=ρv-ρv,e=  1.200%-  0.802%=  0.398%",
-      " ρf=2nf×tf×(b+h)/Acor=  0.45579%",
+      " ρf=2nf×tf×(b+h)/Ac=  0.45579%",
       " 碳纤维布条带中心的间距sf≤  410.mm",
   });
   EXPECT_EQ(r.statuses().back(), "碳纤维带中心的间距sf≤ 410.mm");
   expect_in_order(s.book("Z516", 516), {
       R"(\>原箍筋肢数：b边\ $n= 3$肢;\ h边\ $m= 3$肢\\)",
-      R"(\>倒角半径：\   50mm\\)",
+      R"(\>倒角半径：\ $r_c=  50mm$\\)",
       R"($h/b=  500/ 400= 1.25\leq 1.5$\\[9pt])",
       // (3 x 448 + 3 x 348) x 8^2 x 3.1416 / (4 x 149600 x 100) = 0.8024 %
       R"($\rho_{v,e}=\frac{(nl_y+ml_x)d^2\pi}{4A_{cor}s}=\frac{( 3\times   448.+ 3\times   348.)\times 8.0^2\pi}{4\times     149600.\times100}=  0.8024\%$\\[9pt])",
-      R"($A_{cor}=bh-(4-\pi)r^2=  400\times  500-(4-\pi)\times   50^2=    197854.mm^2$\\[9pt])",
+      // (the wrapped section A_c, apart from the stirrups' core A_cor above)
+      R"($A_c=bh-(4-\pi)r_c^2=  400\times  500-(4-\pi)\times   50^2=    197854.mm^2$\\[9pt])",
       R"(环向围束的有效约束系数$k_c=0.42$\\[9pt])",
       R"($=0.42\times0.45579\%\times\frac{ 100\times2300.}{   0.3976\%\times270.}=   410.1mm$\\[9pt])",
   });
+  // (A_cor keeps the stirrups' core, the corner radius is stated)
+  int checked = 0;
+  const std::string book = s.book("Z516", 516);
+  for (const qov::e2e::LineFault& f : qov::e2e::book_name_faults(book, checked)) EXPECT_NE(f.label, "Acor") << f.what;
+  for (const qov::e2e::LineFault& f : qov::e2e::book_substitution_faults(book, checked))
+    EXPECT_TRUE(f.label != "r" && f.label != "rc") << f.what;
+  EXPECT_GT(checked, 0);
   expect_typesets(s, 516);
 }
 
@@ -150,7 +159,7 @@ TEST(Type517, ArcShapedFaces) {
                                 "choose 1040 2\nchoose 1039 2\nset 1059 100\nset 1007 1.2\ncheck 1060 0\n");
   ASSERT_EQ(r.status, 0) << r.trace;
   expect_in_order(s.file(kResult517), {
-      " 倒角后截面积A1=b×h-(4-π)r^2=  400×  400-(4-π)× 40^2= 158626.6mm^2",
+      " 倒角半径rc= 40mm, 倒角后截面积A1=b×h-(4-π)rc^2=  400×  400-(4-π)× 40^2= 158626.6mm^2",
       " 根据弦长bx=b-0.594×rc= 376.2mm, hx=bx/20=  18.8mm, 确定上、下圆弧半径为Ry=  950.0mm",
       " 圆心角θy= 0.3987弧度，弓形面积Ay=4727.97mm^2",
       " 根据弦长by=h-0.594×rc= 376.2mm, hy=by/20=  18.8mm, 确定左、右圆弧半径为Rx=  950.0mm",
@@ -163,6 +172,10 @@ TEST(Type517, ArcShapedFaces) {
       R"(\>矩形截面圆弧化处理,\ 倒角半径$r_c= 40mm$\\)",
       R"(周长$u=2(R_y\theta_y+R_x\theta_x)=2\times(  950.0\times 0.3987+  950.0\times 0.3987)=  1515.0mm$\\[9pt])",
   });
+  int checked = 0;
+  for (const qov::e2e::LineFault& f : qov::e2e::result_file_substitution_faults(s.file(kResult517), checked))
+    EXPECT_TRUE(f.label != "r" && f.label != "rc") << f.what;
+  EXPECT_GT(checked, 0);
   expect_typesets(s, 517);
 }
 

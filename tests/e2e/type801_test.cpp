@@ -258,6 +258,14 @@ TEST(Type801, FirstLoadingClassAUsesTheOlderCodeValues) {
       R"($=      330.61kN\bullet m$\\[9pt])",
       R"(\end{document})",
   });
+  // (the existing beam's capacity in the result file is Mu0, the
+  // strengthened one's Mu: two names)
+  const std::string result = s.file(kResult);
+  EXPECT_NE(result.find(" 原梁能承担弯矩 Mu0="), std::string::npos) << result;
+  EXPECT_EQ(result.find(" 原梁能承担弯矩 Mu="), std::string::npos) << result;
+  int checked = 0;
+  for (const qov::e2e::LineFault& f : qov::e2e::result_file_name_faults(result, checked)) EXPECT_NE(f.label, "Mu") << f.what;
+  EXPECT_GT(checked, 0);
   expect_typesets(s, "L801");
 }
 

@@ -10,6 +10,7 @@
 #include <string>
 
 #include "e2e/e2e_support.h"
+#include "e2e/printed_lines.h"
 
 using qov::e2e::expect_in_order;
 using qov::e2e::lines_of;
@@ -64,7 +65,7 @@ TEST(Type802, StaticGeneralLoad) {
   EXPECT_TRUE(r.boxes.empty()) << r.trace;
   const std::string result = s.file(kResult);
   expect_in_order(result, {
-      " b= 250; h=  500; a= 35; 箍筋直径= 8 mm",
+      " b= 250; h=  500; as= 35; 箍筋直径= 8 mm",
       " 原有砼C30; Fc= 14.3; 箍筋Fyv0=  270.MPa;加固前不可缷除荷载产生的剪力V0k=    50.00kN",
       " HPFL梁斜截面加固复核",
       " 非抗震设计",
@@ -227,8 +228,11 @@ TEST(Type802, ConcentratedLoadShareNamesVcAndTheExistingConcrete) {
     x.point = true, x.distance = 930, x.seismic = row.seismic;
     Outcome r = calculate(s, x);
     ASSERT_EQ(r.status, 0) << r.trace;
-    expect_in_order(s.file(kResult), {row.vc, row.vu0});
+    expect_in_order(s.file(kResult), {" b= 250; h=  500; as= 35; 箍筋直径= 8 mm", row.vc, row.vu0});
+    // (the cover a_s = 35 and the shear span a = 930: two names)
     expect_in_order(s.book("L802", 802), {
+        R"(\>受拉钢筋合力点至砼近边距离：\ $a_s= 35mm$\\)",
+        R"(\hspace{4em}\=\ 集中力为主,\ $a=  930mm,\ V=       50.00kN$\\)",
         R"($\lambda=\frac{a}{h_0}=\frac{    930}{ 465}=  2.00$\\[9pt])",
         row.vc_line,
     });
@@ -264,8 +268,15 @@ TEST(Type802, AppraisalLimitWithoutBetaCAtC60) {
       " h0=  465.; h0/b=   1.86; 跨高比≤2.5; [V]=0.15fcbh0/0.8500=    543.6 kN",
       " Vu0取Vb0和[V]的较小值，Vu0=      543.64kN",
       " [V1]=    724.9 kN",
+      // (the sum above [V1]: the capacity held at the smaller, said with 取
+      // as in the book, not stated as a second Vu)
+      " 加固后截面受剪承载力取二者较小值, Vu=      724.85kN",
       " Vu=   724.9kN≤1.6Vu0",
   });
+  int checked = 0;
+  for (const qov::e2e::LineFault& f : qov::e2e::result_file_name_faults(s.file(kResult), checked))
+    EXPECT_NE(f.label, "Vu") << f.what;
+  EXPECT_GT(checked, 0);
   expect_in_order(s.book("L60", 802), {
       R"(跨高比$\leq2.5$,\ $[V]=0.15f_cbh_0/\gamma_{Ra}=0.15\times26.5\times 250.\times 465./0.8500= 543.64kN$\\[9pt])",
       R"($0.15\beta_{c0}f_{c0}b_1h_{m0}/\gamma_{Ra}=0.15\times1.00\times26.5\times 310\times 500/ 0.8500=      724.85kN$\\[9pt])",

@@ -11,6 +11,7 @@
 #include <string>
 
 #include "e2e/e2e_support.h"
+#include "e2e/printed_lines.h"
 
 using qov::e2e::expect_in_order;
 using qov::e2e::Outcome;
@@ -22,6 +23,7 @@ struct Column {
   int code = 803, b = 300, h = 400, l0 = 3000;
   double N0k = 500;
   double As = 1256.0;
+  int bar_item = 4;  // the existing bars: HRB400 (5: HRB500)
 };
 
 const char* result_file(int code) {
@@ -32,7 +34,7 @@ Outcome calculate(Session& s, const Column& x) {
   s.open(x.code);
   s.set(1029, "Z").set(1059, x.b).set(1086, x.h).set(1089, 30).set(1120, 20);
   if (x.code == 804) s.set(1119, 30);
-  s.choose(1035, 14).choose(1036, 3).choose(1040, 4).choose(1051, 4).choose(1052, 2);
+  s.choose(1035, 14).choose(1036, 3).choose(1040, x.bar_item).choose(1051, 4).choose(1052, 2);
   s.choose(1054, 1).set(1090, 50).set(1042, x.l0);
   s.set(1007, x.As).set(1017, 600.0).set(1015, x.N0k);
   s.calculate();
@@ -455,5 +457,56 @@ TEST(Type803, BothTypesStateWhatTheLayersSharesSubstitute) {
     EXPECT_NE(s.file(result_file(code)).find(" 钢筋抗压强度设计值 F\"y= 360. N/mm^2; Fc=14.3N/mm^2; A\"s= 1256.0mm^2"),
               std::string::npos)
         << code;
+  }
+}
+
+// Grade-500 existing bars in the axially compressed column: fy 435, but in
+// axial compression f'y = 400 N/mm2 (GB50010-2010 4.2.3); f'yk 500. The
+// rectangle of the first case, HRB500 A's = 1256:
+//   N'1 = 0.882 x (14.3 x 119656.6 + 400 x 1256) = 0.882 x 2213489 = 1952.30 kN
+//     (435 would give 1991.07)
+//   N'1k = 0.882 x (20.1 x 119656.6 + 500 x 1256) = 2675.19 kN; beta = 500 /
+//     2675.19 = 0.187: mu = 1
+//   N1 = 0.98 x 2213489 = 2169.22 kN
+//   803: Nu = 0.9 x [2169.22 + 0.98 x (302.02 + 163.15)] = 2362.58 kN
+//   804: the layer's shares 559.50 + 244.92 of its circle give 0.9 x (2169.22
+//     + 0.98 x 804.42) > 1.3 N'1 = 1.3 x 1952.30 = 2537.99: Nu = 2537.99 kN
+//     (the cap from 400 too: 435 gave 2588.39)
+TEST(Type803, GradeFiveHundredBarsTakeFourHundredInCompression) {
+  const struct {
+    int code;
+    const char* Nu;
+    const char* status;
+  } rows[] = {
+      {803, " 原柱N\"1=  1952.30kN,加固后Nu=0.9[N1+φ(N2+N3)]=  2362.58kN", "原Nu=1952.3kN,加固后Nu=2362.6kN"},
+      {804, " Nu>1.3N\"1, 取Nu=1.3N\"1=1.3×  1952.30=  2537.99kN", "原Nu=1952.3kN,加固后Nu=2538.0kN"},
+  };
+  for (const auto& row : rows) {
+    SCOPED_TRACE(row.code);
+    Session s;
+    Column x;
+    x.code = row.code, x.bar_item = 5;
+    Outcome r = calculate(s, x);
+    ASSERT_EQ(r.status, 0) << r.trace;
+    const std::string result = s.file(result_file(row.code));
+    EXPECT_NE(result.find(" 钢筋抗压强度设计值 F\"y= 400. N/mm^2; Fc=14.3N/mm^2; A\"s= 1256.0mm^2"),
+              std::string::npos);
+    expect_in_order(result, {
+        " N1=φ(Fc×Ac+F\"y×A\"s)=0.9800×(14.3×  119657.+400.× 1256.0)=  2169.22kN",
+        row.Nu,
+    });
+    EXPECT_EQ(r.statuses().back(), row.status);
+    const std::string book = s.book("Z", row.code);
+    int checked = 0;
+    for (const qov::e2e::LineFault& f : qov::e2e::book_substitution_faults(book, checked))
+      EXPECT_EQ(f.label.find("f\"y"), std::string::npos) << f.what;
+    EXPECT_GT(checked, 0);
+    expect_in_order(book, {
+        row.code == 803 ? R"(\>钢筋强度等级：  \ HRB500\\)" : R"(\>纵筋强度等级：  \ HRB500\\)",
+        R"(\hspace{2em}1、原钢筋抗压强度$f^,_y=400.N/mm^2$\ 轴心受压构件(GB50010-2010第4.2.3条)\\)",
+        R"(\indent$=0.9\times0.9800\times(14.3\times  119657.+400.\times 1256.0)= 1952.3kN$\\[9pt])",
+        R"(\indent$=0.9\times0.9800\times(20.1\times  119657.+ 500\times 1256.0)= 2675.19kN$\\[9pt])",
+    });
+    expect_typesets(s, row.code);
   }
 }

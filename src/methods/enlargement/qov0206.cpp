@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "basis/bar_names.h"
 #include "basis/bmmu0.h"
 #include "basis/concrete_factors.h"
 #include "basis/flexure_branches.h"
@@ -161,7 +162,12 @@ void QOV0206(Report& rp, const int& CODE, const std::string& NAME, ReplacedZoneI
 
   int web = 0, over = 0, gb = 0;
   float x = 0, Mu0 = 0;
-  BMMU0(rp, false, a, ap, b, h, 0, 0, 0.0f, in.IC0, in.IS0, web, over, gb, As, Asp, fc0, x, Mu0);
+  {
+    // (the compression bars' cover under the name the input states, a')
+    static const basis::SymbolNames kCover{{{"a^,_s", "a^,"}}, {{"a\"s", "a\""}}};
+    basis::NamedReport named(rp, basis::BarNames::plain, &kCover);
+    BMMU0(named, false, a, ap, b, h, 0, 0, 0.0f, in.IC0, in.IS0, web, over, gb, As, Asp, fc0, x, Mu0);
+  }
 
   std::string brief;
   if (Mu0 >= M) {
@@ -260,23 +266,15 @@ void QOV0206(Report& rp, const int& CODE, const std::string& NAME, ReplacedZoneI
   const bool reaches = disc >= 0.0;
   const double hn2 = reaches ? (T - std::sqrt(disc)) / (u * fc) : 0.0;
   const double xn2 = reaches ? hn2 + (T - u * fc * hn2) / (u * fc0) : 0.0;
-  if (reaches) {
-    rp.result(" 按GB50367-2013式(6.2.3-1,-2), 置换层与原混凝土受压区各绕其合力点取矩");
-    rp.result({" T=Fy×As-F\"y×A\"s=", basis::Ffit(static_cast<float>(T / 1000.0), 9, 1), "kN"});
-    rp.result({" M00=T×h0-T^2/(2α1×Fc0×b)+F\"y×A\"s×(h0-a\")=", basis::Ffit(static_cast<float>(M00 / M6), 9, 2),
-               "kN·m"});
-    rp.result({" hn=[T-√(T^2-2α1×Fc×b×(M-M00)/(Fc/Fc0-1))]/(α1×Fc×b)=", basis::Ffit(static_cast<float>(hn2), 9, 2),
-               "mm"});
-    rp.result({" xn=hn+(T-α1×Fc×b×hn)/(α1×Fc0×b)=", basis::Ffit(static_cast<float>(xn2), 9, 1), "mm"});
-    rp.book(R"(按GB50367-2013式(6.2.3-1)、(6.2.3-2),\ 置换层与原混凝土受压区各绕其合力点取矩：\\[9pt])");
-    rp.book({R"($M_{00}=Th_0-\frac{T^2}{2\alpha_1f_{c0}b}+f^,_yA^,_s(h_0-a^,)=)",
-             basis::Ffit(static_cast<float>(M00 / M6), 9, 2), R"(kN\bullet m,\ T=f_yA_s-f^,_yA^,_s=)",
-             basis::Ffit(static_cast<float>(T / 1000.0), 9, 1), R"(kN$\\[9pt])"});
-    rp.book({R"($h_n=\frac{T-\sqrt{T^2-2\alpha_1f_cb(M-M_{00})/(f_c/f_{c0}-1)}}{\alpha_1f_cb}=)",
-             basis::Ffit(static_cast<float>(hn2), 9, 2), R"(mm,\ x_n=h_n+\frac{T-\alpha_1f_cbh_n}{\alpha_1f_{c0}b}=)",
-             basis::Ffit(static_cast<float>(xn2), 9, 1), R"(mm$\\[9pt])"});
-    xn = static_cast<float>(xn2);
-  } else {
+  const std::string Ttxt = basis::Ffit(static_cast<float>(T / 1000.0), 9, 1);
+  const std::string M00txt = basis::Ffit(static_cast<float>(M00 / M6), 9, 2);
+  rp.result(" 按GB50367-2013式(6.2.3-1,-2), 置换层与原混凝土受压区各绕其合力点取矩");
+  rp.result({" T=Fy×As-F\"y×A\"s=", Ttxt, "kN"});
+  rp.result({" M00=T×h0-T^2/(2α1×Fc0×b)+F\"y×A\"s×(h0-a\")=", M00txt, "kN·m"});
+  rp.book(R"(按GB50367-2013式(6.2.3-1)、(6.2.3-2),\ 置换层与原混凝土受压区各绕其合力点取矩：\\[9pt])");
+  rp.book({R"($M_{00}=Th_0-\frac{T^2}{2\alpha_1f_{c0}b}+f^,_yA^,_s(h_0-a^,)=)", M00txt,
+           R"(kN\bullet m,\ T=f_yA_s-f^,_yA^,_s=)", Ttxt, R"(kN$\\[9pt])"});
+  if (!reaches) {
     // Even the zone all in the replacement concrete carries less than M.
     const double top = r > 1.0 ? M00 + (r - 1.0) * T * T / (2.0 * u * fc) : M00;
     const std::string Mtop = basis::Ffit(static_cast<float>(top / M6), 9, 2);
@@ -291,21 +289,47 @@ void QOV0206(Report& rp, const int& CODE, const std::string& NAME, ReplacedZoneI
     return;
   }
   // A zone beyond xi_b h0 (GB50010-2010 6.2.10-3), or M no more than the
-  // existing concrete's unheld zone carries (the existing concrete's own
-  // zone fy As / (alpha1 fc0 b) being deeper): the zone is held at xi_b h0,
-  // as the check holds it, and the replacement is the depth whose held
-  // capacity carries M.
-  const basis::branches::Depth depth = basis::branches::held_to_limit(xn, xb);
-  const bool held = depth.held || hn2 <= 0.0;
-  if (held) {
+  // existing concrete's unheld zone carries (M <= M00, where the balance
+  // asks no replacement, hn <= 0: the existing concrete's own zone
+  // fy As / (alpha1 fc0 b) being deeper than xi_b h0, as Mu0 < M leaves it):
+  // the zone is held at xi_b h0, as the check holds it, and the replacement
+  // is the depth whose held capacity carries M. The balance's depth is then a
+  // trial the design discards: named hn1, xn1 where it is a depth, not
+  // printed where it is none.
+  const basis::branches::Depth depth = basis::branches::held_to_limit(static_cast<float>(xn2), xb);
+  const bool none = hn2 <= 0.0;
+  const bool held = depth.held || none;
+  const std::string hn2txt = basis::Ffit(static_cast<float>(hn2), 9, 2);
+  const std::string xn2txt = basis::Ffit(static_cast<float>(xn2), 9, 1);
+  if (!held) {
+    rp.result({" hn=[T-√(T^2-2α1×Fc×b×(M-M00)/(Fc/Fc0-1))]/(α1×Fc×b)=", hn2txt, "mm"});
+    rp.result({" xn=hn+(T-α1×Fc×b×hn)/(α1×Fc0×b)=", xn2txt, "mm"});
+    rp.book({R"($h_n=\frac{T-\sqrt{T^2-2\alpha_1f_cb(M-M_{00})/(f_c/f_{c0}-1)}}{\alpha_1f_cb}=)", hn2txt,
+             R"(mm,\ x_n=h_n+\frac{T-\alpha_1f_cbh_n}{\alpha_1f_{c0}b}=)", xn2txt, R"(mm$\\[9pt])"});
+    xn = static_cast<float>(xn2);
+  } else {
     const float x0 = (fy * As - fy * Asp) / (alpha1 * fc0 * b);
-    rp.result({" xn=", F(xn, 7, 1), "mm>ξb×h0=", basis::Fline(xib, 5, 3, static_cast<float>(h0), xb, 1), "×", I(h0, 4), "=", F(xb, 7, 1),
-               "mm, 力臂足够; 原混凝土受压区x0=(Fy×As-F\"y×A\"s)/(α1×Fc0×b)=", F(x0, 7, 1),
-               "mm>ξb×h0, 取x=ξb×h0求置换深度"});
-    rp.book({R"($x_n>\xi_bh_0=)", basis::Fline(xib, 5, 3, static_cast<float>(h0), xb, 1), R"(\times)", I(h0, 4), "=", F(xb, 7, 1),
-             R"(mm$,\ 受拉钢筋屈服时力臂足够；原混凝土受压区$x_0=\frac{f_yA_s-f^,_yA^,_s}{\alpha_1f_{c0}b}=)",
-             F(x0, 7, 1), R"(mm>\xi_bh_0$,\ 取$x_n=\xi_bh_0=)", F(xb, 7, 1),
-             R"(mm$求置换深度\\[9pt])"});
+    const std::string xbline = basis::Fline(xib, 5, 3, static_cast<float>(h0), xb, 1) + "×" + I(h0, 4) + "=" + F(xb, 7, 1);
+    const std::string xbbook =
+        basis::Fline(xib, 5, 3, static_cast<float>(h0), xb, 1) + R"(\times)" + I(h0, 4) + "=" + F(xb, 7, 1);
+    if (none) {
+      rp.result(" M≤M00, 受压区不受ξb×h0限制时原混凝土即可承担M");
+      rp.result({" 原混凝土受压区x0=(Fy×As-F\"y×A\"s)/(α1×Fc0×b)=", F(x0, 7, 1), "mm>ξb×h0=", xbline,
+                 "mm, 取x=ξb×h0求置换深度"});
+      rp.book(R"($M\leq M_{00}$,\ 受压区不受$\xi_bh_0$限制时原混凝土即可承担$M$\\[9pt])");
+      rp.book({R"(原混凝土受压区$x_0=\frac{f_yA_s-f^,_yA^,_s}{\alpha_1f_{c0}b}=)", F(x0, 7, 1),
+               R"(mm>\xi_bh_0=)", xbbook, R"(mm$,\ 取$x_n=\xi_bh_0$求置换深度\\[9pt])"});
+    } else {
+      rp.result({" hn1=[T-√(T^2-2α1×Fc×b×(M-M00)/(Fc/Fc0-1))]/(α1×Fc×b)=", hn2txt, "mm"});
+      rp.result({" xn1=hn1+(T-α1×Fc×b×hn1)/(α1×Fc0×b)=", xn2txt, "mm"});
+      rp.result({" xn1>ξb×h0=", xbline, "mm, 力臂足够; 原混凝土受压区x0=(Fy×As-F\"y×A\"s)/(α1×Fc0×b)=", F(x0, 7, 1),
+                 "mm>ξb×h0, 取x=ξb×h0求置换深度"});
+      rp.book({R"($h_{n1}=\frac{T-\sqrt{T^2-2\alpha_1f_cb(M-M_{00})/(f_c/f_{c0}-1)}}{\alpha_1f_cb}=)", hn2txt,
+               R"(mm,\ x_{n1}=h_{n1}+\frac{T-\alpha_1f_cbh_{n1}}{\alpha_1f_{c0}b}=)", xn2txt, R"(mm$\\[9pt])"});
+      rp.book({R"($x_{n1}>\xi_bh_0=)", xbbook,
+               R"(mm$,\ 受拉钢筋屈服时力臂足够；原混凝土受压区$x_0=\frac{f_yA_s-f^,_yA^,_s}{\alpha_1f_{c0}b}=)",
+               F(x0, 7, 1), R"(mm>\xi_bh_0$,\ 取$x_n=\xi_bh_0=)", F(xb, 7, 1), R"(mm$求置换深度\\[9pt])"});
+    }
     // The check holds such a zone at xi_b h0 for every hn below the one
     // that brings the balance there: the depth is the one whose held
     // capacity carries M (at most that hn, where the two coincide).

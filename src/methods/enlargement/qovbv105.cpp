@@ -109,7 +109,10 @@ void QOVBV105(Report& rp, const std::string& NAME, BeamShearInput& in) {
   // report of their own, which keeps the kernel's notices of an off-table
   // grade or bar: the type looks the same ones up and shows them itself)
   {
-    basis::NamedReport named(rp, basis::BarNames::plain);
+    // (its shear-span ratio lambda_0 of h01, apart from the strengthened
+    // beam's lambda of h0)
+    static const basis::SymbolNames kLambda{{{R"(\lambda)", R"(\lambda_0)"}}, {{"λ", "λ0"}}};
+    basis::NamedReport named(rp, basis::BarNames::plain, &kLambda);
     basis::RCBV103(named, existing, IDG, gra, V1, Vu0, basis::BeamShearNames::existing);
   }
   rp.book({R"(原梁承载力$V_{u0}=)", F(Vu0 / 1000.0f, 12, 2), R"(kN$\\[9pt])"});

@@ -134,7 +134,11 @@ bool existing_capacity(Report& rp, const Beam& m, const TensionEnlargementInput&
     BMMU0(named, false, 35, m.ap, m.b, m.h01 + 35, m.bf, 0, hf, in.IC0, in.IS0, web, over, gb,
           m.As0, m.Asp0, m.fc, x, Mu0, BarNames::existing0_fc0);
   } else if (m.older) {
-    BMMU0AB(rp, m.labc, 35, m.ap, m.b, m.h01 + 35, m.bf, m.hf, in.IC0, in.IS0, over, m.As0,
+    // (the appraisal's lines under the existing member's names as well: its
+    // bars A_s0, A'_s0 at f_y0, its depth h01, its zone x0, the older code's
+    // f_cm)
+    basis::NamedReport older(rp, BarNames::existing0_fcm, &basis::existing_beam_names());
+    BMMU0AB(older, m.labc, 35, m.ap, m.b, m.h01 + 35, m.bf, m.hf, in.IC0, in.IS0, over, m.As0,
             m.Asp0, x, Mu0);
   } else {
     BMMU0(named, false, 35, m.ap, m.b, m.h01 + 35, m.bf, 0, hf, in.IC0, in.IS0, web, over, gb,
@@ -859,9 +863,10 @@ void QOVZDZ(Report& rp, const int& CODE, const std::string& NAME,
     bool go_on = true;
     if (CODE == 101) {
       if (Mu0 / M6 >= m.M) {
-        rp.book({R"(原梁承载力$M_{u0}=)", F(Mu0 / M6, 12, 2), R"(kN\bullet m\geq M=)",
-                 F(m.M, 12, 2), R"(kN\bullet m,$不必加固！\\)"});
-        rp.result({" 原梁承载力Mu0=", F(Mu0 / M6, 12, 2), "kN·m≥M=", F(m.M, 12, 2),
+        // (the seismic capacity under its own name, Mu0E: Mu0 is the static one)
+        rp.book({m.seismic ? R"(原梁承载力$M_{u0E}=)" : R"(原梁承载力$M_{u0}=)", F(Mu0 / M6, 12, 2),
+                 R"(kN\bullet m\geq M=)", F(m.M, 12, 2), R"(kN\bullet m,$不必加固！\\)"});
+        rp.result({m.seismic ? " 原梁承载力Mu0E=" : " 原梁承载力Mu0=", F(Mu0 / M6, 12, 2), "kN·m≥M=", F(m.M, 12, 2),
                    "kN·m,不必加固！"});
         brief = "Mu0=" + F(Mu0 / M6, 12, 2) + "kN·m≥M=" + F(m.M, 12, 2) + "kN·m,不必加固！";
         go_on = false;

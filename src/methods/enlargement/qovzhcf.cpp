@@ -287,13 +287,14 @@ void QOVZHCF(Report& rp, const int& CODE, const std::string& NAME, const AxialCo
   if (circle) {
     const float q = 4.0f * Azh / 3.1416f;
     if (q >= Df * Df) {
-      rp.book({R"($D^2-4A_{zh}/\pi=)", I(D, 4), R"(^2-4\times)", basis::Ffit(Azh, 12, 0), "/3.1416=,",
+      rp.book({R"($D_0^2-4A_{zh}/\pi=)", I(D, 4), R"(^2-4\times)", basis::Ffit(Azh, 12, 0), "/3.1416=,",
                basis::Ffit(Df * Df - q, 7, 1), R"($\\[9pt])"});
       too_large_area(rp);
       return;
     }
     T = (Df - std::sqrt(Df * Df - q)) / 2.0f;
-    rp.book({R"($T_{zh}=\frac{D-\sqrt{D^2-4A_{zh}/\pi}}{2}=\frac{)", I(D, 4), R"(-\sqrt{)", I(D, 4),
+    // (the diameter under the name the input states, D_0)
+    rp.book({R"($T_{zh}=\frac{D_0-\sqrt{D_0^2-4A_{zh}/\pi}}{2}=\frac{)", I(D, 4), R"(-\sqrt{)", I(D, 4),
              R"(^2-4\times)", basis::Ffit(Azh, 12, 0), R"(/3.1416}}{2}=)", F(T, 7, 1), R"(mm$\\[9pt])"});
   } else {
     const int s = in.IB0 + in.IH0;

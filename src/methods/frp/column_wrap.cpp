@@ -49,7 +49,8 @@ void WRITEXW50608(Report& rp, const int& kind, std::string& designation, float& 
 bool CALAC(Report& rp, const int& b, const int& h, const int& rc, float& Ac, float& u) {
   const float r = static_cast<float>(rc);
   const float A1 = basis::chamfered_column_area(b, h, rc);
-  rp.result({" 倒角后截面积A1=b×h-(4-π)r^2=", I(b, 5), "×", I(h, 5), "-(4-π)×", I(rc, 3), "^2=",
+  // (the corner radius rc stated before the area substitutes it)
+  rp.result({" 倒角半径rc=", I(rc, 3), "mm, 倒角后截面积A1=b×h-(4-π)rc^2=", I(b, 5), "×", I(h, 5), "-(4-π)×", I(rc, 3), "^2=",
              basis::Ffit(A1, 9, 1), "mm^2"});
   rp.book({R"(倒角后截面积$A_1=bh-(4-\pi)r_c^2=)", I(b, 5), R"(\times)", I(h, 5), R"(-(4-\pi)\times)",
            I(rc, 3), "^2=", basis::Ffit(A1, 9, 1), R"(mm^2$\\[9pt])"});

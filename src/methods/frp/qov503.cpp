@@ -59,8 +59,9 @@ void QOV503(Report& rp, const std::string& NAME, const BeamServiceInput& in) {
   const int csu = std::clamp(cs, 20, 65);
   if (csu != cs) {
     const char* side = cs < csu ? "<" : ">";
-    rp.book({"$c_s=", basis::Ifit(cs, 1), "mm", side, basis::Ifit(csu, 1), R"(mm$,\ 取$c_s=)", basis::Ifit(csu, 1),
-             R"(mm$(GB50010-2010第7.1.2条)\\[9pt])"});
+    // (the clause before the value held: a bracket after it is no part of it)
+    rp.book({"$c_s=", basis::Ifit(cs, 1), "mm", side, basis::Ifit(csu, 1), R"(mm$,\ 按GB50010-2010第7.1.2条取$c_s=)",
+             basis::Ifit(csu, 1), R"(mm$\\[9pt])"});
     rp.result({" cs=", basis::Ifit(cs, 1), "mm", side, basis::Ifit(csu, 1), "mm, 取cs=", basis::Ifit(csu, 1), "mm"});
   }
 

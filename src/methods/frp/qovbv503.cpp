@@ -64,9 +64,9 @@ void QOVBV503(Report& rp, const StripShearType& type, const std::string& NAME,
 
   // 1. Input summary.
   if (in.IDG == 7)
-    rp.result({" b=", I(b, 4), "; h=", I(h, 5), "; a=", I(a, 3), "; hf=", I(t, 5), "; 箍筋直径=6.5 mm"});
+    rp.result({" b=", I(b, 4), "; h=", I(h, 5), "; as=", I(a, 3), "; hf=", I(t, 5), "; 箍筋直径=6.5 mm"});
   else
-    rp.result({" b=", I(b, 4), "; h=", I(h, 5), "; a=", I(a, 3), "; hf=", I(t, 5), "; 箍筋直径=",
+    rp.result({" b=", I(b, 4), "; h=", I(h, 5), "; as=", I(a, 3), "; hf=", I(t, 5), "; 箍筋直径=",
                I(in.IDG, 2), " mm"});
   // (the concrete also as Fc0 and beta_c, the names the section limit's
   // line substitutes)
@@ -91,7 +91,8 @@ void QOVBV503(Report& rp, const StripShearType& type, const std::string& NAME,
   rp.book({R"(\hspace{4em}\=\ 截面宽度：\ $b=)", I(b, 4), R"(mm$\\)"});
   rp.book({R"(\>截面高度：  \ $h=)", I(h, 4), R"(mm$\\)"});
   rp.book({R"(\>截面受压翼缘高度：\ $h^,_f=)", I(t, 4), R"(mm$\\)"});
-  rp.book({R"(\>受拉钢筋合力点至砼近边距离：\ $a=)", I(a, 3), R"(mm$\\)"});
+  // (the cover a_s, apart from the shear span a of a point load)
+  rp.book({R"(\>受拉钢筋合力点至砼近边距离：\ $a_s=)", I(a, 3), R"(mm$\\)"});
   rp.book({R"(\>混凝土强度等级：\ C)", I(in.IC0, 2), R"(\\)"});
   rp.book({R"(\>箍筋强度等级：  \ )", basis::bar_grade_name(in.IS0), R"(\\)"});
   rp.book({R"(\>原箍筋直径=)", diameter(in.IDG), R"(mm\\)"});
@@ -145,8 +146,8 @@ void QOVBV503(Report& rp, const StripShearType& type, const std::string& NAME,
   rp.book({R"(\hspace{2em}1、原箍筋抗拉强度$f_{yv}=)", F(fyv, 4, 0), R"(N/mm^2$\\)"});
   rp.book({R"(\hspace{2em}2、原混凝土抗压强度$f_{c0}=)", basis::Fstr(fc, 4, 1), R"(N/mm^2$\\)"});
   rp.book(basis::tensile_strength_line(R"(\hspace{3.5em}原混凝土抗拉强度)", "f_{t0}", ft, older));
-  // GB50010-2010 6.3.1: beta_c of the existing concrete; h0 = h - a (mm).
-  rp.book({R"(\hspace{3.5em}系数$\beta_{c0}=)", F(bc, 4, 2), R"($,\ 截面有效高度$h_0=h-a=)", I(h, 4), "-", I(a, 3), "=",
+  // GB50010-2010 6.3.1: beta_c of the existing concrete; h0 = h - a_s (mm).
+  rp.book({R"(\hspace{3.5em}系数$\beta_{c0}=)", F(bc, 4, 2), R"($,\ 截面有效高度$h_0=h-a_s=)", I(h, 4), "-", I(a, 3), "=",
            I(h0, 4), R"(mm$\\)"});
   const float gf = 1.4f;
   const float ffd = ffk / (gf * ge);

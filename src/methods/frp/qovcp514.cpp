@@ -44,7 +44,7 @@ void QOVCP514(Report& rp, const std::string& NAME, const ColumnDuctilityInput& i
   float Ef = 0, eps = 0, ffk = 0, ff = 0;
   int important = in.KZY;
   WRITEFB(rp, in.JSS, important, Ef, eps, ffk, ff);
-  if (!circle) rp.book({R"(\>倒角半径：\ )", I(rc, 4), R"(mm\\)"});
+  if (!circle) rp.book({R"(\>倒角半径：\ $r_c=)", I(rc, 4), R"(mm$\\)"});
   rp.book({R"(\>纤维复合材单层厚度：\ $t_{f}=)", F(tf, 7, 3), R"(mm$\\)"});
   rp.book({R"(\>纤维复合材层数：\ $n_{f}=)", I(nf, 2), R"($\\)"});
   rp.book({R"(\>纤维复合材布宽：\ $b_{f}=)", I(bf, 4), R"(mm$\\)"});
@@ -64,20 +64,22 @@ void QOVCP514(Report& rp, const std::string& NAME, const ColumnDuctilityInput& i
   const float kc = circle ? 0.9f : b == h ? 0.66f : 0.42f;
   float rhof = 0;
   if (!circle) {
+    // (the wrapped section with its rounded corners, A_c as 517 names it: the
+    // stirrups' core above is A_cor; its corner radius r_c as stated)
     const float Acor = basis::chamfered_column_area(b, h, rc);
-    rp.book({R"($A_{cor}=bh-(4-\pi)r^2=)", I(b, 5), R"(\times)", I(h, 5), R"(-(4-\pi)\times)", I(rc, 5), "^2=",
+    rp.book({R"($A_c=bh-(4-\pi)r_c^2=)", I(b, 5), R"(\times)", I(h, 5), R"(-(4-\pi)\times)", I(rc, 5), "^2=",
              F(Acor, 11, 0), R"(mm^2$\\[9pt])"});
     if (!(Acor > 0.0f)) {
-      rp.book(R"(倒角半径过大，$A_{cor}\leq 0$，无法计算！\\[9pt])");
-      rp.result(" 倒角半径过大，Acor≤0，无法计算！");
-      finish_book(rp, "倒角半径过大，Acor≤0，无法计算！", 0);
+      rp.book(R"(倒角半径过大，$A_c\leq 0$，无法计算！\\[9pt])");
+      rp.result(" 倒角半径过大，Ac≤0，无法计算！");
+      finish_book(rp, "倒角半径过大，Ac≤0，无法计算！", 0);
       return;
     }
     rp.book({R"(环向围束的有效约束系数$k_c=)", F(kc, 4, 2), R"($\\[9pt])"});
     rp.book(R"(由GB50367-2013式(10.4.4-3)\\[9pt])");
     rhof = 2.0f * static_cast<float>(nf) * tf * static_cast<float>(b + h) / Acor;
-    rp.result({" ρf=2nf×tf×(b+h)/Acor=", Ffit(100.0f * rhof, 9, 5), "%"});
-    rp.book({R"($\rho_f=\frac{2n_ft_f(b+h)}{A_{cor}}=\frac{2\times)", I(nf, 2), R"(\times)", F(tf, 5, 3),
+    rp.result({" ρf=2nf×tf×(b+h)/Ac=", Ffit(100.0f * rhof, 9, 5), "%"});
+    rp.book({R"($\rho_f=\frac{2n_ft_f(b+h)}{A_c}=\frac{2\times)", I(nf, 2), R"(\times)", F(tf, 5, 3),
              R"(\times()", I(b, 4), "+", I(h, 4), ")}{", F(Acor, 11, 0), "}=", Ffit(100.0f * rhof, 9, 5),
              R"(\%$\\[9pt])"});
   } else {

@@ -235,9 +235,10 @@ void QOVCV122(Report& rp, const AppraisalType& type, const std::string& NAME,
   if (n1 > nlim) {
     rp.book({"$N=", F(n1 / 1000.0f, 9, 2), R"(kN>0.3f_{ck}bh=0.3\times)", basis::Fstr(fck, 4, 1), R"(\times)",
              I(in.IB, 4), R"(\times)", I(in.IH, 4), "=", F(nlim / 1000.0f, 9, 2),
-             R"(kN$,\ 取$N=0.3f_{ck}bh$\\[9pt])"});
+             R"(kN$,\ 取$N=0.3f_{ck}bh=)", F(nlim / 1000.0f, 9, 2), R"(kN$\\[9pt])"});
+    // (the value held stated with it: the term 0.056N substitutes it)
     rp.result({" N=", F(n1 / 1000.0f, 9, 2), "kN>0.3Fck×b×h=0.3×", basis::Fstr(fck, 4, 1), "×", I(in.IB, 4), "×",
-               I(in.IH, 4), "=", F(nlim / 1000.0f, 9, 2), "kN, 取N=0.3Fck×b×h"});
+               I(in.IH, 4), "=", F(nlim / 1000.0f, 9, 2), "kN, 取N=0.3Fck×b×h=", F(nlim / 1000.0f, 9, 2), "kN"});
   }
   rp.book(R"($V_{cy2}=\frac{0.16}{\lambda+1.5}f_{ck}bh_0+f_{yvk}\frac{A_{sv}}{s}h_0+0.056N$\\[9pt])");
   rp.book({R"(\indent$=\frac{0.16}{)", F(lam, 4, 2), R"(+1.5}\times)", basis::Fstr(fck, 4, 1), R"(\times)",

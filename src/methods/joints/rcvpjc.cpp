@@ -136,9 +136,12 @@ void RCVPJC(Report& rp, const AppraisalType& type, const std::string& NAME,
   const float nlim = 0.3f * fc * area;
   // (a compression above 0.3 fc A is held there, and the line says so)
   const std::string held = nlim < n1 ? R"($,\ 取$N=0.3f_cA=)" + Fw(nlim, 11, 0) + "N" : "";
-  rp.book({R"($0.3f_cA=0.3\times)", basis::Fstr(fc, 4, 1), R"(\times)", I(in.IB, 4), R"(\times)",
-           I(in.IH, 4), "=", F(nlim, 11, 0), nlim < n1 ? "< N=" : R"(\ge N=)", F(n1, 11, 0), "N", held,
-           R"($\\[9pt])"});
+  // (the bound of a compression: a tension, stated as the positive N of
+  // "轴向拉力", has no such line, its term is -0.2N below)
+  if (!tension)
+    rp.book({R"($0.3f_cA=0.3\times)", basis::Fstr(fc, 4, 1), R"(\times)", I(in.IB, 4), R"(\times)",
+             I(in.IH, 4), "=", F(nlim, 11, 0), nlim < n1 ? "< N=" : R"(\ge N=)", F(n1, 11, 0), "N", held,
+             R"($\\[9pt])"});
   const float nused = tension ? 0.0f : std::min(n1, nlim);
   const float vc = 0.2f * fc * b * h0 / (lam + 1.5f);
   const float vn = tension ? -0.2f * std::fabs(n1) : 0.07f * nused;

@@ -194,6 +194,7 @@ void WUGRSLC(Report& rp, const AppraisalType& type, const std::string& NAME,
     // A zone beyond the balanced depth is held there whatever 2a/h0 is.
     const bool held = !real || xi > xib;
     std::string sigma_line;  // the compression bars' stress of a held zone below 2a
+    std::string sigma_factors;  // (and the line of Es, eps_cu and beta_1 before it)
     std::string xi_text;     // xi as the capacity's line prints it (empty: not printed there)
     if (!held && xi < two_a) {
       nu = fy * As * lever / (gamma * ep);
@@ -246,6 +247,7 @@ void WUGRSLC(Report& rp, const AppraisalType& type, const std::string& NAME,
         // written after the eccentricities)
         const basis::flexure::HeldDepthNames names{"ξb×h0", R"(\xi_bh_0)", "(ξb×h0)", R"(\xi_bh_0)"};
         basis::flexure::write_held_bar_stress_book(rp, names, xb, in.IA, 0.8f, 0.0033f, Es, sigma_c);
+        sigma_factors = basis::flexure::held_bar_stress_factors_result(0.8f, 0.0033f, Es);
         sigma_line = basis::flexure::held_bar_stress_result(names, xb, in.IA, 0.8f, 0.0033f, Es, sigma_c);
       }
       rp.book({plane ? (seismic ? R"($N_u=(f_yA_s-\sigma^,_sA^,_s-f_{cm}b\xi_bh_0)/\gamma_{Ra}=()"
@@ -273,7 +275,10 @@ void WUGRSLC(Report& rp, const AppraisalType& type, const std::string& NAME,
                !real       ? " mm," + basis::flexure::tension_root_not_real_result()
                : xi < 0.0f ? " mm,ξ<2a\"/h0=" + Fw(two_a, 5, 3)
                            : " mm,ξ=" + (xi_text.empty() ? basis::Ffit(xi, 5, 3) : xi_text)});
-    if (!sigma_line.empty()) rp.result(sigma_line);
+    if (!sigma_line.empty()) {
+      rp.result(sigma_factors);
+      rp.result(sigma_line);
+    }
     rp.result({" 大偏心受拉e0=", basis::Ffit(e0, 8, 1), " mm; Nu=", basis::Ffit(nu / 1000.0f, 7, 2),
                ok ? "kN, 满足强度要求。" : "kN, 不满足强度要求。"});
     text = line({"大偏心受拉e0=", basis::Ffit(e0, 8, 1), " mm; Nu=", basis::Ffit(nu / 1000.0f, 7, 2),

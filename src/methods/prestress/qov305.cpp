@@ -39,8 +39,11 @@ void QOV305(Report& rp, const std::string& NAME, const StrutColumn& in, int& NER
   strut_input(rp, in, R"(\>受压钢筋截面积：\ $A^,_{s0}=)");
   rp.book(R"(\end{tabbing})");
 
+  // The bars of an axially compressed column at f'y0, grade 500 held at 400
+  // N/mm2 (GB50010-2010 4.2.3).
   const float fy0 = GETFY(in.IS0);
-  strut_coefficients(rp, fc0, fy0, in.IQH, steel);
+  const float fpy0 = bar_compression_strength(fy0);
+  strut_coefficients(rp, fc0, fy0, in.IQH, steel, 0.0f, fpy0);
 
   int t = 0;
   float Ap1 = 0.0f, ix = 0.0f, z0 = 0.0f;
@@ -74,18 +77,20 @@ void QOV305(Report& rp, const std::string& NAME, const StrutColumn& in, int& NER
   // GB50367-2013 (7.3.2): Nu = 0.9 phi (fc0 Ac0 + f'y0 A's0 + beta2 f'py A'p),
   // the column's share that of GB50010-2010 6.2.15: its concrete net of the
   // bars above 3 % of them (the struts stand outside the section).
-  const JacketedAxial column = jacketed_axial_capacity(phi, fc0, Ac0, fy0, in.AS0, 0.0, 0.0, 0.0, 0.0);
+  const JacketedAxial column = jacketed_axial_capacity(phi, fc0, Ac0, fpy0, in.AS0, 0.0, 0.0, 0.0, 0.0);
   const float Nu = static_cast<float>(column.Nu + 0.9 * phi * 0.9 * fpy * Ap) / 1000.0f;
-  if (column.net) lines::net_concrete(rp, in.AS0, Ac0, column.ratio, BarNames::existing0);
+  // (the bars under the name the result file states them, A’s0)
+  if (column.net)
+    lines::net_concrete(rp, {{"A’s0", "A^,_{s0}", in.AS0}}, {{"Ac0", "A_{c0}", Ac0}}, column.ratio);
   const char* concrete = column.net ? "(A_{c0}-A^,_{s0})" : "A_{c0}";
   rp.book({R"($N_u=0.9\varphi[f_{c0})", concrete, R"(+f^,_{y0}A^,_{s0}+\beta_2f^,_{py}A^,_p]$\\[9pt])"});
   const std::string area =
       column.net ? line({"(", F(Ac0, 9, 0), "-", F(in.AS0, 7, 1), ")"}) : line({F(Ac0, 9, 0)});
   rp.book({R"(\indent$=0.9\times)", basis::Ffactor(phi, 6, 4), "[", basis::Fstr(fc0, 4, 1), R"(\times)", area,
-           "+", F(fy0, 4, 0), R"(\times)", F(in.AS0, 7, 1), R"(+0.9\times)", F(fpy, 4, 0),
+           "+", F(fpy0, 4, 0), R"(\times)", F(in.AS0, 7, 1), R"(+0.9\times)", F(fpy, 4, 0),
            R"(\times)", F(Ap, 7, 1), R"(]$\\[9pt])"});
   rp.book({R"(\indent$=)", F(Nu, 12, 2), R"(kN$\\[9pt])"});
-  rp.result({column.net ? " Nu=0.9φ[Fc0×(Ac0-As0)+Fy0×As0+0.9Fpy×Ap]=" : " Nu=0.9φ[Fc0×Ac0+Fy0×As0+0.9Fpy×Ap]=",
+  rp.result({column.net ? " Nu=0.9φ[Fc0×(Ac0-A’s0)+F\"y0×A’s0+0.9Fpy×Ap]=" : " Nu=0.9φ[Fc0×Ac0+F\"y0×A’s0+0.9Fpy×Ap]=",
              F(Nu, 9, 1), "kN"});
   // A section of kilometres: no capacity that the records could print.
   if (!(Nu < 1.0e9f)) {

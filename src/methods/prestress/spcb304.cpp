@@ -86,7 +86,8 @@ void SPCB304(Report& rp, const std::string& NAME, const SaggingTieShear& in) {
   rp.result(" 1、计算原梁受剪承载力");
   float Vb0 = 0.0f, Vlim = 0.0f;
   const float hff = static_cast<float>(hf), h0f = static_cast<float>(h0);
-  BMVB0(rp, in.KEY, in.JS, in.JZS, in.L2, hff, Asv1, b, h0f, fcu, fyv, Vb0, Vlim);
+  // (the shear span under the name the input states it, L_ds: a is the cover)
+  BMVB0(rp, in.KEY, in.JS, in.JZS, in.L2, hff, Asv1, b, h0f, fcu, fyv, Vb0, Vlim, "L_{ds}");
 
   // The tie: control stress, and the stress after the relaxation loss that
   // 301 and 302 estimate as well (0.05 sigma_con); the effective stress, not
@@ -153,9 +154,10 @@ void SPCB304(Report& rp, const std::string& NAME, const SaggingTieShear& in) {
   }
   if (Vu > Vlim) {
     Vu = Vlim;
-    rp.book({R"(加固后，梁总的受剪承载力不能超过截面限制值$V_u=[V]=)", F(Vlim, 10, 0),
+    // (held at the limit in place of the sum above: said with 取)
+    rp.book({R"(加固后，梁总的受剪承载力不能超过截面限制值，取$V_u=[V]=)", F(Vlim, 10, 0),
              R"(N$\\[9pt])"});
-    rp.result({" 加固后，梁总的受剪承载力不能超过截面限制值Vu=[V]=", F(Vlim, 10, 0), "N"});
+    rp.result({" 加固后，梁总的受剪承载力不能超过截面限制值，取Vu=[V]=", F(Vlim, 10, 0), "N"});
   }
   finish(rp, line({"Vb0=", F(Vb0 / 1000, 12, 2), "kN,[V]=", F(Vlim / 1000, 12, 2),
                    "kN,加固后Vu=", F(Vu / 1000, 12, 2), "kN"}));

@@ -84,11 +84,14 @@ basis::SteelStrength strut_steel(const StrutColumn& in) {
 }
 
 void strut_coefficients(Report& rp, float fc0, float fy0, int steel_class,
-                        const basis::SteelStrength& fpy, float alpha1) {
+                        const basis::SteelStrength& fpy, float alpha1, float fpy0) {
+  const float fy0c = fpy0 > 0.0f ? fpy0 : fy0;
+  // (an axially compressed column's bars taken below fy0, GB50010-2010 4.2.3)
+  const char* held = fy0c < fy0 ? R"(\ 轴心受压构件(GB50010-2010第4.2.3条))" : "";
   rp.book(R"(五、计算系数\\)");
   rp.book({R"(\hspace{2em}1、混凝土抗压强度$f_{c0}=)", basis::Fstr(fc0, 4, 1), R"(N/mm^2$\\)"});
-  rp.book({R"(\hspace{2em}2、钢筋抗拉、抗压强度$f_{y0}=)", F(fy0, 4, 0), R"(N/mm^2$,\ $f^,_{y0}=)", F(fy0, 4, 0),
-           R"(N/mm^2$\\)"});
+  rp.book({R"(\hspace{2em}2、钢筋抗拉、抗压强度$f_{y0}=)", F(fy0, 4, 0), R"(N/mm^2$,\ $f^,_{y0}=)", F(fy0c, 4, 0),
+           R"(N/mm^2$)", held, R"(\\)"});
   rp.book({R"(\hspace{2em}3、角钢抗压强度$f^,_{py}=)", F(fpy.f, 4, 0), R"(N/mm^2$,)",
            basis::steel_band_note_tex(steel_class, fpy), R"(\\)"});
   // GB50367-2013 7.4.1 and 7.4.3: the strut's strength factor beta_2 = 0.9
@@ -97,7 +100,7 @@ void strut_coefficients(Report& rp, float fc0, float fy0, int steel_class,
   const std::string a1_book = alpha1 > 0.0f ? line({R"(,\ 受压区混凝土矩形应力图系数$\alpha_1=)", F(alpha1, 4, 2), "$"}) : "";
   const std::string a1_result = alpha1 > 0.0f ? line({"; α1=", F(alpha1, 4, 2)}) : "";
   rp.book({R"(\hspace{2em}4、撑杆强度利用系数$\beta_2=0.9$,\ 张拉控制应力系数$\beta_3=0.75$)", a1_book, R"(\\)"});
-  rp.result({" Fc0=", basis::Fstr(fc0, 4, 1), "; F\"y0=", F(fy0, 4, 0), "MPa", a1_result});
+  rp.result({" Fc0=", basis::Fstr(fc0, 4, 1), "; F\"y0=", F(fy0c, 4, 0), "MPa", a1_result});
 }
 
 std::optional<float> control_stress(Report& rp, StrutSides sides, bool lateral, int l0, float ix,

@@ -40,9 +40,11 @@ void strut_input(Report& rp, const StrutColumn& in, const char* bars);
 basis::SteelStrength strut_steel(const StrutColumn& in);
 
 // "五、计算系数": fc0, fy0 = f'y0 and f'py with its grade and thickness band.
-// With `alpha1` (an eccentric column) the stress block factor as well.
+// With `alpha1` (an eccentric column) the stress block factor as well. With
+// `fpy0` the bars' compressive strength f'y0 where it is not fy0 (an axially
+// compressed column, basis::bar_compression_strength); 0 takes fy0.
 void strut_coefficients(Report& rp, float fc0, float fy0, int steel_class,
-                        const basis::SteelStrength& fpy, float alpha1 = 0.0f);
+                        const basis::SteelStrength& fpy, float alpha1 = 0.0f, float fpy0 = 0.0f);
 
 // How the strut's angles stand round the column, which decides the radius of
 // gyration its slenderness takes (GB50017-2017 7.2.2, 7.2.3):

@@ -619,7 +619,11 @@ void QOVB80C(Report& rp, const int& CODE, const std::string& NAME, const MortarB
   rp.book(R"(六、计算\\)");
   rp.book(R"(1、确定原梁承载力\\[9pt])");
 
-  // 4. The existing beam; the loading tests use the static Mu0.
+  // 4. The existing beam; the loading tests use the static Mu0. (Its zone x0
+  // and, in the result file, its capacity Mu0 under the existing beam's
+  // names: Mu is the strengthened beam's.)
+  static const basis::SymbolNames kExistingBeam{
+      kExistingDepth.book, {{"x", "x0"}, {"0.5x", "0.5x0"}, {"Mu", "Mu0"}}};
   int web = 0, over = 0, gb50608 = 0;
   float x0 = 0, Mu0 = 0;
   if (older) {
@@ -628,13 +632,13 @@ void QOVB80C(Report& rp, const int& CODE, const std::string& NAME, const MortarB
     // M0k/Mu0 and the mesh limit 0.4 Mu0/(fmy h0) (CECS242-2016 5.2.2) take
     // the beam's own capacity Mu0, as the book states it.
     float Mu0E = 0;
-    basis::NamedReport existing(rp, basis::BarNames::plain, &kExistingDepth);
+    basis::NamedReport existing(rp, basis::BarNames::plain, &kExistingBeam);
     basis::BMMU0AB(existing, in.LABC, a, ap, b, h, bf, hf, in.ICS, in.IS0, over, As, Asp, x0, Mu0E);
     Mu0 = Mu0E * gra;
     rp.result({" 原梁抗震受弯承载力 Mu0E=Mu0/γRa=Mu0/", F(gra, 6, 4), "=", basis::Ffit(Mu0E / 1e6, 8, 2),
                "kN·m"});
   } else {
-    basis::NamedReport existing(rp, basis::BarNames::plain, &kExistingDepth);
+    basis::NamedReport existing(rp, basis::BarNames::plain, &kExistingBeam);
     basis::BMMU0(existing, false, a, ap, b, h, bf, 0, static_cast<float>(hf), in.ICS, in.IS0, web,
                  over, gb50608, As, Asp, fc, x0, Mu0);
     if (seismic) {

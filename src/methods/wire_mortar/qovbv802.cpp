@@ -65,7 +65,7 @@ void QOVBV802(Report& rp, const std::string& NAME, const LayerShearInput& in) {
   const float fb = static_cast<float>(b), fh0 = static_cast<float>(h0), fh = static_cast<float>(h);
 
   // 1. Result-file head.
-  rp.result({" b=", I(b, 4), "; h=", I(h, 5), "; a=", I(a, 3), "; 箍筋直径=",
+  rp.result({" b=", I(b, 4), "; h=", I(h, 5), "; as=", I(a, 3), "; 箍筋直径=",
              in.IDG == 7 ? std::string("6.5") : Iw(in.IDG, 2), " mm"});
   rp.result({result_concrete(in.IC0, fc0, fyv0), ";加固前不可缷除荷载产生的剪力V0k=",
              F(in.V, 9, 2), "kN"});
@@ -91,7 +91,8 @@ void QOVBV802(Report& rp, const std::string& NAME, const LayerShearInput& in) {
   rp.book({R"(\hspace{4em}\=\ 截面宽度：\ $b=)", I(b, 4), R"(mm$\\)"});
   rp.book({R"(\>截面高度：  \ $h=)", I(h, 4), R"(mm$\\)"});
   rp.book({R"(\>截面受压翼缘高度：\ $h^,_f=)", I(t, 4), R"(mm$\\)"});
-  rp.book({R"(\>受拉钢筋合力点至砼近边距离：\ $a=)", I(a, 3), R"(mm$\\)"});
+  // (the cover a_s, apart from the shear span a of a point load)
+  rp.book({R"(\>受拉钢筋合力点至砼近边距离：\ $a_s=)", I(a, 3), R"(mm$\\)"});
   rp.book({R"(\>混凝土强度等级：\ C)", I(in.IC0, 2), R"(\\)"});
   rp.book(grade_line(R"(\>箍筋强度等级：  \ )", in.IS0));
   rp.book({R"(\>原箍筋直径=)", bar_diameter(in.IDG, 2), R"(mm,\ 肢数=)", I(n, 1), R"(,\ 间距=)",
@@ -386,6 +387,9 @@ void QOVBV802(Report& rp, const std::string& NAME, const LayerShearInput& in) {
              basis::Ffit(Vu / 1000.0f, 9, 2), "kN"});
   if (V1lim < Vu) Vu = V1lim;
   rp.book({R"(加固后截面受剪承载力取二者较小值,\ $V_{u}=)", basis::Ffit(Vu / 1000.0f, 12, 2), R"(kN$\\[9pt])"});
+  // (the result file holds it as the book does: the smaller of the sum and
+  // the section limit [V1], said with 取)
+  rp.result({" 加固后截面受剪承载力取二者较小值, Vu=", basis::Ffit(Vu / 1000.0f, 12, 2), "kN"});
 
   // 13. At most 1.6 Vu0.
   if (Vu > 1.6f * Vu0) {

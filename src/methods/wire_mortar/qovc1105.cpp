@@ -125,8 +125,13 @@ void QOVC1105(Report& rp, const std::string& NAME, const RopeColumnInput& in) {
   rp.book(R"(\end{tabbing})");
   rp.book(R"(五、计算系数\\)");
   rp.book({R"(\hspace{2em}1、原纵筋抗拉强度设计值$f_{y}=)", F(fy, 4, 0), R"(N/mm^2$\\)"});
-  // (all the column's bars work in compression: f'_y, A'_s of the capacity)
-  rp.book({R"(\hspace{3.5em}纵筋全部受压,\ $f^,_y=)", F(fy, 4, 0), R"(N/mm^2$,\ $A^,_s=)", F(As, 7, 1), R"(mm^2$\\)"});
+  // (all the column's bars work in compression: f'_y, A'_s of the capacity;
+  // grade 500 held at 400 N/mm2 in the axially compressed column,
+  // GB50010-2010 4.2.3, said where it is held)
+  const float fyc = basis::bar_compression_strength(fy);
+  const char* held = fyc < fy ? R"(\ 轴心受压构件(GB50010-2010第4.2.3条))" : "";
+  rp.book({R"(\hspace{3.5em}纵筋全部受压,\ $f^,_y=)", F(fyc, 4, 0), R"(N/mm^2$)", held, R"(,\ $A^,_s=)", F(As, 7, 1),
+           R"(mm^2$\\)"});
   rp.book({R"(\hspace{2em}2、原箍筋抗拉强度设计值$f_{yv,0}=)", F(fyv, 4, 0), R"(N/mm^2$\\)"});
   rp.book({R"(\hspace{2em}3、钢丝绳抗拉强度标准值$f_{rk}=)", I(in.IGS, 4), R"(N/mm^2$\\)"});
   const float fr = f(in.IGS) / 1.47f;
@@ -201,9 +206,9 @@ void QOVC1105(Report& rp, const std::string& NAME, const RopeColumnInput& in) {
   const float rho = static_cast<float>(basis::jacketed_bar_ratio(Ac, As, 0.0, 0.0).ratio);
   rp.book({R"(原有纵筋配筋率,\ $\rho=A_s/A_c=)", F(As, 8, 1), "/", F(Ac, 12, 1), "=", F(rho, 8, 4),
            R"($\\[9pt])"});
-  const float Nu0 = axial_capacity(rp, "N_{u0}", "f_{c0}", fc0, basis::Fstr(fc0, 5, 1), Ac, fy, As);
+  const float Nu0 = axial_capacity(rp, "N_{u0}", "f_{c0}", fc0, basis::Fstr(fc0, 5, 1), Ac, fyc, As);
   rp.book(R"(4、加固后柱的受压承载力计算值\\[9pt])");
-  float Nu = axial_capacity(rp, "N_u", "f_{cc}", fcc, basis::fcc_text(fcc), Ac, fy, As);
+  float Nu = axial_capacity(rp, "N_u", "f_{cc}", fcc, basis::fcc_text(fcc), Ac, fyc, As);
   // The capacity of a column of metres square (1000000 kN and more) in full.
   if (Nu > 1.5f * Nu0) {
     Nu = 1.5f * Nu0;
