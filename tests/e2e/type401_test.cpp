@@ -6,6 +6,7 @@
 // Design values: C20 fc 9.6, C30 14.3; HPB300 fy 270, HRB400 360.
 #include <gtest/gtest.h>
 
+#include "e2e/printed_lines.h"
 #include "e2e/steel_support.h"
 
 using qov::e2e::expect_in_order;
@@ -181,4 +182,26 @@ TEST(Type401, SteelBeyondTheLargestColumnIsRefused) {
   const Outcome r = calculate(s, x);
   ASSERT_EQ(r.status, 0) << r.trace;
   EXPECT_EQ(r.statuses().back(), "型钢A\"a=[N/(0.9φ)-ψscFc0×Ac0-Fy0×As0]/(αaFa)=99628.1mm^2");
+}
+
+// The column of DesignsTheSectionArea with grade-500 bars: in an axially
+// compressed column they are taken at f'y0 = 400 (GB50010-2010 4.2.3), as
+// the existing column's capacity takes them and the book states:
+//   N0 = 0.9 (9.6 x 250000 + 400 x 1964) = 0.9 x 3185600 = 2867.04 kN < N
+//   A'a = (3333333 - 2640000 - 400 x 1964) / 189 = (3333333 - 2640000 -
+//         785600) / 189 = -92267 / 189 < 0: no area needed (with 435,
+//         854340, the column's share was taken 68740 N too large)
+TEST(Type401, GradeFiveHundredBarsTakeFourHundredInCompression) {
+  Session s;
+  JacketedColumn x;
+  x.bar = 500;
+  Outcome r = calculate(s, x);
+  ASSERT_EQ(r.status, 0) << r.trace;
+  expect_in_order(s.file(kResult), {" b=  500mm, h=  500mm, 既有混凝土C20; Fy0=435.; F\"y0=400.; F\"a= 210MPa; Lo=   3000mm"});
+  expect_in_order(s.book("Z1", 401), {
+      R"(\hspace{2em}2、钢筋抗拉、抗压强度$f_{y0}=435.N/mm^2$,\ $f^,_{y0}=400.N/mm^2$\\)",
+      R"($=0.9\times1.000\times( 9.6\times  250000.+400.\times      1964.0)=    2867.04\ kN$\\[9pt])",
+  });
+  int checked = 0;
+  EXPECT_TRUE(qov::e2e::book_substitution_faults(s.book("Z1", 401), checked).empty());
 }

@@ -71,15 +71,18 @@ void QOVWBXF(Report& rp, const Column132Type& type, const std::string& NAME, con
   rp.result({" 既有纵向钢筋面积A’s0=", F(As0p, 8, 1), "mm^2"});
 
   const float fy0 = GETFY(in.bar);
+  // (the column's bars in compression: grade 500 at f'y0 = 400, GB50010-2010
+  // 4.2.3, as the existing column's own capacity takes them)
+  const float fyc0 = GETFYC(in.bar);
   rp.book(R"(五、计算系数\\)");
   rp.book({R"(\hspace{2em}1、混凝土抗压强度$f_{c0}=)", basis::Fstr(fc0, 4, 1), R"(N/mm^2$\\)"});
   // (each name the formulas substitute with its value: a chain would state
   // the first alone)
-  rp.book({R"(\hspace{2em}2、钢筋抗拉、抗压强度$f_{y0}=)", F(fy0, 4, 0), R"(N/mm^2$,\ $f^,_{y0}=)", F(fy0, 4, 0),
+  rp.book({R"(\hspace{2em}2、钢筋抗拉、抗压强度$f_{y0}=)", F(fy0, 4, 0), R"(N/mm^2$,\ $f^,_{y0}=)", F(fyc0, 4, 0),
            R"(N/mm^2$\\)"});
   rp.book({R"(\hspace{2em}3、型钢抗压强度设计值$f^,_a=)", I(in.fa, 3), R"(N/mm^2$\\)"});
   rp.result({" b=", I(b, 5), "mm, h=", I(h, 5), "mm, 既有混凝土C", I(in.fcu, 2), "; Fy0=", F(fy0, 4, 0),
-             "; F\"a=", I(in.fa, 4), "MPa; Lo=", I(in.l0, 7), "mm"});
+             fyc0 != fy0 ? "; F\"y0=" + Fw(fyc0, 4, 0) : std::string(), "; F\"a=", I(in.fa, 4), "MPa; Lo=", I(in.l0, 7), "mm"});
   if (type.design)
     rp.result({" 既有纵向钢筋面积A’s0=", F(As0p, 8, 1), "mm^2, 轴心压力N=", F(in.load, 9, 2), "kN"});
   else
@@ -134,7 +137,7 @@ void QOVWBXF(Report& rp, const Column132Type& type, const std::string& NAME, con
         bars.net ? line({"(", basis::Ffit(Ac0, 8, 0), "-", F(As0p, 9, 1), ")"}) : basis::Ffit(Ac0, 8, 0);
     if (type.design) {
       // Section area from GB50367-2013 (8.2.1) solved for A'a.
-      const float t1 = 1000.0f * N / (0.9f * phi), t2 = psi * fc0 * Acn, t3 = fy0 * As0p;
+      const float t1 = 1000.0f * N / (0.9f * phi), t2 = psi * fc0 * Acn, t3 = fyc0 * As0p;
       const float den = alpha * fa;
       const float Aa = (t1 - t2 - t3) / den;
       // A required area beyond F9.1 (ten square metres of steel, or none at
@@ -147,7 +150,7 @@ void QOVWBXF(Report& rp, const Column132Type& type, const std::string& NAME, con
                   ? R"($A^,_a=\frac{N/(0.9\varphi)-\psi_{sc}f_{c0}(A_{c0}-A^,_{s0})-f^,_{y0}A^,_{s0}}{\alpha_af^,_a}$\\[9pt])"
                   : R"($A^,_a=\frac{N/(0.9\varphi)-\psi_{sc}f_{c0}A_{c0}-f^,_{y0}A^,_{s0}}{\alpha_af^,_a}$\\[9pt])");
       rp.book({R"($=\frac{)", F(1000.0f * N, 12, 0), R"(/(0.9\times)", basis::Ffactor(phi, 9, 4), ")-", F(psi, 3, 1), R"(\times)",
-               basis::Fstr(fc0, 4, 1), R"(\times)", concrete, "-", F(fy0, 4, 0), R"(\times)", F(As0p, 9, 1), "}{",
+               basis::Fstr(fc0, 4, 1), R"(\times)", concrete, "-", F(fyc0, 4, 0), R"(\times)", F(As0p, 9, 1), "}{",
                F(alpha, 3, 1), R"(\times)", I(in.fa, 4), R"(}$\\[9pt])"});
       rp.book({R"($=\frac{)", F(t1, 12, 0), "-", F(t2, 12, 0), "-", F(t3, 12, 0), "}{", F(den, 9, 1), "}=",
                basis::Ffit(Aa, 12, 2), R"(mm^2$\\[9pt])"});
@@ -173,11 +176,11 @@ void QOVWBXF(Report& rp, const Column132Type& type, const std::string& NAME, con
     }
     // Capacity of the jacketed column, GB50367-2013 (8.2.1).
     const float Aa = in.load;
-    const float Nu = 0.9f * phi * (psi * fc0 * Acn + fy0 * As0p + alpha * fa * Aa) / 1000.0f;
+    const float Nu = 0.9f * phi * (psi * fc0 * Acn + fyc0 * As0p + alpha * fa * Aa) / 1000.0f;
     rp.book(bars.net ? R"($N_u=0.9\varphi[\psi_{sc}f_{c0}(A_{c0}-A^,_{s0})+f^,_{y0}A^,_{s0}+\alpha_af^,_aA^,_a]$\\[9pt])"
                      : R"($N_u=0.9\varphi[\psi_{sc}f_{c0}A_{c0}+f^,_{y0}A^,_{s0}+\alpha_af^,_aA^,_a]$\\[9pt])");
     rp.book({R"($=0.9\times)", basis::Ffactor(phi, 6, 4), R"(\times[)", F(psi, 4, 2), R"(\times)", basis::Fstr(fc0, 4, 1), R"(\times)",
-             bars.net ? line({"(", F(Ac0, 9, 0), "-", F(As0p, 9, 1), ")"}) : line({F(Ac0, 9, 0)}), "+", F(fy0, 4, 0), R"(\times)", F(As0p, 7, 1), "+", F(alpha, 3, 1), R"(\times)",
+             bars.net ? line({"(", F(Ac0, 9, 0), "-", F(As0p, 9, 1), ")"}) : line({F(Ac0, 9, 0)}), "+", F(fyc0, 4, 0), R"(\times)", F(As0p, 7, 1), "+", F(alpha, 3, 1), R"(\times)",
              I(in.fa, 4), R"(\times)", F(Aa, 12, 1), R"(]$\\[9pt])"});
     rp.book({R"(\indent$=)", F(Nu, 12, 2), R"(kN$\\[9pt])"});
     rp.result({bars.net ? " Nu=0.9φ[ψsc×Fc0×(Ac0-As0)+Fy0×As0+αa×Fa×Aa]=" : " Nu=0.9φ[ψsc×Fc0×Ac0+Fy0×As0+αa×Fa×Aa]=",
