@@ -309,6 +309,18 @@ test::TexResult Session::typeset(const std::string& member, int code, const std:
   return test::typeset(map_path(kFolder + book_name(member, code)), test::artifacts_dir() / dir);
 }
 
+void expect_pieces_in_order(const std::string& text, const std::vector<std::string>& pieces) {
+  std::size_t at = 0;
+  for (const std::string& p : pieces) {
+    const std::size_t i = text.find(p, at);
+    if (i == std::string::npos) {
+      ADD_FAILURE() << "missing (in this order): [" << p << "]\nin:\n" << text;
+      return;
+    }
+    at = i + p.size();
+  }
+}
+
 void expect_in_order(const std::string& text, const std::vector<std::string>& expected) {
   const std::vector<std::string> lines = lines_of(text);
   std::size_t at = 0;

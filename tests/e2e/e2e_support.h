@@ -141,6 +141,9 @@ std::vector<std::string> lines_of(const std::string& text);
 // Each expected line stands, whole, among the lines of `text`, in this order
 // (other lines may come between them); a test failure names the first missing.
 void expect_in_order(const std::string& text, const std::vector<std::string>& expected);
+// Each piece stands in `text` after the one before it (pieces of lines, any
+// text between them); a test failure names the first missing.
+void expect_pieces_in_order(const std::string& text, const std::vector<std::string>& pieces);
 
 // A value typed into a field beyond what its records print: "计算" is refused
 // with the one message box `message` and the status line says so.

@@ -16,21 +16,9 @@
 
 using qov::e2e::Outcome;
 using qov::e2e::Session;
+using qov::e2e::expect_pieces_in_order;
 
 namespace {
-
-// Each piece found in the text after the one before it.
-void expect_pieces_in_order(const std::string& text, const std::vector<std::string>& pieces) {
-  std::size_t at = 0;
-  for (const std::string& p : pieces) {
-    const std::size_t i = text.find(p, at);
-    if (i == std::string::npos) {
-      ADD_FAILURE() << "missing (in this order): [" << p << "]\nin:\n" << text;
-      return;
-    }
-    at = i + p.size();
-  }
-}
 
 // 805 E6: beta = 1500/4120.56 = 0.36403, mu = 2 (0.7 - 0.36403) = 0.6719;
 //   from the printed beta 0.3640: 2 x 0.3360 = 0.6720, one unit of mu's last

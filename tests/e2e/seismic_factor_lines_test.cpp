@@ -19,6 +19,7 @@
 
 using qov::e2e::Outcome;
 using qov::e2e::Session;
+using qov::e2e::expect_pieces_in_order;
 
 namespace {
 
@@ -31,19 +32,6 @@ struct Case {
 };
 
 void PrintTo(const Case& c, std::ostream* os) { *os << c.what; }
-
-// Each piece found in the text after the one before it.
-void expect_pieces_in_order(const std::string& text, const std::vector<std::string>& pieces) {
-  std::size_t at = 0;
-  for (const std::string& p : pieces) {
-    const std::size_t i = text.find(p, at);
-    if (i == std::string::npos) {
-      ADD_FAILURE() << "missing (in this order): [" << p << "]\nin:\n" << text;
-      return;
-    }
-    at = i + p.size();
-  }
-}
 
 class ExistingColumnSeismicForce : public ::testing::TestWithParam<Case> {};
 
