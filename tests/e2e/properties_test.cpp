@@ -3514,14 +3514,10 @@ const Lines kSubstitutedToMend = {
     // 121
     {121, "V1"},  // unstated, in [V1]+0.7×0.25βc2fc2Ac
     // 204
-    {204, "f\"y0A\"s0"},  // unstated, in 0.9φ[fc0Ac0+f"y0A"s0]
-    {204, "f\"yA\"s"},  // unstated, in 0.9φ[fc0Ac0+αcfcAzh+f"yA"s]
-    {204, "fc0Ac0"},  // unstated, in 0.9φ[fc0Ac0+αcfcAzh+f"yA"s]
     // 205
     {205, "Mm"},  // unstated, in 0.7+0.3(Mn)/(Mm)
     {205, "Mn"},  // unstated, in 0.7+0.3(Mn)/(Mm)
     {205, "N"},  // unstated, in 1+(1)/(1300(Mm/N+ea)/h0)((lc)/(h))^2ζc
-    {205, "f\"yA\"s"},  // unstated, in α1fcbxn+f"yA"s-fyAs
     {205, "ηns"},  // unstated, in Cm×ηns×e0+ea
     // 206
     // 207
@@ -3531,34 +3527,13 @@ const Lines kSubstitutedToMend = {
     // 304
     // 305
     // 306
-    {306, "a\""},  // unstated, in ei-h/2+a"
-    {306, "f\"y0A\"s0"},  // unstated, in 0.9φ[fc0Ac0+f"y0A"s0+β2f"pyA"p]
     {306, "ηns"},  // unstated, in Cm×ηns×e0+ea
     // 307
-    {307, "a\""},  // unstated, in ei-h/2+a"
-    {307, "f\"y0A\"s0"},  // unstated, in 0.9φ[fc0Ac0+f"y0A"s0+β2f"pyA"p]
     // 402
     // 403 (its named lines are being mended elsewhere)
-    {403, "A\"s0"},  // unstated, in α1fc0bh01ξb+fy0(A"s0-As0)
-    {403, "a\"a"},  // unstated, in (Ne-α1fc0bx(h0-x/2)-f"y0A"s0(h0-a"s0)+fy0As0(...
-    {403, "e0"},  // unstated, in e0+ea
     {403, "e0u"},  // unstated, in N×e0u
-    {403, "fc0A"},  // unstated, in (N)/(fc0A)
-    {403, "fc0Ac0"},  // unstated, in 0.9φ[fc0Ac0+f"y0A"s0]
-    {403, "fcAc"},  // unstated, in (N)/(fcAc)
     {403, "h0"},  // unstated, in 1+(1)/(1300(Mm/N+ea)/h0)((lc)/(h))^2ζc
-    {403, "αaf\"a"},  // unstated, in (Ne-α1fc0bx(h0-x/2)-f"y0A"s0(h0-a"s0)+fy0As0(...
-    {403, "αaf\"aA\"a"},  // unstated, in 0.9φ[ψscfc0Ac0+f"y0A"s0+αaf"aA"a]
-    {403, "αafa"},  // unstated, in (Ne"-fy0As0(h01-a"s0))/(αafa(h0-a"s0))
-    {403, "ψscfc0Ac0"},  // unstated, in 0.9φ[ψscfc0Ac0+f"y0A"s0+αaf"aA"a]
     // 404
-    {404, "ea"},  // unstated, in e0+ea
-    {404, "fcA"},  // unstated, in (N)/(fcA)
-    {404, "fcAc"},  // unstated, in (N)/(fcAc)
-    {404, "h01"},  // unstated, in ((0.8h01)/(x)-1)Es0εcu
-    {404, "αaf\"aA\"a"},  // unstated, in 0.9φ[ψscfc0Ac0+f"y0A"s0+αaf"aA"a]
-    {404, "αafaAa"},  // unstated, in fy0As0(h01-a")+αafaAa(h0-a")
-    {404, "ψscfc0Ac0"},  // unstated, in 0.9φ[ψscfc0Ac0+f"y0A"s0+αaf"aA"a]
     // 406
     {406, "x"},  // 100.1 substituted, stated 97.5mm, in (x)/(h0)
     // 407
@@ -3567,12 +3542,7 @@ const Lines kSubstitutedToMend = {
     {407, "ssp"},  // unstated, in (2×t×w)/((Asp)/(ssp))
     // 408
     // 409 (its named lines are being mended elsewhere)
-    {409, "Mm"},  // unstated, in γRa×Mm
-    {409, "Mn"},  // unstated, in γRa×Mn
-    {409, "N"},  // unstated, in γRa×N
     {409, "e0"},  // unstated, in N×e0
-    {409, "fc0Ac0"},  // unstated, in 0.9φ[fc0Ac0+f"y0A"s0]
-    {409, "fcA"},  // unstated, in (N)/(fcA)
     // 411
     {411, "Aa"},  // unstated, in (2×t×w)/((Aa)/(sa))
     {411, "Vc"},  // unstated, in Vc+Vn+Vs
@@ -3795,14 +3765,9 @@ const Lines kSubstitutedToMend = {
     {116, "fcaA"},  // the same (f_ca and A, each stated)
     {511, "Nu"},  // the capacity without the own deflection, in 6.2.3's ratio n = Nu/(fc b h), unstated before it
     {512, "α1fc0bξbh0"},  // a run of subscripts the reader takes whole
-    {404, "γRafcAc"},  // unstated, in (γRaN)/(γRafcAc)
-    {403, "γRafcAc"},  // unstated, in (γRaN)/(γRafcAc)
     {510, "γRafcAc"},  // unstated, in (γRaN)/(γRafcAc)
     {510, "γRafcAc"},  // unstated, in (γRaN)/(γRafcAc)
     {510, "γRafcaAc"},  // unstated, in (γRaN)/(γRafcaAc)
-    {403, "As0"},  // unstated, in As0/Ac0
-    {403, "ψscfc0"},  // unstated, in 0.9φ[ψscfc0(Ac0-A"s0)+f"y0A"s0+αaf"aA"a]
-    {403, "Ac0"},  // unstated, in A"s0/Ac0
     {116, "Ac"},  // unstated, in N/(Fca×Ac)
     {116, "Fca"},  // unstated, in N/(Fca×Ac)
     {116, "γRE"},  // unstated, in 0.85γRE

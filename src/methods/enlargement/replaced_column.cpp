@@ -1,5 +1,6 @@
 #include "methods/enlargement/replaced_column.h"
 
+#include "basis/bar_names.h"
 #include "basis/kernel_lines.h"
 #include "methods/enlargement/beam_lines.h"
 
@@ -35,6 +36,12 @@ void book_existing_column(Report& rp, const ReplacedColumnInput& in) {
   rp.book(R"(\end{tabbing})");
 }
 
+void book_bar_strengths(Report& rp, float fy) {
+  using basis::lines::F;
+  rp.book({R"(\hspace{2em}1、钢筋抗拉、抗压强度$f_y=)", F(fy, 4, 0), R"(N/mm^2$,\ $f^,_y=)", F(fy, 4, 0),
+           R"(N/mm^2$\\)"});
+}
+
 basis::PerpendicularColumn replaced_across_column(Report& rp, const ReplacedColumnInput& in, double hn, float fc,
                                                   float fy0) {
   basis::PerpendicularColumn c = basis::existing_across_column(in.IB, in.IH, in.LC, in.IC0, fy0);
@@ -48,6 +55,29 @@ basis::PerpendicularColumn replaced_across_column(Report& rp, const ReplacedColu
            F(static_cast<float>(c.Ac), 9, 0), R"(mm^2$,\ 置换混凝土强度利用系数$\alpha_c=0.8$\\[9pt])"});
   c.plain_bars = true;  // (A_s, A'_s at f_y, as this book's input names them)
   return c;
+}
+
+basis::PerpendicularAxial replaced_across(Report& rp, const ReplacedColumnInput& in, double hn, float fc, float fy0,
+                                          double N) {
+  const basis::PerpendicularColumn c = replaced_across_column(rp, in, hn, fc, fy0);
+  basis::NamedReport both_faces(rp, basis::BarNames::plain, &basis::both_faces_names(true));
+  return basis::perpendicular_axial(both_faces, c, static_cast<double>(in.AS) + in.ASB, 0.0, N);
+}
+
+double replaced_across_capacity(Report& rp, const ReplacedColumnInput& in, double hn, float fc, float fy0) {
+  const basis::PerpendicularColumn c = replaced_across_column(rp, in, hn, fc, fy0);
+  basis::NamedReport both_faces(rp, basis::BarNames::plain, &basis::both_faces_names(true));
+  return basis::perpendicular_capacity(both_faces, c, static_cast<double>(in.AS) + in.ASB, 0.0);
+}
+
+bool existing_carries_across(Report& rp, const ReplacedColumnInput& in, float fy0, double N) {
+  basis::PerpendicularColumn c = basis::existing_across_column(in.IB, in.IH, in.LC, in.IC0, fy0);
+  c.plain_bars = true;  // (A_s, A'_s at f_y, f'_y, as the input block names them)
+  using basis::lines::I;
+  rp.book({R"(原柱截面面积$A_{c0}=bh=)", I(in.IB, 4), R"(\times)", I(in.IH, 4), "=",
+           basis::Ifit(static_cast<long long>(in.IB) * in.IH, 7), R"(mm^2$\\[9pt])"});
+  basis::NamedReport both_faces(rp, basis::BarNames::plain, &basis::both_faces_names(true));
+  return basis::existing_carries_across(both_faces, c, static_cast<double>(in.AS) + in.ASB, N);
 }
 
 }  // namespace qov::enlargement

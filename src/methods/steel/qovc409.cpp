@@ -46,7 +46,7 @@ void QOVC409(Report& rp, const std::string& NAME, const EccentricColumn& in) {
                  "粘钢板法加固偏压柱正截面承载力设计");
   book::TEXFIGCG(rp, book::ColumnFigure::TensionPlate, 4, b, h);
 
-  book_existing_column(rp, in, "纵筋强度等级", "a_{s}=a^,_{s}");
+  book_existing_column(rp, in, "纵筋强度等级", "a_{s}=a^,_{s}", true, seismic && !m.older ? fc : 0.0f);
   rp.book(R"(2、加固信息\\)");
   rp.book(R"(\begin{tabbing})");
   book_steel_grade(rp, in.steel);
@@ -56,13 +56,21 @@ void QOVC409(Report& rp, const std::string& NAME, const EccentricColumn& in) {
   float gra = 1.0f;
   // (the ratio, an axial quantity, at the older code's axial fca in A and
   // B, stated; else at fc)
-  const RatioStrength axial = axial_ratio_strength(rp, m.older, m.fca, fc, "f_c");
-  DEFGRA(rp, in.seismic, in.labc, fb, fh, axial.fc, N, gra, axial.tex);
+  // (the ratio's strength and section under the names the coefficients and
+  // the input block state them)
+  const RatioStrength axial = axial_ratio_strength(rp, m.older, m.fca, fc, m.older ? "f_{cm}" : "f_{c0}");
+  {
+    basis::NamedReport gross(rp, BarNames::plain, &gross_ratio_names());
+    DEFGRA(gross, in.seismic, in.labc, fb, fh, axial.fc, N, gra, axial.tex);
+  }
   book_column_coefficients(rp, m, "钢板", "f_{sp}");
   rp.book(R"(六、计算\\)");
   if (seismic) {
     // gamma_Ra S <= R (GB50011-2010 5.4.2): N and the moments times gamma_Ra
     // together; the existing column and the plate follow the static formulas.
+    // (the entered actions stated in the result file before the lines that
+    // take gamma_Ra times them, as the book's load block states them)
+    rp.result({" N=", F(N, 9, 2), "kN, Mm=", F(Mm, 9, 2), "kN·m, Mn=", F(Mn, 9, 2), "kN·m"});
     const basis::SectionActions s = basis::apply_seismic_section_rule(rp, gra, {N, Mm, Mn});
     N = s.N, Mm = s.Mm, Mn = s.Mn;
   }
@@ -79,9 +87,11 @@ void QOVC409(Report& rp, const std::string& NAME, const EccentricColumn& in) {
     // "不必加固" only where the existing column carries N across the bending
     // plane as well (GB50010-2010 6.2.17); a plate on the tension face adds
     // nothing there, so where it does not this method cannot help.
+    // (the bars of both faces as the input states each face's)
+    basis::NamedReport both_faces(rp, BarNames::plain, &basis::both_faces_names(false));
     if (Mm <= Mu0 &&
         !basis::existing_carries_across(
-            rp, basis::seismic_load(basis::existing_across_column(b, h, in.lc, in.fcu, fy, existing_concrete(m)), seismic),
+            both_faces, basis::seismic_load(basis::existing_across_column(b, h, in.lc, in.fcu, fy, existing_concrete(m)), seismic),
             2.0 * As, 1000.0f * N)) {
       basis::write_in_plane_only(rp, Mu0, Mm, {.Mu_tex = "M_{um0}", .Mu = "Mum0", .verdict = "不能用此法加固！"});
       return line({"Mum0=", F(Mu0, 12, 2), "kN·m≥M=", F(Mm, 12, 2), ", Nu⊥<N, 不能用此法加固！"});
@@ -196,7 +206,7 @@ void QOVC409(Report& rp, const std::string& NAME, const EccentricColumn& in) {
     // adds nothing in compression, so the existing column must carry N there
     // alone, else this method cannot strengthen it and no area is given.
     if (const basis::PerpendicularAxial p = basis::perpendicular_axial(
-            rp, basis::seismic_load(basis::existing_across_column(b, h, in.lc, in.fcu, fy, existing_concrete(m)), seismic),
+            both_faces, basis::seismic_load(basis::existing_across_column(b, h, in.lc, in.fcu, fy, existing_concrete(m)), seismic),
             2.0 * As, 0.0, Nn);
         !p.carries)
       return line({"Nu⊥=", basis::Ffit(p.Nu / 1000.0, 1, 2), "kN<N=", basis::Ffit(N, 1, 2), "kN, 不能用此法加固！"});
