@@ -232,17 +232,3 @@ void NamingSink::write(std::string_view record) {
 }  // namespace detail
 
 }  // namespace qov::basis
-
-namespace qov::basis {
-
-const SymbolNames& both_faces_names(bool plain, bool angles) {
-  // (the book's A'_a only as a whole symbol: the shortfall's A^,_{a,tot} is
-  // a total already)
-  static const SymbolNames kExisting0{{{"A^,_{s0}", "(A_{s0}+A^,_{s0})"}}, {{"As0", "(As0+A\"s0)"}}};
-  static const SymbolNames kPlain{{{"A^,_s", "(A_s+A^,_s)"}}, {{"As0", "(As+A\"s)"}}};
-  static const SymbolNames kFrame{{{"A^,_{s0}", "(A_{s0}+A^,_{s0})"}, {"A^,_a", "(A_a+A^,_a)"}},
-                                  {{"As0", "(As0+A\"s0)"}, {"Aa", "(Aa+A\"a)"}}};
-  return angles ? kFrame : plain ? kPlain : kExisting0;
-}
-
-}  // namespace qov::basis

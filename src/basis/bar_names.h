@@ -64,17 +64,6 @@ struct SymbolNames {
 };
 std::string rename_symbols(std::string_view text, const std::vector<SymbolName>& names, bool book);
 
-// The names of the axial check across the bending plane (basis::
-// perpendicular_axial and its existing-column forms) where the caller's
-// book states each face's bars apart: the check takes the bars of both
-// faces and writes them under the name of one face's, A'_{s0} (A'_s where
-// the book names the bars plainly, `plain`), As0 in the result file; under
-// these names they are the sum of the faces' names as the input states
-// them, (A_{s0}+A'_{s0}) (or (A_s+A'_s)), and, `angles`, the angles of a
-// steel frame's two faces likewise, (A_a+A'_a) for A'_a (Aa in the result
-// file).
-const SymbolNames& both_faces_names(bool plain, bool angles = false);
-
 namespace detail {
 // The caller's files, each record under the caller's names.
 class NamingSink : public Sink {

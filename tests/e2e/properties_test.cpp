@@ -3514,7 +3514,11 @@ const Lines kSubstitutedToMend = {
     // 121
     {121, "V1"},  // unstated, in [V1]+0.7×0.25βc2fc2Ac
     // 204
+    // the across-plane check's own lines
+    {204, "A\"s"},  // 2685 substituted, stated 1375mm^2, in 0.9φ[fc0Ac0+αcfcAzh+f"yA"s]
     // 205
+    // the across-plane check's own lines
+    {205, "A\"s"},  // 2685 substituted, stated 1375mm^2, in 0.9φ[fc0Ac0+αcfcAzh+f"yA"s]
     {205, "Mm"},  // unstated, in 0.7+0.3(Mn)/(Mm)
     {205, "Mn"},  // unstated, in 0.7+0.3(Mn)/(Mm)
     {205, "N"},  // unstated, in 1+(1)/(1300(Mm/N+ea)/h0)((lc)/(h))^2ζc
@@ -3527,13 +3531,25 @@ const Lines kSubstitutedToMend = {
     // 304
     // 305
     // 306
+    // the across-plane check's own lines
+    {306, "A\"s0"},  // 3040 substituted, stated 1520mm^2, in 0.9φ[fc0Ac0+f"y0A"s0+β2f"pyA"p]
     {306, "ηns"},  // unstated, in Cm×ηns×e0+ea
     // 307
+    // the across-plane check's own lines
+    {307, "A\"s0"},  // 3040 substituted, stated 1520mm^2, in 0.9φ[fc0Ac0+f"y0A"s0+β2f"pyA"p]
     // 402
     // 403 (its named lines are being mended elsewhere)
+    // the across-plane check's own lines
+    {403, "A\"s0"},  // 3040 substituted, stated 1520mm^2, in 0.9φ[ψscfc0Ac0+f"y0A"s0+αaf"aA"a]
+    {403, "A\"a"},  // 4467.7 substituted, stated 2233.9mm^2, in 0.9φ[ψscfc0Ac0+f"y0A"s0+αaf"aA"a]
+    {403, "As0"},  // 3040 substituted, stated 1520, in As0/Ac0
     {403, "e0u"},  // unstated, in N×e0u
     {403, "h0"},  // unstated, in 1+(1)/(1300(Mm/N+ea)/h0)((lc)/(h))^2ζc
     // 404
+    // the across-plane check's own lines
+    {404, "A\"s0"},  // 3298 substituted, stated 1649mm^2, in 0.9φ[ψscfc0Ac0+f"y0A"s0+αaf"aA"a]
+    {404, "A\"a"},  // 3768 substituted, stated 1884mm^2, in 0.9φ[ψscfc0Ac0+f"y0A"s0+αaf"aA"a]
+    {404, "f\"y0"},  // 400 substituted, stated 435N/mm^2, in 0.9φ[ψscfc0Ac0+f"y0A"s0+αaf"aA"a]
     // 406
     {406, "x"},  // 100.1 substituted, stated 97.5mm, in (x)/(h0)
     // 407
@@ -3542,6 +3558,8 @@ const Lines kSubstitutedToMend = {
     {407, "ssp"},  // unstated, in (2×t×w)/((Asp)/(ssp))
     // 408
     // 409 (its named lines are being mended elsewhere)
+    // the across-plane check's own lines
+    {409, "A\"s0"},  // 3040 substituted, stated 1520mm^2, in 0.9φ[fc0Ac0+f"y0A"s0]
     {409, "e0"},  // unstated, in N×e0
     // 411
     {411, "Aa"},  // unstated, in (2×t×w)/((Aa)/(sa))

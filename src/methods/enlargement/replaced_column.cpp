@@ -1,6 +1,5 @@
 #include "methods/enlargement/replaced_column.h"
 
-#include "basis/bar_names.h"
 #include "basis/kernel_lines.h"
 #include "methods/enlargement/beam_lines.h"
 
@@ -60,14 +59,12 @@ basis::PerpendicularColumn replaced_across_column(Report& rp, const ReplacedColu
 basis::PerpendicularAxial replaced_across(Report& rp, const ReplacedColumnInput& in, double hn, float fc, float fy0,
                                           double N) {
   const basis::PerpendicularColumn c = replaced_across_column(rp, in, hn, fc, fy0);
-  basis::NamedReport both_faces(rp, basis::BarNames::plain, &basis::both_faces_names(true));
-  return basis::perpendicular_axial(both_faces, c, static_cast<double>(in.AS) + in.ASB, 0.0, N);
+  return basis::perpendicular_axial(rp, c, static_cast<double>(in.AS) + in.ASB, 0.0, N);
 }
 
 double replaced_across_capacity(Report& rp, const ReplacedColumnInput& in, double hn, float fc, float fy0) {
   const basis::PerpendicularColumn c = replaced_across_column(rp, in, hn, fc, fy0);
-  basis::NamedReport both_faces(rp, basis::BarNames::plain, &basis::both_faces_names(true));
-  return basis::perpendicular_capacity(both_faces, c, static_cast<double>(in.AS) + in.ASB, 0.0);
+  return basis::perpendicular_capacity(rp, c, static_cast<double>(in.AS) + in.ASB, 0.0);
 }
 
 bool existing_carries_across(Report& rp, const ReplacedColumnInput& in, float fy0, double N) {
@@ -76,8 +73,7 @@ bool existing_carries_across(Report& rp, const ReplacedColumnInput& in, float fy
   using basis::lines::I;
   rp.book({R"(原柱截面面积$A_{c0}=bh=)", I(in.IB, 4), R"(\times)", I(in.IH, 4), "=",
            basis::Ifit(static_cast<long long>(in.IB) * in.IH, 7), R"(mm^2$\\[9pt])"});
-  basis::NamedReport both_faces(rp, basis::BarNames::plain, &basis::both_faces_names(true));
-  return basis::existing_carries_across(both_faces, c, static_cast<double>(in.AS) + in.ASB, N);
+  return basis::existing_carries_across(rp, c, static_cast<double>(in.AS) + in.ASB, N);
 }
 
 }  // namespace qov::enlargement

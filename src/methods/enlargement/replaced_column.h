@@ -48,14 +48,14 @@ basis::PerpendicularColumn replaced_across_column(Report& rp, const ReplacedColu
                                                   float fy0);
 
 // The check across the bending plane of that column (basis::
-// perpendicular_axial at N, in N; perpendicular_capacity), its bars of both
-// faces under the names the input states each face's, (A_s+A'_s).
+// perpendicular_axial at N, in N; perpendicular_capacity), with the bars of
+// both faces, A_s + A'_s.
 basis::PerpendicularAxial replaced_across(Report& rp, const ReplacedColumnInput& in, double hn, float fc, float fy0,
                                           double N);
 double replaced_across_capacity(Report& rp, const ReplacedColumnInput& in, double hn, float fc, float fy0);
 // Whether the existing column of `in` alone (its bars at fy0) carries N
 // (N) across its bending plane (basis::existing_carries_across): its
-// section A_{c0} = b h stated first, the bars named as above.
+// section A_{c0} = b h stated first.
 bool existing_carries_across(Report& rp, const ReplacedColumnInput& in, float fy0, double N);
 
 // Book: the coefficients' line "1、钢筋抗拉、抗压强度" with f_y and f'_y (N/mm2),

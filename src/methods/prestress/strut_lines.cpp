@@ -323,9 +323,7 @@ void write_existing_bars_suffice(Report& rp) { rp.book(R"($A_s\leq A_{s0}$,\ 满
 bool strut_column_carries_across(Report& rp, const StrutColumn& in, float fy0, float fpy, float Ap) {
   basis::PerpendicularColumn c = basis::existing_across_column(in.IB, in.IH, in.LC, in.IC0, fy0);
   c.fy = fpy, c.added = basis::AxialAddition::Strut, c.alpha = 0.9f;
-  // (the bars of both faces as the input states each face's)
-  basis::NamedReport both_faces(rp, basis::BarNames::plain, &basis::both_faces_names(false));
-  const basis::PerpendicularAxial p = basis::perpendicular_axial(both_faces, c, 2.0 * in.AS0, Ap, 1000.0 * in.ZL);
+  const basis::PerpendicularAxial p = basis::perpendicular_axial(rp, c, 2.0 * in.AS0, Ap, 1000.0 * in.ZL);
   if (p.carries) return true;
   rp.book(R"(垂直于弯矩作用平面$N_{u\perp}<N$,\ 不满足承载力要求！\\[9pt])");
   rp.result(" 垂直于弯矩作用平面Nu⊥<N, 不满足承载力要求！");

@@ -149,10 +149,8 @@ void QOV403(Report& rp, const std::string& NAME, const EccentricColumn& in) {
     // where it is worked.)
     std::optional<double> existing_across;
     if (in_plane) {
-      // (the bars of both faces as the input states each face's)
-      basis::NamedReport both_faces(rp, BarNames::plain, &basis::both_faces_names(false));
       existing_across =
-          basis::existing_capacity_across(both_faces, b, h, in.lc, in.fcu, fy, 2.0 * As, existing_concrete(m));
+          basis::existing_capacity_across(rp, b, h, in.lc, in.fcu, fy, 2.0 * As, existing_concrete(m));
     }
     const bool across_too = !existing_across || *existing_across >= Nn;
     // (what it is compared with, where it holds: N, gamma_Ra N under seismic design)
@@ -234,15 +232,10 @@ void QOV403(Report& rp, const std::string& NAME, const EccentricColumn& in) {
       // check where that was worked)
       c.concrete.stated = existing_across.has_value();
       const double Asp = 2.0 * std::max(Aa_face, 0.0f);
-      // (the bars of both faces as the input states each face's, the angles
-      // of both faces twice the face's A'_a the design works out)
-      static const basis::SymbolNames kBothFaces{{{"A^,_{s0}", "(A_{s0}+A^,_{s0})"}, {"A^,_a", R"(\times2A^,_a)"}},
-                                                 {{"As0", "(As0+A\"s0)"}, {"Aa", "2A\"a"}}};
-      basis::NamedReport both_faces(to, BarNames::plain, &kBothFaces);
       const basis::PerpendicularAxial p =
           existing_across && Asp == 0.0 && c.psi_sc == 1.0f
-              ? basis::perpendicular_axial_written(both_faces, c, 2.0 * As, *existing_across, Nn)
-              : basis::perpendicular_axial(both_faces, c, 2.0 * As, Asp, Nn);
+              ? basis::perpendicular_axial_written(to, c, 2.0 * As, *existing_across, Nn)
+              : basis::perpendicular_axial(to, c, 2.0 * As, Asp, Nn);
       return p.carries ? 0.0 : 0.5 * p.need;
     };
     std::string kind;

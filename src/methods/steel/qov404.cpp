@@ -273,10 +273,8 @@ void QOV404(Report& rp, const std::string& NAME, const EccentricColumn& in) {
     // this check comes before its verdict, so that "所选角钢满足" is said
     // only of angles that hold in both planes; true where it carries N.
     auto across = [&]() -> bool {
-      // (the bars and the angles of both faces as the input states each face's)
-      basis::NamedReport both_faces(rp, BarNames::plain, &basis::both_faces_names(false, true));
       const basis::PerpendicularAxial p =
-          basis::perpendicular_axial(both_faces,
+          basis::perpendicular_axial(rp,
                                      basis::seismic_load(
                                          steel_frame_across_column(b, h, in.lc, in.fcu, fy, fa, existing_concrete(m)),
                                          seismic),

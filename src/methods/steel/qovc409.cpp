@@ -87,11 +87,9 @@ void QOVC409(Report& rp, const std::string& NAME, const EccentricColumn& in) {
     // "不必加固" only where the existing column carries N across the bending
     // plane as well (GB50010-2010 6.2.17); a plate on the tension face adds
     // nothing there, so where it does not this method cannot help.
-    // (the bars of both faces as the input states each face's)
-    basis::NamedReport both_faces(rp, BarNames::plain, &basis::both_faces_names(false));
     if (Mm <= Mu0 &&
         !basis::existing_carries_across(
-            both_faces, basis::seismic_load(basis::existing_across_column(b, h, in.lc, in.fcu, fy, existing_concrete(m)), seismic),
+            rp, basis::seismic_load(basis::existing_across_column(b, h, in.lc, in.fcu, fy, existing_concrete(m)), seismic),
             2.0 * As, 1000.0f * N)) {
       basis::write_in_plane_only(rp, Mu0, Mm, {.Mu_tex = "M_{um0}", .Mu = "Mum0", .verdict = "不能用此法加固！"});
       return line({"Mum0=", F(Mu0, 12, 2), "kN·m≥M=", F(Mm, 12, 2), ", Nu⊥<N, 不能用此法加固！"});
@@ -206,7 +204,7 @@ void QOVC409(Report& rp, const std::string& NAME, const EccentricColumn& in) {
     // adds nothing in compression, so the existing column must carry N there
     // alone, else this method cannot strengthen it and no area is given.
     if (const basis::PerpendicularAxial p = basis::perpendicular_axial(
-            both_faces, basis::seismic_load(basis::existing_across_column(b, h, in.lc, in.fcu, fy, existing_concrete(m)), seismic),
+            rp, basis::seismic_load(basis::existing_across_column(b, h, in.lc, in.fcu, fy, existing_concrete(m)), seismic),
             2.0 * As, 0.0, Nn);
         !p.carries)
       return line({"Nu⊥=", basis::Ffit(p.Nu / 1000.0, 1, 2), "kN<N=", basis::Ffit(N, 1, 2), "kN, 不能用此法加固！"});
