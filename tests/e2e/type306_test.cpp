@@ -122,7 +122,8 @@ TEST(Type306, LargeEccentricityWithEnoughBarsGivesTheDeflection) {
   const std::string book = s.book("Z306", 306);
   expect_in_order(book, {
       R"({单侧型钢预应力撑杆加固偏心受压柱设计                                  }\\)",
-      R"(\>受拉、受压钢筋截面积：\ $A_{s0}=A^,_{s0}= 1520.0mm^2$\\)",
+      // (each face's bars under its own name, as the lines substitute them)
+      R"(\>受拉、受压钢筋截面积：\ $A_{s0}= 1520.0mm^2$,\ $A^,_{s0}= 1520.0mm^2$\\)",
       R"(\hspace{4em}\=\ 非抗震设计\\)",
       R"(\>轴向压力$N=   800.00kN$\\)",
       R"(\>弯矩设计值$ M_m=      300.00kN\bullet m$\\)",

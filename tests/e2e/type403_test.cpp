@@ -64,7 +64,8 @@ TEST(Type403, LargeEccentricity) {
       " Mu=N×e0u=  800000.×    447.3=     357879936.=      357.88kN·m",
       " Mm0=Mu=      357.88kN·m",
       " 原柱压弯承载力Mu0=      357.88kN·m＜M=      400.00kN·m,需要加固！",
-      " Ac=  200000. mm^2; N=    800.00 kN",
+      // (the existing section under the name the input block states it)
+      " Ac0=  200000. mm^2; N=    800.00 kN",
       " N×e=      800.00×  0.7550=      604.00kN·m",
       " A\"a=[N×e-α1×Fc0×b×x(h0-x/2)-F\"y0×A\"s0(h0-a\"0)+Fy0×As0(a0-aa)]/[αa×F\"a(h0-a\"a)]",
       " 大偏心受压, 所需角钢截面积Aa=A\"a=       463.1mm^2",
@@ -73,7 +74,9 @@ TEST(Type403, LargeEccentricity) {
   expect_in_order(s.book("Z1", 403), {
       R"({粘角钢加固偏压柱正截面承载力设计                                      }\\)",
       R"(\>钢筋强度等级：  \ HRB400\\)",
-      R"(\>假设的型钢重心至截面邻近边缘的距离：\ $a_a= 15mm$\\)",
+      // (the compression angles' distance under its own name too, as A'_a's
+      // formula substitutes it)
+      R"(\>假设的型钢重心至截面邻近边缘的距离：\ $a_a= 15mm$,\ $a^,_a= 15mm$\\)",
       R"($e_0=\frac{M_m}{N}=\frac{     400.000\times10^6}{  800000.}=  500.0mm$\\[9pt])",
       R"($h_{01}=h-a_{s0}=  500- 40=  460mm$\\[9pt])",
       R"($x_u\leq \xi_bh_{01}=0.518\times 460= 238.1mm$,\ 且)",
@@ -291,7 +294,10 @@ TEST(Type403, SeismicAxialRatioOfTheOwnDeflectionIsThatOfTheLoad) {
       " 原柱压弯承载力Mu0=      270.58kN·m≥M=      240.00kN·m,不必加固！",
   });
   expect_in_order(s.book("Z9", 403), {
-      R"(\hspace{4em}\=\ 轴压比$n=\frac{N}{f_{c0}A}=\frac{   2700000.}{14.3\times  200000.}=0.944$\\[9pt])",
+      // (the section under the name the input block states it: A_{c0} =
+      // 400 x 500 = 200000; 2700000 / (14.3 x 200000) = 0.944)
+      R"(\>截面面积：\ $A_{c0}=bh= 200000mm^2$\\)",
+      R"(\hspace{4em}\=\ 轴压比$n=\frac{N}{f_{c0}A_{c0}}=\frac{   2700000.}{14.3\times  200000.}=0.944$\\[9pt])",
       R"(但轴压比$n=\frac{\gamma_{Ra}N}{\gamma_{Ra}f_{c0}bh}=\frac{ 2160000.}{0.8000\times14.3\times  200000.}= 0.944>0.9$,\ 考虑自身挠曲二阶效应\\[9pt])",
       R"($C_m=0.7+0.3\frac{M_n}{M_m}=0.7+0.3\times 0.900=  0.970$\\[9pt])",
       R"(由小偏心受压,\ $\zeta_c=0.5f_{c0}A/N=0.662,\ M_u=C_m\eta_{ns}M_m$得：)",

@@ -62,7 +62,8 @@ TEST(Type404, AnglesSuffice) {
       " 既有纵向钢筋面积A’s0=  1520.0mm^2",
       " b=  400mm, h=  500mm, a=   40mm, lc=   3000mm",
       " 既有纵向钢筋面积As0=A’s0=  1520.0mm^2, 轴心压力N=   800.00kN, e0=   400.00mm",
-      " Ac=  200000. mm^2; N=    800.00 kN",
+      // (the existing section under the name the input block states it)
+      " Ac0=  200000. mm^2; N=    800.00 kN",
       " N×e=      525.20≤         773.59kN·m, 所选角钢满足承载力要求！",
   });
   EXPECT_EQ(r.statuses().back(), "Ne=525.20<=773.59,所选角钢满足！");
@@ -133,7 +134,8 @@ TEST(Type404, SeismicScalesTheAxialForceAndKeepsTheEccentricity) {
 // e0 400, lc 5000: lc / i = 5000 / (0.289 x 500) = 34.6 > 34 - 12 x 0.8 =
 // 24.4, the member's own second-order effect counts (GB50010-2010 6.2.3);
 // with N = 0.8 x 800 = 640:
-//   zeta_c = 0.5 fcm A / N = 0.5 x 16.5 x 200000 / 640000 = 2.578 -> 1.0
+//   zeta_c = 0.5 fcm A_c0 / N = 0.5 x 16.5 x 200000 / 640000 = 2.578 -> 1.0
+// (the section under the name the input block states, A_c0 = 400 x 500)
 TEST(Type404, SeismicClassBNamesTheExistingConcreteFcm) {
   Session s;
   PlatedColumn x = column(23, 400);
@@ -141,10 +143,10 @@ TEST(Type404, SeismicClassBNamesTheExistingConcreteFcm) {
   Outcome r = calculate(s, x);
   ASSERT_EQ(r.status, 0) << r.trace;
   const std::string result = s.file(kResult);
-  EXPECT_NE(result.find("; ζc=0.5×Fcm×Ac/N=   2.578; 取ζc=1.0"), std::string::npos) << result;
+  EXPECT_NE(result.find("; ζc=0.5×Fcm×Ac0/N=   2.578; 取ζc=1.0"), std::string::npos) << result;
   EXPECT_EQ(result.find("×Fc×"), std::string::npos) << result;
   const std::string book = s.book("Z1", 404);
-  EXPECT_NE(book.find(R"($\zeta_c=\frac{0.5f_{cm}A_c}{N}=\frac{0.5\times16.500\times)"), std::string::npos) << book;
+  EXPECT_NE(book.find(R"($\zeta_c=\frac{0.5f_{cm}A_{c0}}{N}=\frac{0.5\times16.500\times)"), std::string::npos) << book;
   EXPECT_EQ(book.find("f_c"), std::string::npos) << "fcm named f_c";
   expect_typesets(s);
 }

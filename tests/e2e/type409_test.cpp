@@ -168,7 +168,8 @@ TEST(Type409, SeismicClassBRatioAtTheOlderAxialStrengthTakes080) {
   ASSERT_EQ(r.status, 0) << r.trace;
   expect_in_order(s.book("Z1", 409), {
       R"(轴压比取原规范轴心抗压强度$f_{ca}=15.0N/mm^2$\\[9pt])",
-      R"(\hspace{4em}\=\ 轴压比$n=\frac{N}{f_{ca}A}=\frac{    480000.}{15.0\times  200000.}=0.160$\\[9pt])",
+      // (the section under the name the input block states it, A_c0 = 400 x 500)
+      R"(\hspace{4em}\=\ 轴压比$n=\frac{N}{f_{ca}A_{c0}}=\frac{    480000.}{15.0\times  200000.}=0.160$\\[9pt])",
       R"(\>抗震设计,\ B类建筑,\ 后续使用所限40年,\ $\gamma_{Ra}=\gamma_{RE}=0.80$\\)",
   });
   expect_in_order(s.file(kResult), {
