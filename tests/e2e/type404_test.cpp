@@ -239,3 +239,31 @@ TEST(Type404, ThickAnglesTakeTheirThicknessBand) {
   });
   expect_typesets(s);
 }
+
+// What the angles' and the check's lines substitute is stated with the
+// coefficients (four L75x8, A_p1 1150, a_a 13.5; N 800, e0 400):
+//   A_a = A'_a = 2 A_p1 = 2300 mm2 on each face; h01 = 500 - 40 = 460;
+//   e_a = max(500 / 30, 20) = 20.0 (GB50010-2010 6.2.5); alpha_a 0.9 and
+//   psi_sc 1.10 of the 400 x 500 frame (GB50367-2013 8.2.1);
+//   A_c0 = 400 x 500 = 200000.
+// Across the plane: l0 / b = 7.5, phi 1.0;
+//   0.9 x (1.10 x 14.3 x 200000 + 360 x 3040 + 0.9 x 215 x 4600)
+//   = 0.9 x 5130500 = 4617.45 kN >= 800.
+TEST(Type404, StatesTheAnglesOfAFaceAndTheExistingDepth) {
+  Session s;
+  Outcome r = calculate(s, column(23, 400));
+  ASSERT_EQ(r.status, 0) << r.trace;
+  expect_in_order(s.file(kResult), {
+      " h01=h-as0= 460mm, 附加偏心距ea= 20.0mm",
+      " Ac0=  200000. mm^2; N=    800.00 kN",
+      " 垂直于弯矩作用平面: l0/b=  7.50; φ=1.0000; Nu⊥=0.9φ[ψsc×Fc0×Ac0+Fy0×As0+αa×Fa×Aa]=     4617.45kN",
+  });
+  expect_in_order(s.book("Z1", 404), {
+      R"(\>截面面积：\ $A_{c0}=bh= 200000mm^2$\\)",
+      R"(\hspace{2em}5、新增型钢强度利用系数$\alpha_a=0.9$,\ 型钢构架约束的混凝土承载力提高系数$\psi_{sc}=1.10$\\)",
+      R"(\hspace{3.5em}每侧两根角钢截面积$A_a=2A_{p1}=  2300.mm^2$,\ $A^,_a=  2300.mm^2$\\)",
+      R"(\hspace{3.5em}原柱截面有效高度$h_{01}=h-a_{s0}= 500- 40= 460mm$,\ 附加偏心距$e_a= 20.0mm$\\)",
+      R"(六、计算\\)",
+      R"($l_0/b=  7.50,\ \varphi=1.0000,\ N_{u\perp}=0.9\varphi[\psi_{sc}f_{c0}A_{c0}+f^,_{y0}A^,_{s0}+\alpha_af^,_aA^,_a]$\\[9pt])",
+  });
+}

@@ -110,6 +110,8 @@ TEST(Type409, SeismicFactorsTheActionsOnce) {
   Outcome r = calculate(s, x);
   ASSERT_EQ(r.status, 0) << r.trace;
   expect_in_order(s.file(kResult), {
+      // (the entered actions stated before the lines that take 0.8 of them)
+      " N=   800.00kN, Mm=   500.00kN·m, Mn=   300.00kN·m",
       " 抗震设计, 按γRa·S≤R(GB50011-2010 5.4.2)轴力与弯矩同乘γRa: 取N=γRa×N=0.8000×   800.00=   640.00kN",
       " 取Mm=γRa×Mm=0.8000×   500.00=   400.00kN·m",
       " 取Mn=γRa×Mn=0.8000×   300.00=   240.00kN·m",
@@ -118,6 +120,11 @@ TEST(Type409, SeismicFactorsTheActionsOnce) {
   });
   EXPECT_EQ(r.statuses().back(), "大偏心受压, 所需粘钢Asp=730.2mm^2");
   expect_in_order(s.book("Z1", 409), {
+      // (the ratio's strength and section stated before it: f_c0 on the
+      // concrete's line, A_c0 = 400 x 500 = 200000)
+      R"(\>混凝土强度等级：\ C30,\ 轴心抗压强度$f_{c0}=14.3N/mm^2$\\)",
+      R"(\>截面面积：\ $A_{c0}=bh= 200000mm^2$\\)",
+      R"(\hspace{4em}\=\ 轴压比$n=\frac{N}{f_{c0}A_{c0}}=\frac{    800000.}{14.3\times  200000.}=0.280$\\[9pt])",
       // (the factor among the numbers: 0.8 x 500000 / (0.8 x 800) = 625)
       R"(抗震设计,\ $e_0=\gamma_{Ra}M_m/(\gamma_{Ra}N)=0.8000\times500000.00/(0.8000\times   800.00)=     625.0mm$\\[9pt])",
       R"(偏心距$e=e_i+h/2-a_s=    645.0+ 500/2-  40=    855.0mm$\\[9pt])",
