@@ -3169,7 +3169,6 @@ const Lines kNamesToMend = {
     {116, "ζc"},  // 1, then 1.238
     // 117 (its named lines are being mended elsewhere)
     {117, "A\"s"},  // 120.5mm^2, then 307.9mm^2
-    {117, "Mm0"},  // 286.14kN·m, then 266.4kN·m
     {117, "e"},  // 643.5mm, then 485.7mm
     {117, "e0"},  // 330.4mm, then 249.7mm
     {117, "ei"},  // 292.8mm, then 389.7mm
@@ -3221,9 +3220,7 @@ const Lines kNamesToMend = {
     // 402
     {402, "Nu"},  // 2485.62kN, then 3836.79kN
     // 403 (its named lines are being mended elsewhere)
-    {403, "Mm0"},  // 224.36kN·m, then 196.5kN·m
     {403, "ei"},  // 1170mm, then 1216.4mm
-    {403, "ζc"},  // 1, then 4.396
     // 405
     {405, "Asp"},  // 1091.54mm^2, then 1144.8mm^2
     // 406
@@ -3238,10 +3235,6 @@ const Lines kNamesToMend = {
     {408, "Vs"},  // 88.66kN, then 75.36kN
     // 409 (its named lines are being mended elsewhere)
     {409, "Asp"},  // 369.2mm^2, then 387.2mm^2
-    {409, "M"},  // 341.22kN·m, then 320kN·m
-    {409, "e"},  // 640.9mm, then 678.3mm
-    {409, "e0"},  // 436.4mm, then 473.8mm
-    {409, "x"},  // 118.7mm, then 132.3mm
     // 410
     {410, "Asp"},  // 1346.6mm^2, then 1412.3mm^2
     // 413
@@ -3258,7 +3251,6 @@ const Lines kNamesToMend = {
     {416, "Asp"},  // 82.17mm^2, then 86.2mm^2
     // 510
     {510, "M"},  // 422.85kN·m, then 464.52kN·m
-    {510, "Mm0"},  // 435.38kN·m, then 422.85kN·m
     {510, "e"},  // 776.4mm, then 959.4mm
     {510, "e0"},  // 477.9mm, then 525mm
     {510, "ei"},  // 546mm, then 681.9mm

@@ -82,7 +82,7 @@ INSTANTIATE_TEST_SUITE_P(
              "choose 1037 1\nset 1042 4200\nset 1007 942\nset 1015 375\nset 1017 260\nset 1019 200\n"
              "check 1060 1\nchoose 1040 1\npress 1113",
              {R"(取$N=\gamma_{Ra}N=0.6800\times   375.00=   255.00kN$)",
-              R"($e^,=\frac{f_{y0}A_{s0}(h_0-a^,_s)}{\gamma_{Ra}N}=\frac{)",
+              R"($e^,_u=\frac{f_{y0}A_{s0}(h_0-a^,_s)}{\gamma_{Ra}N}=\frac{)",
               R"(300.\times  942.0\times( 510- 40)}{  255000.}=     520.9mm$)"}},
         Case{"805", 805, "R1A",
              "open 805\nset 1029 R1A\nset 1119 400\nset 1090 500\nset 1057 40\nset 1086 0\nchoose 1035 13\n"

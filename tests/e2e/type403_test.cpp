@@ -248,7 +248,7 @@ TEST(Type403, ClassBStatesTheOlderAxialStrengthOnce) {
   Outcome r = calculate(s, x);
   ASSERT_EQ(r.status, 0) << r.trace;
   const std::string result = s.file(kResult), book = s.book("Z1", 403);
-  EXPECT_NE(result.find("Mm0是两个中较小的=        7.67kN·m"), std::string::npos) << result;
+  EXPECT_NE(result.find("Mm0与Mu两者中较小的, 取Mm0=        7.67kN·m"), std::string::npos) << result;
   auto count = [](const std::string& text, const std::string& what) {
     std::size_t n = 0;
     for (std::size_t at = text.find(what); at != std::string::npos; at = text.find(what, at + 1)) ++n;
@@ -290,7 +290,7 @@ TEST(Type403, SeismicAxialRatioOfTheOwnDeflectionIsThatOfTheLoad) {
       " 抗震设计, 按γRa·S≤R(GB50011-2010 5.4.2)轴力与弯矩同乘γRa: 取N=γRa×N=0.8000×  2700.00=  2160.00kN",
       " 轴压比n=γRa·N/(γRa×Fc0×b×h)= 2160000./(0.8000×14.3×  200000.)= 0.944>0.9, 考虑自身挠曲二阶效应",
       " Mu=N×e0u= 2160000.×    130.0=     280897696.=      280.90kN·m",
-      " Mm0是两个中较小的=      270.58kN·m",
+      " Mm0与Mu两者中较小的, 取Mm0=      270.58kN·m",
       " 原柱压弯承载力Mu0=      270.58kN·m≥M=      240.00kN·m,不必加固！",
   });
   expect_in_order(s.book("Z9", 403), {
@@ -303,7 +303,7 @@ TEST(Type403, SeismicAxialRatioOfTheOwnDeflectionIsThatOfTheLoad) {
       R"(\hspace{4em}\=\ 轴压比$n=\frac{N}{f_{c0}A_{c0}}=\frac{   2700000.}{14.3\times  200000.}=0.944$\\[9pt])",
       R"(但轴压比$n=\frac{\gamma_{Ra}N}{\gamma_{Ra}f_{c0}bh}=\frac{ 2160000.}{0.8000\times14.3\times  200000.}= 0.944>0.9$,\ 考虑自身挠曲二阶效应\\[9pt])",
       R"($C_m=0.7+0.3\frac{M_n}{M_m}=0.7+0.3\times 0.900=  0.970$\\[9pt])",
-      R"(由小偏心受压,\ $\zeta_c=0.5f_{c0}A/N=0.662,\ M_u=C_m\eta_{ns}M_m$得：)",
+      R"(由小偏心受压,\ $\zeta_{cu}=0.5f_{c0}A_{c0}/N=0.662,\ M_u=C_m\eta_{ns}M_m$得：)",
       R"(解方程，得$M_{m0}=      270.58kN\bullet m$\\[9pt])",
   });
   auto tex = s.typeset("Z9", 403);
@@ -354,6 +354,14 @@ TEST(Type403, RelativeDepthOfTwoFiguresIsShownInFull) {
 // 400 x 500 section): l0 / b = 15, phi 0.895;
 //   0.9 x 0.895 x (1.10 x 14.3 x 200000 + 360 x 3040 + 0.9 x 215 x 2850.7)
 //   = 0.8055 x 4792010 = 3859.96 kN >= 800.
+// The existing column's own pass names its zeta_c zeta_{cu} (held at 1 with
+// "取"; the design works its own zeta_c again) and holds the smaller of the
+// quadratic's root and M_u with "取":
+//   M_u = 357.88 (as in the first case); A = 1300 x 0.925 / 800000 =
+//   0.0015031, B = 1300 x (0.925 x 20 - 447.35) + 0.925 x 460 x 144 =
+//   -496233, C = -1300 x 20 x 357.88e6 = -9.30488e12;
+//   M_m0 = (496233 + sqrt(496233^2 + 4 x 0.0015031 x 9.30488e12))
+//          / 0.0030063 = 347.93 kN m < M_u: M_m0 = 347.93 < 400.
 TEST(Type403, SecondOrderStepsNameTheExistingSection) {
   Session s;
   PlatedColumn x;
@@ -362,6 +370,7 @@ TEST(Type403, SecondOrderStepsNameTheExistingSection) {
   ASSERT_EQ(r.status, 0) << r.trace;
   expect_in_order(s.file(kResult), {
       " e0=Mm/N=  500.0mm",
+      " Mm0与Mu两者中较小的, 取Mm0=      347.93kN·m",
       " Ac0=  200000. mm^2; N=    800.00 kN",
       " Cm=0.925; ζc=0.5×Fc0×Ac0/N=   1.788; 取ζc=1.0",
       " Nu⊥=     3859.96kN≥N=      800.00kN",
@@ -371,6 +380,11 @@ TEST(Type403, SecondOrderStepsNameTheExistingSection) {
       R"(\>截面面积：\ $A_{c0}=bh= 200000mm^2$\\)",
       R"(\>假设的型钢重心至截面邻近边缘的距离：\ $a_a= 15mm$,\ $a^,_a= 15mm$\\)",
       R"(\hspace{2em}5、新增型钢强度利用系数$\alpha_a=0.9$,\ 型钢构架约束的混凝土承载力提高系数$\psi_{sc}=1.10$\\)",
+      R"(由大偏心受压,\ $\zeta_{cu}=   1.788,\ M_u=C_m\eta_{ns}M_m$得：)",
+      R"($\zeta_{cu}>1.0$取$\zeta_{cu}=1.0$\\[9pt])",
+      R"($     0.00150M^2_{m0}-     496233.M_{m0}-     9.30488\times10^{12}=0$\\[9pt])",
+      R"(解方程，得$M_{m0}=      347.93kN\bullet m$\\[9pt])",
+      R"($M_{m0}$与$M_u$两者中较小的,\ 取$M_{m0}=      347.93kN\bullet m$\\[9pt])",
       R"(二、柱压弯承载力加固设计\\[9pt])",
       R"(且轴压比$n=\frac{N}{f_{c0}A_{c0}}=\frac{  800000.}{14.3\times  200000.}= 0.280\leq 0.9$\\[9pt])",
       R"($\zeta_c=\frac{0.5f_{c0}A_{c0}}{N}=\frac{0.5\times14.300\times      200000}{     800000.}=     1.788$)",

@@ -134,10 +134,13 @@ void QOV403(Report& rp, const std::string& NAME, const EccentricColumn& in) {
     // its own e, e_i, e', x and moment M = N e_{0u}, the existing column's
     // capacity at N, e_u, e_{iu}, e'_u, x_u and M_u, as e, e_i, e', x and M
     // are the strengthened column's and the action's below; the action
-    // gamma_Ra M of its seismic line keeps its name)
+    // gamma_Ra M of its seismic line keeps its name; its zeta_c, held at 1
+    // where it is more, zeta_{cu}, as the design works its own zeta_c again
+    // below; the section's area A_{c0}, as the input block states it)
     static const basis::SymbolNames kExisting{
         {{"h_0", "h_{01}"}, {"e_0", "e_{0u}"}, {"e_i", "e_{iu}"}, {"e^,", "e^,_u"}, {"e", "e_u"}, {"x", "x_u"},
-         {"\\gamma_{Ra}M", "\\gamma_{Ra}M"}, {"M", "M_u"}, {"a_s", "a_{s0}"}, {"a^,_s", "a^,_{s0}"}},
+         {"\\gamma_{Ra}M", "\\gamma_{Ra}M"}, {"M", "M_u"}, {"a_s", "a_{s0}"}, {"a^,_s", "a^,_{s0}"},
+         {"\\zeta_c", "\\zeta_{cu}"}, {"A", "A_{c0}"}},
         {{"h0", "h01"}, {"e0", "e0u"}, {"e", "eu"}, {"x", "xu"}, {"0.5x", "0.5xu"}, {"M", "Mu"}, {"a\"s", "a\"0"}}};
     RCENM(rp, as, b, h, in.fcu, in.bar, in.seismic, As, As, e0k, N, in.labc, in.lc, ratio, flag, Mu0,
           m.older ? BarNames::existing0_fcm : BarNames::existing0_fc0, kExisting, gra);

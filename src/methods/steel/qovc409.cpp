@@ -81,8 +81,19 @@ void QOVC409(Report& rp, const std::string& NAME, const EccentricColumn& in) {
     float e0 = 1000.0f * Mm / N, Mu0 = 0;
     int flag = 0;
     const float ratio = Mn / Mm;
-    // (under the names this book gives the existing bars and concrete)
-    RCENM(rp, as, b, h, in.fcu, in.bar, in.seismic, As, As, e0, N, in.labc, in.lc, ratio, flag, Mu0, kBars, {}, gra);
+    // (under the names this book gives the existing bars and concrete; its
+    // own e, e_0, e_i, e', x, zeta_c and moment M, the existing column's
+    // capacity at N, e_u, e_{0u}, e_{iu}, e'_u, x_u, zeta_{cu} and M_u, as e,
+    // e_0, x, zeta_c and M are the plated column's and the action's below;
+    // the section's area A_{c0}, as the input block states it. In the
+    // result file e, x and M likewise; its e0 stays, the eccentricity its
+    // lines do not state)
+    static const basis::SymbolNames kExisting{
+        {{"e_0", "e_{0u}"}, {"e_i", "e_{iu}"}, {"e^,", "e^,_u"}, {"e", "e_u"}, {"x", "x_u"},
+         {"\\gamma_{Ra}M", "\\gamma_{Ra}M"}, {"M", "M_u"}, {"\\zeta_c", "\\zeta_{cu}"}, {"A", "A_{c0}"}},
+        {{"e", "eu"}, {"x", "xu"}, {"0.5x", "0.5xu"}, {"M", "Mu"}}};
+    RCENM(rp, as, b, h, in.fcu, in.bar, in.seismic, As, As, e0, N, in.labc, in.lc, ratio, flag, Mu0, kBars, kExisting,
+          gra);
     Mu0 /= 1.0e6f;
     // "不必加固" only where the existing column carries N across the bending
     // plane as well (GB50010-2010 6.2.17); a plate on the tension face adds
@@ -95,9 +106,10 @@ void QOVC409(Report& rp, const std::string& NAME, const EccentricColumn& in) {
       return line({"Mum0=", F(Mu0, 12, 2), "kN·m≥M=", F(Mm, 12, 2), ", Nu⊥<N, 不能用此法加固！"});
     }
     if (Mm <= Mu0) {
-      rp.book({R"(原柱压弯承载力$M_{um0}=)", F(Mu0, 12, 2), R"(kN\bullet m\geq M=)", F(Mm, 12, 2),
+      // (the end moment it is compared with, M_m, as where it falls short)
+      rp.book({R"(原柱压弯承载力$M_{um0}=)", F(Mu0, 12, 2), R"(kN\bullet m\geq M_m=)", F(Mm, 12, 2),
                R"(kN\bullet m,$不必加固！\\)"});
-      rp.result({" 原柱压弯承载力Mum0=", F(Mu0, 12, 2), "kN·m≥M=", F(Mm, 12, 2), "kN·m,不必加固！"});
+      rp.result({" 原柱压弯承载力Mum0=", F(Mu0, 12, 2), "kN·m≥Mm=", F(Mm, 12, 2), "kN·m,不必加固！"});
       return line({"Mum0=", F(Mu0, 12, 2), "kN·m≥M=", F(Mm, 12, 2), ",不必加固！"});
     }
     basis::write_in_plane_short(rp, Mu0, Mm, {.Mu_tex = "M_{um0}", .Mu = "Mum0", .M_tex = " M_m", .M = "Mm"});
