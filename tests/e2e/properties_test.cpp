@@ -3235,6 +3235,7 @@ const Lines kNamesToMend = {
     {408, "Vs"},  // 88.66kN, then 75.36kN
     // 409 (its named lines are being mended elsewhere)
     {409, "Asp"},  // 369.2mm^2, then 387.2mm^2
+    {409, "e0"},  // 500mm (M_m/N), then 1906.6mm (M/N after the own deflection)
     // 410
     {410, "Asp"},  // 1346.6mm^2, then 1412.3mm^2
     // 413

@@ -160,9 +160,10 @@ void QOVC409(Report& rp, const std::string& NAME, const EccentricColumn& in) {
     // GB50010-2010 (6.2.4-1): Cm eta_ns below 1.0 is taken as 1.0, M not
     // below the larger end moment.
     if (so.counts && Cm * eta < 1.0f) {
+      // (M held at M_m with "取": the line above worked it as Cm eta_ns M_m)
       M = Mm;
-      rp.book({R"($C_m\eta_{ns}<1.0$,\ 取$C_m\eta_{ns}=1.0$,\ $M=M_m=)", F(M, 9, 2), R"(kN\bullet m$\\[9pt])"});
-      rp.result({" Cm×ηns<1.0, 取Cm×ηns=1.0, M=Mm=", F(M, 9, 2), "kN·m"});
+      rp.book({R"($C_m\eta_{ns}<1.0$,\ 取$C_m\eta_{ns}=1.0$,\ 取$M=M_m=)", F(M, 9, 2), R"(kN\bullet m$\\[9pt])"});
+      rp.result({" Cm×ηns<1.0, 取Cm×ηns=1.0, 取M=Mm=", F(M, 9, 2), "kN·m"});
     }
     e0 = 1000.0f * M / N;
     rp.book({R"($e_0=\frac{M}{N}=\frac{)", basis::Fline(1000.0f * M, 12, 0, 1.0f / N, e0, 1), "}{", basis::Fline(N, 9, 2, e0 / N, e0, 1), "}=", basis::Ffit(e0, 6, 1),
