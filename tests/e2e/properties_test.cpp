@@ -3156,7 +3156,6 @@ const Lines kNamesToMend = {
     {114, "N"},  // 564.92kN, then 1.207e+06N
     // 116
     {116, "As"},  // 274.3mm^2, then 307.9mm^2
-    {116, "Mm0"},  // 415.41kN·m, then 414.66kN·m
     {116, "a"},  // 36mm, then 48mm
     {116, "e"},  // 606.7mm, then 650.4mm
     {116, "e0"},  // 300mm, then 370.4mm
