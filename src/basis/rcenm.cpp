@@ -355,10 +355,10 @@ void RCENM(Report& caller, const int& a_s, const int& b, const int& h, const int
     rp.result({" x=", F(x, 9, 2), "mm; Mum0=", F(Mm0 / 1.0e6f, 12, 2), "kN·m"});
     // Where Cm eta_ns falls below 1 the end moment is not taken above M.
     capacity = Mm0 < M ? Mm0 : M;
-    // (the smaller of the root and M held under the root's name: "取")
-    rp.book({R"($M_{m0}$取两个中较小的, $M_{m0}=)", F(capacity / 1.0e6f, 12, 2),
+    // (the root and the moment are two values: the smaller held with "取")
+    rp.book({R"($M_{m0}$与$M$两者中较小的,\ 取$M_{m0}=)", F(capacity / 1.0e6f, 12, 2),
              R"(kN\bullet m$\\[9pt])"});
-    rp.result({" Mm0是两个中较小的=", F(capacity / 1.0e6f, 12, 2), "kN·m"});
+    rp.result({" Mm0与M两者中较小的, 取Mm0=", F(capacity / 1.0e6f, 12, 2), "kN·m"});
   }
 
   // 14.

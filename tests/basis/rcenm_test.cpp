@@ -183,7 +183,7 @@ TEST_F(RCENM_, SecondOrderLinesWithCmAtItsFloor) {
   ASSERT_EQ(r.size(), 10u);
   EXPECT_EQ(r[7], " 解方程A= 0.0011375; B=   -466290.; C=  -0.826704E+13; Sq=    505016.");
   EXPECT_EQ(r[8], " x=   139.86mm; Mum0=      426.95kN·m");
-  EXPECT_EQ(r[9], " Mm0是两个中较小的=      317.96kN·m");
+  EXPECT_EQ(r[9], " Mm0与M两者中较小的, 取Mm0=      317.96kN·m");
   EXPECT_EQ(status(), "大偏心受压Mu0=317.96kN·m");
 }
 
@@ -194,9 +194,8 @@ TEST_F(RCENM_, SecondOrderEndMomentBelowM) {
   const Lines b = b9(), r = r8();
   EXPECT_EQ(b[3], R"($M_n/M_m>0.9$,\ 考虑自身挠曲二阶效应\\[9pt])");
   EXPECT_EQ(b[22], R"($C_m=0.7+0.3\frac{M_n}{M_m}=0.7+0.3\times 1.000=  1.000$\\[9pt])");
-  // (the smaller of the root and M held under the root's name)
-  EXPECT_EQ(b.back(), R"($M_{m0}$取两个中较小的, $M_{m0}=      279.41kN\bullet m$\\[9pt])");
-  EXPECT_EQ(r.back(), " Mm0是两个中较小的=      279.41kN·m");
+  EXPECT_EQ(b.back(), R"($M_{m0}$与$M$两者中较小的,\ 取$M_{m0}=      279.41kN\bullet m$\\[9pt])");
+  EXPECT_EQ(r.back(), " Mm0与M两者中较小的, 取Mm0=      279.41kN·m");
   EXPECT_EQ(status(), "大偏心受压Mu0=279.41kN·m");
 }
 

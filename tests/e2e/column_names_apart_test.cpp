@@ -102,7 +102,7 @@ const Case kCases[] = {
       R"($e_{0u}=e_u+a_s-h/2-e_a=  888.1+ 40- 500/2-  20.0=  658.1mm$\\[9pt])",
       R"($M_u=Ne_{0u}=  400000.\times    658.1=     263259200.=      263.26kN\bullet m$\\[9pt])",
       R"($\zeta_{cu}>1.0$取$\zeta_{cu}=1.0$\\[9pt])",
-      R"($M_{m0}$取两个中较小的, $M_{m0}=      263.26kN\bullet m$\\[9pt])",
+      R"($M_{m0}$与$M_u$两者中较小的,\ 取$M_{m0}=      263.26kN\bullet m$\\[9pt])",
       R"(非抗震设计,\ $e_0=\frac{M}{N}=\frac{      320.00\times10^6}{  400000.}= 800.0mm$\\[9pt])",
       R"($\zeta_c=\frac{0.5f_{c0}A_{c0}}{N}=)",
       R"($N_b=\alpha_1f_{c0}\xi_bbh_0=)"},

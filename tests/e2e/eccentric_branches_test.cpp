@@ -467,14 +467,15 @@ INSTANTIATE_TEST_SUITE_P(
         // GB50010-2010 6.2.17 about the compression bars,
         //   e' = 596.0 - 200 + 40 = 436.0,
         //   A's = As = N01 e' / [fy (h0 - a')] = 79797 x 436.0 / (270 x 320) = 402.6
-        // (the program gave 379.9 from the concrete block at x = 30.8).
+        // (the program gave 379.9 from the concrete block at x = 30.8); the
+        // cover a'_s under the name the input block states it.
         Case{.what = "306 x below 2a'",
              .code = 306,
              .script = "",
-             .result = {" x=   30.8mm<2a\"=  80mm, 按GB50010-2010第6.2.17条对受压钢筋合力点取矩",
-                        " e\"=ei-h/2+a\"=  596.0-  400/2+ 40=  436.0mm",
+             .result = {" x=   30.8mm<2a\"s=  80mm, 按GB50010-2010第6.2.17条对受压钢筋合力点取矩",
+                        " e\"=ei-h/2+a\"s=  596.0-  400/2+ 40=  436.0mm",
                         " A\"s=As=N01×e\"/[Fy(h0-a\"s)]=  402.6mm^2"},
-             .book = {R"($x=   30.8mm<2a^,=  80mm$,\ 按GB50010-2010第6.2.17条对受压钢筋合力点取矩\\[9pt])",
+             .book = {R"($x=   30.8mm<2a^,_s=  80mm$,\ 按GB50010-2010第6.2.17条对受压钢筋合力点取矩\\[9pt])",
                       R"($A^,_s=A_s=\frac{N_{01}e^,}{f_{y0}(h_0-a^,_s)}$\\[9pt])"},
              .warnings = {"预应力加固法混凝土强度等级不宜低于C20 ！"}},
         // 307, the defaults with As0 = 402 mm2: eta_s = 1.023, ei = 1.023 x
@@ -484,7 +485,7 @@ INSTANTIATE_TEST_SUITE_P(
         Case{.what = "307 x below 2a' turns the verdict",
              .code = 307,
              .script = "set 1007 402",
-             .result = {" e\"=ei-h/2+a\"=  609.0-  400/2+ 40=  449.0mm",
+             .result = {" e\"=ei-h/2+a\"s=  609.0-  400/2+ 40=  449.0mm",
                         " A\"s=As=N01×e\"/[Fy(h0-a\"s)]=  414.7mm^2",
                         " 算出加固后原柱需要配筋As>As0, 不满足承载力要求！"},
              .status = "加固后柱需要As>As0, 不满足要求！",
@@ -500,8 +501,8 @@ INSTANTIATE_TEST_SUITE_P(
              .script = "set 1086 300\nset 1089 400\nset 1057 40\nchoose 1035 14\nchoose 1036 4\n"
                        "choose 1039 2\nset 1042 4000\nset 1007 763\nset 1015 500\nset 1017 60",
              .result = {" Nb=       799.5 kN", " Nb≥N01,确认是大偏心受压状态",
-                        " x=   65.2mm<2a\"=  80mm, 按GB50010-2010第6.2.17条对受压钢筋合力点取矩",
-                        " e\"=ei-h/2+a\"=   94.8-  400/2+ 40=  -65.2mm",
+                        " x=   65.2mm<2a\"s=  80mm, 按GB50010-2010第6.2.17条对受压钢筋合力点取矩",
+                        " e\"=ei-h/2+a\"s=   94.8-  400/2+ 40=  -65.2mm",
                         " 计算所需钢筋截面积As≤0, 原柱钢筋按构造配置即可"},
              .absent = "此加固方法不能用于小偏心受压状态"}));
 

@@ -233,7 +233,7 @@ INSTANTIATE_TEST_SUITE_P(
         Case{.what = "306 required As of -128.0 by detailing",
              .code = 306,
              .script = k306 "set 1119 50",
-             .result = {" x=   34.4mm<2a\"=  90mm, 按GB50010-2010第6.2.17条对受压钢筋合力点取矩",
+             .result = {" x=   34.4mm<2a\"s=  90mm, 按GB50010-2010第6.2.17条对受压钢筋合力点取矩",
                         " A\"s=As=N01×e\"/[Fy(h0-a\"s)]= -128.0mm^2",
                         " 计算所需钢筋截面积As≤0, 原柱钢筋按构造配置即可",
                         " σ\"p>σ\"con= 14.5MPa, 不符合要求。"},

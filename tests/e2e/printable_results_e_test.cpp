@@ -136,7 +136,7 @@ INSTANTIATE_TEST_SUITE_P(
         Case{.what = "306 As of 398848 mm2",
              .code = 306, .seed = true,
              .script = "set 1057 249",
-             .result = {" x=   90.5mm<2a\"= 498mm, 按GB50010-2010第6.2.17条对受压钢筋合力点取矩",
+             .result = {" x=   90.5mm<2a\"s= 498mm, 按GB50010-2010第6.2.17条对受压钢筋合力点取矩",
                         " e=ei+0.5h-a\"s=  463.1+0.5× 500-249=  464.1mm",
                         " A\"s=As=N01×e\"/[Fy(h0-a\"s)]=398848.2mm^2",
                         " 算出加固后原柱需要配筋As>As0, 不满足承载力要求！"},

@@ -90,14 +90,16 @@ INSTANTIATE_TEST_SUITE_P(
         //   B = 1300 (0.94 x 20.83 - 14715251.7) + 0.94 x 585 x 14.4^2
         //     = -19129686000, C = -1300 x 20.83 x 1471.53e6 = -3.985e13,
         //   Sq = sqrt(B^2 - 4 x 12.22 x C) = 19129737000;
-        // a column at a vanishing N, its numbers printed whole.
+        // a column at a vanishing N, its numbers printed whole (the existing
+        // column's x, e, e0, zeta_c and M at N named x_u, e_u, e_0u,
+        // zeta_cu and M_u, as the plated column's are x, e, e0, zeta_c, M).
         Case{.what = "409 zeta_c of 12000 and a root of 1.9e10",
              .code = 409,
              .script = "set 1089 625\nset 1007 10000\nset 1042 9000\nset 1015 0.1",
-             .result = {" M=N×e0=     100.×14715251.0=    1471525120.=     1471.53kN·m",
+             .result = {" Mu=N×e0=     100.×14715251.0=    1471525120.=     1471.53kN·m",
                         " 解方程A=12.2200003; B=-19129686016.; C=  -0.398538E+14; Sq=19129737216."},
              .status = "Mum0=1471.53kN·m≥M=250.00,不必加固！",
-             .book = {R"(由大偏心受压,\ $\zeta_c=12000.001,\ M=C_m\eta_{ns}M_m$得：)",
+             .book = {R"(由大偏心受压,\ $\zeta_{cu}=12000.001,\ M_u=C_m\eta_{ns}M_m$得：)",
                       R"($    12.22000M^2_{m0}-19129686016.M_{m0}-    39.85381\times10^{12}=0$\\[9pt])"}},
         // 409, h = 5000, a = a' = 950 (h0 4050), As = A's = 1520, N = 8000 kN
         // (Nb = 8957.95 kN: large eccentricity):
@@ -107,10 +109,10 @@ INSTANTIATE_TEST_SUITE_P(
         Case{.what = "409 2a' of 1900 mm",
              .code = 409,
              .script = "set 1089 5000\nset 1057 950\nset 1015 8000",
-             .result = {" M=N×e0= 8000000.×   1450.7=   11605573632.=    11605.57kN·m"},
+             .result = {" Mu=N×e0= 8000000.×   1450.7=   11605573632.=    11605.57kN·m"},
              .status = "Mum0=11605.57kN·m≥M=250.00,不必加固！",
-             .book = {R"($x>2a^,_s=1900.mm$\\[9pt])",
-                      R"($e_0=e+a_s-h/2-e_a= 3167.4+950-5000/2- 166.7= 1450.7mm$\\[9pt])"}},
+             .book = {R"($x_u>2a^,_s=1900.mm$\\[9pt])",
+                      R"($e_{0u}=e_u+a_s-h/2-e_a= 3167.4+950-5000/2- 166.7= 1450.7mm$\\[9pt])"}},
         // 409, a column 60 x 200 (h0 160), C20 (fc 9.6), As = A's = 50000 mm2,
         // N = 99999.99 kN, M = 40000 kN m: e0 400, ei 420, e = 480; the
         // force and moment equations together (GB50367-2013 9.3) leave

@@ -3222,17 +3222,13 @@ const Lines kNamesToMend = {
     {307, "ei"},  // 463.1mm, then 505.3mm
     // 402
     // 403 (its named lines are being mended elsewhere)
-    {403, "ζc"},  // 1, then 4.396
     // 405
     // 406
     // 407
     // 408
     // 409 (its named lines are being mended elsewhere)
     {409, "Asp"},  // 369.2mm^2, then 387.2mm^2
-    {409, "M"},  // 341.22kN·m, then 320kN·m
-    {409, "e"},  // 640.9mm, then 678.3mm
-    {409, "e0"},  // 436.4mm, then 473.8mm
-    {409, "x"},  // 118.7mm, then 132.3mm
+    {409, "e0"},  // 500mm (M_m/N), then 1906.6mm (M/N after the own deflection)
     // 410
     // 413
     // 414
@@ -3391,13 +3387,13 @@ const Lines kSubstitutedToMend = {
     // 120 (its named lines are being mended elsewhere)
     // 121
     // 204
-    {204, "f\"y0A\"s0"},  // unstated, in 0.9φ[fc0Ac0+f"y0A"s0]
-    {204, "f\"yA\"s"},  // unstated, in 0.9φ[fc0Ac0+αcfcAzh+f"yA"s]
-    {204, "fc0Ac0"},  // unstated, in 0.9φ[fc0Ac0+αcfcAzh+f"yA"s]
+    // the across-plane check's own lines
+    {204, "A\"s"},  // 2685 substituted, stated 1375mm^2, in 0.9φ[fc0Ac0+αcfcAzh+f"yA"s]
     // 205
+    // the across-plane check's own lines
+    {205, "A\"s"},  // 2685 substituted, stated 1375mm^2, in 0.9φ[fc0Ac0+αcfcAzh+f"yA"s]
     {205, "Mm"},  // unstated, in 0.7+0.3(Mn)/(Mm)
     {205, "Mn"},  // unstated, in 0.7+0.3(Mn)/(Mm)
-    {205, "f\"yA\"s"},  // unstated, in α1fcbxn+f"yA"s-fyAs
     // 206
     // 207
     // 301
@@ -3406,31 +3402,23 @@ const Lines kSubstitutedToMend = {
     // 304
     // 305
     // 306
-    {306, "a\""},  // unstated, in ei-h/2+a"
-    {306, "f\"y0A\"s0"},  // unstated, in 0.9φ[fc0Ac0+f"y0A"s0+β2f"pyA"p]
+    // the across-plane check's own lines
+    {306, "A\"s0"},  // 3040 substituted, stated 1520mm^2, in 0.9φ[fc0Ac0+f"y0A"s0+β2f"pyA"p]
     // 307
-    {307, "a\""},  // unstated, in ei-h/2+a"
-    {307, "f\"y0A\"s0"},  // unstated, in 0.9φ[fc0Ac0+f"y0A"s0+β2f"pyA"p]
+    // the across-plane check's own lines
+    {307, "A\"s0"},  // 3040 substituted, stated 1520mm^2, in 0.9φ[fc0Ac0+f"y0A"s0+β2f"pyA"p]
     // 402
     // 403 (its named lines are being mended elsewhere)
-    {403, "A\"s0"},  // unstated, in α1fc0bh01ξb+fy0(A"s0-As0)
-    {403, "a\"a"},  // unstated, in (Ne-α1fc0bx(h0-x/2)-f"y0A"s0(h0-a"s0)+fy0As0(...
-    {403, "fc0A"},  // unstated, in (N)/(fc0A)
-    {403, "fc0Ac0"},  // unstated, in 0.9φ[fc0Ac0+f"y0A"s0]
-    {403, "fcAc"},  // unstated, in (N)/(fcAc)
+    // the across-plane check's own lines
+    {403, "A\"s0"},  // 3040 substituted, stated 1520mm^2, in 0.9φ[ψscfc0Ac0+f"y0A"s0+αaf"aA"a]
+    {403, "A\"a"},  // 4467.7 substituted, stated 2233.9mm^2, in 0.9φ[ψscfc0Ac0+f"y0A"s0+αaf"aA"a]
+    {403, "As0"},  // 3040 substituted, stated 1520, in As0/Ac0
     {403, "h0"},  // unstated, in 1+(1)/(1300(Mm/N+ea)/h0)((lc)/(h))^2ζc
-    {403, "αaf\"a"},  // unstated, in (Ne-α1fc0bx(h0-x/2)-f"y0A"s0(h0-a"s0)+fy0As0(...
-    {403, "αaf\"aA\"a"},  // unstated, in 0.9φ[ψscfc0Ac0+f"y0A"s0+αaf"aA"a]
-    {403, "αafa"},  // unstated, in (Ne"-fy0As0(h01-a"s0))/(αafa(h0-a"s0))
-    {403, "ψscfc0Ac0"},  // unstated, in 0.9φ[ψscfc0Ac0+f"y0A"s0+αaf"aA"a]
     // 404
-    {404, "ea"},  // unstated, in e0+ea
-    {404, "fcA"},  // unstated, in (N)/(fcA)
-    {404, "fcAc"},  // unstated, in (N)/(fcAc)
-    {404, "h01"},  // unstated, in ((0.8h01)/(x)-1)Es0εcu
-    {404, "αaf\"aA\"a"},  // unstated, in 0.9φ[ψscfc0Ac0+f"y0A"s0+αaf"aA"a]
-    {404, "αafaAa"},  // unstated, in fy0As0(h01-a")+αafaAa(h0-a")
-    {404, "ψscfc0Ac0"},  // unstated, in 0.9φ[ψscfc0Ac0+f"y0A"s0+αaf"aA"a]
+    // the across-plane check's own lines
+    {404, "A\"s0"},  // 3298 substituted, stated 1649mm^2, in 0.9φ[ψscfc0Ac0+f"y0A"s0+αaf"aA"a]
+    {404, "A\"a"},  // 3768 substituted, stated 1884mm^2, in 0.9φ[ψscfc0Ac0+f"y0A"s0+αaf"aA"a]
+    {404, "f\"y0"},  // 400 substituted, stated 435N/mm^2, in 0.9φ[ψscfc0Ac0+f"y0A"s0+αaf"aA"a]
     // 406
     // 407
     {407, "Asp"},  // unstated, in (2×t×w)/((Asp)/(ssp))
@@ -3438,11 +3426,8 @@ const Lines kSubstitutedToMend = {
     {407, "ssp"},  // unstated, in (2×t×w)/((Asp)/(ssp))
     // 408
     // 409 (its named lines are being mended elsewhere)
-    {409, "Mm"},  // unstated, in γRa×Mm
-    {409, "Mn"},  // unstated, in γRa×Mn
-    {409, "N"},  // unstated, in γRa×N
-    {409, "fc0Ac0"},  // unstated, in 0.9φ[fc0Ac0+f"y0A"s0]
-    {409, "fcA"},  // unstated, in (N)/(fcA)
+    // the across-plane check's own lines
+    {409, "A\"s0"},  // 3040 substituted, stated 1520mm^2, in 0.9φ[fc0Ac0+f"y0A"s0]
     // 411
     {411, "Aa"},  // unstated, in (2×t×w)/((Aa)/(sa))
     // 412
@@ -3495,11 +3480,6 @@ const Lines kSubstitutedToMend = {
     // Found on members the whole-range draws reach once the operands' places
     // and 6.2.3's ratio at a given e0 were in (still to mend):
     {116, "fcaA"},  // the same (f_ca and A, each stated)
-    {404, "γRafcAc"},  // unstated, in (γRaN)/(γRafcAc)
-    {403, "γRafcAc"},  // unstated, in (γRaN)/(γRafcAc)
-    {403, "As0"},  // unstated, in As0/Ac0
-    {403, "ψscfc0"},  // unstated, in 0.9φ[ψscfc0(Ac0-A"s0)+f"y0A"s0+αaf"aA"a]
-    {403, "Ac0"},  // unstated, in A"s0/Ac0
     {116, "Ac"},  // unstated, in N/(Fca×Ac)
     {116, "Fca"},  // unstated, in N/(Fca×Ac)
     {116, "γRE"},  // unstated, in 0.85γRE

@@ -70,7 +70,7 @@ INSTANTIATE_TEST_SUITE_P(
              "choose 1037 1\nset 1042 4200\nset 1007 942\nset 1015 375\nset 1017 260\nset 1019 200\n"
              "check 1060 1\nchoose 1040 1\npress 1113",
              {R"(取$N=\gamma_{Ra}N=0.6800\times   375.00=   255.00kN$)",
-              R"($e^,=\frac{f_{y0}A_{s0}(h_0-a^,_s)}{\gamma_{Ra}N}=\frac{)",
+              R"($e^,_u=\frac{f_{y0}A_{s0}(h_0-a^,_s)}{\gamma_{Ra}N}=\frac{)",
               R"(300.\times  942.0\times( 510- 40)}{  255000.}=     520.9mm$)"}},
         Case{"805", 805, "R1A",
              "open 805\nset 1029 R1A\nset 1119 400\nset 1090 500\nset 1057 40\nset 1086 0\nchoose 1035 13\n"
@@ -81,7 +81,8 @@ INSTANTIATE_TEST_SUITE_P(
               R"(}{\gamma_{Ra}N}$)"}}));
 
 // 403 H1: 400 x 500 C25 (older axial fca 12.5 in class A), N 1200 kN:
-//   n = 1 200 000/(12.5 x 200 000) = 0.480 >= 0.15, GB50011-2010 table 5.4.2
+//   n = 1 200 000/(12.5 x 200 000) = 0.480 >= 0.15 (the section A_c0 as the
+//   input block states it), GB50011-2010 table 5.4.2
 //   asks gamma_RE 0.80: gamma_Ra = 0.85 x 0.80 = 0.68, gamma_Ra N = 0.68 x
 //   1200 = 816 kN, gamma_Ra Mm = 0.68 x 420 = 285.6 kN m. With the radio at
 //   0.75 the line stated 0.6375 and multiplied by 0.7500 (900 kN, A'a 1276.2);
@@ -95,7 +96,7 @@ TEST(EnteredGammaRE, BelowTheAxialRatiosGivesWayToIt) {
   const Outcome low = s.run_script("open 403\nset 1029 H1A\n" + member + "radio 1115\npress 1113");
   ASSERT_EQ(low.status, 0) << low.trace;
   expect_pieces_in_order(s.book("H1A", 403), {
-      R"(轴压比$n=\frac{N}{f_{ca}A}=\frac{   1200000.}{12.5\times  200000.}=0.480$)",
+      R"(轴压比$n=\frac{N}{f_{ca}A_{c0}}=\frac{   1200000.}{12.5\times  200000.}=0.480$)",
       R"(\hspace{4em}\=\ 按轴压比取$\gamma_{RE}=0.80$(GB50011-2010表5.4.2)\\)",
       R"($\gamma_{RE}=0.80$,\ $\gamma_{Ra}=0.85\gamma_{RE}=0.85\times0.80= 0.6800$\\)",
       R"(\hspace{4em}\=\ 请核对输入的$\gamma_{RE}= 0.75$与轴压比是否匹配！)",

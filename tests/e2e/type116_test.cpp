@@ -411,7 +411,7 @@ TEST(Type116, ExistingColumnShortAcrossItsBendingPlaneIsStrengthened) {
   // The book in the result file's order: the existing column's Mm0 in its
   // plane, its capacity across the plane, then the verdict on both.
   expect_in_order(s.book("Z6", 116), {
-      R"($M_{m0}$取两个中较小的, $M_{m0}=      123.01kN\bullet m$\\[9pt])",
+      R"($M_{m0}$与$M$两者中较小的,\ 取$M_{m0}=      123.01kN\bullet m$\\[9pt])",
       R"(按GB50010-2010第6.2.17条验算垂直于弯矩作用平面的轴心受压承载力(GB50010-2010式(6.2.15))：\\[9pt])",
       R"(\indent$=     1903.66kN$\\[9pt])",
       R"(原柱压弯承载力$M_{u0}=      123.01kN\bullet m\geq M_m=       60.00kN\bullet m$,\ )"
@@ -554,7 +554,7 @@ TEST(Type116, NoBarsNeededSaysTheExistingColumnsCheck) {
   expect_in_order(s.file(kResult), {
       " As=[N×e\"-Fy0×As0×(h01-a\"1)]/[0.9×Fy×(h0-a\"1)]=    -13540.7mm^2",
       " x=   110.55mm; Mum0=     3295.21kN·m",
-      " Mm0是两个中较小的=     2481.35kN·m",
+      " Mm0与M两者中较小的, 取Mm0=     2481.35kN·m",
       " 垂直于弯矩作用平面: l0/b= 32.87; φ=0.4626; Nu⊥=0.9φ[Fc0×(Ac0-As0)+Fy0×As0]=     6243.40kN",
       " 原柱压弯承载力Mu0=     2481.35kN·m≥Mm=      300.00kN·m",
   });

@@ -243,6 +243,13 @@ TEST(Type204, AnAxialRatioAbove0_9CountsTheOwnDeflection) {
       " 小偏心受压, x=   541.18mm; σs= -212.1MPa; Nu=     2277.19kN",  // (541.175 by hand)
   });
   EXPECT_EQ(s.file(kResult).find("不考虑自身挠曲二阶效应"), std::string::npos);
+  // (the existing section's area stated before the check across the plane
+  // substitutes it: A_c0 = 300 x 600 = 180000)
+  expect_in_order(s.book("ZH3", 204), {
+      R"(原柱截面面积$A_{c0}=bh= 300\times 600= 180000mm^2$\\[9pt])",
+      R"($l_0/b= 10.00,\ \varphi=0.9800,\ N_{u\perp}=0.9\varphi[f_{c0}A_{c0}+f^,_yA^,_s]$\\[9pt])",
+      R"($N_{u\perp}=     2321.71kN\geq N=     1700.00kN$\\[9pt])",
+  });
   EXPECT_EQ(r.statuses().back(), "原柱承载力足够，不必加固！");
   expect_in_order(s.book("ZH3", 204), {
       R"($M_n/M_m \leq 0.9$\\[9pt])",
@@ -256,7 +263,8 @@ TEST(Type204, AnAxialRatioAbove0_9CountsTheOwnDeflection) {
 
 // What the lines substitute is stated before them (the column of the first
 // case, N 700, Mm 350, Mn 210): M_m and M_n themselves, e0 = 350 x 10^3 /
-// 700 = 500.0 mm, f_y = 360, alpha_1 = 1.00; the coefficients over A named
+// 700 = 500.0 mm, f_y = 360 and f'_y = 360 each under its own name (the
+// across-plane line substitutes f'_y), alpha_1 = 1.00; the coefficients over A named
 // B_1 = 440 and C_1 = -163280; the replaced section worked again as a pass of
 // its own; before the check across the plane A_c0 = 300 x 600 - 53253 =
 // 126747, A_zh = 300 x 177.51 = 53253 mm2 and alpha_c = 0.8.
@@ -268,7 +276,7 @@ TEST(Type204, LinesStateWhatTheySubstitute) {
   expect_in_order(s.book("P1", 204), {
       R"(\>柱端弯矩设计值$M_m=   350.00kN\bullet m$,\ $M_n=   210.00kN\bullet m$\\)",
       R"(\>荷载偏心距$e_0=M_m/N=    500.0mm$\\)",
-      R"(\hspace{2em}1、钢筋抗拉、抗压强度$f_y=f^,_y=360.N/mm^2$\\)",
+      R"(\hspace{2em}1、钢筋抗拉、抗压强度$f_y=360.N/mm^2$,\ $f^,_y=360.N/mm^2$\\)",
       R"(\hspace{2em}3、受压区混凝土矩形应力图系数$\alpha_1=1.00$\\)",
       R"(化为标准二次方程$x^2+B_1x+C_1=0$\\[9pt])",
       R"(二、加固计算: 按置换后截面重新计算,\ 求混凝土置换深度\\[9pt])",

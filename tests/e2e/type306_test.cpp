@@ -123,7 +123,8 @@ TEST(Type306, LargeEccentricityWithEnoughBarsGivesTheDeflection) {
   const std::string book = s.book("Z306", 306);
   expect_in_order(book, {
       R"({单侧型钢预应力撑杆加固偏心受压柱设计                                  }\\)",
-      R"(\>受拉、受压钢筋截面积：\ $A_{s0}=A^,_{s0}= 1520.0mm^2$\\)",
+      // (each face's bars under its own name, as the lines substitute them)
+      R"(\>受拉、受压钢筋截面积：\ $A_{s0}= 1520.0mm^2$,\ $A^,_{s0}= 1520.0mm^2$\\)",
       R"(\hspace{4em}\=\ 非抗震设计\\)",
       R"(\>轴向压力$N=   800.00kN$\\)",
       R"(\>弯矩设计值$ M_m=      300.00kN\bullet m$\\)",
@@ -380,4 +381,36 @@ TEST(Type306, LinesStateWhatTheySubstitute) {
       R"($M_{01}=M_m-0.9f^,_{py}A^,_ph/2=    300.00\times10^6-0.9\times215.\times 1458.0\times 500/2$\\[9pt])",
       R"($\xi_b=0.550$\\[9pt])",
   });
+}
+
+// A light load leaves the column's share below the compression bars' depth
+// (N 400, Mm 200, Mn 160 on the column of the first case):
+//   N01 = 400000 - 282123 = 117877 N; M01 = 200 - 70.53 = 129.47 kN*m
+//   e0 = 129469250 / 117877 = 1098.3; ei = 1118.3; zeta_c = 0.5 x 14.3 x
+//   200000 / 117877 = 12.131 -> 1; eta_ns = 1 + 64 x 460 / (1300 x 1118.34)
+//   = 1.020, Cm eta_ns = 0.94 x 1.020 = 0.959 < 1: ei = 1118.3
+//   x = 117877 / 5720 = 20.6 < 2a'_s = 80 (GB50010-2010 6.2.17, moments
+//   about the compression bars): e' = 1118.3 - 250 + 40 = 908.3,
+//   A's = As = 117877 x 908.34 / (300 x 420) = 849.8 <= 1520.
+// The lines name the cover a'_s and the bars of each face as the input
+// block states them.
+TEST(Type306, BelowTheCompressionBarsNamesTheirCoverAsTheInput) {
+  Session s;
+  Column x;
+  x.N = 400.0, x.Mm = 200.0, x.Mn = 160.0;
+  Outcome r = calculate(s, x);
+  ASSERT_EQ(r.status, 0) << r.trace;
+  expect_in_order(s.file(kResult), {
+      " x=   20.6mm<2a\"s=  80mm, 按GB50010-2010第6.2.17条对受压钢筋合力点取矩",
+      " e\"=ei-h/2+a\"s= 1118.3-  500/2+ 40=  908.3mm",
+      " A\"s=As=N01×e\"/[Fy(h0-a\"s)]=  849.8mm^2",
+  });
+  expect_in_order(s.book("Z306", 306), {
+      R"(\>受拉、受压钢筋截面积：\ $A_{s0}= 1520.0mm^2$,\ $A^,_{s0}= 1520.0mm^2$\\)",
+      R"(\>钢筋合力点至砼近边距离：\ $a_s= 40mm$,\ $a^,_s= 40mm$,\ $h_0=h-a_s=  460mm$\\)",
+      R"($x=   20.6mm<2a^,_s=  80mm$,\ 按GB50010-2010第6.2.17条对受压钢筋合力点取矩\\[9pt])",
+      R"($e^,=e_i-h/2+a^,_s= 1118.3-  500/2+ 40=  908.3mm$\\[9pt])",
+      R"(\indent$=\frac{   117877.\times  908.3}{300.\times( 460- 40)}=    849.8mm^2$\\[9pt])",
+  });
+  expect_typesets(s, "Z306");
 }

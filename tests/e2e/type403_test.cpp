@@ -64,7 +64,8 @@ TEST(Type403, LargeEccentricity) {
       " Mu=N×e0u=  800000.×    447.3=     357879936.=      357.88kN·m",
       " Mm0=Mu=      357.88kN·m",
       " 原柱压弯承载力Mu0=      357.88kN·m＜M=      400.00kN·m,需要加固！",
-      " Ac=  200000. mm^2; N=    800.00 kN",
+      // (the existing section under the name the input block states it)
+      " Ac0=  200000. mm^2; N=    800.00 kN",
       " N×e=      800.00×  0.7550=      604.00kN·m",
       " A\"a=[N×e-α1×Fc0×b×x(h0-x/2)-F\"y0×A\"s0(h0-a\"0)+Fy0×As0(a0-aa)]/[αa×F\"a(h0-a\"a)]",
       " 大偏心受压, 所需角钢截面积Aa=A\"a=       463.1mm^2",
@@ -73,7 +74,9 @@ TEST(Type403, LargeEccentricity) {
   expect_in_order(s.book("Z1", 403), {
       R"({粘角钢加固偏压柱正截面承载力设计                                      }\\)",
       R"(\>钢筋强度等级：  \ HRB400\\)",
-      R"(\>假设的型钢重心至截面邻近边缘的距离：\ $a_a= 15mm$\\)",
+      // (the compression angles' distance under its own name too, as A'_a's
+      // formula substitutes it)
+      R"(\>假设的型钢重心至截面邻近边缘的距离：\ $a_a= 15mm$,\ $a^,_a= 15mm$\\)",
       R"($e_0=\frac{M_m}{N}=\frac{     400.000\times10^6}{  800000.}=  500.0mm$\\[9pt])",
       R"($h_{01}=h-a_{s0}=  500- 40=  460mm$\\[9pt])",
       R"($x_u\leq \xi_bh_{01}=0.518\times 460= 238.1mm$,\ 且)",
@@ -245,7 +248,7 @@ TEST(Type403, ClassBStatesTheOlderAxialStrengthOnce) {
   Outcome r = calculate(s, x);
   ASSERT_EQ(r.status, 0) << r.trace;
   const std::string result = s.file(kResult), book = s.book("Z1", 403);
-  EXPECT_NE(result.find("Mm0是两个中较小的=        7.67kN·m"), std::string::npos) << result;
+  EXPECT_NE(result.find("Mm0与Mu两者中较小的, 取Mm0=        7.67kN·m"), std::string::npos) << result;
   auto count = [](const std::string& text, const std::string& what) {
     std::size_t n = 0;
     for (std::size_t at = text.find(what); at != std::string::npos; at = text.find(what, at + 1)) ++n;
@@ -287,14 +290,20 @@ TEST(Type403, SeismicAxialRatioOfTheOwnDeflectionIsThatOfTheLoad) {
       " 抗震设计, 按γRa·S≤R(GB50011-2010 5.4.2)轴力与弯矩同乘γRa: 取N=γRa×N=0.8000×  2700.00=  2160.00kN",
       " 轴压比n=γRa·N/(γRa×Fc0×b×h)= 2160000./(0.8000×14.3×  200000.)= 0.944>0.9, 考虑自身挠曲二阶效应",
       " Mu=N×e0u= 2160000.×    130.0=     280897696.=      280.90kN·m",
-      " Mm0是两个中较小的=      270.58kN·m",
+      " Mm0与Mu两者中较小的, 取Mm0=      270.58kN·m",
       " 原柱压弯承载力Mu0=      270.58kN·m≥M=      240.00kN·m,不必加固！",
   });
   expect_in_order(s.book("Z9", 403), {
-      R"(\hspace{4em}\=\ 轴压比$n=\frac{N}{f_{c0}A}=\frac{   2700000.}{14.3\times  200000.}=0.944$\\[9pt])",
+      // (the section under the name the input block states it: A_{c0} =
+      // 400 x 500 = 200000; 2700000 / (14.3 x 200000) = 0.944)
+      // (the ratio's strength stated before it, on the concrete's line: the
+      // coefficients that state it come after)
+      R"(\>混凝土强度等级：\ C30,\ 轴心抗压强度$f_{c0}=14.3N/mm^2$\\)",
+      R"(\>截面面积：\ $A_{c0}=bh= 200000mm^2$\\)",
+      R"(\hspace{4em}\=\ 轴压比$n=\frac{N}{f_{c0}A_{c0}}=\frac{   2700000.}{14.3\times  200000.}=0.944$\\[9pt])",
       R"(但轴压比$n=\frac{\gamma_{Ra}N}{\gamma_{Ra}f_{c0}bh}=\frac{ 2160000.}{0.8000\times14.3\times  200000.}= 0.944>0.9$,\ 考虑自身挠曲二阶效应\\[9pt])",
       R"($C_m=0.7+0.3\frac{M_n}{M_m}=0.7+0.3\times 0.900=  0.970$\\[9pt])",
-      R"(由小偏心受压,\ $\zeta_c=0.5f_{c0}A/N=0.662,\ M_u=C_m\eta_{ns}M_m$得：)",
+      R"(由小偏心受压,\ $\zeta_{cu}=0.5f_{c0}A_{c0}/N=0.662,\ M_u=C_m\eta_{ns}M_m$得：)",
       R"(解方程，得$M_{m0}=      270.58kN\bullet m$\\[9pt])",
   });
   auto tex = s.typeset("Z9", 403);
@@ -326,4 +335,64 @@ TEST(Type403, RelativeDepthOfTwoFiguresIsShownInFull) {
       R"($x=28635.1mm>h=1999mm$,\ 截面全部受压,\ 取$x=h=1999mm$\\[9pt])",
   });
   EXPECT_EQ(book.find("**"), std::string::npos) << book;
+}
+
+// The design of a slender column (lc 6000; N 800, Mm 400, Mn 300) names the
+// existing section's concrete and area as the input block and the
+// coefficients state them, f_{c0} = 14.3 and A_{c0} = 400 x 500 = 200000,
+// and states the angles' factor and the frame's confinement before the
+// check across the bending plane substitutes them:
+//   lc / i = 6000 / 144.5 = 41.52 > 34 - 12 x 0.75 = 25: the own deflection
+//   counts; n = 800000 / (14.3 x 200000) = 0.280;
+//   zeta_c = 0.5 x 14.3 x 200000 / 800000 = 1.788 -> 1.0 (GB50010-2010 6.2.4)
+//   eta_ns = 1 + 460 / (1300 x 520) x 12^2 = 1.098
+//   ei = 1.2 x 0.925 x 1.0980 x 500 + 20 = 629.4 (psi 1.2, GB50367-2013
+//   5.4.3), e = 629.4 + 250 - 15 = 864.4; x = 800000 / 5720 = 139.86
+//   A'a = (691.51e6 - 800000 x (485 - 69.93) - 547200 x 445 + 547200 x 25)
+//       / 90945 = 129.63e6 / 90945 = 1425.3 mm2
+// Across the plane (GB50367-2013 (8.2.1), alpha_a 0.9, psi_sc 1.10 of a
+// 400 x 500 section): l0 / b = 15, phi 0.895;
+//   0.9 x 0.895 x (1.10 x 14.3 x 200000 + 360 x 3040 + 0.9 x 215 x 2850.7)
+//   = 0.8055 x 4792010 = 3859.96 kN >= 800.
+// The existing column's own pass names its zeta_c zeta_{cu} (held at 1 with
+// "取"; the design works its own zeta_c again) and holds the smaller of the
+// quadratic's root and M_u with "取":
+//   M_u = 357.88 (as in the first case); A = 1300 x 0.925 / 800000 =
+//   0.0015031, B = 1300 x (0.925 x 20 - 447.35) + 0.925 x 460 x 144 =
+//   -496233, C = -1300 x 20 x 357.88e6 = -9.30488e12;
+//   M_m0 = (496233 + sqrt(496233^2 + 4 x 0.0015031 x 9.30488e12))
+//          / 0.0030063 = 347.93 kN m < M_u: M_m0 = 347.93 < 400.
+TEST(Type403, SecondOrderStepsNameTheExistingSection) {
+  Session s;
+  PlatedColumn x;
+  x.lc = 6000;
+  Outcome r = calculate(s, x);
+  ASSERT_EQ(r.status, 0) << r.trace;
+  expect_in_order(s.file(kResult), {
+      " e0=Mm/N=  500.0mm",
+      " Mm0与Mu两者中较小的, 取Mm0=      347.93kN·m",
+      " Ac0=  200000. mm^2; N=    800.00 kN",
+      " Cm=0.925; ζc=0.5×Fc0×Ac0/N=   1.788; 取ζc=1.0",
+      " Nu⊥=     3859.96kN≥N=      800.00kN",
+      " 大偏心受压, 所需角钢截面积Aa=A\"a=      1425.3mm^2",
+  });
+  expect_in_order(s.book("Z1", 403), {
+      R"(\>截面面积：\ $A_{c0}=bh= 200000mm^2$\\)",
+      R"(\>假设的型钢重心至截面邻近边缘的距离：\ $a_a= 15mm$,\ $a^,_a= 15mm$\\)",
+      R"(\hspace{2em}5、新增型钢强度利用系数$\alpha_a=0.9$,\ 型钢构架约束的混凝土承载力提高系数$\psi_{sc}=1.10$\\)",
+      R"(由大偏心受压,\ $\zeta_{cu}=   1.788,\ M_u=C_m\eta_{ns}M_m$得：)",
+      R"($\zeta_{cu}>1.0$取$\zeta_{cu}=1.0$\\[9pt])",
+      R"($     0.00150M^2_{m0}-     496233.M_{m0}-     9.30488\times10^{12}=0$\\[9pt])",
+      R"(解方程，得$M_{m0}=      347.93kN\bullet m$\\[9pt])",
+      R"($M_{m0}$与$M_u$两者中较小的,\ 取$M_{m0}=      347.93kN\bullet m$\\[9pt])",
+      R"(二、柱压弯承载力加固设计\\[9pt])",
+      R"(且轴压比$n=\frac{N}{f_{c0}A_{c0}}=\frac{  800000.}{14.3\times  200000.}= 0.280\leq 0.9$\\[9pt])",
+      R"($\zeta_c=\frac{0.5f_{c0}A_{c0}}{N}=\frac{0.5\times14.300\times      200000}{     800000.}=     1.788$)",
+      R"($\eta_{ns}=1+\frac{1}{1300(e_0+e_a)/h_0}(\frac{l_c}{h})^2\zeta_c$\\[9pt])",
+      R"(\indent$=1+\frac{1}{1300\times(    500.0+  20.0)/ 460}(\frac{   6000}{ 500})^2\times1.000=1.098$\\[9pt])",
+      R"($e_i=\psi C_m\eta_{ns}e_0+e_a=1.2\times0.925\times1.098\times    500.0+     20.0=    629.4mm$\\[9pt])",
+      R"($l_0/b= 15.00,\ \varphi=0.8950,\ N_{u\perp}=0.9\varphi[\psi_{sc}f_{c0}A_{c0}+f^,_{y0}A^,_{s0}+\alpha_af^,_aA^,_a]$\\[9pt])",
+      R"(\indent$=0.9\times0.8950[1.10\times14.3\times  200000.+360.\times   3040.0+0.9\times215.\times   2850.7]$\\[9pt])",
+  });
+  expect_typesets(s);
 }

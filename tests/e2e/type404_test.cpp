@@ -62,7 +62,8 @@ TEST(Type404, AnglesSuffice) {
       " 既有纵向钢筋面积A’s0=  1520.0mm^2",
       " b=  400mm, h=  500mm, a=   40mm, lc=   3000mm",
       " 既有纵向钢筋面积As0=A’s0=  1520.0mm^2, 轴心压力N=   800.00kN, e0=   400.00mm",
-      " Ac=  200000. mm^2; N=    800.00 kN",
+      // (the existing section under the name the input block states it)
+      " Ac0=  200000. mm^2; N=    800.00 kN",
       " N×e=      525.20≤         773.59kN·m, 所选角钢满足承载力要求！",
   });
   EXPECT_EQ(r.statuses().back(), "Ne=525.20<=773.59,所选角钢满足！");
@@ -133,7 +134,8 @@ TEST(Type404, SeismicScalesTheAxialForceAndKeepsTheEccentricity) {
 // e0 400, lc 5000: lc / i = 5000 / (0.289 x 500) = 34.6 > 34 - 12 x 0.8 =
 // 24.4, the member's own second-order effect counts (GB50010-2010 6.2.3);
 // with N = 0.8 x 800 = 640:
-//   zeta_c = 0.5 fcm A / N = 0.5 x 16.5 x 200000 / 640000 = 2.578 -> 1.0
+//   zeta_c = 0.5 fcm A_c0 / N = 0.5 x 16.5 x 200000 / 640000 = 2.578 -> 1.0
+// (the section under the name the input block states, A_c0 = 400 x 500)
 TEST(Type404, SeismicClassBNamesTheExistingConcreteFcm) {
   Session s;
   PlatedColumn x = column(23, 400);
@@ -141,10 +143,10 @@ TEST(Type404, SeismicClassBNamesTheExistingConcreteFcm) {
   Outcome r = calculate(s, x);
   ASSERT_EQ(r.status, 0) << r.trace;
   const std::string result = s.file(kResult);
-  EXPECT_NE(result.find("; ζc=0.5×Fcm×Ac/N=   2.578; 取ζc=1.0"), std::string::npos) << result;
+  EXPECT_NE(result.find("; ζc=0.5×Fcm×Ac0/N=   2.578; 取ζc=1.0"), std::string::npos) << result;
   EXPECT_EQ(result.find("×Fc×"), std::string::npos) << result;
   const std::string book = s.book("Z1", 404);
-  EXPECT_NE(book.find(R"($\zeta_c=\frac{0.5f_{cm}A_c}{N}=\frac{0.5\times16.500\times)"), std::string::npos) << book;
+  EXPECT_NE(book.find(R"($\zeta_c=\frac{0.5f_{cm}A_{c0}}{N}=\frac{0.5\times16.500\times)"), std::string::npos) << book;
   EXPECT_EQ(book.find("f_c"), std::string::npos) << "fcm named f_c";
   expect_typesets(s);
 }
@@ -236,4 +238,32 @@ TEST(Type404, ThickAnglesTakeTheirThicknessBand) {
       R"(\indent$=        1538.13kN\bullet m$\\[9pt])",
   });
   expect_typesets(s);
+}
+
+// What the angles' and the check's lines substitute is stated with the
+// coefficients (four L75x8, A_p1 1150, a_a 13.5; N 800, e0 400):
+//   A_a = A'_a = 2 A_p1 = 2300 mm2 on each face; h01 = 500 - 40 = 460;
+//   e_a = max(500 / 30, 20) = 20.0 (GB50010-2010 6.2.5); alpha_a 0.9 and
+//   psi_sc 1.10 of the 400 x 500 frame (GB50367-2013 8.2.1);
+//   A_c0 = 400 x 500 = 200000.
+// Across the plane: l0 / b = 7.5, phi 1.0;
+//   0.9 x (1.10 x 14.3 x 200000 + 360 x 3040 + 0.9 x 215 x 4600)
+//   = 0.9 x 5130500 = 4617.45 kN >= 800.
+TEST(Type404, StatesTheAnglesOfAFaceAndTheExistingDepth) {
+  Session s;
+  Outcome r = calculate(s, column(23, 400));
+  ASSERT_EQ(r.status, 0) << r.trace;
+  expect_in_order(s.file(kResult), {
+      " h01=h-as0= 460mm, 附加偏心距ea= 20.0mm",
+      " Ac0=  200000. mm^2; N=    800.00 kN",
+      " 垂直于弯矩作用平面: l0/b=  7.50; φ=1.0000; Nu⊥=0.9φ[ψsc×Fc0×Ac0+Fy0×As0+αa×Fa×Aa]=     4617.45kN",
+  });
+  expect_in_order(s.book("Z1", 404), {
+      R"(\>截面面积：\ $A_{c0}=bh= 200000mm^2$\\)",
+      R"(\hspace{2em}5、新增型钢强度利用系数$\alpha_a=0.9$,\ 型钢构架约束的混凝土承载力提高系数$\psi_{sc}=1.10$\\)",
+      R"(\hspace{3.5em}每侧两根角钢截面积$A_a=2A_{p1}=  2300.mm^2$,\ $A^,_a=  2300.mm^2$\\)",
+      R"(\hspace{3.5em}原柱截面有效高度$h_{01}=h-a_{s0}= 500- 40= 460mm$,\ 附加偏心距$e_a= 20.0mm$\\)",
+      R"(六、计算\\)",
+      R"($l_0/b=  7.50,\ \varphi=1.0000,\ N_{u\perp}=0.9\varphi[\psi_{sc}f_{c0}A_{c0}+f^,_{y0}A^,_{s0}+\alpha_af^,_aA^,_a]$\\[9pt])",
+  });
 }

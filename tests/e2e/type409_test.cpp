@@ -71,7 +71,9 @@ TEST(Type409, DesignsThePlate) {
   });
   expect_in_order(s.file(kResult), {
       " b=  400.; h=  500.; a= 40mm; C30; Fy0=360.MPa; As0= 1520.0; A\"s0= 1520.0mm^2",
-      " e=[α1×Fc0×b×x(h0-0.5x)+F\"y0×A\"s0(h0-a\"s)]/N",
+      // (the existing column's capacity at N names its depth and lever arm
+      // x_u, e_u, as x and e are the plated column's below)
+      " eu=[α1×Fc0×b×xu(h0-0.5xu)+F\"y0×A\"s0(h0-a\"s)]/N",
   });
   for (const char* plain : {"Fy×", "F\"y×", "A\"s(", "×As×", "α1×Fc×"})
     EXPECT_EQ(s.file(kResult).find(plain), std::string::npos) << plain;
@@ -102,7 +104,11 @@ TEST(Type409, DesignsThePlate) {
 //   S = 640000 x 895 - 360 x 1520 x 460 + 360 x 1520 x 40 = 342.98e6,
 //   x = 500 [1 - sqrt(1 - 2 x 342.98e6 / 1.43e9)] = 500 (1 - 0.72132) = 139.3
 //   Asp = (5720 x 139.34 - 640000) / 215 = 730.2 mm2
-// The existing column at 640 kN carries Mum0 = 341.22 kN m < 400.
+// The existing column at 640 kN carries Mum0 = 341.22 kN m < 400, its
+// quantities at N named apart from the plated column's x, e, e_0 and M:
+//   x_u = 640000 / 5720 = 111.89, e_u = (640000 x (460 - 55.94) + 547200
+//   x 420) / 640000 = 763.2, e_0u = 763.2 + 40 - 250 - 20 = 533.2,
+//   M_u = 640000 x 533.16 = 341.22 kN m.
 TEST(Type409, SeismicFactorsTheActionsOnce) {
   Session s;
   PlatedColumn x;
@@ -110,6 +116,8 @@ TEST(Type409, SeismicFactorsTheActionsOnce) {
   Outcome r = calculate(s, x);
   ASSERT_EQ(r.status, 0) << r.trace;
   expect_in_order(s.file(kResult), {
+      // (the entered actions stated before the lines that take 0.8 of them)
+      " N=   800.00kN, Mm=   500.00kN·m, Mn=   300.00kN·m",
       " 抗震设计, 按γRa·S≤R(GB50011-2010 5.4.2)轴力与弯矩同乘γRa: 取N=γRa×N=0.8000×   800.00=   640.00kN",
       " 取Mm=γRa×Mm=0.8000×   500.00=   400.00kN·m",
       " 取Mn=γRa×Mn=0.8000×   300.00=   240.00kN·m",
@@ -118,6 +126,14 @@ TEST(Type409, SeismicFactorsTheActionsOnce) {
   });
   EXPECT_EQ(r.statuses().back(), "大偏心受压, 所需粘钢Asp=730.2mm^2");
   expect_in_order(s.book("Z1", 409), {
+      // (the ratio's strength and section stated before it: f_c0 on the
+      // concrete's line, A_c0 = 400 x 500 = 200000)
+      R"(\>混凝土强度等级：\ C30,\ 轴心抗压强度$f_{c0}=14.3N/mm^2$\\)",
+      R"(\>截面面积：\ $A_{c0}=bh= 200000mm^2$\\)",
+      R"(\hspace{4em}\=\ 轴压比$n=\frac{N}{f_{c0}A_{c0}}=\frac{    800000.}{14.3\times  200000.}=0.280$\\[9pt])",
+      R"($e_{0u}=e_u+a_s-h/2-e_a=  763.2+ 40- 500/2-  20.0=  533.2mm$\\[9pt])",
+      R"($M_u=Ne_{0u}=  640000.\times    533.2=     341219808.=      341.22kN\bullet m$\\[9pt])",
+      R"($M_{m0}=M_u=      341.22kN\bullet m$\\[9pt])",
       // (the factor among the numbers: 0.8 x 500000 / (0.8 x 800) = 625)
       R"(抗震设计,\ $e_0=\gamma_{Ra}M_m/(\gamma_{Ra}N)=0.8000\times500000.00/(0.8000\times   800.00)=     625.0mm$\\[9pt])",
       R"(偏心距$e=e_i+h/2-a_s=    645.0+ 500/2-  40=    855.0mm$\\[9pt])",
@@ -139,8 +155,8 @@ TEST(Type409, SeismicClassBNamesTheExistingConcreteFcm) {
   ASSERT_EQ(r.status, 0) << r.trace;
   const std::string result = s.file(kResult);
   expect_in_order(result, {
-      " x=(N-F\"y0×A\"s0+Fy0×As0)/(α1×Fcm×b)",
-      " e=[α1×Fcm×b×x(h0-0.5x)+F\"y0×A\"s0(h0-a\"s)]/N",
+      " xu=(N-F\"y0×A\"s0+Fy0×As0)/(α1×Fcm×b)",
+      " eu=[α1×Fcm×b×xu(h0-0.5xu)+F\"y0×A\"s0(h0-a\"s)]/N",
       " x=h[1-√(1-2[N(e+a)-F\"y0×A\"s0(h-a\")+Fy0×As0×a]/(α1×Fcm×b×h^2))]=  117.8mm",
       " Asp=[Ne-α1×Fcm×b×x×(h0-x/2)-Fy0×A\"s0(h0-a\")]/(Fsp×a)=  639.8mm^2",
   });
@@ -168,7 +184,8 @@ TEST(Type409, SeismicClassBRatioAtTheOlderAxialStrengthTakes080) {
   ASSERT_EQ(r.status, 0) << r.trace;
   expect_in_order(s.book("Z1", 409), {
       R"(轴压比取原规范轴心抗压强度$f_{ca}=15.0N/mm^2$\\[9pt])",
-      R"(\hspace{4em}\=\ 轴压比$n=\frac{N}{f_{ca}A}=\frac{    480000.}{15.0\times  200000.}=0.160$\\[9pt])",
+      // (the section under the name the input block states it, A_c0 = 400 x 500)
+      R"(\hspace{4em}\=\ 轴压比$n=\frac{N}{f_{ca}A_{c0}}=\frac{    480000.}{15.0\times  200000.}=0.160$\\[9pt])",
       R"(\>抗震设计,\ B类建筑,\ 后续使用所限40年,\ $\gamma_{Ra}=\gamma_{RE}=0.80$\\)",
   });
   expect_in_order(s.file(kResult), {
@@ -246,7 +263,7 @@ TEST(Type409, ExistingColumnSuffices) {
   Outcome r = calculate(s, x);
   ASSERT_EQ(r.status, 0) << r.trace;
   const std::string result = s.file(kResult);
-  EXPECT_NE(result.find("kN·m≥M=      150.00kN·m,不必加固！"), std::string::npos) << result;
+  EXPECT_NE(result.find("kN·m≥Mm=      150.00kN·m,不必加固！"), std::string::npos) << result;
   EXPECT_EQ(result.find("二、柱压弯"), std::string::npos);
   EXPECT_NE(r.statuses().back().find("kN·m≥M=150.00,不必加固！"), std::string::npos) << r.statuses().back();
   expect_typesets(s);

@@ -59,7 +59,7 @@ void book_input(Report& rp, const ReplacedColumnInput& in, const Check& c) {
   rp.book(R"(五、计算系数\\)");
   // (the bars' strengths, the concretes' and their stress block factors
   // under the names the lines substitute)
-  rp.book({R"(\hspace{2em}1、钢筋抗拉、抗压强度$f_y=f^,_y=)", F(c.fy, 4, 0), R"(N/mm^2$\\)"});
+  book_bar_strengths(rp, c.fy);
   rp.book({R"(\hspace{2em}2、混凝土抗压强度$f_{c0}=)", basis::Fstr(c.fc0, 4, 1), R"(N/mm^2$\\)"});
   rp.book({R"(\hspace{3.5em}置换混凝土抗压强度$f_{c}=)", basis::Fstr(c.fc, 4, 1), R"(N/mm^2$\\)"});
   rp.book({R"(\hspace{2em}3、受压区混凝土矩形应力图系数：原混凝土$\alpha_{10}=)", F(c.a10, 4, 2),
@@ -370,8 +370,7 @@ void QOVEN(Report& rp, const std::string& NAME, const ReplacedColumnInput& in) {
   // (6.2.1) (alpha_c 0.8: the dialog does not say the column is propped);
   // the smaller capacity governs, as 112 takes it.
   if (Nu > 0.0f) {
-    const float across = static_cast<float>(basis::perpendicular_capacity(
-        rp, replaced_across_column(rp, in, in.IHN, c.fc, c.fy), static_cast<double>(c.As) + c.Asb, 0.0));
+    const float across = static_cast<float>(replaced_across_capacity(rp, in, in.IHN, c.fc, c.fy));
     basis::across_capped(rp, across, Nu);
     if (across < Nu) brief += ", 取Nu=Nu⊥=" + basis::Ffit(across / 1000.0f, 1, 2) + "kN";
   }

@@ -46,7 +46,7 @@ void book_input(Report& rp, const ReplacedColumnInput& in, float r, float fy, fl
   rp.book({R"(\>荷载偏心距$e_0=M_m/N=)", basis::Ffit(1000.0f * in.XM2 / in.ZL, 9, 1), R"(mm$\\)"});
   rp.book(R"(\end{tabbing})");
   rp.book(R"(五、计算系数\\)");
-  rp.book({R"(\hspace{2em}1、钢筋抗拉、抗压强度$f_y=f^,_y=)", F(fy, 4, 0), R"(N/mm^2$\\)"});
+  book_bar_strengths(rp, fy);
   rp.book({R"(\hspace{2em}2、混凝土抗压强度$f_{c0}=)", basis::Fstr(fc0, 4, 1), R"(N/mm^2$\\)"});
   rp.book({R"(\hspace{3.5em}置换混凝土抗压强度$f_{c}=)", basis::Fstr(fc, 4, 1), R"(N/mm^2$\\)"});
   // GB50010-2010 6.2.6: the stress block factor both sections take
@@ -110,8 +110,7 @@ void QOVEN204(Report& rp, const std::string& NAME, const ReplacedColumnInput& in
     rp.book({"$N_u=", nu0, in_plane ? R"(kN\geq N=)" : "kN<N=", n,
              in_plane ? R"(kN$\\[9pt])" : R"(kN$,\ 原柱承载力不足,\ 需要加固\\[9pt])"});
     rp.result({" Nu=", nu0, in_plane ? "kN≥N=" : "kN<N=", n, in_plane ? "kN" : "kN, 原柱承载力不足, 需要加固"});
-    if (in_plane && !basis::existing_carries_across(rp, in.IB, in.IH, in.LC, in.IC0, fy,
-                                                    static_cast<double>(in.AS) + in.ASB, 1000.0 * N)) {
+    if (in_plane && !existing_carries_across(rp, in, fy, 1000.0 * N)) {
       rp.book(R"(原柱垂直于弯矩作用平面$N_{u\perp}<N$,\ 需要加固！\\[9pt])");
       rp.result(" 原柱垂直于弯矩作用平面Nu⊥<N, 需要加固！");
     } else if (in_plane) {
@@ -197,9 +196,7 @@ void QOVEN204(Report& rp, const std::string& NAME, const ReplacedColumnInput& in
     // and the depth of the bending plane is not given as the answer (its x
     // and Nu stand in the lines above); where no band carries N there, the
     // replacement concrete is too weak and no depth is given.
-    const basis::PerpendicularAxial p = basis::perpendicular_axial(
-        rp, replaced_across_column(rp, in, std::max(x, 0.0f), fc, fy), static_cast<double>(in.AS) + in.ASB, 0.0,
-        1000.0 * N);
+    const basis::PerpendicularAxial p = replaced_across(rp, in, std::max(x, 0.0f), fc, fy, 1000.0 * N);
     // (x <= 2a': the line is the capacity Nu, no depth)
     if (p.carries || answer_book.empty()) {
       if (!answer_book.empty()) rp.book(answer_book);

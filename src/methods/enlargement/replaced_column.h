@@ -47,6 +47,21 @@ const ReplacedColumnType& replaced_column_type(int code);
 basis::PerpendicularColumn replaced_across_column(Report& rp, const ReplacedColumnInput& in, double hn, float fc,
                                                   float fy0);
 
+// The check across the bending plane of that column (basis::
+// perpendicular_axial at N, in N; perpendicular_capacity), with the bars of
+// both faces, A_s + A'_s.
+basis::PerpendicularAxial replaced_across(Report& rp, const ReplacedColumnInput& in, double hn, float fc, float fy0,
+                                          double N);
+double replaced_across_capacity(Report& rp, const ReplacedColumnInput& in, double hn, float fc, float fy0);
+// Whether the existing column of `in` alone (its bars at fy0) carries N
+// (N) across its bending plane (basis::existing_carries_across): its
+// section A_{c0} = b h stated first.
+bool existing_carries_across(Report& rp, const ReplacedColumnInput& in, float fy0, double N);
+
+// Book: the coefficients' line "1、钢筋抗拉、抗压强度" with f_y and f'_y (N/mm2),
+// each under its own name (a chain "f_y=f'_y=" states the first alone).
+void book_bar_strengths(Report& rp, float fy);
+
 // Book: "四、输入信息" and the block "1、原构件信息" of the existing column
 // (section, bars, concrete, effective length), which both types write.
 void book_existing_column(Report& rp, const ReplacedColumnInput& in);

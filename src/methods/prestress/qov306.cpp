@@ -23,7 +23,7 @@ void QOV306(Report& rp, const std::string& NAME, const StrutColumn& in) {
 
   strut_book_head(rp, 306, NAME, "单侧型钢预应力撑杆加固偏心受压柱设计",
                   book::ColumnFigure::TopAngles, b, h);
-  strut_input(rp, in, R"(\>受拉、受压钢筋截面积：\ $A_{s0}=A^,_{s0}=)");
+  strut_input(rp, in, R"(\>受拉、受压钢筋截面积：\ $A_{s0}=)", true);
   rp.book({R"(\>轴向压力$N=)", F(in.ZL, 9, 2), R"(kN$\\)"});
   rp.book({R"(\>弯矩设计值$ M_m=)", F(in.XM2, 12, 2), R"(kN\bullet m$\\)"});
   rp.book({R"(\>弯矩设计值$ M_n=)", F(in.XM1, 12, 2), R"(kN\bullet m$\\)"});

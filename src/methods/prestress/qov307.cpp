@@ -24,7 +24,7 @@ void QOV307(Report& rp, const std::string& NAME, const StrutColumn& in) {
 
   strut_book_head(rp, 307, NAME, "单侧型钢预应力撑杆加固偏压排架柱复核",
                   book::ColumnFigure::TopAngles, b, h);
-  strut_input(rp, in, R"(\>受拉、受压钢筋截面积：\ $A_{s0}=A^,_{s0}=)");
+  strut_input(rp, in, R"(\>受拉、受压钢筋截面积：\ $A_{s0}=)", true);
   rp.book({R"(\>轴向压力$N=)", F(in.ZL, 9, 2), R"(kN$\\)"});
   rp.book({R"(\>弯矩设计值$ M=)", F(in.XM2, 12, 2), R"(kN\bullet m$\\)"});
   rp.book(R"(\end{tabbing})");

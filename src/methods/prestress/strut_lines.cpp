@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "basis/bar_names.h"
 #include "basis/eccentric_branch_lines.h"
 #include "basis/eccentric_branches.h"
 #include "basis/equal_angles.h"
@@ -33,7 +34,7 @@ void strut_book_head(Report& rp, int code, const std::string& name, const char* 
   book::TEXFIGCG(rp, figure, 4, b, h);
 }
 
-void strut_input(Report& rp, const StrutColumn& in, const char* bars) {
+void strut_input(Report& rp, const StrutColumn& in, const char* bars, bool faces) {
   const bool lateral = in.KEY == 1;
   rp.book(R"(四、输入信息\\)");
   rp.book(R"(1、原构件信息\\)");
@@ -42,7 +43,8 @@ void strut_input(Report& rp, const StrutColumn& in, const char* bars) {
   rp.book({R"(\>截面高度：  \ $h=)", I(in.IH, 4), R"(mm$\\)"});
   rp.book({R"(\>混凝土强度等级：\ C)", I(in.IC0, 2), R"(\\)"});
   rp.book({R"(\>钢筋强度等级：  \ )", basis::bar_grade_name(in.IS0), R"(\\)"});
-  rp.book({bars, F(in.AS0, 7, 1), R"(mm^2$\\)"});
+  rp.book({bars, F(in.AS0, 7, 1), faces ? line({R"(mm^2$,\ $A^,_{s0}=)", F(in.AS0, 7, 1)}) : std::string(),
+           R"(mm^2$\\)"});
   rp.book({R"(\>柱计算长度：\ $l_0=)", I(in.LC, 7), R"(mm$\\)"});
   // (what the column's lines substitute: its area A_c0 = b h, and for an
   // eccentric one its covers, h_0, the length l_c of its second-order effect
@@ -288,7 +290,12 @@ float required_bars(Report& rp, float N01, float ei, int h, int as, float alpha1
     // GB50010-2010 6.2.17 with x < 2a's: moments about the compression bars,
     // N01 e' = f'y As (h0 - a's), e' = ei - h/2 + a's.
     const double ep = basis::eccentricity_about_compression_bars(ei, h, as);
-    basis::lines::below_twice_cover_lines(rp, x, 2 * as, ei, h, as, ep);
+    {
+      // (the compression bars' cover under the name the input states it)
+      static const basis::SymbolNames kCover{{{"a^,", "a^,_s"}}, {{"2a\"", "2a\"s"}, {"a\"", "a\"s"}}};
+      basis::NamedReport named(rp, basis::BarNames::plain, &kCover);
+      basis::lines::below_twice_cover_lines(named, x, 2 * as, ei, h, as, ep);
+    }
     const float As = static_cast<float>(basis::area_about_compression_bars(N01, ep, 0.0, fy0, h0 - as));
     rp.book(R"($A^,_s=A_s=\frac{N_{01}e^,}{f_{y0}(h_0-a^,_s)}$\\[9pt])");
     rp.book({R"(\indent$=\frac{)", F(N01, 10, 0), R"(\times)", basis::Ffit(ep, 7, 1), "}{", F(fy0, 4, 0),

@@ -30,8 +30,10 @@ void strut_book_head(Report& rp, int code, const std::string& name, const char* 
 //信息" (its tabbing left open after the non-seismic line for the loads),
 // and the result file's lines of b, h, l0, the method, sigma'p, the
 // non-seismic design and A's0. `bars` is the book line of the bar area up to
-// its value.
-void strut_input(Report& rp, const StrutColumn& in, const char* bars);
+// its value; `faces`, the bars of an eccentric column, As0 = A's0 at each
+// face: after it the compression face's "A'_{s0}=" with the value again
+// (each face's bars under its own name).
+void strut_input(Report& rp, const StrutColumn& in, const char* bars, bool faces = false);
 
 // The strength of the strut's angles: f'py and the yield fy of its steel
 // class in.IQH by the leg thickness of its angle in.ISS (GB50017-2017 table

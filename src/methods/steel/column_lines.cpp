@@ -55,13 +55,15 @@ std::string each_name(const std::string& names, const std::string& value) {
 }  // namespace
 
 void book_existing_column(Report& rp, const EccentricColumn& x, const char* bar_label,
-                          const char* distance, bool symmetric_bars) {
+                          const char* distance, bool symmetric_bars, float fc0) {
   rp.book(R"(四、输入信息\\)");
   rp.book(R"(1、原构件信息\\)");
   rp.book(R"(\begin{tabbing})");
   rp.book({R"(\hspace{4em}\=\ 截面宽度：\ $b=)", I(x.b, 4), R"(mm$\\)"});
   rp.book({R"(\>截面高度：  \ $h=)", I(x.h, 4), R"(mm$\\)"});
-  rp.book({R"(\>混凝土强度等级：\ C)", I(x.fcu, 2), R"(\\)"});
+  rp.book({R"(\>混凝土强度等级：\ C)", I(x.fcu, 2),
+           fc0 > 0.0f ? line({R"(,\ 轴心抗压强度$f_{c0}=)", basis::Fstr(fc0, 4, 1), R"(N/mm^2$)"}) : std::string(),
+           R"(\\)"});
   rp.book({R"(\>)", bar_label, R"(：  \ )", basis::bar_grade_name(x.bar), R"(\\)"});
   if (symmetric_bars) {
     rp.book({R"(\>纵向钢筋截面积：\ )", each_name("A_{s0}=A^,_{s0}", line({F(x.As0, 7, 1), "mm^2"})), R"(\\)"});
@@ -71,7 +73,22 @@ void book_existing_column(Report& rp, const EccentricColumn& x, const char* bar_
   }
   rp.book({R"(\>纵向钢筋合力点至砼近边距离：\ )", each_name(distance, line({I(x.a, 3), "mm"})), R"(\\)"});
   rp.book({R"(\>柱计算长度：\ $l_c=)", I(x.lc, 7), R"(mm$\\)"});
+  // (the section's area, under the name the axial-load ratio, zeta_c and
+  // the check across the bending plane substitute)
+  rp.book({R"(\>截面面积：\ $A_{c0}=bh=)", basis::Ifit(static_cast<long long>(x.b) * x.h, 7), R"(mm^2$\\)"});
   rp.book(R"(\end{tabbing})");
+}
+
+void book_frame_coefficients(Report& rp, int b, int h) {
+  // GB50367-2013 8.2.1, 8.2.2: the angles' strength factor alpha_a and the
+  // frame's psi_sc on the existing concrete (basis::steel_frame_confinement)
+  rp.book({R"(\hspace{2em}5、新增型钢强度利用系数$\alpha_a=0.9$,\ 型钢构架约束的混凝土承载力提高系数$\psi_{sc}=)",
+           F(basis::steel_frame_confinement(b, h), 4, 2), R"($\\)"});
+}
+
+const basis::SymbolNames& gross_ratio_names() {
+  static const basis::SymbolNames names{{{"A}=", "A_{c0}}="}}, {}};
+  return names;
 }
 
 void book_steel_grade(Report& rp, int steel) {

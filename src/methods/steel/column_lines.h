@@ -5,6 +5,7 @@
 #pragma once
 #include <string>
 
+#include "basis/bar_names.h"
 #include "basis/perpendicular_axial.h"
 #include "basis/second_order.h"
 #include "methods/steel/gpdlg403.h"
@@ -60,8 +61,20 @@ basis::ExistingConcrete existing_concrete(const ColumnMaterials& m);
 //   bar_label  "钢筋强度等级" (403) or "纵筋强度等级"
 //   distance   the bars' distance as the book names it ("a_{s0}=a^,_{s0}" or "a_{s}=a^,_{s}")
 //   bars       the area line (symmetric bars; 410 writes its own)
+//   fc0        the existing concrete's axial strength f_{c0} stated on the
+//              grade's line where the seismic block's axial-load ratio
+//              substitutes it before the coefficients state it (0: not)
 void book_existing_column(Report& rp, const EccentricColumn& x, const char* bar_label,
-                          const char* distance, bool symmetric_bars = true);
+                          const char* distance, bool symmetric_bars = true, float fc0 = 0);
+// The coefficients' line "5、" of an outer-bonded steel frame (403, 404):
+// the angles' strength factor alpha_a = 0.9 and psi_sc of the b x h
+// section, the names GB50367-2013 (8.2.1), (8.2.2) substitute.
+void book_frame_coefficients(Report& rp, int b, int h);
+// The axial-load ratio's line of the seismic factors (basis::DEFGRA,
+// DEFGRA403: "n=N/(f_cA)") with the section under the name the input block
+// states it, A_{c0} (through a basis::NamedReport).
+const basis::SymbolNames& gross_ratio_names();
+
 // The steel-grade line of block "2、加固信息" (Q355 for class 2, as the list
 // name it), inside its tabbing.
 void book_steel_grade(Report& rp, int steel);

@@ -74,11 +74,16 @@ void QOV403(Report& rp, const std::string& NAME, const EccentricColumn& in) {
                  "粘角钢加固偏压柱正截面承载力设计");
   book::TEXFIGCG(rp, book::ColumnFigure::CornerAngles, 4, b, h);
 
-  book_existing_column(rp, in, "钢筋强度等级", "a_{s0}=a^,_{s0}");
+  // (f_{c0} on the grade's line where the seismic block's axial-load ratio
+  // substitutes it)
+  book_existing_column(rp, in, "钢筋强度等级", "a_{s0}=a^,_{s0}", true, seismic && !m.older ? fc : 0.0f);
   rp.book(R"(2、加固信息\\)");
   rp.book(R"(\begin{tabbing})");
   book_steel_grade(rp, in.steel);
-  rp.book({R"(\>假设的型钢重心至截面邻近边缘的距离：\ $a_a=)", I(aa, 3), R"(mm$\\)"});
+  // (the compression angles' distance under its own name, as the area's
+  // formula substitutes it)
+  rp.book({R"(\>假设的型钢重心至截面邻近边缘的距离：\ $a_a=)", I(aa, 3), R"(mm$,\ $a^,_a=)", I(aa, 3),
+           R"(mm$\\)"});
   rp.book(R"(\end{tabbing})");
   book_moments(rp, N, Mm, Mn);
   rp.result({" 既有纵向钢筋面积A’s0=", F(As, 8, 1), "mm^2"});
@@ -86,13 +91,17 @@ void QOV403(Report& rp, const std::string& NAME, const EccentricColumn& in) {
   // (the ratio, an axial quantity, at the older code's axial fca in A and
   // B, stated; else at fc0)
   const RatioStrength axial = axial_ratio_strength(rp, m.older, m.fca, fc, fc_name, "Fc0");
-  DEFGRA403(rp, in.seismic, in.labc, fb, fh, axial.fc, N, in.gre, gra, axial.tex, axial.text);
+  {
+    basis::NamedReport gross(rp, BarNames::plain, &gross_ratio_names());
+    DEFGRA403(gross, in.seismic, in.labc, fb, fh, axial.fc, N, in.gre, gra, axial.tex, axial.text);
+  }
   rp.result({" b=", I(b, 5), "mm, h=", I(h, 5), "mm, a=", I(as, 5), "mm, lc=", I(in.lc, 7), "mm"});
   rp.result({" 既有混凝土C", I(in.fcu, 2), m.older ? "; Fcm=" : "; Fc0=", basis::Fstr(fc, 4, 1), "; Fy0=", F(fy, 4, 0),
              "MPa; Lo=", I(in.lc, 7), "mm"});
   rp.result({" 既有纵向钢筋面积As0=A’s0=", F(As, 8, 1), "mm^2, 轴心压力N=", F(N, 9, 2), "kN, M2=", F(Mm, 11, 2),
              "kN·m"});
   book_column_coefficients(rp, m, "角钢", "f_a=f^,_a");
+  book_frame_coefficients(rp, b, h);
 
   rp.book(R"(六、计算\\)");
   if (seismic) {
@@ -112,6 +121,9 @@ void QOV403(Report& rp, const std::string& NAME, const EccentricColumn& in) {
     const std::string e0_line = line({R"($e_0=\frac{M_m}{N}=\frac{)", basis::Fline(Mm, 12, 3, 1.0e6f / Nn, e0, 1), R"(\times10^6}{)",
                                       basis::Fline(Nn, 9, 0, e0 / Nn, e0, 1), "}=", F(e0, 7, 1), R"(mm$\\[9pt])"});
     rp.book(e0_line);
+    // (the eccentricity the second-order steps substitute, in the result
+    // file too)
+    rp.result({" e0=Mm/N=", F(e0, 7, 1), "mm"});
     // Capacity of the existing column (GB50010-2010 6.2.17).
     const float ratio = Mn / Mm;
     float e0k = e0, Mu0 = 0;
@@ -122,10 +134,13 @@ void QOV403(Report& rp, const std::string& NAME, const EccentricColumn& in) {
     // its own e, e_i, e', x and moment M = N e_{0u}, the existing column's
     // capacity at N, e_u, e_{iu}, e'_u, x_u and M_u, as e, e_i, e', x and M
     // are the strengthened column's and the action's below; the action
-    // gamma_Ra M of its seismic line keeps its name)
+    // gamma_Ra M of its seismic line keeps its name; its zeta_c, held at 1
+    // where it is more, zeta_{cu}, as the design works its own zeta_c again
+    // below; the section's area A_{c0}, as the input block states it)
     static const basis::SymbolNames kExisting{
         {{"h_0", "h_{01}"}, {"e_0", "e_{0u}"}, {"e_i", "e_{iu}"}, {"e^,", "e^,_u"}, {"e", "e_u"}, {"x", "x_u"},
-         {"\\gamma_{Ra}M", "\\gamma_{Ra}M"}, {"M", "M_u"}, {"a_s", "a_{s0}"}, {"a^,_s", "a^,_{s0}"}},
+         {"\\gamma_{Ra}M", "\\gamma_{Ra}M"}, {"M", "M_u"}, {"a_s", "a_{s0}"}, {"a^,_s", "a^,_{s0}"},
+         {"\\zeta_c", "\\zeta_{cu}"}, {"A", "A_{c0}"}},
         {{"h0", "h01"}, {"e0", "e0u"}, {"e", "eu"}, {"x", "xu"}, {"0.5x", "0.5xu"}, {"M", "Mu"}, {"a\"s", "a\"0"}}};
     RCENM(rp, as, b, h, in.fcu, in.bar, in.seismic, As, As, e0k, N, in.labc, in.lc, ratio, flag, Mu0,
           m.older ? BarNames::existing0_fcm : BarNames::existing0_fc0, kExisting, gra);
@@ -136,8 +151,10 @@ void QOV403(Report& rp, const std::string& NAME, const EccentricColumn& in) {
     // the bending plane asking none of them. (Its capacity, N, written
     // where it is worked.)
     std::optional<double> existing_across;
-    if (in_plane)
-      existing_across = basis::existing_capacity_across(rp, b, h, in.lc, in.fcu, fy, 2.0 * As, existing_concrete(m));
+    if (in_plane) {
+      existing_across =
+          basis::existing_capacity_across(rp, b, h, in.lc, in.fcu, fy, 2.0 * As, existing_concrete(m));
+    }
     const bool across_too = !existing_across || *existing_across >= Nn;
     // (what it is compared with, where it holds: N, gamma_Ra N under seismic design)
     if (existing_across && across_too)
@@ -158,13 +175,17 @@ void QOV403(Report& rp, const std::string& NAME, const EccentricColumn& in) {
     rp.book(R"(二、柱压弯承载力加固设计\\[9pt])");
     rp.book(e0_line);
     rp.book(R"(1、确定是否考虑二阶效应\\[9pt])");
-    rp.result({" Ac=", F(fb * fh, 9, 0), " mm^2; N=", F(N, 10, 2), " kN"});
+    rp.result({" Ac0=", F(fb * fh, 9, 0), " mm^2; N=", F(N, 10, 2), " kN"});
     // GB50010-2010 6.2.3, 6.2.4 with psi = 1.2 of a symmetric jacket
     // (GB50367-2013 5.4.3).
     // (the axial-load ratio of 6.2.3 that of the entered N: gamma_Ra N over
     // gamma_Ra fc A)
     SecondOrderMethod how = column_second_order(m);
     how.load_factor = gra;
+    // (the existing section's concrete and area as the coefficients and
+    // the input block state them)
+    if (!m.older) how.strength = "f_{c0}", how.strength_text = "Fc0";
+    how.area = "A_{c0}", how.area_text = "Ac0";
     float Cm = 1.0f, ei = 0, eta = 1.0f;
     if (std::string stop = ISDEFL(rp, how, as, b, h, in.lc, 1, fc, e0, ratio, N, Cm, ei, eta);
         !stop.empty())
@@ -214,9 +235,10 @@ void QOV403(Report& rp, const std::string& NAME, const EccentricColumn& in) {
       // check where that was worked)
       c.concrete.stated = existing_across.has_value();
       const double Asp = 2.0 * std::max(Aa_face, 0.0f);
-      const basis::PerpendicularAxial p = existing_across && Asp == 0.0 && c.psi_sc == 1.0f
-                                              ? basis::perpendicular_axial_written(to, c, 2.0 * As, *existing_across, Nn)
-                                              : basis::perpendicular_axial(to, c, 2.0 * As, Asp, Nn);
+      const basis::PerpendicularAxial p =
+          existing_across && Asp == 0.0 && c.psi_sc == 1.0f
+              ? basis::perpendicular_axial_written(to, c, 2.0 * As, *existing_across, Nn)
+              : basis::perpendicular_axial(to, c, 2.0 * As, Asp, Nn);
       return p.carries ? 0.0 : 0.5 * p.need;
     };
     std::string kind;

@@ -50,7 +50,7 @@ void QOV404(Report& rp, const std::string& NAME, const EccentricColumn& in) {
   book::TEXHEAD2(rp, year, month, day, 404, book::Standards::Strengthening, NAME,
                  "粘角钢加固偏压柱正截面承载力复核");
   book::TEXFIGCG(rp, book::ColumnFigure::CornerAngles, 4, b, h);
-  book_existing_column(rp, in, "纵筋强度等级", "a_{s0}=a^,_{s0}=a^,");
+  book_existing_column(rp, in, "纵筋强度等级", "a_{s0}=a^,_{s0}=a^,", true, seismic && !m.older ? m.fc : 0.0f);
   rp.book(R"(2、加固信息\\)");
   rp.book(R"(\begin{tabbing})");
   book_steel_grade(rp, in.steel);
@@ -73,8 +73,11 @@ void QOV404(Report& rp, const std::string& NAME, const EccentricColumn& in) {
     float gra = 1.0f;
     // (the axial ratio, an axial quantity, at the older code's axial fca in
     // A and B, stated; else at fc)
-    const RatioStrength axial = axial_ratio_strength(rp, m.older, m.fca, fc, "f_c");
-    DEFGRA(rp, in.seismic, in.labc, fb, fh, axial.fc, N, gra, axial.tex);
+    const RatioStrength axial = axial_ratio_strength(rp, m.older, m.fca, fc, fc_name);
+    {
+      basis::NamedReport gross(rp, BarNames::plain, &gross_ratio_names());
+      DEFGRA(gross, in.seismic, in.labc, fb, fh, axial.fc, N, gra, axial.tex);
+    }
     rp.result({" 既有纵向钢筋面积A’s0=", F(As, 8, 1), "mm^2"});
     rp.result({" b=", I(b, 5), "mm, h=", I(h, 5), "mm, a=", I(as, 5), "mm, lc=", I(in.lc, 7), "mm"});
     rp.result({" 既有混凝土C", I(in.fcu, 2), m.older ? "; Fcm=" + basis::Fstr(fc, 4, 1) : std::string(), "; Fy0=",
@@ -82,9 +85,19 @@ void QOV404(Report& rp, const std::string& NAME, const EccentricColumn& in) {
     rp.result({" 既有纵向钢筋面积As0=A’s0=", F(As, 8, 1), "mm^2, 轴心压力N=", F(N, 9, 2), "kN, e0=", F(in.e0, 9, 2),
                "mm"});
     book_column_coefficients(rp, m, "角钢", "f_a=f^,_a");
+    book_frame_coefficients(rp, b, h);
     rp.book({R"(\hspace{3.5em}角钢重心距离截面肢内侧距离$a_{a}=)", F(aa, 5, 1), R"(mm$,\ $a^,_{a}=)", F(aa, 5, 1),
              R"(mm$\\)"});
     rp.book({R"(\hspace{3.5em}加固后截面高度$h_0=h-a_{a}=)", I(h, 4), "-", F(aa, 5, 1), "=", F(h0, 7, 1), R"(mm$\\)"});
+    // (the angles of a face, two of A_{p1}, under the names the lines
+    // substitute)
+    rp.book({R"(\hspace{3.5em}每侧两根角钢截面积$A_a=2A_{p1}=)", F(Aa, 7, 0), R"(mm^2$,\ $A^,_a=)", F(Aa, 7, 0),
+             R"(mm^2$\\)"});
+    // (the depth to the existing bars and the additional eccentricity
+    // GB50010-2010 6.2.5, as the lines below substitute them)
+    rp.book({R"(\hspace{3.5em}原柱截面有效高度$h_{01}=h-a_{s0}=)", I(h, 4), "-", I(as, 3), "=", I(h01, 4),
+             R"(mm$,\ 附加偏心距$e_a=)", F(basis::additional_eccentricity(fh), 5, 1), R"(mm$\\)"});
+    rp.result({" h01=h-as0=", I(h01, 4), "mm, 附加偏心距ea=", F(basis::additional_eccentricity(fh), 5, 1), "mm"});
 
     rp.book(R"(六、计算\\)");
     const float e0 = in.e0;
@@ -94,11 +107,15 @@ void QOV404(Report& rp, const std::string& NAME, const EccentricColumn& in) {
       N = basis::apply_seismic_section_rule_e0(rp, gra, N, e0);
     }
     rp.book(R"(1、确定是否考虑二阶效应\\)");
-    rp.result({" Ac=", F(fb * fh, 9, 0), " mm^2; N=", F(N, 10, 2), " kN"});
+    rp.result({" Ac0=", F(fb * fh, 9, 0), " mm^2; N=", F(N, 10, 2), " kN"});
     // (the axial-load ratio of 6.2.3 that of the entered N: gamma_Ra N over
     // gamma_Ra fc A)
     SecondOrderMethod how = column_second_order(m);
     how.load_factor = gra;
+    // (the existing section's concrete and area as the coefficients and
+    // the input block state them)
+    if (!m.older) how.strength = "f_{c0}", how.strength_text = "Fc0";
+    how.area = "A_{c0}", how.area_text = "Ac0";
     float Cm = 1.0f, ei = 0, eta = 1.0f;
     if (std::string stop = ISDEFL(rp, how, as, b, h, in.lc, 1, fc, e0, ratio, N, Cm, ei, eta);
         !stop.empty())

@@ -46,7 +46,7 @@ void QOVC409(Report& rp, const std::string& NAME, const EccentricColumn& in) {
                  "粘钢板法加固偏压柱正截面承载力设计");
   book::TEXFIGCG(rp, book::ColumnFigure::TensionPlate, 4, b, h);
 
-  book_existing_column(rp, in, "纵筋强度等级", "a_{s}=a^,_{s}");
+  book_existing_column(rp, in, "纵筋强度等级", "a_{s}=a^,_{s}", true, seismic && !m.older ? fc : 0.0f);
   rp.book(R"(2、加固信息\\)");
   rp.book(R"(\begin{tabbing})");
   book_steel_grade(rp, in.steel);
@@ -56,13 +56,21 @@ void QOVC409(Report& rp, const std::string& NAME, const EccentricColumn& in) {
   float gra = 1.0f;
   // (the ratio, an axial quantity, at the older code's axial fca in A and
   // B, stated; else at fc)
-  const RatioStrength axial = axial_ratio_strength(rp, m.older, m.fca, fc, "f_c");
-  DEFGRA(rp, in.seismic, in.labc, fb, fh, axial.fc, N, gra, axial.tex);
+  // (the ratio's strength and section under the names the coefficients and
+  // the input block state them)
+  const RatioStrength axial = axial_ratio_strength(rp, m.older, m.fca, fc, m.older ? "f_{cm}" : "f_{c0}");
+  {
+    basis::NamedReport gross(rp, BarNames::plain, &gross_ratio_names());
+    DEFGRA(gross, in.seismic, in.labc, fb, fh, axial.fc, N, gra, axial.tex);
+  }
   book_column_coefficients(rp, m, "钢板", "f_{sp}");
   rp.book(R"(六、计算\\)");
   if (seismic) {
     // gamma_Ra S <= R (GB50011-2010 5.4.2): N and the moments times gamma_Ra
     // together; the existing column and the plate follow the static formulas.
+    // (the entered actions stated in the result file before the lines that
+    // take gamma_Ra times them, as the book's load block states them)
+    rp.result({" N=", F(N, 9, 2), "kN, Mm=", F(Mm, 9, 2), "kN·m, Mn=", F(Mn, 9, 2), "kN·m"});
     const basis::SectionActions s = basis::apply_seismic_section_rule(rp, gra, {N, Mm, Mn});
     N = s.N, Mm = s.Mm, Mn = s.Mn;
   }
@@ -73,8 +81,19 @@ void QOVC409(Report& rp, const std::string& NAME, const EccentricColumn& in) {
     float e0 = 1000.0f * Mm / N, Mu0 = 0;
     int flag = 0;
     const float ratio = Mn / Mm;
-    // (under the names this book gives the existing bars and concrete)
-    RCENM(rp, as, b, h, in.fcu, in.bar, in.seismic, As, As, e0, N, in.labc, in.lc, ratio, flag, Mu0, kBars, {}, gra);
+    // (under the names this book gives the existing bars and concrete; its
+    // own e, e_0, e_i, e', x, zeta_c and moment M, the existing column's
+    // capacity at N, e_u, e_{0u}, e_{iu}, e'_u, x_u, zeta_{cu} and M_u, as e,
+    // e_0, x, zeta_c and M are the plated column's and the action's below;
+    // the section's area A_{c0}, as the input block states it. In the
+    // result file e, x and M likewise; its e0 stays, the eccentricity its
+    // lines do not state)
+    static const basis::SymbolNames kExisting{
+        {{"e_0", "e_{0u}"}, {"e_i", "e_{iu}"}, {"e^,", "e^,_u"}, {"e", "e_u"}, {"x", "x_u"},
+         {"\\gamma_{Ra}M", "\\gamma_{Ra}M"}, {"M", "M_u"}, {"\\zeta_c", "\\zeta_{cu}"}, {"A", "A_{c0}"}},
+        {{"e", "eu"}, {"x", "xu"}, {"0.5x", "0.5xu"}, {"M", "Mu"}}};
+    RCENM(rp, as, b, h, in.fcu, in.bar, in.seismic, As, As, e0, N, in.labc, in.lc, ratio, flag, Mu0, kBars, kExisting,
+          gra);
     Mu0 /= 1.0e6f;
     // "不必加固" only where the existing column carries N across the bending
     // plane as well (GB50010-2010 6.2.17); a plate on the tension face adds
@@ -87,9 +106,10 @@ void QOVC409(Report& rp, const std::string& NAME, const EccentricColumn& in) {
       return line({"Mum0=", F(Mu0, 12, 2), "kN·m≥M=", F(Mm, 12, 2), ", Nu⊥<N, 不能用此法加固！"});
     }
     if (Mm <= Mu0) {
-      rp.book({R"(原柱压弯承载力$M_{um0}=)", F(Mu0, 12, 2), R"(kN\bullet m\geq M=)", F(Mm, 12, 2),
+      // (the end moment it is compared with, M_m, as where it falls short)
+      rp.book({R"(原柱压弯承载力$M_{um0}=)", F(Mu0, 12, 2), R"(kN\bullet m\geq M_m=)", F(Mm, 12, 2),
                R"(kN\bullet m,$不必加固！\\)"});
-      rp.result({" 原柱压弯承载力Mum0=", F(Mu0, 12, 2), "kN·m≥M=", F(Mm, 12, 2), "kN·m,不必加固！"});
+      rp.result({" 原柱压弯承载力Mum0=", F(Mu0, 12, 2), "kN·m≥Mm=", F(Mm, 12, 2), "kN·m,不必加固！"});
       return line({"Mum0=", F(Mu0, 12, 2), "kN·m≥M=", F(Mm, 12, 2), ",不必加固！"});
     }
     basis::write_in_plane_short(rp, Mu0, Mm, {.Mu_tex = "M_{um0}", .Mu = "Mum0", .M_tex = " M_m", .M = "Mm"});
@@ -140,9 +160,10 @@ void QOVC409(Report& rp, const std::string& NAME, const EccentricColumn& in) {
     // GB50010-2010 (6.2.4-1): Cm eta_ns below 1.0 is taken as 1.0, M not
     // below the larger end moment.
     if (so.counts && Cm * eta < 1.0f) {
+      // (M held at M_m with "取": the line above worked it as Cm eta_ns M_m)
       M = Mm;
-      rp.book({R"($C_m\eta_{ns}<1.0$,\ 取$C_m\eta_{ns}=1.0$,\ $M=M_m=)", F(M, 9, 2), R"(kN\bullet m$\\[9pt])"});
-      rp.result({" Cm×ηns<1.0, 取Cm×ηns=1.0, M=Mm=", F(M, 9, 2), "kN·m"});
+      rp.book({R"($C_m\eta_{ns}<1.0$,\ 取$C_m\eta_{ns}=1.0$,\ 取$M=M_m=)", F(M, 9, 2), R"(kN\bullet m$\\[9pt])"});
+      rp.result({" Cm×ηns<1.0, 取Cm×ηns=1.0, 取M=Mm=", F(M, 9, 2), "kN·m"});
     }
     e0 = 1000.0f * M / N;
     rp.book({R"($e_0=\frac{M}{N}=\frac{)", basis::Fline(1000.0f * M, 12, 0, 1.0f / N, e0, 1), "}{", basis::Fline(N, 9, 2, e0 / N, e0, 1), "}=", basis::Ffit(e0, 6, 1),
