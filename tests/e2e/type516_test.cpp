@@ -249,9 +249,15 @@ INSTANTIATE_TEST_SUITE_P(
         Stop{"StripsCannotGiveTheRatio517", 517, "set 1007 9\n",
              " sf<0, 纤维条带连续粘贴也不能满足需要的体积配箍率！",
              "sf<0, 纤维条带连续粘贴也不能满足需要的体积配箍率！"},
-        // Arc-shaped faces with rc 700: the chord 400 - 0.594 x 700 < 0.
+        // Arc-shaped faces with rc 700 on the 400 square, and 201: a corner
+        // radius past half the smaller side (200) leaves no rectangle to
+        // round, refused before the section's area (400 x 400 - (4 - pi) x
+        // 700^2 = -260584 was printed first, and 201 was calculated on).
         Stop{"ArcsWithoutChord517", 517, "choose 1039 2\nset 1090 700\n",
-             " 倒角半径rc=  700mm过大，弦长b-0.594rc或h-0.594rc≤0，不能圆弧化处理！",
+             " 倒角半径rc=  700mm过大，大于截面短边的一半，不能圆弧化处理！",
+             "倒角半径过大，不能圆弧化处理，无法计算！"},
+        Stop{"CornerRadiusPastHalfTheSide517", 517, "choose 1039 2\nset 1090 201\n",
+             " 倒角半径rc=  201mm过大，大于截面短边的一半，不能圆弧化处理！",
              "倒角半径过大，不能圆弧化处理，无法计算！"}),
     [](const ::testing::TestParamInfo<Stop>& i) { return std::string(i.param.name); });
 

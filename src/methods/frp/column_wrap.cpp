@@ -1,5 +1,6 @@
 #include "methods/frp/column_wrap.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "basis/stability.h"
@@ -48,20 +49,24 @@ void WRITEXW50608(Report& rp, const int& kind, std::string& designation, float& 
 
 bool CALAC(Report& rp, const int& b, const int& h, const int& rc, float& Ac, float& u) {
   const float r = static_cast<float>(rc);
+  // The refusal before any line of the section: a corner radius past half
+  // the smaller side leaves no rectangle to round (its area b h - (4 - pi)
+  // rc^2 printed short of zero, or a chord b - 0.594 rc of nothing).
+  if (2 * rc > std::min(b, h)) {
+    rp.result({" 倒角半径rc=", I(rc, 5), "mm过大，大于截面短边的一半，不能圆弧化处理！"});
+    rp.book({R"(倒角半径$r_c=)", I(rc, 5), R"(mm$过大，大于截面短边的一半，不能圆弧化处理！\\[9pt])"});
+    return false;
+  }
+  // (within half the smaller side the chords b - 0.594 rc, h - 0.594 rc
+  // stay above 0.7 of the side)
+  const float bx = static_cast<float>(b) - 0.594f * r;
+  const float by = static_cast<float>(h) - 0.594f * r;
   const float A1 = basis::chamfered_column_area(b, h, rc);
   // (the corner radius rc stated before the area substitutes it)
   rp.result({" 倒角半径rc=", I(rc, 3), "mm, 倒角后截面积A1=b×h-(4-π)rc^2=", I(b, 5), "×", I(h, 5), "-(4-π)×", I(rc, 3), "^2=",
              basis::Ffit(A1, 9, 1), "mm^2"});
   rp.book({R"(倒角后截面积$A_1=bh-(4-\pi)r_c^2=)", I(b, 5), R"(\times)", I(h, 5), R"(-(4-\pi)\times)",
            I(rc, 3), "^2=", basis::Ffit(A1, 9, 1), R"(mm^2$\\[9pt])"});
-  const float bx = static_cast<float>(b) - 0.594f * r;
-  const float by = static_cast<float>(h) - 0.594f * r;
-  if (!(bx > 0.0f) || !(by > 0.0f)) {
-    // The chord of an arc is gone: the corner radius eats a whole face.
-    rp.result({" 倒角半径rc=", I(rc, 5), "mm过大，弦长b-0.594rc或h-0.594rc≤0，不能圆弧化处理！"});
-    rp.book({R"(倒角半径$r_c=)", I(rc, 5), R"(mm$过大，弦长$b-0.594r_c$或$h-0.594r_c\leq 0$，不能圆弧化处理！\\[9pt])"});
-    return false;
-  }
   // Top and bottom arcs over the width, left and right over the height.
   const float hx = 0.05f * bx;
   const float Ry = (4.0f * hx * hx + bx * bx) / (8.0f * hx);
