@@ -146,10 +146,13 @@ Capacity capacity_with_records(Report& rp, const PerpendicularColumn& c, const T
     sum += term.force;
   }
   k.Nu = 0.9 * t.phi * sum;
-  rp.result({c.circle ? " 垂直于弯矩作用平面: l0/d=" : " 垂直于弯矩作用平面: l0/b=", Ffit(t.ratio_b, 6, 2), "; φ=", Ffactor(t.phi, 6, 4), "; Nu⊥=0.9φ[", words, "]=",
-             Ffit(k.Nu / 1000.0, 12, 2), "kN"});
   rp.book(std::string(R"(按GB50010-2010第6.2.17条验算垂直于弯矩作用平面的轴心受压承载力()") + clause(c.added) +
           R"()：\\[9pt])");
+  // (bars of grade 500 held at 400 in this axial check, under the name the
+  // sum substitutes: the book states f'_{y0} = 435 for the eccentric lines)
+  if (!plain) write_axial_bar_strength_held(rp, "f^,_{y0}", "F\"y0", static_cast<float>(c.fy0), static_cast<float>(t.fy0));
+  rp.result({c.circle ? " 垂直于弯矩作用平面: l0/d=" : " 垂直于弯矩作用平面: l0/b=", Ffit(t.ratio_b, 6, 2), "; φ=", Ffactor(t.phi, 6, 4), "; Nu⊥=0.9φ[", words, "]=",
+             Ffit(k.Nu / 1000.0, 12, 2), "kN"});
   // The ratio's line over the area it is worked with (replaced concrete:
   // the whole section, Ac0 + Azh), under the caller's names of the bars.
   if (bars.net && replaced && !plain)
@@ -173,6 +176,12 @@ void write_bar_totals(Report& rp, double As0_total, double Asp_total, float fyc0
              a, R"(mm^2,\ f^,_y=)", F(fyc, 4, 0), R"(N/mm^2$\\[9pt])"});
   else
     rp.book({R"(全部原纵筋$A_{s0,tot}=)", a0, R"(mm^2$,\ 全部新增纵筋$A^,_{s,tot}=)", a, R"(mm^2$\\[9pt])"});
+}
+
+void write_axial_bar_strength_held(Report& rp, const char* tex, const char* text, float stated, float held) {
+  if (!(held < stated)) return;
+  rp.book({R"(按GB50010-2010第4.2.3条,\ 轴心受压取$)", tex, "=", F(held, 4, 0), R"(N/mm^2$\\[9pt])"});
+  rp.result({" 按GB50010-2010第4.2.3条, 轴心受压取", text, "=", F(held, 4, 0), "MPa"});
 }
 
 void write_older_axial_concrete(Report& rp, const ExistingConcrete& concrete) {

@@ -89,6 +89,14 @@ inline ExistingConcrete existing_concrete(bool older, float fca) { return older 
 // its own across the plane (805's HPFL column) before that one.
 void write_older_axial_concrete(Report& rp, const ExistingConcrete& concrete);
 
+// Bars whose strength f'y an axial check holds below the one the book
+// states for its eccentric lines (grade 500: 435 -> 400 N/mm2,
+// bar_compression_strength, GB50010-2010 4.2.3): the value taken, under
+// the name the check substitutes (tex "f^,_{y0}", text "F\"y0"), a line of
+// its own before the check's formula, in the book and the result file.
+// Nothing where `held` is not below `stated`.
+void write_axial_bar_strength_held(Report& rp, const char* tex, const char* text, float stated, float held);
+
 // The column as the check reads it: its side b across the bending plane
 // (l0/b chooses phi; of a circle, `circle`, b is the diameter d and l0/d
 // chooses it), the calculation length lc, the existing concrete's

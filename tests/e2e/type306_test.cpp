@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "e2e/e2e_support.h"
+#include "e2e/printed_lines.h"
 
 using qov::e2e::expect_in_order;
 using qov::e2e::lines_of;
@@ -413,4 +414,32 @@ TEST(Type306, BelowTheCompressionBarsNamesTheirCoverAsTheInput) {
       R"(\indent$=\frac{   117877.\times  908.3}{300.\times( 460- 40)}=    849.8mm^2$\\[9pt])",
   });
   expect_typesets(s, "Z306");
+}
+
+// Grade-500 bars (fy0 = 435) in the check across the bending plane, an
+// axial check, are taken at f'y0 = 400 (GB50010-2010 4.2.3); the eccentric
+// lines keep f'y0 = 435. The first case's column with them: l0/b = 10,
+// phi 0.98, 0.9 phi = 0.882;
+//   Nu = 0.882 x (14.3 x 200000 + 400 x 3040 + 0.9 x 215 x 1458)
+//      = 0.882 x (2860000 + 1216000 + 282123) = 0.882 x 4358123 = 3843.86 kN
+//   (the sum took 400 before as well, but substituted it for the f'y0 the
+//   book stated only as 435: the line of the value taken is new; at 435 it
+//   would be 0.882 x (2860000 + 1322400 + 282123) = 3937.71 kN)
+TEST(Type306, GradeFiveHundredBarsTakeFourHundredAcrossThePlane) {
+  Session s;
+  Column x;
+  x.bar_item = 5;  // 500
+  Outcome r = calculate(s, x);
+  ASSERT_EQ(r.status, 0) << r.trace;
+  const std::string book = s.book("Z306", 306);
+  expect_in_order(book, {
+      R"(\hspace{2em}2、钢筋抗拉、抗压强度$f_{y0}=435.N/mm^2$,\ $f^,_{y0}=435.N/mm^2$\\)",
+      R"(按GB50010-2010第4.2.3条,\ 轴心受压取$f^,_{y0}=400.N/mm^2$\\[9pt])",
+      R"(\indent$=0.9\times0.9800[14.3\times  200000.+400.\times   3040.0+0.9\times215.\times   1458.0]$\\[9pt])",
+      R"($N_{u\perp}=     3843.86kN\geq N=      800.00kN$\\[9pt])",
+  });
+  EXPECT_NE(s.file(kResult).find(" 按GB50010-2010第4.2.3条, 轴心受压取F\"y0=400.MPa"), std::string::npos);
+  int checked = 0;
+  for (const auto& f : qov::e2e::book_substitution_faults(book, checked))
+    EXPECT_EQ(f.what.find(" for f\"y0,"), std::string::npos) << f.what;
 }

@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "e2e/e2e_support.h"
+#include "e2e/printed_lines.h"
 
 using qov::e2e::expect_in_order;
 using qov::e2e::lines_of;
@@ -313,3 +314,31 @@ INSTANTIATE_TEST_SUITE_P(
                  "M01<0, 撑杆使原柱反向受弯, 此加固方法不适用。",
                  R"($M_{01}<0$,\ 撑杆使原柱反向受弯,\ 此加固方法不适用。\\[9pt])"}),
     [](const ::testing::TestParamInfo<EarlyEnd>& i) { return std::string(i.param.name); });
+
+// Grade-500 bars (fy0 = 435) in the check across the bending plane, an
+// axial check, are taken at f'y0 = 400 (GB50010-2010 4.2.3), stated under
+// the name the sum substitutes; the eccentric lines keep f'y0 = 435. The
+// first case's column (l0 = 5000) with them: l0/b = 12.5, phi 0.9425;
+//   Nu = 0.9 x 0.9425 x (14.3 x 200000 + 400 x 3040 + 0.9 x 215 x 1458)
+//      = 0.84825 x 4358123 = 3696.78 kN
+//   (the sum took 400 before as well, under the f'y0 the book stated only
+//   as 435; at 435 it would be 0.84825 x 4464523 = 3787.03 kN)
+TEST(Type307, GradeFiveHundredBarsTakeFourHundredAcrossThePlane) {
+  Session s;
+  Column x;
+  x.l0 = 5000;
+  x.bar_item = 5;  // 500
+  Outcome r = calculate(s, x);
+  ASSERT_EQ(r.status, 0) << r.trace;
+  const std::string book = s.book("Z307", 307);
+  expect_in_order(book, {
+      R"(\hspace{2em}2、钢筋抗拉、抗压强度$f_{y0}=435.N/mm^2$,\ $f^,_{y0}=435.N/mm^2$\\)",
+      R"(按GB50010-2010第4.2.3条,\ 轴心受压取$f^,_{y0}=400.N/mm^2$\\[9pt])",
+      R"(\indent$=0.9\times0.9425[14.3\times  200000.+400.\times   3040.0+0.9\times215.\times   1458.0]$\\[9pt])",
+      R"($N_{u\perp}=     3696.78kN\geq N=      800.00kN$\\[9pt])",
+  });
+  EXPECT_NE(s.file(kResult).find(" 按GB50010-2010第4.2.3条, 轴心受压取F\"y0=400.MPa"), std::string::npos);
+  int checked = 0;
+  for (const auto& f : qov::e2e::book_substitution_faults(book, checked))
+    EXPECT_EQ(f.what.find(" for f\"y0,"), std::string::npos) << f.what;
+}

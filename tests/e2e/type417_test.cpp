@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "e2e/e2e_support.h"
+#include "e2e/printed_lines.h"
 
 using qov::e2e::expect_in_order;
 using qov::e2e::lines_of;
@@ -330,4 +331,30 @@ TEST(Type417, StabilityFactorsBeyondTheTablesPrintTheirDigits) {
       R"($\varphi N_u= 0.009452\times     4758.81=    44.98kN$\\[9pt])",
   });
   expect_typesets(s, x.name);
+}
+
+// Grade-500 bars (fy 435) of the axially loaded column are taken at f_y =
+// 400 (GB50010-2010 4.2.3) in both its axial capacities, under the one name
+// the book states. The first case's column with them (A0, fsc and phi as
+// there: the bars' area is the same):
+//   Nu0 = 0.9 x 0.9575 x (9.6 x 70686 + 400 x 1206) / 1000 = 1000.48 kN
+//   Nu = 35.62 x 124458 + 400 x 1206 = 4915.59 kN; phi Nu = 0.923 x 4915.59 = 4537.09 kN
+//   (at 435 they would be 1036.86 and 4957.80 kN)
+TEST(Type417, GradeFiveHundredBarsTakeFourHundred) {
+  Session s;
+  Column x;
+  x.bar_item = 5;  // HRB500
+  Outcome r = calculate(s, x);
+  ASSERT_EQ(r.status, 0) << r.trace;
+  const std::string book = s.book("Z417", 417);
+  expect_in_order(book, {
+      R"(\hspace{2em}原钢筋抗压强度$f_y=400.N/mm^2$\\)",
+      R"(加固柱的轴心受压承载力$N_u=f_{sc}A_0+f_yA_s= 35.62\times     124458.+400.0\times 1206.0=     4915.59kN$\\[9pt])",
+      R"($\varphi N_u= 0.923\times     4915.59=  4537.09kN$\\[9pt])",
+  });
+  expect_in_order(s.file(kResult), {" 既有混凝土C20; 后浇混凝土C40; Fy=400.MPa; Lc=   3000mm",
+                                    " 原柱承载力Nu0=     1000.48kN＜N=     2000.00kN,需要加固！"});
+  int checked = 0;
+  for (const auto& f : qov::e2e::book_substitution_faults(book, checked))
+    EXPECT_EQ(f.what.find(" for fy,"), std::string::npos) << f.what << " | " << f.line;
 }

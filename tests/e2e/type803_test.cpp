@@ -24,6 +24,7 @@ struct Column {
   double N0k = 500;
   double As = 1256.0;
   int bar_item = 4;  // the existing bars: HRB400 (5: HRB500)
+  int mesh_item = 4;  // the mesh's longitudinal bars: HRB400 (5: HRB500)
 };
 
 const char* result_file(int code) {
@@ -34,7 +35,7 @@ Outcome calculate(Session& s, const Column& x) {
   s.open(x.code);
   s.set(1029, "Z").set(1059, x.b).set(1086, x.h).set(1089, 30).set(1120, 20);
   if (x.code == 804) s.set(1119, 30);
-  s.choose(1035, 14).choose(1036, 3).choose(1040, x.bar_item).choose(1051, 4).choose(1052, 2);
+  s.choose(1035, 14).choose(1036, 3).choose(1040, x.bar_item).choose(1051, x.mesh_item).choose(1052, 2);
   s.choose(1054, 1).set(1090, 50).set(1042, x.l0);
   s.set(1007, x.As).set(1017, 600.0).set(1015, x.N0k);
   s.calculate();
@@ -509,4 +510,29 @@ TEST(Type803, GradeFiveHundredBarsTakeFourHundredInCompression) {
     });
     expect_typesets(s, row.code);
   }
+}
+
+// The mesh's longitudinal bars of grade 500 (f'ye 435) in the axial
+// capacity are taken at 400 (GB50010-2010 4.2.3), said where f'ye is
+// stated. The first case's column (803, rectangle) with them:
+//   N2 = 0.3 x (400 x 600 + 19.1 x (2 x 30 x 700 - 600)) = 0.3 x 1030740 = 309.22 kN
+//   Nu = 0.9 x [2119.99 + 0.98 x (309.22 + 163.15)] = 2324.62 kN <= 1.3 N'1 = 2480.4
+//   (at 435: N2 = 0.3 x 1051740 = 315.52 kN, Nu = 2330.18 kN)
+TEST(Type803, GradeFiveHundredMeshTakesFourHundred) {
+  Session s;
+  Column x;
+  x.mesh_item = 5;  // HRB500
+  Outcome r = calculate(s, x);
+  ASSERT_EQ(r.status, 0) << r.trace;
+  const std::string book = s.book("Z", 803);
+  expect_in_order(book, {
+      R"(\hspace{3.5em}钢筋网片的纵筋抗压强度$f^,_{ye}=400.N/mm^2$\ 轴心受压构件(GB50010-2010第4.2.3条)\\)",
+      R"($=0.3\times1.000\times(400.\times  600.0+19.1\times[2\times 30\times( 300+ 400)-  600.0])$\\[9pt])",
+      R"($N_u=0.9[N_1+\varphi(N_2+N_3)]=0.9\times[ 2119.99+0.9800\times(  309.22+  163.15)]= 2324.62kN$\\[9pt])",
+  });
+  EXPECT_NE(s.file(result_file(803)).find(" N2=k×μ×F\"ye×A\"se+Fmc×[2×tm×(b+h)-A\"se]= 309.22kN"), std::string::npos);
+  int checked = 0;
+  for (const auto& f : qov::e2e::book_substitution_faults(book, checked))
+    EXPECT_EQ(f.what.find(" for f\"ye,"), std::string::npos) << f.what << " | " << f.line;
+  expect_typesets(s, 803);
 }

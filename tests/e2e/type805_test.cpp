@@ -19,6 +19,7 @@
 #include <string>
 
 #include "e2e/e2e_support.h"
+#include "e2e/printed_lines.h"
 
 using qov::e2e::expect_in_order;
 using qov::e2e::lines_of;
@@ -574,4 +575,42 @@ TEST(Type805, StatesWhatItsFormulasSubstitute) {
   expect_in_order(s.book("Z805", 805), {
       R"(按小偏心受压重新计算受压区高度：\\[9pt])",
   });
+}
+
+// Grade-500 bars and mesh (fy = fye = 435) in the check across the bending
+// plane, an axial check, are taken at 400 (GB50010-2010 4.2.3), each stated
+// under the name the check substitutes; the eccentric lines keep 435. The
+// first case's column with them (A'se = 401.6 a face, 803.3 both):
+//   N1 = 0.98 x (14.3 x 239227.4 + 400 x 2512) = 4337.24 kN
+//   N2 = 0.3 x 1.0 x 400 x 803.3 = 96.39 kN
+//   Nu = 0.9 x (4337.24 + 0.98 x 96.39) = 3988.53 kN
+//   (at 435 they were N1 = 4423.40, N2 = 104.83, Nu = 4073.52 kN)
+TEST(Type805, GradeFiveHundredBarsAndMeshTakeFourHundredAcrossThePlane) {
+  Session s;
+  s.run_script(
+      "open 805\nset 1029 Z805\nset 1119 400\nset 1090 600\nset 1057 40\nset 1086 30\nset 1089 25\n"
+      "set 1042 4000\nchoose 1035 14\nchoose 1036 5\nchoose 1037 5\nset 1007 1256\nset 1015 800\n"
+      "set 1017 550\nset 1021 400\nset 1019 500\ncheck 1060 1\ncheck 1103 0\nchoose 1040 3\npress 1113\n");
+  const std::string book = s.book("Z805", 805);
+  expect_in_order(book, {
+      R"(\hspace{2em}2、原钢筋抗拉、压强度$f_y=435.N/mm^2$,\ $f^,_y=435.N/mm^2$\\)",
+      R"(\hspace{3.5em}钢筋网片筋抗拉、压强度$f^,_{ye}=435.N/mm^2$\\)",
+      R"(按GB50010-2010第4.2.3条,\ 轴心受压取$f^,_y=400.N/mm^2$\\[9pt])",
+      R"(按GB50010-2010第4.2.3条,\ 轴心受压取$f^,_{ye}=400.N/mm^2$\\[9pt])",
+      R"($N_1=\varphi(f_cA_c+f^,_y(A_s+A^,_s))=0.9800\times(14.3\times  239227.+400.\times  2512.0)=  4337.24kN$\\[9pt])",
+      R"(不计砂浆的贡献,\ $N_2=k\mu f^,_{ye}(A_{se}+A^,_{se})=0.3\times1.000\times400.\times   803.3=    96.39kN$\\[9pt])",
+      R"($N_{u\perp}=0.9[N_1+\varphi(N_2+N_3)]=0.9\times[  4337.24+0.9800\times(    96.39+     0.00)]=  3988.53kN$\\[9pt])",
+  });
+  const std::string result = s.file(kResult);
+  expect_in_order(result, {" 按GB50010-2010第4.2.3条, 轴心受压取F\"y=400.MPa",
+                           " 按GB50010-2010第4.2.3条, 轴心受压取F\"ye=400.MPa",
+                           " 垂直于弯矩作用平面: l0/b= 10.00; φ=0.9800; Nu⊥=0.9[N1+φ(N2+N3)]=  3988.53kN"});
+  // (the lines of the check across the plane, from its heading on)
+  const std::size_t across = book.find("验算垂直于弯矩作用平面");
+  ASSERT_NE(across, std::string::npos);
+  int checked = 0;
+  for (const auto& f : qov::e2e::book_substitution_faults(book, checked))
+    if (book.find(f.line, across) != std::string::npos)
+      EXPECT_TRUE(f.what.find(" for f\"y,") == std::string::npos && f.what.find(" for f\"ye,") == std::string::npos)
+          << f.what << " | " << f.line;
 }

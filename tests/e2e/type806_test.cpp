@@ -21,6 +21,7 @@
 #include <vector>
 
 #include "e2e/e2e_support.h"
+#include "e2e/printed_lines.h"
 
 using qov::e2e::expect_in_order;
 using qov::e2e::Outcome;
@@ -453,4 +454,47 @@ TEST(Type806, StatesWhatItsFormulasSubstitute) {
       R"(\hspace{2em}4、$A^,_s= 1256.0mm^2$,\ $a_s= 40mm$,\ $h_0=h-a_s= 600- 40= 560mm$,\ $A_{s1}=  50.3mm^2$,\ $e_a= 20.0mm$\\)",
   });
   EXPECT_NE(s.file(kResult).find(" b= 400mm; h= 600mm; a= 40mm; h0= 560mm; ea= 20.0mm"), std::string::npos);
+}
+
+// Grade-500 bars and mesh (f'y = f'ye = 435 as stated for the eccentric
+// lines) in the check across the bending plane, an axial check, are taken
+// at 400 (GB50010-2010 4.2.3), each stated under the name the check
+// substitutes. The first case's column (e0 500, A'se 300 a face) with them;
+// sigma_r (the transverse mesh in tension) keeps fye 435:
+//   sigma_r = 0.4266 x 2 x 435 x 400 x 0.0041917 / 2000 = 0.3111
+//   N1 = 0.98 x (14.3 x 239227.4 + 400 x 2512) = 4337.24 kN
+//   N2 = 0.3 x 1.0 x 400 x 600 = 72.00 kN; N3 = 4 x 0.3111 x 400 x 600 = 298.69 kN
+//   Nu = 0.9 x [4337.24 + 0.98 x (72.00 + 298.69)] = 4230.46 kN
+//   (at 435 they were N1 = 4423.40, N2 = 78.30, Nu = 4313.56 kN)
+TEST(Type806, GradeFiveHundredBarsAndMeshTakeFourHundredAcrossThePlane) {
+  Session s;
+  s.open(806);
+  s.set(1029, "Z806").set(1119, 400).set(1090, 600).set(1057, 40).set(1086, 30).set(1089, 25);
+  s.set(1042, 4000).choose(1035, 14).choose(1036, 5).choose(1037, 5).set(1007, 1256.0);
+  s.set(1015, 500.0).set(1017, 500).set(1021, 0.5).set(1019, 300.0).check(1060, true);
+  s.choose(1051, 3).set(1059, 100);
+  s.calculate();
+  Outcome r = s.run();
+  ASSERT_EQ(r.status, 0) << r.trace;
+  const std::string book = s.book("Z806", 806);
+  expect_in_order(book, {
+      R"(\hspace{2em}1、原钢筋抗压强度$f^,_y=435.N/mm^2$\\)",
+      R"(\hspace{3.5em}钢筋网片筋抗压强度$f^,_{ye}=435.N/mm^2$\\)",
+      R"(按GB50010-2010第4.2.3条,\ 轴心受压取$f^,_y=400.N/mm^2$\\[9pt])",
+      R"(按GB50010-2010第4.2.3条,\ 轴心受压取$f^,_{ye}=400.N/mm^2$\\[9pt])",
+      R"($N_1=\varphi(f_cA_c+f^,_y(A_s+A^,_s))=0.9800\times(14.3\times  239227.+400.\times  2512.0)=  4337.24kN$\\[9pt])",
+      R"(不计砂浆的贡献,\ $N_2=k\mu f^,_{ye}(A_{se}+A^,_{se})=0.3\times1.000\times400.\times   600.0=    72.00kN$\\[9pt])",
+      R"($N_{u\perp}=0.9[N_1+\varphi(N_2+N_3)]=0.9\times[  4337.24+0.9800\times(    72.00+   298.69)]=  4230.46kN$\\[9pt])",
+  });
+  expect_in_order(s.file(kResult), {" 按GB50010-2010第4.2.3条, 轴心受压取F\"y=400.MPa",
+                                    " 按GB50010-2010第4.2.3条, 轴心受压取F\"ye=400.MPa",
+                                    " 垂直于弯矩作用平面: l0/b= 10.00; φ=0.9800; Nu⊥=0.9[N1+φ(N2+N3)]=  4230.46kN"});
+  // (the lines of the check across the plane, from its heading on)
+  const std::size_t across = book.find("验算垂直于弯矩作用平面");
+  ASSERT_NE(across, std::string::npos);
+  int checked = 0;
+  for (const auto& f : qov::e2e::book_substitution_faults(book, checked))
+    if (book.find(f.line, across) != std::string::npos)
+      EXPECT_TRUE(f.what.find(" for f\"y,") == std::string::npos && f.what.find(" for f\"ye,") == std::string::npos)
+          << f.what << " | " << f.line;
 }

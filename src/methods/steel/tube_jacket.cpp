@@ -71,8 +71,9 @@ basis::SteelStrength tube_steel(const TubeJacketColumn& in) {
 
 void tube_jacket_values(Report& rp, const TubeJacketColumn& in, float fc1, float fc2, float& fy,
                         float fak, float fa) {
-  fy = basis::GETFY(in.bar);
-  if (fy > 400.0f) fy = 400.0f;
+  // (the existing bars at f'y, grade 500 held at 400 N/mm2:
+  // GB50010-2010 4.2.3)
+  fy = basis::bar_compression_strength(basis::GETFY(in.bar));
   rp.result({" 截面尺寸：既有D1=", I(in.D1, 4), ", 增大后Ba=", I(in.D, 4), "mm"});
   rp.result({" 既有混凝土C", I(in.fcu0, 2), "; 后浇混凝土C", I(in.fcu_new, 2), "; Fy=", F(fy, 4, 0),
              "MPa; Lc=", I(in.l0, 7), "mm"});

@@ -5,7 +5,9 @@
 
 #include "basis/jacketed_axial.h"
 #include "basis/kernel_lines.h"
+#include "basis/materials.h"
 #include "basis/output_limits.h"
+#include "basis/perpendicular_axial.h"
 #include "basis/stability.h"
 #include "methods/wire_mortar/axial_lines.h"
 #include "platform/line.h"
@@ -142,14 +144,15 @@ HpflPerpendicularCapacity hpfl_perpendicular(Report& rp, const HpflColumnInput& 
   // places rounded down: basis::phi_as_printed)
   c.phi = basis::phi_as_printed(basis::GETRPHI(rp, 1, 1, c.ratio_b));
   const float As = 2.0f * p.As0;
+  c.fy = basis::bar_compression_strength(p.fy), c.fye = basis::bar_compression_strength(p.fye);
   // N'1 and N1 on one concrete (existing_axial): the section with its
   // rounded corners, the bars taken out only above 3 % of it.
   c.Ac = basis::chamfered_column_area(in.IB, in.IH, in.IRS);
-  const ExistingAxial e = existing_axial(c.phi, p.fc, p.fc, c.Ac, p.fy, p.fy, As);
+  const ExistingAxial e = existing_axial(c.phi, p.fc, p.fc, c.Ac, c.fy, c.fy, As);
   c.net = e.net;
   c.N1 = std::max(0.0f, e.N1);
   c.N1p = std::max(0.0f, e.N1p);
-  c.N2 = kHpflLayerShare * p.mu * p.fye * 2.0f * p.Ase;
+  c.N2 = kHpflLayerShare * p.mu * c.fye * 2.0f * p.Ase;
   c.side = std::min(in.IB, in.IH) + 2 * in.IT;
   c.slender = static_cast<float>(in.LH0) / static_cast<float>(c.side);
   const bool confined = hpfl_confinement_counts(c.slender, false) && p.sigma_r > 0.0f;
@@ -162,24 +165,28 @@ float HpflPerpendicularCapacity::mesh_for(float N, const HpflPerpendicular& p) c
   if (beyond_cap(N) || !(p.mu > 0.0f)) return std::nanf("");
   // 0.9 [N1 + phi (N2 + N3)] = N for N2 = k mu f'ye 2 A'se.
   const float N2_needed = (N / 0.9f - N1) / phi - N3;
-  return std::max(0.0f, N2_needed / (kHpflLayerShare * p.mu * p.fye * 2.0f));
+  return std::max(0.0f, N2_needed / (kHpflLayerShare * p.mu * fye * 2.0f));
 }
 
 void write_hpfl_perpendicular(Report& rp, const HpflColumnInput& in, const HpflPerpendicular& p,
                               const HpflPerpendicularCapacity& c) {
   const float As = 2.0f * p.As0, Ase = 2.0f * p.Ase;
   rp.book(R"(按GB50010-2010第6.2.17条验算垂直于弯矩作用平面的轴心受压承载力(CECS242-2016式(5.5.2-1))：\\[9pt])");
+  // (grade-500 bars and mesh held at 400 in this axial check, under the
+  // names it substitutes: the book states 435 for the eccentric lines)
+  basis::write_axial_bar_strength_held(rp, "f^,_y", "F\"y", p.fy, c.fy);
+  basis::write_axial_bar_strength_held(rp, "f^,_{ye}", "F\"ye", p.fye, c.fye);
   rp.book({R"($l_c/b=)", basis::Ffit(c.ratio_b, 6, 2), R"(,\ \varphi=)", basis::Ffactor(c.phi, 6, 4), R"($\\[9pt])"});
   if (!c.net)
     // (the bars of both faces, A_s + A'_s, across the bending plane)
     rp.book({R"($N_1=\varphi()", p.fc_tex, R"(A_c+f^,_y(A_s+A^,_s))=)", basis::Ffactor(c.phi, 6, 4), R"(\times()", basis::Fstr(p.fc, 4, 1), R"(\times)",
-             basis::Ffit(c.Ac, 9, 0), "+", F(p.fy, 4, 0), R"(\times)", basis::Ffit(As, 8, 1), ")=",
+             basis::Ffit(c.Ac, 9, 0), "+", F(c.fy, 4, 0), R"(\times)", basis::Ffit(As, 8, 1), ")=",
              basis::Ffit(c.N1 / 1000.0f, 9, 2), R"(kN$\\[9pt])"});
   else
     rp.book({R"($N_1=\varphi[)", p.fc_tex, R"((A_c-A_s-A^,_s)+f^,_y(A_s+A^,_s)]=)", basis::Ffactor(c.phi, 6, 4), R"(\times[)", basis::Fstr(p.fc, 4, 1),
-             R"(\times()", basis::Ffit(c.Ac, 9, 0), "-", basis::Ffit(As, 8, 1), ")+", F(p.fy, 4, 0), R"(\times)",
+             R"(\times()", basis::Ffit(c.Ac, 9, 0), "-", basis::Ffit(As, 8, 1), ")+", F(c.fy, 4, 0), R"(\times)",
              basis::Ffit(As, 8, 1), "]=", basis::Ffit(c.N1 / 1000.0f, 9, 2), R"(kN$\\[9pt])"});
-  rp.book({R"(不计砂浆的贡献,\ $N_2=k\mu f^,_{ye}(A_{se}+A^,_{se})=0.3\times)", basis::Ffactor(p.mu, 5, 3), R"(\times)", F(p.fye, 4, 0),
+  rp.book({R"(不计砂浆的贡献,\ $N_2=k\mu f^,_{ye}(A_{se}+A^,_{se})=0.3\times)", basis::Ffactor(p.mu, 5, 3), R"(\times)", F(c.fye, 4, 0),
            R"(\times)", basis::Ffit(Ase, 8, 1), "=", basis::Ffit(c.N2 / 1000.0f, 9, 2), R"(kN$\\[9pt])"});
   const std::string head = line({R"($\frac{l_c}{b_{min}+2t_m}=\frac{)", I(in.LH0, 7), "}{", basis::Ifit(c.side, 4),
                                  "}=", basis::Ffit(c.slender, 6, 1)});
@@ -202,7 +209,7 @@ void write_hpfl_perpendicular(Report& rp, const HpflColumnInput& in, const HpflP
         c.net ? line({R"($N^,_1=0.9\varphi[)", p.fc_tex, R"((A_c-A_s-A^,_s)+f^,_y(A_s+A^,_s)]$\\[9pt])"})
               : line({R"($N^,_1=0.9\varphi()", p.fc_tex, R"(A_c+f^,_y(A_s+A^,_s))$\\[9pt])"});
     book_axial_of_one_section(rp, {formula.c_str(), "N^,_1", p.fc_tex, "f^,_y"},
-                              {basis::Ffactor(c.phi, 6, 4), basis::Fstr(p.fc, 4, 1), basis::Ffit(c.Ac, 9, 0), qov::Fw(p.fy, 4, 0),
+                              {basis::Ffactor(c.phi, 6, 4), basis::Fstr(p.fc, 4, 1), basis::Ffit(c.Ac, 9, 0), qov::Fw(c.fy, 4, 0),
                                basis::Ffit(As, 8, 1)},
                               c.net, basis::Ffit(c.N1p / 1000.0f, 9, 2) + "kN");
     rp.book({R"($N_{u\perp}>1.3N^,_1=1.3\times)", basis::Ffit(c.N1p / 1000.0f, 9, 2), "=",

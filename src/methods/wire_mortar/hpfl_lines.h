@@ -104,6 +104,9 @@ struct HpflPerpendicular {
 };
 struct HpflPerpendicularCapacity {
   float ratio_b = 0, phi = 0, Ac = 0, N1 = 0, N1p = 0, N2 = 0, N3 = 0;
+  // The existing bars' f'y and the mesh's f'ye as the axial check takes
+  // them: held at 400 N/mm2 (grade 500, GB50010-2010 4.2.3).
+  float fy = 0, fye = 0;
   bool net = false;         // the bars taken out of Ac (above 3 %)
   int side = 0;             // min(b, h) + 2t, mm
   float slender = 0;        // lc / side

@@ -37,10 +37,11 @@ void QOVC803(Report& rp, const std::string& NAME, const AxialMemberInput& in) {
   int year = 0, month = 0, day = 0;
   WinDate(year, month, day);
   const int bmin = b <= h ? b : h;
-  // (the existing bars of the axially compressed column at f'y, grade 500
-  // held at 400 N/mm2: GB50010-2010 4.2.3)
+  // (the existing bars and the mesh's longitudinal bars of the axially
+  // compressed column at f'y and f'ye, grade 500 held at 400 N/mm2:
+  // GB50010-2010 4.2.3; the hoops in tension at fyh)
   const float fy = basis::bar_compression_strength(basis::GETFY(in.IS0));
-  const float fye = basis::GETFY(in.ISS), fyh = basis::GETFY(in.JSS);
+  const float fye = basis::bar_compression_strength(basis::GETFY(in.ISS)), fyh = basis::GETFY(in.JSS);
   const float fcu = static_cast<float>(in.IC0);
   const float fc = basis::GETFC(rp, fcu);
   const float fmc = basis::GETFC(rp, static_cast<float>(in.ICS));

@@ -576,7 +576,7 @@ void QOVC805(Report& rp, const std::string& NAME, HpflColumnInput& in) {
     rp.book({R"($N_{u\perp}<N=)", F(A / 1000.0f, 9, 2),
              R"(kN$,\ 垂直于弯矩作用平面需纵向网筋$A^,_{se}=\frac{(N/0.9-N_1)/\varphi-N_3}{2k\mu f^,_{ye}}$\\[9pt])"});
     rp.book({R"($=\frac{()", basis::Ffit(A, 9, 0), "/0.9-", basis::Ffit(pc.N1, 11, 0), ")/", basis::Ffactor(pc.phi, 6, 4), "-",
-             basis::Ffit(pc.N3, 11, 0), R"(}{2\times0.3\times)", basis::Ffactor(mu, 5, 3), R"(\times)", F(fye, 4, 0), "}=",
+             basis::Ffit(pc.N3, 11, 0), R"(}{2\times0.3\times)", basis::Ffactor(mu, 5, 3), R"(\times)", F(pc.fye, 4, 0), "}=",
              basis::Ffit(more, 9, 1), R"(mm^2$\\[9pt])"});
     rp.result({" Nu⊥<N, 垂直于弯矩作用平面需纵向网筋Ase=", basis::Ffit(more, 9, 1), "mm^2"});
     lon.Ase = std::max(lon.Ase, more);
