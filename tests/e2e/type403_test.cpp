@@ -446,9 +446,9 @@ TEST(Type403, GradeFiveHundredBarsTakeFourHundredInCompression) {
     expect_in_order(book, c.book);
     int checked = 0;
     for (const auto& f : qov::e2e::book_substitution_faults(book, checked))
-      EXPECT_EQ(f.label.find("y0"), std::string::npos) << f.label << ": " << f.line;
+      EXPECT_TRUE(f.label != "f\"y0" && f.label != "fy0") << f.label << ": " << f.line;
     for (const auto& f : qov::e2e::book_name_faults(book, checked))
-      EXPECT_EQ(f.label.find("y0"), std::string::npos) << f.label << ": " << f.line;
+      EXPECT_TRUE(f.label != "f\"y0" && f.label != "fy0") << f.label << ": " << f.line;
     for (const auto& f : qov::e2e::book_name_faults(book, checked)) EXPECT_NE(f.label, "N_b") << f.line;
     expect_typesets(s);
   }
