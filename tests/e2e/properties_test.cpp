@@ -3418,7 +3418,6 @@ const Lines kSubstitutedToMend = {
     // the across-plane check's own lines
     {404, "A\"s0"},  // 3298 substituted, stated 1649mm^2, in 0.9φ[ψscfc0Ac0+f"y0A"s0+αaf"aA"a]
     {404, "A\"a"},  // 3768 substituted, stated 1884mm^2, in 0.9φ[ψscfc0Ac0+f"y0A"s0+αaf"aA"a]
-    {404, "f\"y0"},  // 400 substituted, stated 435N/mm^2, in 0.9φ[ψscfc0Ac0+f"y0A"s0+αaf"aA"a]
     // 406
     // 407
     {407, "Asp"},  // unstated, in (2×t×w)/((Asp)/(ssp))

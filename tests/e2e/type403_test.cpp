@@ -11,6 +11,7 @@
 // lc / i = 20.76 <= 34 - 12 Mn/Mm below: no second-order effect, ei = e0 + 20.
 #include <gtest/gtest.h>
 
+#include "e2e/printed_lines.h"
 #include "e2e/steel_support.h"
 
 using qov::e2e::expect_in_order;
@@ -395,4 +396,60 @@ TEST(Type403, SecondOrderStepsNameTheExistingSection) {
       R"(\indent$=0.9\times0.8950[1.10\times14.3\times  200000.+360.\times   3040.0+0.9\times215.\times   2850.7]$\\[9pt])",
   });
   expect_typesets(s);
+}
+
+// HRB500 bars (fy0 435, xi_b 0.8 / (1 + 435 / 660) = 0.482): in compression
+// they take f'y0 = 400 (GB50010-2010 4.2.3), in tension fy0 = 435; the
+// strengthened column's equilibrium takes each at its own strength.
+//   Large eccentricity, Mm 600 (e0 750, ei 770, e = 770 + 250 - 15 = 1005):
+//   Nb = 5720 x 0.482 x 460 + 400 x 1520 - 435 x 1520 = 1268743 - 53200
+//      = 1215543 >= 800000 (all at 435: 1268743)
+//   x = (800000 - 400 x 1520 + 435 x 1520) / 5720 = 853200 / 5720 = 149.2
+//      (all at 435: 800000 / 5720 = 139.9)
+//   A'a = [800000 x 1005 - 853200 x (485 - 74.58) - 400 x 1520 x 445
+//          + 435 x 1520 x 25] / 90945
+//       = (804000000 - 350170000 - 270560000 + 16530000) / 90945 = 2196.9
+//      (all at 435: (804000000 - 332056000 - 294234000 + 16530000) / 90945
+//       = 2135.8)
+//   Small eccentricity, N 3000, Mm 300 (xi 0.740, x 340.5, sigma_s0 53.3
+//   within the bars' strengths): the compression bars' term
+//   400 x 1520 x 445 = 270560000 in place of 294234000:
+//   A'a = 2017.3 (all at 435: 2017.3 + 23674000 / 90945 = 2277.6).
+TEST(Type403, GradeFiveHundredBarsTakeFourHundredInCompression) {
+  struct Case {
+    double N, m, second;
+    std::vector<std::string> result, book;
+  } cases[] = {
+      {800, 600, 300,
+       {" 既有混凝土C30; Fc0=14.3; Fy0=435.; F\"y0=400.MPa; Lo=   3000mm",
+        " 大偏心受压, 所需角钢截面积Aa=A\"a=      2196.9mm^2"},
+       {R"(\hspace{2em}2、原钢筋抗拉强度$f_{y0}=435.N/mm^2$,\ 抗压强度$f^,_{y0}=400.N/mm^2$\\)",
+        R"($N_b=\alpha_1f_{c0}\xi_bbh_{01}+f^,_{y0}A^,_{s0}-f_{y0}A_{s0}$\\[9pt])",
+        R"(\indent$=1.00\times14.30\times0.482\times 400\times  460+400.\times 1520.0-435.\times 1520.0= 1215543.\ge N$,\ 属于大偏压\\[9pt])",
+        R"($x=\frac{N-f^,_{y0}A^,_{s0}+f_{y0}A_{s0}}{\alpha_1f_{c0}b}=\frac{    800000.-400.\times 1520.0+435.\times 1520.0}{1.00\times14.30\times 400}=  149.2mm$\\[9pt])",
+        R"($+\frac{-400.\times 1520.0\times( 485- 40)+435.\times 1520.0\times( 40- 15)}{0.9\times215.\times( 485- 15)}=         2196.9mm^2$\\[9pt])"}},
+      {3000, 300, 0,
+       {" 小偏心受压, 所需角钢截面积Aa=A\"a=      2017.3mm^2"},
+       {R"(\hspace{2em}2、原钢筋抗拉强度$f_{y0}=435.N/mm^2$,\ 抗压强度$f^,_{y0}=400.N/mm^2$\\)",
+        R"(\indent$=1.00\times14.30\times0.482\times 400\times  460+400.\times 1520.0-435.\times 1520.0=    1215543.<N$,\ 属于小偏压\\[9pt])",
+        R"($+\frac{-400.\times 1520.0\times( 485- 40)+ 53.3\times 1520.0\times( 40- 15)}{0.9\times215.\times( 485- 15)}=         2017.3mm^2$\\[9pt])"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.N);
+    Session s;
+    PlatedColumn x;
+    x.bar = 500, x.N = c.N, x.m = c.m, x.second = c.second;
+    Outcome r = calculate(s, x);
+    ASSERT_EQ(r.status, 0) << r.trace;
+    expect_in_order(s.file(kResult), c.result);
+    const std::string book = s.book("Z1", 403);
+    expect_in_order(book, c.book);
+    int checked = 0;
+    for (const auto& f : qov::e2e::book_substitution_faults(book, checked))
+      EXPECT_TRUE(f.label != "f\"y0" && f.label != "fy0") << f.label << ": " << f.line;
+    for (const auto& f : qov::e2e::book_name_faults(book, checked))
+      EXPECT_TRUE(f.label != "f\"y0" && f.label != "fy0") << f.label << ": " << f.line;
+    for (const auto& f : qov::e2e::book_name_faults(book, checked)) EXPECT_NE(f.label, "N_b") << f.line;
+    expect_typesets(s);
+  }
 }

@@ -10,6 +10,7 @@
 // second-order effect, ei = e0 + 20.
 #include <gtest/gtest.h>
 
+#include "e2e/printed_lines.h"
 #include "e2e/steel_support.h"
 
 using qov::e2e::expect_in_order;
@@ -266,4 +267,61 @@ TEST(Type404, StatesTheAnglesOfAFaceAndTheExistingDepth) {
       R"(六、计算\\)",
       R"($l_0/b=  7.50,\ \varphi=1.0000,\ N_{u\perp}=0.9\varphi[\psi_{sc}f_{c0}A_{c0}+f^,_{y0}A^,_{s0}+\alpha_af^,_aA^,_a]$\\[9pt])",
   });
+}
+
+// HRB500 bars (fy0 435): in compression they take f'y0 = 400 (GB50010-2010
+// 4.2.3), in tension fy0 = 435, in the strengthened column's force and
+// moment equations alike.
+//   Four L75x8 (Aa 2300, a_a 13.5, h0 486.5), N 800, e0 400 (e 656.5):
+//   B = (400 + 660) x 1520 + 0.9 x 894.8 x 2300 - 800000 = 2663436
+//   (all at 435: 2716636); both steels past their strengths:
+//   x = (800000 - 400 x 1520 + 435 x 1520) / 5720 = 853200 / 5720 = 149.2
+//      (all at 435: 139.9)
+//   Mu = 853200 x (486.5 - 74.58) + 400 x 1520 x 446.5 - 435 x 1520 x 26.5
+//        + 0.9 x 215 x 2300 x 473 = 351.45 + 271.47 - 17.52 + 210.51
+//      = 815.91 kN*m (all at 435: 333.26 + 295.23 - 17.52 + 210.51 = 821.47)
+//   N 1500, e0 200: the angles at fa, the bars elastic:
+//   B' = (400 + 660) x 1520 - 1500000 = 111200 (all at 435: 164400)
+//   x = (sqrt(111200^2 + 22880 x 369177600) - 111200) / 11440 = 244.5
+//      (all at 435: 240.1)
+//   sigma_s0 = (368 / 244.5 - 1) x 660 = 333.3
+//   Mu = 5720 x 244.5 x (486.5 - 122.25) + 400 x 1520 x 446.5
+//        - 333.3 x 1520 x 26.5 + 210.51 = 978.00 kN*m (all at 435: 994.8)
+TEST(Type404, GradeFiveHundredBarsTakeFourHundredInCompression) {
+  struct Case {
+    double N, e0;
+    std::vector<std::string> result, book;
+  } cases[] = {
+      {800, 400,
+       {" 既有混凝土C30; Fy0=435.; F\"y0=400.MPa; Lo=   3000mm",
+        " N×e=      525.20≤         815.91kN·m, 所选角钢满足承载力要求！"},
+       {R"(\hspace{2em}2、原钢筋抗拉强度$f_{y0}=435.N/mm^2$,\ 抗压强度$f^,_{y0}=400.N/mm^2$\\)",
+        R"($B=(400.+  200000.\times0.0033)\times 1520.0+0.9\times(215.+  206000.\times0.0033)\times 2300.0$\\[9pt])",
+        R"(\indent$-   800000.=   2663436.$\\[9pt])",
+        R"($x=\frac{N-f^,_{y0}A^,_{s0}+f_{y0}A_{s0}}{\alpha_1f_{c0}b}=\frac{   800000.-400.\times 1520.0+435.\times 1520.0}{ 5720.0}=  149.2mm$\\[9pt])",
+        R"(\indent$=1.00\times14.3\times 400\times 149.2\times( 486.5-0.5\times 149.2)+400.\times   1520.0\times( 486.5- 40)$\\[9pt])",
+        R"(\indent$=         815.91kN\bullet m$\\[9pt])"}},
+      {1500, 200,
+       {" N×e=      684.75≤         978.00kN·m, 所选角钢满足承载力要求！"},
+       {R"($B=(400.+  200000.\times0.0033)\times 1520.0-  1500000.=    111200.$\\[9pt])",
+        R"(重新解方程，求得$x=  244.5mm$\\[9pt])",
+        R"(\indent$=         978.00kN\bullet m$\\[9pt])"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.N);
+    Session s;
+    PlatedColumn x = column(23, c.e0);
+    x.bar = 500, x.N = c.N;
+    Outcome r = calculate(s, x);
+    ASSERT_EQ(r.status, 0) << r.trace;
+    expect_in_order(s.file(kResult), c.result);
+    const std::string book = s.book("Z1", 404);
+    expect_in_order(book, c.book);
+    int checked = 0;
+    for (const auto& f : qov::e2e::book_substitution_faults(book, checked))
+      EXPECT_TRUE(f.label != "f\"y0" && f.label != "fy0") << f.label << ": " << f.line;
+    for (const auto& f : qov::e2e::book_name_faults(book, checked))
+      EXPECT_TRUE(f.label != "f\"y0" && f.label != "fy0") << f.label << ": " << f.line;
+    expect_typesets(s);
+  }
 }

@@ -11,6 +11,7 @@
 // below: eta_ns = 1, and Cm = 0.7 + 0.3 Mn/Mm < 1 is taken as 1 (M = Mm).
 #include <gtest/gtest.h>
 
+#include "e2e/printed_lines.h"
 #include "e2e/steel_support.h"
 
 using qov::e2e::expect_in_order;
@@ -325,4 +326,42 @@ TEST(Type409, ColumnsStateEveryNameTheirFormulasSubstitute) {
     else
       EXPECT_NE(book.find(R"(混凝土抗压强度$f_{c}=14.3N/mm^2$,\ $f_{c0}=14.3N/mm^2$\\)"), std::string::npos);
   }
+}
+
+// HRB500 bars (fy0 435): in compression they take f'y0 = 400 (GB50010-2010
+// 4.2.3), in tension fy0 = 435. N 800, Mm 480: e0 600, ei 620,
+// e = 620 + 250 - 40 = 830.
+//   S = 800000 x 870 - 400 x 1520 x 460 + 435 x 1520 x 40
+//     = 696000000 - 279680000 + 26448000 = 442768000
+//   x = 500 [1 - sqrt(1 - 2 x 442768000 / (5720 x 500^2))] = 500 (1 - 0.61705)
+//     = 191.5 (all at 435: S = 418296000, x = 177.9)
+//   Asp = [800000 x 830 - 5720 x 191.48 x (460 - 95.74) - 400 x 1520 x 420]
+//         / (215 x 40) = (664000000 - 398961000 - 255360000) / 8600 = 1125.8
+//     (all at 435: (664000000 - 377592000 - 277704000) / 8600 = 1012)
+TEST(Type409, GradeFiveHundredBarsTakeFourHundredInCompression) {
+  Session s;
+  PlatedColumn x;
+  x.bar = 500, x.m = 480;
+  Outcome r = calculate(s, x);
+  ASSERT_EQ(r.status, 0) << r.trace;
+  expect_in_order(s.file(kResult), {
+      " 既有混凝土C30; Fy0=435.; F\"y0=400.MPa; Lo=   3000mm",
+      " Asp=[Ne-α1×Fc0×b×x×(h0-x/2)-F\"y0×A\"s0(h0-a\")]/(Fsp×a)= 1125.8mm^2",
+  });
+  EXPECT_EQ(r.statuses().back(), "大偏心受压, 所需粘钢Asp=1125.8mm^2");
+  const std::string book = s.book("Z1", 409);
+  expect_in_order(book, {
+      R"(\hspace{2em}2、原钢筋抗拉强度$f_{y0}=435.N/mm^2$,\ 抗压强度$f^,_{y0}=400.N/mm^2$\\)",
+      R"(\indent$= 500\times[1-\sqrt{1-2\frac{    800000.\times(  830.0+ 40)-400.\times 1520.0\times( 500- 40)+435.\times 1520.0\times 40}{1.00\times14.30\times 400\times 500^2}}]$\\[9pt])",
+      R"(\indent$=  191.5mm$\\[9pt])",
+      R"($A_{sp}=\frac{Ne-\alpha_1f_{c0}bx(h_0-x/2)-f^,_{y0}A^,_{s0}(h_0-a^,)}{f_{sp}(h-h_0)}$\\[9pt])",
+      R"($=\frac{     800000.\times  830.0-1.000\times14.3\times 400\times  191.48\times(  460.0-  191.48/2)- 400.\times 1520.0\times(  460.0- 40)}{   215.\times 40}$\\[9pt])",
+      R"($= 1125.8mm^2$\\[9pt])",
+  });
+  int checked = 0;
+  for (const auto& f : qov::e2e::book_substitution_faults(book, checked))
+    EXPECT_TRUE(f.label != "f\"y0" && f.label != "fy0") << f.label << ": " << f.line;
+  for (const auto& f : qov::e2e::book_name_faults(book, checked))
+    EXPECT_TRUE(f.label != "f\"y0" && f.label != "fy0") << f.label << ": " << f.line;
+  expect_typesets(s);
 }

@@ -28,6 +28,7 @@ ColumnMaterials column_materials(Report& rp, const EccentricColumn& x, bool olde
   m.fc = m.older ? GETFCMA(rp, c) : GETFC(rp, c);
   m.fca = m.older ? GETFCA(rp, c) : 0.0f;
   m.fy = GETFY(x.bar);
+  m.fyc = GETFYC(x.bar);
   m.Es = GETES(x.bar);
   m.xib = CKMAX(c, x.bar);
   const BandedSteelStrength steel = steel_strength_with_note(x.steel, t);
@@ -112,7 +113,12 @@ void book_column_coefficients(Report& rp, const ColumnMaterials& m, const char* 
   // (each strength under each name the formulas give it: a chain
   // "f_a=f'_a=215" would state the first name alone)
   const std::string fy = line({F(m.fy, 4, 0)}), fa = line({F(m.fa, 4, 0)});
-  rp.book({R"(\hspace{2em}2、钢筋抗拉、抗压强度$f_{y0}=)", fy, R"(N/mm^2$,\ $f^,_{y0}=)", fy, R"(N/mm^2$\\)"});
+  // (the bars in compression at f'y0 = GETFYC: stated apart where it is not fy0)
+  if (m.fyc == m.fy)
+    rp.book({R"(\hspace{2em}2、钢筋抗拉、抗压强度$f_{y0}=)", fy, R"(N/mm^2$,\ $f^,_{y0}=)", fy, R"(N/mm^2$\\)"});
+  else
+    rp.book({R"(\hspace{2em}2、原钢筋抗拉强度$f_{y0}=)", fy, R"(N/mm^2$,\ 抗压强度$f^,_{y0}=)", line({F(m.fyc, 4, 0)}),
+             R"(N/mm^2$\\)"});
   const std::string names = R"(\hspace{2em}3、)" + std::string(steel) + "强度设计值" + each_name(symbol, fa + "N/mm^2");
   rp.book({names, m.fa_band.empty() ? "" : ",", m.fa_band, R"(\\)"});
   // GB50010-2010 6.2.6 (alpha_1, beta_1), 6.2.1 (eps_cu), 4.2.5 (E_s0) and

@@ -21,7 +21,8 @@ struct ColumnMaterials {
   bool older = false;  // A or B class with seismic design: fcm in place of fc
   float fc = 0;        // fc0, or fcm
   float fca = 0;       // A or B class: the older code's axial fc (across the bending plane), else 0
-  float fy = 0;        // bars, tension and compression
+  float fy = 0;        // bars in tension, fy0
+  float fyc = 0;       // bars in compression, f'y0 (GB50010-2010 4.2.3: 400 for grade 500)
   float Es = 0;        // bars' modulus
   float xib = 0;       // relative balanced depth
   float fa = 0;        // bonded steel

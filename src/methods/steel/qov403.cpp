@@ -25,7 +25,7 @@ namespace qov::steel {
 
 using namespace qov::basis;
 
-void SIGAANDK(Report& rp, float fa, float fy, float fyl, float h0, int h01, float x, int& ksig,
+void SIGAANDK(Report& rp, float fa, float fy, float fyc, float fyl, float h0, int h01, float x, int& ksig,
               float& siga, float& sigs0) {
   ksig = 0;
   // Ea epsilon_cu = 206000 x 0.0033 = 679.8; Es0 epsilon_cu = 660.
@@ -42,8 +42,10 @@ void SIGAANDK(Report& rp, float fa, float fy, float fyl, float h0, int h01, floa
   sigs0 = branches::plane_section_stress_unheld(static_cast<float>(h01), x, 660.0f);
   const std::string value =
       line({R"($=(\frac{0.8\times)", I(h01, 4), "}{", F(x, 7, 1), R"(}-1)\times660=)", F(sigs0, 8, 1), "MPa$"});
-  if (sigs0 < -fy || sigs0 > fy) {
-    sigs0 = sigs0 < -fy ? -fy : fy;
+  // (-f'y0 <= sigma_s0 <= fy0, GB50010-2010 6.2.8: in compression the bars
+  // at f'y0)
+  if (sigs0 < -fyc || sigs0 > fy) {
+    sigs0 = sigs0 < -fyc ? -fyc : fy;
     ksig = 2;
     rp.book(value + line({R"(,\ 取$\sigma_{s0}=)", F(sigs0, 8, 0), R"(MPa$\\[9pt])"}));
   } else {
@@ -56,6 +58,11 @@ void QOV403(Report& rp, const std::string& NAME, const EccentricColumn& in) {
   const bool seismic = in.seismic == 1;
   const ColumnMaterials m = column_materials(rp, in, true);
   const float a1 = m.alpha1, b1 = m.beta1, fc = m.fc, fy = m.fy, fa = m.fa, xib = m.xib;
+  // The bars in compression at f'y0 (GB50010-2010 4.2.3, 400 for grade 500),
+  // those in tension at fy0: where the two differ the equilibrium's lines
+  // take both, written apart.
+  const float fyc = m.fyc;
+  const bool apart = fyc != fy;
   const float As = in.As0;
   float N = in.N, Mm = in.e0, Mn = in.second;
   const float fb = static_cast<float>(b), fh = static_cast<float>(h);
@@ -97,7 +104,7 @@ void QOV403(Report& rp, const std::string& NAME, const EccentricColumn& in) {
   }
   rp.result({" b=", I(b, 5), "mm, h=", I(h, 5), "mm, a=", I(as, 5), "mm, lc=", I(in.lc, 7), "mm"});
   rp.result({" 既有混凝土C", I(in.fcu, 2), m.older ? "; Fcm=" : "; Fc0=", basis::Fstr(fc, 4, 1), "; Fy0=", F(fy, 4, 0),
-             "MPa; Lo=", I(in.lc, 7), "mm"});
+             apart ? line({"; F\"y0=", F(fyc, 4, 0)}) : std::string(), "MPa; Lo=", I(in.lc, 7), "mm"});
   rp.result({" 既有纵向钢筋面积As0=A’s0=", F(As, 8, 1), "mm^2, 轴心压力N=", F(N, 9, 2), "kN, M2=", F(Mm, 11, 2),
              "kN·m"});
   book_column_coefficients(rp, m, "角钢", "f_a=f^,_a");
@@ -199,9 +206,18 @@ void QOV403(Report& rp, const std::string& NAME, const EccentricColumn& in) {
     rp.book(R"(2、判断大、小偏压\\[9pt])");
     // (at the depth to the existing bars, h01 = h - a_s0, as the relative
     // depth below: the line names it h_{01}, h_0 being that to the angles)
-    const float Nb = a1 * fc * xib * fb * fh01;
-    const std::string nb = line({"$N_b=\\alpha_1", fc_name, "\\xi_bbh_{01}=", F(a1, 4, 2), R"(\times)", basis::Fstr(fc, 5, 2), R"(\times)",
-                                 F(xib, 5, 3), R"(\times)", I(b, 4), R"(\times)", I(h01, 5), "="});
+    // (with the bars' f'y0 A's0 - fy0 As0 where the two strengths differ)
+    const float Nb = a1 * fc * xib * fb * fh01 + (apart ? (fyc - fy) * As : 0.0f);
+    const std::string bars_b = apart ? line({"+", F(fyc, 4, 0), R"(\times)", F(As, 7, 1), "-", F(fy, 4, 0), R"(\times)",
+                                             F(As, 7, 1)})
+                                     : std::string();
+    // (where the bars are written apart, the formula on its own line and its
+    // numbers on the next, to fit the page)
+    if (apart)
+      rp.book({"$N_b=\\alpha_1", fc_name, R"(\xi_bbh_{01}+f^,_{y0}A^,_{s0}-f_{y0}A_{s0}$\\[9pt])"});
+    const std::string nb = line({apart ? std::string(R"(\indent$=)") : line({"$N_b=\\alpha_1", fc_name, "\\xi_bbh_{01}="}),
+                                 F(a1, 4, 2), R"(\times)", basis::Fstr(fc, 5, 2), R"(\times)", F(xib, 5, 3), R"(\times)",
+                                 I(b, 4), R"(\times)", I(h01, 5), bars_b, "="});
     // The area's numbers (GB50367-2013 8.2.2-2), the eccentricity and the
     // depth to the places the area, a difference of moments some hundred
     // times larger, needs.
@@ -280,8 +296,13 @@ void QOV403(Report& rp, const std::string& NAME, const EccentricColumn& in) {
     };
     if (Nn <= Nb) {
       rp.book(nb + line({basis::Ffit(Nb, 9, 0), R"(\ge N$,\ 属于大偏压\\[9pt])"}));
-      const float x = Nn / (a1 * fc * fb);
-      rp.book({R"($x=\frac{N}{\alpha_1)", fc_name, R"(b}=\frac{)", F(Nn, 11, 0), "}{", F(a1, 4, 2), R"(\times)", basis::Fstr(fc, 5, 2),
+      // (N - f'y0 A's0 + fy0 As0 over alpha_1 fc b where the two strengths differ)
+      const float x = (Nn - (apart ? (fyc - fy) * As : 0.0f)) / (a1 * fc * fb);
+      rp.book({R"($x=\frac{N)", apart ? "-f^,_{y0}A^,_{s0}+f_{y0}A_{s0}" : "", R"(}{\alpha_1)", fc_name, R"(b}=\frac{)",
+               F(Nn, 11, 0),
+               apart ? line({"-", F(fyc, 4, 0), R"(\times)", F(As, 7, 1), "+", F(fy, 4, 0), R"(\times)", F(As, 7, 1)})
+                     : std::string(),
+               "}{", F(a1, 4, 2), R"(\times)", basis::Fstr(fc, 5, 2),
                R"(\times)", I(b, 4), "}=", F(x, 7, 1), R"(mm$\\[9pt])"});
       rp.book(R"(3、大偏心受压, 所需角钢截面积$A_a=A^,_a$\\[9pt])");
       rp.book({"$h_0=h-a_a=", I(h, 4), "-", I(aa, 3), "=", I(h0, 4), R"(mm$\\[9pt])"});
@@ -318,7 +339,7 @@ void QOV403(Report& rp, const std::string& NAME, const EccentricColumn& in) {
       } else {
       rp.book(R"(据GB50367-2013式(8.2.2-2)\\[9pt])");
       area_at = [&, x](double f) {
-        return (Nn * e - a1 * fc * fb * x * (fh0 - 0.5f * x) - fy * As * (fh0 - fas) + fy * As * (fas - faa)) /
+        return (Nn * e - a1 * fc * fb * x * (fh0 - 0.5f * x) - fyc * As * (fh0 - fas) + fy * As * (fas - faa)) /
                (0.9f * static_cast<float>(f) * (fh0 - faa));
       };
       Aa = static_cast<float>(area_at(fa));
@@ -326,7 +347,7 @@ void QOV403(Report& rp, const std::string& NAME, const EccentricColumn& in) {
               R"(bx(h_0-x/2)-f^,_{y0}A^,_{s0}(h_0-a^,_{s0}))" +
               R"(+f_{y0}A_{s0}(a_{s0}-a_a)}{\alpha_af^,_a(h_0-a^,_a)}$\\[9pt])");
       rp.book(angle_numbers(x, Aa));
-      rp.book({R"($+\frac{-)", F(fy, 4, 0), R"(\times)", F(As, 7, 1), R"(\times()", I(h0, 4), "-", I(as, 3), ")+",
+      rp.book({R"($+\frac{-)", F(fyc, 4, 0), R"(\times)", F(As, 7, 1), R"(\times()", I(h0, 4), "-", I(as, 3), ")+",
                F(fy, 4, 0), R"(\times)", F(As, 7, 1), R"(\times()", I(as, 3), "-", I(aa, 3), R"()}{0.9\times)",
                F(fa, 4, 0), R"(\times()", I(h0, 4), "-", I(aa, 3), ")}=", F(Aa, 15, 1), R"(mm^2$\\[9pt])"});
       rp.result(concrete_named(" A\"a=[N×e-α1×Fc0×b×x(h0-x/2)-F\"y0×A\"s0(h0-a\"0)+Fy0×As0(a0-aa)]/[αa×F\"a(h0-a\"a)]"));
@@ -378,12 +399,12 @@ void QOV403(Report& rp, const std::string& NAME, const EccentricColumn& in) {
       rp.book({"$h_0=h-a_a=", I(h, 4), "-", I(aa, 3), "=", I(h0, 4), R"(mm$\\[9pt])"});
       int ksig = 0;
       float siga = 0, sigs0 = 0;
-      SIGAANDK(rp, fa, fy, fy, fh0, h01, xd, ksig, siga, sigs0);
+      SIGAANDK(rp, fa, fy, fyc, fy, fh0, h01, xd, ksig, siga, sigs0);
       rp.book(R"(3、小偏心受压, 所需角钢截面积$A_a=A^,_a$\\[9pt])");
       rp.book(R"(据GB50367-2013式(8.2.2-2)\\[9pt])");
       // (sigma_s0 is that of the existing bars, whatever the steel's f)
       area_at = [&, xd, sigs0](double f) {
-        return (Nn * e - a1 * fc * fb * xd * (fh0 - 0.5f * xd) - fy * As * (fh0 - fas) + sigs0 * As * (fas - faa)) /
+        return (Nn * e - a1 * fc * fb * xd * (fh0 - 0.5f * xd) - fyc * As * (fh0 - fas) + sigs0 * As * (fas - faa)) /
                (0.9f * static_cast<float>(f) * (fh0 - faa));
       };
       Aa = static_cast<float>(area_at(fa));
@@ -391,7 +412,7 @@ void QOV403(Report& rp, const std::string& NAME, const EccentricColumn& in) {
               R"(bx(h_0-x/2)-f^,_{y0}A^,_{s0}(h_0-a^,_{s0}))" +
               R"(+\sigma_{s0}A_{s0}(a_{s0}-a_a)}{\alpha_af^,_a(h_0-a^,_a)}$\\[9pt])");
       rp.book(angle_numbers(xd, Aa));
-      rp.book({R"($+\frac{-)", F(fy, 4, 0), R"(\times)", F(As, 7, 1), R"(\times()", I(h0, 4), "-", I(as, 3), ")+",
+      rp.book({R"($+\frac{-)", F(fyc, 4, 0), R"(\times)", F(As, 7, 1), R"(\times()", I(h0, 4), "-", I(as, 3), ")+",
                basis::Fline(sigs0, 5, 1, As * (fas - faa) / over, Aa, 1), R"(\times)", F(As, 7, 1), R"(\times()",
                I(as, 3), "-", I(aa, 3), R"()}{0.9\times)",
                F(fa, 4, 0), R"(\times()", I(h0, 4), "-", I(aa, 3), ")}=", F(Aa, 15, 1), R"(mm^2$\\[9pt])"});

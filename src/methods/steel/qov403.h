@@ -14,7 +14,7 @@ namespace qov::steel {
 // sigma_a (limited to -fyl ... fa) and the tension-side bars sigma_s0
 // (limited to -fy ... fy), in N/mm2, from the depth x (mm), with their lines
 // in the book. ksig: 0 none limited, 1 sigma_a, 2 sigma_s0 limited.
-void SIGAANDK(Report& rp, float fa, float fy, float fyl, float h0, int h01, float x, int& ksig,
+void SIGAANDK(Report& rp, float fa, float fy, float fyc, float fyl, float h0, int h01, float x, int& ksig,
               float& siga, float& sigs0);
 
 // x.e0 is Mm, x.second Mn (kN*m). Writes the result file, the book and the

@@ -39,6 +39,11 @@ void QOV404(Report& rp, const std::string& NAME, const EccentricColumn& in) {
   const ColumnMaterials m =
       column_materials(rp, in, true, static_cast<float>(equal_angle_thickness(in.angle)));
   const float a1 = m.alpha1, fc = m.fc, fy = m.fy, fa = m.fa, Es = m.Es;
+  // The bars in compression at f'y0 (GB50010-2010 4.2.3, 400 for grade 500),
+  // those in tension at fy0: where the two differ the equilibrium's lines
+  // take both, written apart.
+  const float fyc = m.fyc;
+  const bool apart = fyc != fy;
   const float As = in.As0, ratio = in.second;
   float N = in.N;  // kN; under seismic design gamma_Ra N (step 6)
   const float fb = static_cast<float>(b), fh = static_cast<float>(h);
@@ -81,7 +86,7 @@ void QOV404(Report& rp, const std::string& NAME, const EccentricColumn& in) {
     rp.result({" 既有纵向钢筋面积A’s0=", F(As, 8, 1), "mm^2"});
     rp.result({" b=", I(b, 5), "mm, h=", I(h, 5), "mm, a=", I(as, 5), "mm, lc=", I(in.lc, 7), "mm"});
     rp.result({" 既有混凝土C", I(in.fcu, 2), m.older ? "; Fcm=" + basis::Fstr(fc, 4, 1) : std::string(), "; Fy0=",
-               F(fy, 4, 0), "MPa; Lo=", I(in.lc, 7), "mm"});  // (the Fcm its lines name, as 403 states it)
+               F(fy, 4, 0), apart ? line({"; F\"y0=", F(fyc, 4, 0)}) : std::string(), "MPa; Lo=", I(in.lc, 7), "mm"});  // (the Fcm its lines name, as 403 states it)
     rp.result({" 既有纵向钢筋面积As0=A’s0=", F(As, 8, 1), "mm^2, 轴心压力N=", F(N, 9, 2), "kN, e0=", F(in.e0, 9, 2),
                "mm"});
     book_column_coefficients(rp, m, "角钢", "f_a=f^,_a");
@@ -130,8 +135,8 @@ void QOV404(Report& rp, const std::string& NAME, const EccentricColumn& in) {
     rp.book(R"(确定方程$Ax^2+Bx+C=0$的系数$A,\ B,\ C$\\[9pt])");
     const float A = a1 * fc * fb;
     rp.book({"$A=", F(a1, 4, 2), R"(\times)", basis::Fstr(fc, 4, 1), R"(\times)", I(b, 4), "=", basis::Ffit(A, 7, 1), R"($\\[9pt])"});
-    const float B = (fy + 0.0033f * Es) * As + 0.9f * (fa + 679.8f) * Aa - Nn;
-    rp.book({"$B=(", F(fy, 4, 0), "+", F(Es, 9, 0), R"(\times0.0033)\times)", F(As, 7, 1), R"(+0.9\times()",
+    const float B = (fyc + 0.0033f * Es) * As + 0.9f * (fa + 679.8f) * Aa - Nn;
+    rp.book({"$B=(", F(fyc, 4, 0), "+", F(Es, 9, 0), R"(\times0.0033)\times)", F(As, 7, 1), R"(+0.9\times()",
              F(fa, 4, 0), "+", F(206000.0f, 9, 0), R"(\times0.0033)\times)", F(Aa, 7, 1), R"($\\[9pt])"});
     rp.book({R"(\indent$-)", F(Nn, 10, 0), "=", basis::Ffit(B, 11, 0), R"($\\[9pt])"});
     const float C = -0.00264f * (Es * As * fh01 + 185400.0f * Aa * h0);
@@ -179,13 +184,14 @@ void QOV404(Report& rp, const std::string& NAME, const EccentricColumn& in) {
 
     // 2. The depth by the force equation of the branch it falls in
     //    (GB50010-2010 6.2.17-1 with the angles, GB50367-2013 8.2.2):
-    //    F(x) = a1 fc b x + fy0 A's0 + 0.9 fa A'a - sigma_s0 As0 - 0.9 sigma_a Aa - N,
+    //    F(x) = a1 fc b x + f'y0 A's0 + 0.9 fa A'a - sigma_s0 As0 - 0.9 sigma_a Aa - N,
     //    each tension-side stress by plane sections (6.2.8) held to its
     //    strength. F rises with x; the bars are at fy0 for x <= x_s and the
     //    angles at fa for x <= x_a (the depths where the plane-section stress
     //    equals the strength), so the root lies in the range whose F changes
     //    sign:
-    //    both at strength (x = N / a1 fc b, the areas being symmetric), the
+    //    both at strength (x = (N - f'y0 A's0 + fy0 As0) / a1 fc b, the areas
+    //    being symmetric), the
     //    one with the deeper yield depth at strength and the other elastic
     //    (a quadratic), or both elastic (the first root).
     const float ecu_Es = 0.0033f * Es, ecu_Ea = 0.0033f * 206000.0f;
@@ -194,29 +200,40 @@ void QOV404(Report& rp, const std::string& NAME, const EccentricColumn& in) {
     auto force = [&](float depth) {
       const float ss = std::fmin((0.8f * fh01 / depth - 1.0f) * ecu_Es, fy);
       const float sa = std::fmin((0.8f * h0 / depth - 1.0f) * ecu_Ea, fa);
-      return a1 * fc * fb * depth + fy * As + 0.9f * fa * Aa - ss * As - 0.9f * sa * Aa - Nn;
+      return a1 * fc * fb * depth + fyc * As + 0.9f * fa * Aa - ss * As - 0.9f * sa * Aa - Nn;
     };
     const float lo = std::fmin(xs, xa), hi = std::fmax(xs, xa);
     Stresses s = stresses(x);
     if (force(lo) >= 0.0f) {
       // Both at their strength: the steel forces balance, N = a1 fc b x.
-      x = Nn / (a1 * fc * fb);
-      rp.book({R"($\sigma_{s0}=f_{y0},\ \sigma_a=f_a$时由力平衡$x=\frac{N}{\alpha_1)", fc_name, R"(b}=\frac{)", F(Nn, 10, 0),
-               "}{", basis::Ffit(A, 7, 1), "}=", depth_text(x, 7), R"(mm$\\[9pt])"});
+      // (with the bars' f'y0 A's0 - fy0 As0 where the two strengths differ,
+      // the formula on its own line)
+      x = (Nn - (apart ? (fyc - fy) * As : 0.0f)) / (a1 * fc * fb);
+      if (!apart) {
+        rp.book({R"($\sigma_{s0}=f_{y0},\ \sigma_a=f_a$时由力平衡$x=\frac{N}{\alpha_1)", fc_name, R"(b}=\frac{)",
+                 F(Nn, 10, 0), "}{", basis::Ffit(A, 7, 1), "}=", depth_text(x, 7), R"(mm$\\[9pt])"});
+      } else {
+        rp.book(R"($\sigma_{s0}=f_{y0},\ \sigma_a=f_a$时由力平衡：\\[9pt])");
+        rp.book({R"($x=\frac{N-f^,_{y0}A^,_{s0}+f_{y0}A_{s0}}{\alpha_1)", fc_name, R"(b}=\frac{)", F(Nn, 10, 0), "-",
+                 F(fyc, 4, 0), R"(\times)", F(As, 7, 1), "+", F(fy, 4, 0), R"(\times)", F(As, 7, 1), "}{",
+                 basis::Ffit(A, 7, 1), "}=", depth_text(x, 7), R"(mm$\\[9pt])"});
+      }
     } else if (force(hi) >= 0.0f) {
       // One at its strength, the other elastic: A x^2 + B' x + C' = 0.
       const bool angles_yield = xa >= xs;
-      const float B1 = angles_yield ? (fy + ecu_Es) * As - Nn : 0.9f * (fa + ecu_Ea) * Aa - Nn;
+      const float B1 = angles_yield ? (fyc + ecu_Es) * As - Nn : 0.9f * (fa + ecu_Ea) * Aa + (fyc - fy) * As - Nn;
       const float C1 = angles_yield ? -0.00264f * Es * As * fh01 : -0.00264f * 185400.0f * Aa * h0;
       if (angles_yield) {
         rp.book(R"($\sigma_a=f_a$,\ $\sigma_{s0}=(\frac{0.8h_{01}}{x}-1)E_{s0}\epsilon_{cu}$时由力平衡：\\[9pt])");
-        rp.book({"$B=(", F(fy, 4, 0), "+", F(Es, 9, 0), R"(\times0.0033)\times)", F(As, 7, 1), "-", F(Nn, 10, 0),
+        rp.book({"$B=(", F(fyc, 4, 0), "+", F(Es, 9, 0), R"(\times0.0033)\times)", F(As, 7, 1), "-", F(Nn, 10, 0),
                  "=", basis::Ffit(B1, 11, 0), R"($\\[9pt])"});
         rp.book({R"($C=-0.8\times0.0033\times)", F(Es, 9, 0), R"(\times)", F(As, 7, 1), R"(\times)", I(h01, 4),
                  "=", basis::Ffit(C1, 18, 0), R"($\\[9pt])"});
       } else {
         rp.book(R"($\sigma_{s0}=f_{y0}$,\ $\sigma_a=(\frac{0.8h_0}{x}-1)E_a\epsilon_{cu}$时由力平衡：\\[9pt])");
         rp.book({R"($B=0.9\times()", F(fa, 4, 0), "+", F(206000.0f, 9, 0), R"(\times0.0033)\times)", F(Aa, 7, 1),
+                 apart ? line({"+", F(fyc, 4, 0), R"(\times)", F(As, 7, 1), "-", F(fy, 4, 0), R"(\times)", F(As, 7, 1)})
+                       : std::string(),
                  "-", F(Nn, 10, 0), "=", basis::Ffit(B1, 11, 0), R"($\\[9pt])"});
         rp.book({R"($C=-0.8\times0.0033\times0.9\times)", F(206000.0f, 9, 0), R"(\times)", F(Aa, 7, 1),
                  R"(\times)", F(h0, 6, 1), "=", basis::Ffit(C1, 18, 0), R"($\\[9pt])"});
@@ -241,7 +258,7 @@ void QOV404(Report& rp, const std::string& NAME, const EccentricColumn& in) {
     if (x > fh) {
       const float ss = std::fmin((0.8f * fh01 / fh - 1.0f) * ecu_Es, fy);
       const float sa = std::fmin((0.8f * h0 / fh - 1.0f) * ecu_Ea, fa);
-      const float Nuh = (a1 * fc * fb * fh + fy * As + 0.9f * fa * Aa - ss * As - 0.9f * sa * Aa) / 1000.0f;
+      const float Nuh = (a1 * fc * fb * fh + fyc * As + 0.9f * fa * Aa - ss * As - 0.9f * sa * Aa) / 1000.0f;
       const auto signed_stress = [](float v) {
         return basis::flexure::held_stress_text(v, 7);
       };
@@ -249,7 +266,7 @@ void QOV404(Report& rp, const std::string& NAME, const EccentricColumn& in) {
       rp.book(std::string(R"($N_u=\alpha_1)") + fc_name +
               R"(bh+f^,_{y0}A^,_{s0}+0.9f^,_aA^,_a-\sigma_{s0}A_{s0}-0.9\sigma_aA_a$\\[9pt])");
       rp.book({R"(\indent$=)", F(a1, 4, 2), R"(\times)", basis::Fstr(fc, 4, 1), R"(\times)", I(b, 4), R"(\times)", I(h, 4), "+",
-               F(fy, 4, 0), R"(\times)", F(As, 7, 1), R"(+0.9\times)", F(fa, 4, 0), R"(\times)", F(Aa, 7, 1), "-",
+               F(fyc, 4, 0), R"(\times)", F(As, 7, 1), R"(+0.9\times)", F(fa, 4, 0), R"(\times)", F(Aa, 7, 1), "-",
                signed_stress(ss), R"(\times)", F(As, 7, 1), R"(-0.9\times)", signed_stress(sa), R"(\times)",
                F(Aa, 7, 1), "=", basis::Ffit(Nuh, 9, 2), R"(kN$\\[9pt])"});
       rp.book({"$N=", basis::Ffit(N, 9, 2), ">N_u=", basis::Ffit(Nuh, 9, 2),
@@ -321,13 +338,13 @@ void QOV404(Report& rp, const std::string& NAME, const EccentricColumn& in) {
     // 3. N e against the capacity about the tension-side angles.
     const float Ne = N * e / 1000.0f;
     rp.book({"$Ne=", F(N, 12, 2), R"(\times)", F(e / 1000.0f, 8, 4), "=", F(Ne, 12, 2), R"(kN\bullet m$\\[9pt])"});
-    const float Mu = a1 * fc * fb * x * (h0 - 0.5f * x) + fy * As * (h0 - fas) - s.sigs0 * As * (fas - aa) +
+    const float Mu = a1 * fc * fb * x * (h0 - 0.5f * x) + fyc * As * (h0 - fas) - s.sigs0 * As * (fas - aa) +
                      0.9f * fa * Aa * (h0 - aa);
     const float Muk = Mu / 1.0e6f;
     rp.book(std::string(R"($\alpha_1)") + fc_name + R"(bx(h_0-x/2)+f^,_{y0}A^,_{s0}(h_0-a^,_{s0})-)" +
             R"(\sigma_{s0}A_{s0}(a_{s0}-a_a)+\alpha_af^,_aA^,_a(h_0-a^,_a)$\\[9pt])");
     rp.book({R"(\indent$=)", F(a1, 4, 2), R"(\times)", basis::Fstr(fc, 4, 1), R"(\times)", I(b, 4), R"(\times)", basis::Ffit(x, 6, 1),
-             R"(\times()", F(h0, 6, 1), R"(-0.5\times)", basis::Ffit(x, 6, 1), ")+", F(fy, 4, 0), R"(\times)", F(As, 9, 1),
+             R"(\times()", F(h0, 6, 1), R"(-0.5\times)", basis::Ffit(x, 6, 1), ")+", F(fyc, 4, 0), R"(\times)", F(As, 9, 1),
              R"(\times()", F(h0, 6, 1), "-", I(as, 3), R"()$\\[9pt])"});
     const std::string sig = basis::flexure::held_stress_text(s.sigs0, 7);
     rp.book({R"(\indent$-)", sig, R"(\times)", F(As, 7, 1), R"(\times()", I(as, 3), "-", F(aa, 5, 1),

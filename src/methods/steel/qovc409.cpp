@@ -35,6 +35,10 @@ void QOVC409(Report& rp, const std::string& NAME, const EccentricColumn& in) {
   // plane name them.
   const BarNames kBars = m.older ? BarNames::existing0_fcm : BarNames::existing0_fc0;
   const float a1 = m.alpha1, fc = m.fc, fy = m.fy, fsp = m.fa;
+  // The bars in compression at f'y0 (GB50010-2010 4.2.3, 400 for grade 500),
+  // those in tension at fy0: where the two differ the lines write them apart.
+  const float fyc = m.fyc;
+  const bool apart = fyc != fy;
   const float As = in.As0;
   float N = in.N, Mm = in.e0, Mn = in.second;  // kN, kN*m; under seismic design times gamma_Ra
   const float fh = static_cast<float>(h), fb = static_cast<float>(b);
@@ -117,7 +121,7 @@ void QOVC409(Report& rp, const std::string& NAME, const EccentricColumn& in) {
     rp.book(R"(二、柱压弯承载力加固设计\\[9pt])");
     rp.result({" b=", I(b, 5), "mm, h=", I(h, 5), "mm, a=", I(as, 3), "mm, lc=", I(in.lc, 7), "mm, 顶升法"});
     rp.result({" 既有混凝土C", I(in.fcu, 2), m.older ? "; Fcm=" + basis::Fstr(fc, 4, 1) : std::string(), "; Fy0=",
-               F(fy, 4, 0), "MPa; Lo=", I(in.lc, 7), "mm"});  // (the Fcm its lines name, as 403 states it)
+               F(fy, 4, 0), apart ? line({"; F\"y0=", F(fyc, 4, 0)}) : std::string(), "MPa; Lo=", I(in.lc, 7), "mm"});  // (the Fcm its lines name, as 403 states it)
     rp.result({" 既有纵向钢筋面积As0=A’s0=", F(As, 8, 1), "mm^2, 轴心压力N=", F(N, 9, 2), "kN, M2=", F(Mm, 9, 2),
                "kN·m"});
     e0 = 1000.0f * Mm / N;
@@ -180,12 +184,12 @@ void QOVC409(Report& rp, const std::string& NAME, const EccentricColumn& in) {
     const float Nn = 1000.0f * N;
     const float fas_ = static_cast<float>(as);
     const basis::FaceLayerDepth depth =
-        basis::face_layer_depth(Nn, e, fh, fas_, fas_, fb, a1, fc, fy, As, fy, As);
+        basis::face_layer_depth(Nn, e, fh, fas_, fas_, fb, a1, fc, fy, As, fyc, As);
     rp.book(R"(由GB50367-2013第9.3节的力平衡与力矩平衡方程联立(对钢板合力点取矩)得：\\[9pt])");
     rp.book(name_bars(R"($x=h[1-\sqrt{1-2\frac{N(e+a)-f^,_yA^,_s(h-a^,)+f_yA_sa}{\alpha_1f_cbh^2}}]$\\[9pt])", kBars,
                       true));
     rp.book({R"(\indent$=)", I(h, 4), R"(\times[1-\sqrt{1-2\frac{)", F(Nn, 11, 0), R"(\times()", F(e, 7, 1), "+",
-             I(as, 3), ")-", F(fy, 4, 0), R"(\times)", F(As, 7, 1), R"(\times()", I(h, 4), "-", I(as, 3), ")+",
+             I(as, 3), ")-", F(fyc, 4, 0), R"(\times)", F(As, 7, 1), R"(\times()", I(h, 4), "-", I(as, 3), ")+",
              F(fy, 4, 0), R"(\times)", F(As, 7, 1), R"(\times)", I(as, 3), "}{", F(a1, 4, 2), R"(\times)",
              basis::Fstr(fc, 5, 2), R"(\times)", I(b, 4), R"(\times)", I(h, 4), R"(^2}}]$\\[9pt])"});
     // No depth within the section carries the moment: not a large
@@ -234,12 +238,14 @@ void QOVC409(Report& rp, const std::string& NAME, const EccentricColumn& in) {
     if (x >= 2.0f * fas) {
       // Moments about the tension bars (GB50367-2013 8.2, GB50010-2010 6.2.17-2).
       area_at = [&](double f) {
-        return (Nn * e - a1 * fc * fb * x * (fh0 - 0.5f * x) - fy * As * (fh0 - fas)) / (static_cast<float>(f) * fas);
+        return (Nn * e - a1 * fc * fb * x * (fh0 - 0.5f * x) - fyc * As * (fh0 - fas)) / (static_cast<float>(f) * fas);
       };
       Asp = static_cast<float>(area_at(fsp));
       if (Asp > 0.0f && !lines::prints(Asp, 7, 1)) return lines::stop_beyond(rp, kPlateArea);
-      rp.book(name_bars(m.older ? R"($A_{sp}=\frac{Ne-\alpha_1f_{cm}bx(h_0-x/2)-f_yA^,_s(h_0-a^,)}{f_{sp}(h-h_0)}$\\[9pt])"
-                                : R"($A_{sp}=\frac{Ne-\alpha_1f_cbx(h_0-x/2)-f_yA^,_s(h_0-a^,)}{f_{sp}(h-h_0)}$\\[9pt])",
+      // (the compression bars' strength f'_y where it is not f_y)
+      const std::string fyA = apart ? "f^,_yA^,_s" : "f_yA^,_s";
+      rp.book(name_bars((m.older ? R"($A_{sp}=\frac{Ne-\alpha_1f_{cm}bx(h_0-x/2)-)" : R"($A_{sp}=\frac{Ne-\alpha_1f_cbx(h_0-x/2)-)") +
+                            fyA + R"((h_0-a^,)}{f_{sp}(h-h_0)}$\\[9pt])",
                         kBars, true));
       // (the eccentricity and the depth to the places the area, a difference
       // of moments some hundred times larger, needs)
@@ -248,10 +254,12 @@ void QOVC409(Report& rp, const std::string& NAME, const EccentricColumn& in) {
       rp.book({R"($=\frac{)", F(Nn, 12, 0), R"(\times)", basis::Fline(e, 7, 1, Nn / over, Asp, 1), "-", F(a1, 5, 3),
                R"(\times)", basis::Fstr(fc, 4, 1), R"(\times)", I(b, 4), R"(\times)", xt, R"(\times()", F(fh0, 7, 1),
                "-", xt, "/2)-",
-               F(fy, 5, 0), R"(\times)", F(As, 7, 1), R"(\times()", F(fh0, 7, 1), "-", I(as, 3), ")}{", F(fsp, 7, 0),
+               F(fyc, 5, 0), R"(\times)", F(As, 7, 1), R"(\times()", F(fh0, 7, 1), "-", I(as, 3), ")}{", F(fsp, 7, 0),
                R"(\times)", I(as, 3), R"(}$\\[9pt])"});
       rp.book({"$=", basis::Ffit(Asp, 7, 1), R"(mm^2$\\[9pt])"});
-      rp.result({name_bars(" Asp=[Ne-α1×Fc×b×x×(h0-x/2)-Fy×A\"s(h0-a\")]/(Fsp×a)=", kBars, false),
+      rp.result({name_bars(apart ? " Asp=[Ne-α1×Fc×b×x×(h0-x/2)-F\"y×A\"s(h0-a\")]/(Fsp×a)="
+                                 : " Asp=[Ne-α1×Fc×b×x×(h0-x/2)-Fy×A\"s(h0-a\")]/(Fsp×a)=",
+                           kBars, false),
                  basis::Ffit(Asp, 7, 1), "mm^2"});
     } else {
       // A shallow zone: moments about the compression bars
