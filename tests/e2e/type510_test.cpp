@@ -436,3 +436,48 @@ TEST(Type510, EverySubstitutedSymbolIsStated) {
       R"(六、计算\\)",
   });
 }
+
+// Grade-500 bars (fy 435): the bars in compression take f'y0 = 400
+// (GB50010-2010 4.2.3) in the strengthened column's equilibrium, stated
+// apart from fy0 = 435 of the bars in tension. The first case's column with
+// them (xi_b 0.482; e = 1228.6 as before):
+//   Nb = 14.3 x 0.482 x 300 x 460 + (400 - 435) x 1256 = 951557 - 43960
+//      = 907597 >= 400000 (at 435 for both: 951557), as RCENM's 907.60 kN
+//   S = 400000 x 1268.6 - 400 x 1256 x (500 - 40) + 435 x 1256 x 40
+//     = 507440000 - 231104000 + 21854400 = 298190400
+//   m = 2 x 298190400 / 1.0725e9 = 0.556; x = 500 (1 - sqrt(0.444)) = 166.9
+//   Af = (4290 x 166.86 + 400 x 1256 - 435 x 1256 - 400000) / 2300
+//      = (715829 - 43960 - 400000) / 2300 = 118.2 mm2
+// (at 435 for both: S = 507440000 - 435 x 1256 x 420 = 277965200, m = 0.518,
+// x = 153.0, Af = (4290 x 152.99 - 400000) / 2300 = 111.4 mm2)
+TEST(Type510, GradeFiveHundredBarsTakeFourHundredInCompression) {
+  Session s;
+  Column c;
+  c.bar_item = 5;  // 500
+  Outcome r = calculate(s, c);
+  ASSERT_EQ(r.status, 0) << r.trace;
+  const std::string book = s.book("Z510", 510);
+  expect_in_order(book, {
+      R"(\hspace{2em}1、原钢筋抗拉强度$f_{y0}=435.N/mm^2$,\ 抗压强度$f^,_{y0}=400.N/mm^2$\\)",
+      R"($N_b=\alpha_1f_{c0}\xi_bbh_0+f^,_{y0}A_{s0}-f_{y0}A_{s0}=1.00\times14.30\times0.482\times 300\times  460+400.\times 1256.0-435.\times 1256.0=  907597.\ge N$,\ 属于大偏压\\[9pt])",
+      R"($x=h[1-\sqrt{1-2\frac{N(e+a)-f^,_{y0}A_{s0}(h-a^,)+f_{y0}A_{s0}a}{\alpha_1f_{c0}bh^2}}]$\\[9pt])",
+      R"(\indent$= 500\times[1-\sqrt{1-2\frac{  400000.\times( 1228.6+ 40)-400.\times 1256.0\times( 500- 40)+435.\times 1256.0\times 40}{1.00\times 14.3\times 300\times 500^2}}]$\\[9pt])",
+      R"(\indent$=  166.9mm$\\[9pt])",
+      R"($A_f=\frac{\alpha_1f_{c0}bx+f^,_{y0}A_{s0}-f_{y0}A_{s0}-N}{f_f}$\\[9pt])",
+      R"(\indent$=\frac{1.00\times 14.3\times 300\times  166.9+400.\times 1256.0-435.\times 1256.0-   400000.}{  2300.}=  118.2mm^2$\\[9pt])",
+  });
+  expect_in_order(s.file(kResult), {
+      " m=2(N×(e+a)-F\"y0×As0×(h-a)+Fy0×As0×a)/(α1×Fc0×b×h^2)=      0.556",
+      " x=h×[1-√(1.0-m)]=      166.9mm",
+  });
+  int named = 0;
+  for (const auto& f : qov::e2e::book_name_faults(book, named))
+    EXPECT_TRUE(f.label != "f\"y0" && f.label != "fy0" && f.what.find("f\"y0") == std::string::npos &&
+                f.what.find("fy0") == std::string::npos)
+        << f.what << " | " << f.line;
+  int substituted = 0;
+  for (const auto& f : qov::e2e::book_substitution_faults(book, substituted))
+    EXPECT_TRUE(f.label != "f\"y0" && f.label != "fy0" && f.what.find(" for f\"y0,") == std::string::npos &&
+                f.what.find(" for fy0,") == std::string::npos)
+        << f.what << " | " << f.line;
+}
