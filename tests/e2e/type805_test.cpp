@@ -632,3 +632,27 @@ TEST(Type805, GradeFiveHundredBarsAndMeshTakeFourHundredAcrossThePlane) {
       EXPECT_TRUE(f.what.find(" for f\"y,") == std::string::npos && f.what.find(" for f\"ye,") == std::string::npos)
           << f.what << " | " << f.line;
 }
+
+// The small eccentricity with grade-500 bars (fy 435, f'y 400; xi_b =
+// 0.8 / (1 + 435 / 660) = 0.48219, beta1 0.8): N = alpha1 fc b x + f'y A's
+// - sigma_s As with As = A's, so
+//   A1 = N + beta1/(beta1 - xi_b) fy As - f'y A's
+//      = 3000000 + 2.51724 x 435 x 1256 - 400 x 1256
+//      = 3000000 + 1375321 - 502400 = 3872921 N (3872920. in single floats)
+//   (at 435 for both: 3000000 + 1.51724 x 435 x 1256 = 3828961 N)
+//   C = f'y A's (h0 - a's) - N e = 400 x 1256 x 520 - 3000000 x 396.67
+//     = 261248000 - 1190000000 = -928752000 (at 435: -905892800)
+TEST(Type805, GradeFiveHundredBarsInCompressionInTheSmallEccentricity) {
+  Session s;
+  s.run_script(
+      "open 805\nset 1029 Z805\nset 1119 400\nset 1090 600\nset 1057 40\nset 1086 30\nset 1089 25\n"
+      "set 1042 4000\nchoose 1035 14\nchoose 1036 5\nchoose 1037 2\nset 1007 1256\nset 1015 3000\n"
+      "set 1017 350\nset 1021 200\nset 1019 500\ncheck 1060 1\ncheck 1103 0\nchoose 1040 3\npress 1113\n");
+  const std::string book = s.book("Z805", 805);
+  expect_in_order(book, {
+      R"(\hspace{2em}2、原钢筋抗拉强度$f_y=435.N/mm^2$,\ 抗压强度$f^,_y=400.N/mm^2$\\)",
+      R"(过渡变量$A_1=N+\frac{\beta_1}{\beta_1-\xi_b}f_yA_s-f^,_yA^,_s= 3000000.+\frac{0.80}{0.80-0.482}\times435.\times 1256.0-400.\times 1256.0=    3872920.N$\\[9pt])",
+      R"(过渡变量$C=f^,_yA^,_s(h_0-a^,_s)-Ne=400.\times 1256.0\times( 560- 40)- 3000000.\times  396.7=   -928752000.N\bullet mm$\\[9pt])",
+  });
+  expect_typesets(s);
+}
