@@ -170,9 +170,9 @@ namespace {
 const char* const kResult511 = "粘纤维大偏压复核.OUT";
 
 // Code 511 on dialog 117: e0 (1015), Af (1017) and Mn/Mm (1019).
-Outcome check511(Session& s, double e0, double Af, double ratio, bool seismic, int building = 3) {
+Outcome check511(Session& s, double e0, double Af, double ratio, bool seismic, int building = 3, int bar_item = 4) {
   s.open(511).set(1029, "Z511").set(1086, 300).set(1089, 500).set(1057, 40).set(1042, 4000);
-  s.choose(1035, 14).choose(1036, 4).choose(1051, 1).choose(1040, building);
+  s.choose(1035, 14).choose(1036, bar_item).choose(1051, 1).choose(1040, building);
   s.set(1007, 1256.0).set(1015, e0).set(1017, Af).set(1019, ratio).check(1103, seismic);
   s.calculate();
   return s.run();
@@ -435,4 +435,92 @@ TEST(Type510, EverySubstitutedSymbolIsStated) {
       R"(\hspace{2em}4、相对界限受压区高度$\xi_b=0.518$,\ 截面有效高度$h_0=h-a_s= 500- 40= 460mm$\\)",
       R"(六、计算\\)",
   });
+}
+
+// Grade-500 bars (fy 435): the bars in compression take f'y0 = 400
+// (GB50010-2010 4.2.3) in the strengthened column's equilibrium, stated
+// apart from fy0 = 435 of the bars in tension. The first case's column with
+// them (xi_b 0.482; e = 1228.6 as before):
+//   Nb = 14.3 x 0.482 x 300 x 460 + (400 - 435) x 1256 = 951557 - 43960
+//      = 907597 >= 400000 (at 435 for both: 951557), as RCENM's 907.60 kN
+//   S = 400000 x 1268.6 - 400 x 1256 x (500 - 40) + 435 x 1256 x 40
+//     = 507440000 - 231104000 + 21854400 = 298190400
+//   m = 2 x 298190400 / 1.0725e9 = 0.556; x = 500 (1 - sqrt(0.444)) = 166.9
+//   Af = (4290 x 166.86 + 400 x 1256 - 435 x 1256 - 400000) / 2300
+//      = (715829 - 43960 - 400000) / 2300 = 118.2 mm2
+// (at 435 for both: S = 507440000 - 435 x 1256 x 420 = 277965200, m = 0.518,
+// x = 153.0, Af = (4290 x 152.99 - 400000) / 2300 = 111.4 mm2)
+TEST(Type510, GradeFiveHundredBarsTakeFourHundredInCompression) {
+  Session s;
+  Column c;
+  c.bar_item = 5;  // 500
+  Outcome r = calculate(s, c);
+  ASSERT_EQ(r.status, 0) << r.trace;
+  const std::string book = s.book("Z510", 510);
+  expect_in_order(book, {
+      R"(\hspace{2em}1、原钢筋抗拉强度$f_{y0}=435.N/mm^2$,\ 抗压强度$f^,_{y0}=400.N/mm^2$\\)",
+      R"($N_b=\alpha_1f_{c0}\xi_bbh_0+f^,_{y0}A_{s0}-f_{y0}A_{s0}=1.00\times14.30\times0.482\times 300\times  460+400.\times 1256.0-435.\times 1256.0=  907597.\ge N$,\ 属于大偏压\\[9pt])",
+      R"($x=h[1-\sqrt{1-2\frac{N(e+a)-f^,_{y0}A_{s0}(h-a^,)+f_{y0}A_{s0}a}{\alpha_1f_{c0}bh^2}}]$\\[9pt])",
+      R"(\indent$= 500\times[1-\sqrt{1-2\frac{  400000.\times( 1228.6+ 40)-400.\times 1256.0\times( 500- 40)+435.\times 1256.0\times 40}{1.00\times 14.3\times 300\times 500^2}}]$\\[9pt])",
+      R"(\indent$=  166.9mm$\\[9pt])",
+      R"($A_f=\frac{\alpha_1f_{c0}bx+f^,_{y0}A_{s0}-f_{y0}A_{s0}-N}{f_f}$\\[9pt])",
+      R"(\indent$=\frac{1.00\times 14.3\times 300\times  166.9+400.\times 1256.0-435.\times 1256.0-   400000.}{  2300.}=  118.2mm^2$\\[9pt])",
+  });
+  expect_in_order(s.file(kResult), {
+      " m=2(N×(e+a)-F\"y0×As0×(h-a)+Fy0×As0×a)/(α1×Fc0×b×h^2)=      0.556",
+      " x=h×[1-√(1.0-m)]=      166.9mm",
+  });
+  auto tex = s.typeset("Z510", 510);
+  EXPECT_TRUE(tex.ok) << tex.message;
+  int named = 0;
+  for (const auto& f : qov::e2e::book_name_faults(book, named))
+    EXPECT_TRUE(f.label != "f\"y0" && f.label != "fy0" && f.what.find("f\"y0") == std::string::npos &&
+                f.what.find("fy0") == std::string::npos)
+        << f.what << " | " << f.line;
+  int substituted = 0;
+  for (const auto& f : qov::e2e::book_substitution_faults(book, substituted))
+    EXPECT_TRUE(f.label != "f\"y0" && f.label != "fy0" && f.what.find(" for f\"y0,") == std::string::npos &&
+                f.what.find(" for fy0,") == std::string::npos)
+        << f.what << " | " << f.line;
+}
+
+// The check of the grade-500 design above (Af 118.2 at e0 800, Mn/Mm 0.78;
+// ei = 1018.2, e = 1228.2 as in the check at grade 400): the bars in
+// compression at f'y0 = 400, those in tension at fy0 = 435, so moments about
+// N keep (fy0 - f'y0) As0 e and the force balance f'y0 A's0 - fy0 As0.
+//   C = -(2300 x 118.2 x 1268.2 + 400 x 1256 x 420 + 35 x 1256 x 1228.2)
+//     = -(344772852 + 211008000 + 53991672) = -609772524 (-609768192 at
+//     e unrounded, 1228.186)
+//   B1 = 3295578 / 2145 = 1536.4, C1 = -284276
+//   x = (-1536.4 + sqrt(1536.4^2 + 4 x 284276)) / 2 = 166.9 (the design's)
+//   Nu = 4290 x 166.9 + 400 x 1256 - 435 x 1256 - 2300 x 118.2
+//      = 716001 - 43960 - 271860 = 400.2 kN (the design's N)
+// (at 435 for both: C = -574247652, x = 158.0, Nu = 4290 x 158.0 - 271860
+// = 406.0 kN, above the N the design was made for)
+TEST(Type511, GradeFiveHundredBarsTakeFourHundredInCompression) {
+  Session s;
+  Outcome r = check511(s, 800.0, 118.2, 0.78, false, 3, 5);
+  ASSERT_EQ(r.status, 0) << r.trace;
+  const std::string book = s.book("Z511", 511);
+  expect_in_order(book, {
+      R"(\hspace{2em}1、原钢筋抗拉强度$f_{y0}=435.N/mm^2$,\ 抗压强度$f^,_{y0}=400.N/mm^2$\\)",
+      R"($C=-[f_fA_f(e+a)+f^,_{y0}A^,_{s0}(h_0-a^,)+(f_{y0}-f^,_{y0})A_{s0}e]$\\[9pt])",
+      R"($=-[    2300.\times   118.2\times(   1228.2+ 40)+   400.\times  1256.0\times( 460- 40)+(435.-400.)\times  1256.0\times   1228.2]=    -609768192.$\\[9pt])",
+      R"($x=[-B_1+\sqrt{B^2_1-4\times C_1}]/2=  166.9mm$\\[9pt])",
+      R"($N_u=\alpha_1f_c b x+f^,_{y0}A^,_{s0}-f_{y0}A_{s0}-f_fA_f=1.00\times14.3\times 300\times   166.9+400.\times  1256.0-435.\times  1256.0-    2300.\times   118.2=       400176.4N$\\[9pt])",
+  });
+  expect_in_order(s.file(kResult511), {" x=[-B1+√(B1^2-4C1)]/2=  166.9mm"});
+  auto tex = s.typeset("Z511", 511);
+  EXPECT_TRUE(tex.ok) << tex.message;
+  EXPECT_EQ(r.statuses().back(), "x=166.9mm,大偏压, Nu=  400.2kN");
+  int named = 0;
+  for (const auto& f : qov::e2e::book_name_faults(book, named))
+    EXPECT_TRUE(f.label != "f\"y0" && f.label != "fy0" && f.what.find("f\"y0") == std::string::npos &&
+                f.what.find("fy0") == std::string::npos)
+        << f.what << " | " << f.line;
+  int substituted = 0;
+  for (const auto& f : qov::e2e::book_substitution_faults(book, substituted))
+    EXPECT_TRUE(f.label != "f\"y0" && f.label != "fy0" && f.what.find(" for f\"y0,") == std::string::npos &&
+                f.what.find(" for fy0,") == std::string::npos)
+        << f.what << " | " << f.line;
 }

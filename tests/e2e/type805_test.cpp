@@ -577,14 +577,18 @@ TEST(Type805, StatesWhatItsFormulasSubstitute) {
   });
 }
 
-// Grade-500 bars and mesh (fy = fye = 435) in the check across the bending
-// plane, an axial check, are taken at 400 (GB50010-2010 4.2.3), each stated
-// under the name the check substitutes; the eccentric lines keep 435. The
-// first case's column with them (A'se = 401.6 a face, 803.3 both):
+// Grade-500 bars and mesh (fy = fye = 435): the existing bars in compression
+// take f'y = 400 (GB50010-2010 4.2.3) in the strengthened column's own
+// equilibrium, stated apart from fy = 435 of the bars in tension; the check
+// across the bending plane, an axial check, takes 400 for bars and mesh.
+// The first case's column with them:
+//   C = f'y A's (h0 - a') = 400 x 1256 x 520 = 261248000 (at 435: 284107200)
+//   A'se = (774000000 - 448000000 + 55944056 - 261248000) / (435 x 560)
+//        = 120696056 / 243600 = 495.5 mm2 a face, 990.9 both
+//        (at 435: 97836856 / 243600 = 401.6, 803.3 both)
 //   N1 = 0.98 x (14.3 x 239227.4 + 400 x 2512) = 4337.24 kN
-//   N2 = 0.3 x 1.0 x 400 x 803.3 = 96.39 kN
-//   Nu = 0.9 x (4337.24 + 0.98 x 96.39) = 3988.53 kN
-//   (at 435 they were N1 = 4423.40, N2 = 104.83, Nu = 4073.52 kN)
+//   N2 = 0.3 x 1.0 x 400 x 990.9 = 118.91 kN (at A'se 803.3: 96.39)
+//   Nu = 0.9 x (4337.24 + 0.98 x 118.91) = 4008.39 kN (was 3988.53)
 TEST(Type805, GradeFiveHundredBarsAndMeshTakeFourHundredAcrossThePlane) {
   Session s;
   s.run_script(
@@ -593,18 +597,32 @@ TEST(Type805, GradeFiveHundredBarsAndMeshTakeFourHundredAcrossThePlane) {
       "set 1017 550\nset 1021 400\nset 1019 500\ncheck 1060 1\ncheck 1103 0\nchoose 1040 3\npress 1113\n");
   const std::string book = s.book("Z805", 805);
   expect_in_order(book, {
-      R"(\hspace{2em}2、原钢筋抗拉、压强度$f_y=435.N/mm^2$,\ $f^,_y=435.N/mm^2$\\)",
+      R"(\hspace{2em}2、原钢筋抗拉强度$f_y=435.N/mm^2$,\ 抗压强度$f^,_y=400.N/mm^2$\\)",
       R"(\hspace{3.5em}钢筋网片筋抗拉、压强度$f^,_{ye}=435.N/mm^2$\\)",
+      R"($=400.\times 1256.0\times( 560- 40)=  261248000.N\bullet mm$\\[9pt])",
+      R"($=\frac{  800000.\times  967.5-  800000.\times 560+  800000.^2/(2\times        5720.)-  261248000.}{1.00\times435.\times 560}=    495.5mm^2$\\[9pt])",
       R"(按GB50010-2010第4.2.3条,\ 轴心受压取$f^,_y=400.N/mm^2$\\[9pt])",
       R"(按GB50010-2010第4.2.3条,\ 轴心受压取$f^,_{ye}=400.N/mm^2$\\[9pt])",
       R"($N_1=\varphi(f_cA_c+f^,_y(A_s+A^,_s))=0.9800\times(14.3\times  239227.+400.\times  2512.0)=  4337.24kN$\\[9pt])",
-      R"(不计砂浆的贡献,\ $N_2=k\mu f^,_{ye}(A_{se}+A^,_{se})=0.3\times1.000\times400.\times   803.3=    96.39kN$\\[9pt])",
-      R"($N_{u\perp}=0.9[N_1+\varphi(N_2+N_3)]=0.9\times[  4337.24+0.9800\times(    96.39+     0.00)]=  3988.53kN$\\[9pt])",
+      R"(不计砂浆的贡献,\ $N_2=k\mu f^,_{ye}(A_{se}+A^,_{se})=0.3\times1.000\times400.\times   990.9=   118.91kN$\\[9pt])",
+      R"($N_{u\perp}=0.9[N_1+\varphi(N_2+N_3)]=0.9\times[  4337.24+0.9800\times(   118.91+     0.00)]=  4008.39kN$\\[9pt])",
   });
   const std::string result = s.file(kResult);
   expect_in_order(result, {" 按GB50010-2010第4.2.3条, 轴心受压取F\"y=400.MPa",
                            " 按GB50010-2010第4.2.3条, 轴心受压取F\"ye=400.MPa",
-                           " 垂直于弯矩作用平面: l0/b= 10.00; φ=0.9800; Nu⊥=0.9[N1+φ(N2+N3)]=  3988.53kN"});
+                           " 垂直于弯矩作用平面: l0/b= 10.00; φ=0.9800; Nu⊥=0.9[N1+φ(N2+N3)]=  4008.39kN"});
+  // (the whole book: f'_y and f_y each stated once, with the value the
+  // formulas substitute)
+  int named = 0;
+  for (const auto& f : qov::e2e::book_name_faults(book, named))
+    EXPECT_TRUE(f.label != "f\"y" && f.label != "fy" && f.what.find("f\"y") == std::string::npos &&
+                f.what.find("fy") == std::string::npos)
+        << f.what << " | " << f.line;
+  int substituted = 0;
+  for (const auto& f : qov::e2e::book_substitution_faults(book, substituted))
+    EXPECT_TRUE(f.label != "f\"y" && f.label != "fy" && f.what.find(" for f\"y,") == std::string::npos &&
+                f.what.find(" for fy,") == std::string::npos)
+        << f.what << " | " << f.line;
   // (the lines of the check across the plane, from its heading on)
   const std::size_t across = book.find("验算垂直于弯矩作用平面");
   ASSERT_NE(across, std::string::npos);
@@ -613,4 +631,28 @@ TEST(Type805, GradeFiveHundredBarsAndMeshTakeFourHundredAcrossThePlane) {
     if (book.find(f.line, across) != std::string::npos)
       EXPECT_TRUE(f.what.find(" for f\"y,") == std::string::npos && f.what.find(" for f\"ye,") == std::string::npos)
           << f.what << " | " << f.line;
+}
+
+// The small eccentricity with grade-500 bars (fy 435, f'y 400; xi_b =
+// 0.8 / (1 + 435 / 660) = 0.48219, beta1 0.8): N = alpha1 fc b x + f'y A's
+// - sigma_s As with As = A's, so
+//   A1 = N + beta1/(beta1 - xi_b) fy As - f'y A's
+//      = 3000000 + 2.51724 x 435 x 1256 - 400 x 1256
+//      = 3000000 + 1375321 - 502400 = 3872921 N (3872920. in single floats)
+//   (at 435 for both: 3000000 + 1.51724 x 435 x 1256 = 3828961 N)
+//   C = f'y A's (h0 - a's) - N e = 400 x 1256 x 520 - 3000000 x 396.67
+//     = 261248000 - 1190000000 = -928752000 (at 435: -905892800)
+TEST(Type805, GradeFiveHundredBarsInCompressionInTheSmallEccentricity) {
+  Session s;
+  s.run_script(
+      "open 805\nset 1029 Z805\nset 1119 400\nset 1090 600\nset 1057 40\nset 1086 30\nset 1089 25\n"
+      "set 1042 4000\nchoose 1035 14\nchoose 1036 5\nchoose 1037 2\nset 1007 1256\nset 1015 3000\n"
+      "set 1017 350\nset 1021 200\nset 1019 500\ncheck 1060 1\ncheck 1103 0\nchoose 1040 3\npress 1113\n");
+  const std::string book = s.book("Z805", 805);
+  expect_in_order(book, {
+      R"(\hspace{2em}2、原钢筋抗拉强度$f_y=435.N/mm^2$,\ 抗压强度$f^,_y=400.N/mm^2$\\)",
+      R"(过渡变量$A_1=N+\frac{\beta_1}{\beta_1-\xi_b}f_yA_s-f^,_yA^,_s= 3000000.+\frac{0.80}{0.80-0.482}\times435.\times 1256.0-400.\times 1256.0=    3872920.N$\\[9pt])",
+      R"(过渡变量$C=f^,_yA^,_s(h_0-a^,_s)-Ne=400.\times 1256.0\times( 560- 40)- 3000000.\times  396.7=   -928752000.N\bullet mm$\\[9pt])",
+  });
+  expect_typesets(s);
 }

@@ -78,10 +78,15 @@ void eccentric_frp_loads(Report& rp, const EccentricFrpInput& in) {
 }
 
 void eccentric_frp_coefficients(Report& rp, const EccentricFrpInput& in, float fy, float fc, bool fc0_named,
-                                bool older) {
+                                bool older, float fyc) {
   rp.book(R"(五、计算系数\\)");
-  rp.book({R"(\hspace{2em}1、原钢筋抗拉、抗压强度$f_{y0}=)", F(fy, 4, 0), R"(N/mm^2,\ f^,_{y0}=)", F(fy, 4, 0),
-           R"(N/mm^2$\\)"});
+  if (fyc < 0.0f) fyc = fy;
+  if (fyc != fy)
+    rp.book({R"(\hspace{2em}1、原钢筋抗拉强度$f_{y0}=)", F(fy, 4, 0), R"(N/mm^2$,\ 抗压强度$f^,_{y0}=)", F(fyc, 4, 0),
+             R"(N/mm^2$\\)"});
+  else
+    rp.book({R"(\hspace{2em}1、原钢筋抗拉、抗压强度$f_{y0}=)", F(fy, 4, 0), R"(N/mm^2,\ f^,_{y0}=)", F(fy, 4, 0),
+             R"(N/mm^2$\\)"});
   // (the older code's fcm is the flexural compressive strength: its own name)
   rp.book({older       ? R"(\hspace{2em}2、原混凝土弯曲抗压强度$f_{cm}=)"
            : fc0_named ? R"(\hspace{2em}2、原混凝土抗压强度$f_{c0}=)"

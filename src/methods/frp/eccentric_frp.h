@@ -88,8 +88,10 @@ void eccentric_frp_loads(Report& rp, const EccentricFrpInput& in);
 // older code's fcm, 512's). The older code's fcm of an A- or B-class
 // appraisal (`older`, 510 and 511) is stated in the result file's concrete
 // line as "Fcm=", the name its lines give it there.
+// (fyc: f'_{y0} of the bars in compression, stated apart from f_{y0} where
+// it differs; negative: f_{y0})
 void eccentric_frp_coefficients(Report& rp, const EccentricFrpInput& in, float fy, float fc, bool fc0_named = false,
-                                bool older = false);
+                                bool older = false, float fyc = -1.0f);
 
 // What keeps a column's second-order effect (GB50010-2010 6.2.3 to 6.2.5,
 // the member of h and h0 with e0 and lc, mm) beyond what its records print:

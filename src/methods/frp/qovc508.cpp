@@ -71,9 +71,13 @@ void QOVC508(Report& rp, const std::string& NAME, const EccentricFrpInput& in) {
     rp.book({R"(轴压比取原混凝土轴心抗压强度$f_{c0}=)", basis::Fstr(fc, 4, 1), R"(N/mm^2$\\[9pt])"});
   DEFGRA(rp, in.KDZ, in.LABC, fl(b), fl(h), axial.fc, N, gra, axial.tex, "bh");
   const float fy = GETFY(in.IS0);
+  // f'_{y0} of the existing bars in compression (GB50010-2010 4.2.3: 400 for
+  // grade 500), apart from f_{y0} of the bars in tension where it differs
+  const float fyc = basis::GETFYC(in.IS0);
+  const bool apart = fyc != fy;
   // (its formulas name the existing concrete f_{c0}; the older code's fcm,
   // said "以下取$f_c=f_{cm}$" below, f_c)
-  eccentric_frp_coefficients(rp, in, fy, fc, !older, older);
+  eccentric_frp_coefficients(rp, in, fy, fc, !older, older, fyc);
   rp.result({" 既有纵向钢筋面积As0=A’s0=", F(As0, 8, 1), "mm^2, 轴向压力N=", F(N, 9, 2), "kN, Mm=", F(Mm, 9, 2),
              "kN·m, Mn=", F(Mn, 9, 2), "kN·m"});
   rp.book(R"(\indent\heiti【解】\songti\\[9pt])");
@@ -137,7 +141,9 @@ void QOVC508(Report& rp, const std::string& NAME, const EccentricFrpInput& in) {
     // Strengthening: the balanced force and the initial eccentricity.
     rp.book(R"(二、柱压弯承载力加固设计\\[9pt])");
     const float Nn = 1000.0f * N;
-    const float Nb = a1 * fc * xib * fl(b) * fl(h0);
+    // (GB50010-2010 6.2.17-1 at x = xi_b h0: f'_{y0} A'_{s0} - f_{y0} A_{s0}
+    // is nought for the symmetric bars where f'_{y0} = f_{y0})
+    const float Nb = apart ? a1 * fc * xib * fl(b) * fl(h0) + (fyc - fy) * As0 : a1 * fc * xib * fl(b) * fl(h0);
     if (!prints(Nb / 1000.0f, 7, 2)) {
       const std::string reason = beyond_output("界限承载力Nb/kN", Nb / 1000.0f);
       basis::lines::stop_lines(rp, reason);
@@ -183,34 +189,58 @@ void QOVC508(Report& rp, const std::string& NAME, const EccentricFrpInput& in) {
     rp.book({R"(偏心距$e=e_i+h/2-a_s=)", F(ei, 9, 1), "+", I(h, 4), "/2-", I(a, 4), "=", F(e, 9, 1),
              R"(mm$\\[9pt])"});
     rp.book(R"(判断大、小偏压\\[9pt])");
+    // (the bars' terms of N_b, written where f'_{y0} differs from f_{y0})
+    const std::string nb_bars_tex = apart ? R"(+f^,_{y0}A_{s0}-f_{y0}A_{s0})" : "";
+    const std::string nb_bars_tex_values =
+        apart ? line({"+", F(fyc, 4, 0), R"(\times)", F(As0, 7, 1), "-", F(fy, 4, 0), R"(\times)", F(As0, 7, 1)})
+              : std::string();
+    const std::string nb_bars_text = apart ? "+F\"y0×As0-Fy0×As0" : "";
+    const std::string nb_bars_values =
+        apart ? line({"+", F(fyc, 4, 0), "×", F(As0, 7, 1), "-", F(fy, 4, 0), "×", F(As0, 7, 1)}) : std::string();
     if (Nn > Nb) {
-      rp.result({older ? " Nb=α1×Fcm×ξb×b×h0=" : " Nb=α1×Fc0×ξb×b×h0=",
+      rp.result({older ? " Nb=α1×Fcm×ξb×b×h0" : " Nb=α1×Fc0×ξb×b×h0", nb_bars_text, "=",
                  F(a1, 4, 2), "×", basis::Fstr(fc, 5, 2), "×", F(xib, 5, 3), "×", I(b, 4), "×", I(h0, 5),
-                 "=", F(Nb, 9, 0), "<N,属于小偏压"});
-      rp.book({older ? R"($N_b=\alpha_1f_c\xi_bbh_0=)" : R"($N_b=\alpha_1f_{c0}\xi_bbh_0=)",
+                 nb_bars_values, "=", F(Nb, 9, 0), "<N,属于小偏压"});
+      rp.book({older ? R"($N_b=\alpha_1f_c\xi_bbh_0)" : R"($N_b=\alpha_1f_{c0}\xi_bbh_0)", nb_bars_tex, "=",
                F(a1, 4, 2), R"(\times)", basis::Fstr(fc, 5, 2), R"(\times)", F(xib, 5, 3),
-               R"(\times)", I(b, 4), R"(\times)", I(h0, 5), "=", F(Nb, 9, 0), R"(<N$,\ 属于小偏压\\[9pt])"});
+               R"(\times)", I(b, 4), R"(\times)", I(h0, 5), nb_bars_tex_values, "=", F(Nb, 9, 0),
+               R"(<N$,\ 属于小偏压\\[9pt])"});
       rp.book(R"(小偏压柱不能用此法加固！\\[9pt])");
       rp.result({" N>Nb=", F(Nb / 1000.0f, 7, 2), "kN, 小偏心受压不能用此法加固！"});
       return line({"N>Nb=", F(Nb / 1000.0f, 7, 2), "kN,小偏压不能用此法加固！"});
     }
-    rp.book({older ? R"($N_b=\alpha_1f_c\xi_bbh_0=)" : R"($N_b=\alpha_1f_{c0}\xi_bbh_0=)",
+    rp.book({older ? R"($N_b=\alpha_1f_c\xi_bbh_0)" : R"($N_b=\alpha_1f_{c0}\xi_bbh_0)", nb_bars_tex, "=",
              F(a1, 4, 2), R"(\times)", basis::Fstr(fc, 5, 2), R"(\times)", F(xib, 5, 3),
-             R"(\times)", I(b, 4), R"(\times)", I(h0, 5), "=", F(Nb, 9, 0), R"(\ge N$,\ 属于大偏压\\[9pt])"});
+             R"(\times)", I(b, 4), R"(\times)", I(h0, 5), nb_bars_tex_values, "=", F(Nb, 9, 0),
+             R"(\ge N$,\ 属于大偏压\\[9pt])"});
 
     // Depth of the compression zone from the moments about the sheet at the
     // tension face.
-    rp.book(older ? R"($x=h[1-\sqrt{1-2\frac{N(e+a)-f_{y0}A_{s0}(h_0-a^,)}{\alpha_1f_cbh^2}}]$\\[9pt])"
-                  : R"($x=h[1-\sqrt{1-2\frac{N(e+a)-f_{y0}A_{s0}(h_0-a^,)}{\alpha_1f_{c0}bh^2}}]$\\[9pt])");
-    rp.book({R"(\indent$=)", I(h, 4), R"(\times[1-\sqrt{1-2\frac{)", F(Nn, 9, 0), R"(\times()", F(e, 7, 1), "+",
-             I(a, 3), ")-", F(fy, 4, 0), R"(\times)", F(As0, 7, 1), R"(\times()", I(h0, 4), "-", I(a, 3), ")}{",
-             F(a1, 4, 2), R"(\times)", basis::Fstr(fc, 5, 1), R"(\times)", I(b, 4), R"(\times)", I(h, 4), R"(^2}}]$\\[9pt])"});
+    // (the bars in compression at f'_{y0}: f'_{y0} A_{s0} (h - a') - f_{y0}
+    // A_{s0} a written apart where it differs from f_{y0})
+    if (apart) {
+      rp.book(older ? R"($x=h[1-\sqrt{1-2\frac{N(e+a)-f^,_{y0}A_{s0}(h-a^,)+f_{y0}A_{s0}a}{\alpha_1f_cbh^2}}]$\\[9pt])"
+                    : R"($x=h[1-\sqrt{1-2\frac{N(e+a)-f^,_{y0}A_{s0}(h-a^,)+f_{y0}A_{s0}a}{\alpha_1f_{c0}bh^2}}]$\\[9pt])");
+      rp.book({R"(\indent$=)", I(h, 4), R"(\times[1-\sqrt{1-2\frac{)", F(Nn, 9, 0), R"(\times()", F(e, 7, 1), "+",
+               I(a, 3), ")-", F(fyc, 4, 0), R"(\times)", F(As0, 7, 1), R"(\times()", I(h, 4), "-", I(a, 3), ")+",
+               F(fy, 4, 0), R"(\times)", F(As0, 7, 1), R"(\times)", I(a, 3), "}{", F(a1, 4, 2), R"(\times)",
+               basis::Fstr(fc, 5, 1), R"(\times)", I(b, 4), R"(\times)", I(h, 4), R"(^2}}]$\\[9pt])"});
+    } else {
+      rp.book(older ? R"($x=h[1-\sqrt{1-2\frac{N(e+a)-f_{y0}A_{s0}(h_0-a^,)}{\alpha_1f_cbh^2}}]$\\[9pt])"
+                    : R"($x=h[1-\sqrt{1-2\frac{N(e+a)-f_{y0}A_{s0}(h_0-a^,)}{\alpha_1f_{c0}bh^2}}]$\\[9pt])");
+      rp.book({R"(\indent$=)", I(h, 4), R"(\times[1-\sqrt{1-2\frac{)", F(Nn, 9, 0), R"(\times()", F(e, 7, 1), "+",
+               I(a, 3), ")-", F(fy, 4, 0), R"(\times)", F(As0, 7, 1), R"(\times()", I(h0, 4), "-", I(a, 3), ")}{",
+               F(a1, 4, 2), R"(\times)", basis::Fstr(fc, 5, 1), R"(\times)", I(b, 4), R"(\times)", I(h, 4), R"(^2}}]$\\[9pt])"});
+    }
     // The force and moment equations together (GB50367-2013 10.6): the
     // moments about the sheet at the tension face.
-    const FaceLayerDepth depth = face_layer_depth(Nn, e, fl(h), fl(a), fl(a), fl(b), a1, fc, fy, As0, fy, As0);
+    const FaceLayerDepth depth = face_layer_depth(Nn, e, fl(h), fl(a), fl(a), fl(b), a1, fc, fy, As0, fyc, As0);
     const float m = 1.0f - depth.radicand;
     // (the radicand's term m, apart from the moment M)
-    rp.result({older ? " m=2(N×(e+a)-Fy0×As0×(h0-a))/(α1×Fcm×b×h^2)=" : " m=2(N×(e+a)-Fy0×As0×(h0-a))/(α1×Fc0×b×h^2)=",
+    rp.result({apart ? (older ? " m=2(N×(e+a)-F\"y0×As0×(h-a)+Fy0×As0×a)/(α1×Fcm×b×h^2)="
+                              : " m=2(N×(e+a)-F\"y0×As0×(h-a)+Fy0×As0×a)/(α1×Fc0×b×h^2)=")
+                     : older ? " m=2(N×(e+a)-Fy0×As0×(h0-a))/(α1×Fcm×b×h^2)="
+                             : " m=2(N×(e+a)-Fy0×As0×(h0-a))/(α1×Fc0×b×h^2)=",
                F(m, 11, 3)});
     // No real depth when the radicand 1 - m is negative.
     if (!(m <= 1.0f)) {
@@ -258,15 +288,23 @@ void QOVC508(Report& rp, const std::string& NAME, const EccentricFrpInput& in) {
       Af = write_sheet_area_about_compression_bars(rp, " Af=[Ne\"-Fy0×As0×(h0-a\")]/[Ff×(h-a)]", Nn, ep, fy,
                                                    As0, h0, a, h, ff, 0.0f);
     } else {
-      // Force balance; the symmetric bars cancel. x printed to the places
+      // Force balance; the symmetric bars cancel where f'_{y0} = f_{y0}, else
+      // (f'_{y0} - f_{y0}) A_{s0} stays (GB50010-2010 6.2.17-1). x printed to the places
       // the difference needs: a mm of x moves Af by alpha1 fc0 b/ff
       // (105.344 printed 105.3 moved Af by 0.6 %).
-      Af = (a1 * fc * fl(b) * x - Nn) / ff;
+      Af = apart ? (a1 * fc * fl(b) * x + (fyc - fy) * As0 - Nn) / ff : (a1 * fc * fl(b) * x - Nn) / ff;
       const int dx = basis::places_in_line(x, a1 * fc * fl(b) / ff, Af, 1, 1);
-      rp.book({older ? R"($A_f=\frac{\alpha_1f_cbx-N}{f_f}=\frac{)" : R"($A_f=\frac{\alpha_1f_{c0}bx-N}{f_f}=\frac{)",
-               F(a1, 4, 2), R"(\times)", basis::Fstr(fc, 5, 1), R"(\times)",
-               I(b, 4), R"(\times)", Ffit(x, 6 + dx, dx), "-", F(Nn, 10, 0), "}{", F(ff, 7, 0), "}=", Ffit(Af, 7, 1),
-               R"(mm^2$\\[9pt])"});
+      if (apart)
+        rp.book({older ? R"($A_f=\frac{\alpha_1f_cbx+f^,_{y0}A_{s0}-f_{y0}A_{s0}-N}{f_f}=\frac{)"
+                       : R"($A_f=\frac{\alpha_1f_{c0}bx+f^,_{y0}A_{s0}-f_{y0}A_{s0}-N}{f_f}=\frac{)",
+                 F(a1, 4, 2), R"(\times)", basis::Fstr(fc, 5, 1), R"(\times)", I(b, 4), R"(\times)", Ffit(x, 6 + dx, dx),
+                 "+", F(fyc, 4, 0), R"(\times)", F(As0, 7, 1), "-", F(fy, 4, 0), R"(\times)", F(As0, 7, 1), "-",
+                 F(Nn, 10, 0), "}{", F(ff, 7, 0), "}=", Ffit(Af, 7, 1), R"(mm^2$\\[9pt])"});
+      else
+        rp.book({older ? R"($A_f=\frac{\alpha_1f_cbx-N}{f_f}=\frac{)" : R"($A_f=\frac{\alpha_1f_{c0}bx-N}{f_f}=\frac{)",
+                 F(a1, 4, 2), R"(\times)", basis::Fstr(fc, 5, 1), R"(\times)",
+                 I(b, 4), R"(\times)", Ffit(x, 6 + dx, dx), "-", F(Nn, 10, 0), "}{", F(ff, 7, 0), "}=", Ffit(Af, 7, 1),
+                 R"(mm^2$\\[9pt])"});
     }
     // No sheet needed by the equilibrium: not a design area.
     if (Af <= 0.0f) return detailing_sheet(rp);

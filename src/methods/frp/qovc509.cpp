@@ -72,7 +72,11 @@ void QOVC509(Report& rp, const std::string& NAME, EccentricFrpInput& in) {
   }
   const float area = fl(b) * fl(h);
   const float fy = GETFY(in.IS0);
-  eccentric_frp_coefficients(rp, in, fy, fc, false, older);
+  // f'_{y0} of the existing bars in compression (GB50010-2010 4.2.3: 400 for
+  // grade 500), apart from f_{y0} of the bars in tension where it differs
+  const float fyc = basis::GETFYC(in.IS0);
+  const bool apart = fyc != fy;
+  eccentric_frp_coefficients(rp, in, fy, fc, false, older, fyc);
   rp.result({" 既有纵向钢筋面积As0=A’s0=", F(As0, 8, 1), "mm^2, 偏心距e0=", F(in.ZL, 9, 2), "mm, Af=", F(Af, 9, 2),
              "mm^2"});
   rp.book(R"(\indent\heiti【解】\songti\\[9pt])");
@@ -140,11 +144,20 @@ void QOVC509(Report& rp, const std::string& NAME, EccentricFrpInput& in) {
              // (e to the places B, a difference of its size, needs)
              basis::Fline(e, 7, 1, a1 * fc * fl(b), B, 1), "-", I(h0, 4), ")=", Ffit(B, 12, 1), R"($\\[9pt])"});
     const float sheet = ff * Af;
-    const float C = -(sheet * (e + fl(a)) + fy * As0 * fl(h0 - a));
-    w.book(R"($C=-[f_fA_f(e+a)+f^,_{y0}A^,_{s0}(h_0-a^,)]$\\[9pt])");
-    w.book({"$=-[", F(ff, 9, 0), R"(\times)", F(Af, 8, 1),
-             R"(\times()", F(e, 9, 1), "+", I(a, 3), ")+", F(fy, 7, 0), R"(\times)", F(As0, 8, 1), R"(\times()", I(h0, 4),
-             "-", I(a, 3), ")]=", F(C, 15, 0), R"($\\[9pt])"});
+    // (moments about N: the bars in compression at f'_{y0}, those in tension
+    // at f_{y0}; (f_{y0} - f'_{y0}) A_{s0} e is nought where they are one)
+    const float C = -(sheet * (e + fl(a)) + fyc * As0 * fl(h0 - a) + (fy - fyc) * As0 * e);
+    if (apart) {
+      w.book(R"($C=-[f_fA_f(e+a)+f^,_{y0}A^,_{s0}(h_0-a^,)+(f_{y0}-f^,_{y0})A_{s0}e]$\\[9pt])");
+      w.book({"$=-[", F(ff, 9, 0), R"(\times)", F(Af, 8, 1), R"(\times()", F(e, 9, 1), "+", I(a, 3), ")+", F(fyc, 7, 0),
+              R"(\times)", F(As0, 8, 1), R"(\times()", I(h0, 4), "-", I(a, 3), ")+(", F(fy, 4, 0), "-", F(fyc, 4, 0),
+              R"()\times)", F(As0, 8, 1), R"(\times)", F(e, 9, 1), "]=", F(C, 15, 0), R"($\\[9pt])"});
+    } else {
+      w.book(R"($C=-[f_fA_f(e+a)+f^,_{y0}A^,_{s0}(h_0-a^,)]$\\[9pt])");
+      w.book({"$=-[", F(ff, 9, 0), R"(\times)", F(Af, 8, 1),
+               R"(\times()", F(e, 9, 1), "+", I(a, 3), ")+", F(fy, 7, 0), R"(\times)", F(As0, 8, 1), R"(\times()", I(h0, 4),
+               "-", I(a, 3), ")]=", F(C, 15, 0), R"($\\[9pt])"});
+    }
     // (the coefficients divided by A under names of their own, B_1 and C_1:
     // B and C keep the values stated above)
     const float Bn = B / A, Cn = C / A;
@@ -201,17 +214,24 @@ void QOVC509(Report& rp, const std::string& NAME, EccentricFrpInput& in) {
       return line({"x<2a\"=", I(2 * a, 3), "mm,大偏压, Nu=", F(Nu / 1000.0f, 7, 1), "kN"});
     }
     w.book(R"(据GB50367-2013式(10.6.2-1),\ 柱轴向承载力$N_u$\\[9pt])");
-    const float Nu0 = a1 * fc * fl(b) * x - sheet;
+    const float Nu0 = apart ? a1 * fc * fl(b) * x + (fyc - fy) * As0 - sheet : a1 * fc * fl(b) * x - sheet;
     // Sections of metres: a capacity beyond what its records print.
     if (!prints(Nu0, 9, 0) || !prints(Nu0 / 1000.0f, 7, 1)) {
       const std::string reason = beyond_output("柱轴向承载力Nu/kN", Nu0 / 1000.0f);
       basis::lines::stop_lines(w, reason);
       return reason;
     }
-    w.book({R"($N_u=\alpha_1f_c b x-f_fA_f=)", F(a1, 4, 2), R"(\times)", basis::Fstr(fc, 4, 1), R"(\times)", I(b, 4), R"(\times)",
-             F(x, 8, 1), "-", F(ff, 9, 0), R"(\times)", F(Af, 8, 1), "=", F(Nu0, 15, 1), R"(N$\\[9pt])"});
-    w.result({older ? " Nu=α1×Fcm×b×x-Ff×Af=" : " Nu=α1×fc×b×x-Ff×Af=", F(a1, 4, 2), "×", basis::Fstr(fc, 4, 1), "×", I(b, 4), "×", F(x, 8, 1), "-",
-               F(ff, 6, 0), "×", F(Af, 8, 1), "=", F(Nu0, 9, 0), "N"});
+    // (the bars' f'_{y0} A'_{s0} - f_{y0} A_{s0}, written where it is not nought)
+    w.book({apart ? R"($N_u=\alpha_1f_c b x+f^,_{y0}A^,_{s0}-f_{y0}A_{s0}-f_fA_f=)" : R"($N_u=\alpha_1f_c b x-f_fA_f=)",
+            F(a1, 4, 2), R"(\times)", basis::Fstr(fc, 4, 1), R"(\times)", I(b, 4), R"(\times)", F(x, 8, 1),
+            apart ? line({"+", F(fyc, 4, 0), R"(\times)", F(As0, 8, 1), "-", F(fy, 4, 0), R"(\times)", F(As0, 8, 1)})
+                  : std::string(),
+            "-", F(ff, 9, 0), R"(\times)", F(Af, 8, 1), "=", F(Nu0, 15, 1), R"(N$\\[9pt])"});
+    w.result({apart ? (older ? " Nu=α1×Fcm×b×x+F\"y0×A\"s0-Fy0×As0-Ff×Af=" : " Nu=α1×fc×b×x+F\"y0×A\"s0-Fy0×As0-Ff×Af=")
+                    : (older ? " Nu=α1×Fcm×b×x-Ff×Af=" : " Nu=α1×fc×b×x-Ff×Af="),
+              F(a1, 4, 2), "×", basis::Fstr(fc, 4, 1), "×", I(b, 4), "×", F(x, 8, 1),
+              apart ? line({"+", F(fyc, 4, 0), "×", F(As0, 8, 1), "-", F(fy, 4, 0), "×", F(As0, 8, 1)}) : std::string(),
+              "-", F(ff, 6, 0), "×", F(Af, 8, 1), "=", F(Nu0, 9, 0), "N"});
     const float Nu = capped(held(Nu0));
     if (seismic) {
       // (the ratio at the capacity, an axial quantity, at the older code's

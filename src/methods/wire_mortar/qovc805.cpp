@@ -125,6 +125,10 @@ void QOVC805(Report& rp, const std::string& NAME, HpflColumnInput& in) {
                  "水泥复合砂浆钢筋网加固(HPFL)偏压柱正截面承载力设计");
   book::TEXZDCFIG(rp, b, h, b + 2 * t, h + 2 * t, 0);
   const float fy = basis::GETFY(in.IS0);
+  // f'_y of the existing bars in compression (GB50010-2010 4.2.3: 400 for
+  // grade 500), apart from f_y of the bars in tension
+  const float fyc = basis::GETFYC(in.IS0);
+  const bool apart = fyc != fy;
   const float fye = basis::GETFY(in.ISS);
 
   // 2. Input.
@@ -174,8 +178,8 @@ void QOVC805(Report& rp, const std::string& NAME, HpflColumnInput& in) {
            basis::Fstr(fc, 4, 1), R"(N/mm^2$\\)"});
   // (the result file's lines name it Fcm: its value, as the book's)
   if (older) rp.result({" 混凝土弯曲抗压强度Fcm=", basis::Fstr(fc, 4, 1), "N/mm^2"});
-  rp.book({R"(\hspace{2em}2、原钢筋抗拉、压强度$f_y=)", F(fy, 4, 0), R"(N/mm^2$,\ $f^,_y=)", F(fy, 4, 0),
-           R"(N/mm^2$\\)"});
+  rp.book({apart ? R"(\hspace{2em}2、原钢筋抗拉强度$f_y=)" : R"(\hspace{2em}2、原钢筋抗拉、压强度$f_y=)", F(fy, 4, 0),
+           apart ? R"(N/mm^2$,\ 抗压强度$f^,_y=)" : R"(N/mm^2$,\ $f^,_y=)", F(fyc, 4, 0), R"(N/mm^2$\\)"});
   rp.book({R"(\hspace{3.5em}钢筋网片筋抗拉、压强度$f^,_{ye}=)", F(fye, 4, 0), R"(N/mm^2$\\)"});
   // The section's and the layer's factors the formulas below substitute
   // (GB50010-2010 6.2.6, 6.2.7; CECS242-2016 5.5.2, 5.5.4), and the bars and
@@ -338,9 +342,9 @@ void QOVC805(Report& rp, const std::string& NAME, HpflColumnInput& in) {
       }
       return true;
     }
-    const float C = fy * As0 * f(h0 - a);
+    const float C = fyc * As0 * f(h0 - a);
     rp.book(R"(中间变量$C=f^,_yA^,_s(h_0-a^,_s)$\\[9pt])");
-    rp.book({"$=", F(fy, 4, 0), R"(\times)", F(As0, 7, 1), R"(\times()", I(h0, 4), "-", I(a, 3),
+    rp.book({"$=", F(fyc, 4, 0), R"(\times)", F(As0, 7, 1), R"(\times()", I(h0, 4), "-", I(a, 3),
              ")=", basis::Ffit(C, 12, 0), R"(N\bullet mm$\\[9pt])"});
     rp.book(R"(柱一侧所需加固层纵向网筋截面积：\\[9pt])");
     rp.book(R"($A^,_{se}=\frac{Ne-Nh_0+N^2/(2B)-C}{\mu f^,_{ye}h_0}$\\[9pt])");
@@ -392,23 +396,31 @@ void QOVC805(Report& rp, const std::string& NAME, HpflColumnInput& in) {
 
     // 14. Depth of the compression zone, the far bars at sigma_s by beta1.
     const float d = k.beta1 - xib;
-    const float A1 = A + (k.beta1 / d - 1.0f) * fy * As0;
+    // N = alpha1 fc b x + f'y A's - sigma_s As (GB50010-2010 6.2.17-1,
+    // 6.2.8), As = A's: A1 = N + beta1/(beta1-xi_b) fy As - f'y A's
+    const float A1 = apart ? A + k.beta1 / d * fy * As0 - fyc * As0 : A + (k.beta1 / d - 1.0f) * fy * As0;
     const float A2 = -fy * As0 / (d * f(h0));
     const float Bs = k.alpha1 * f(b);
-    const float C = fy * As0 * f(h0 - a) - A * e;
+    const float C = fyc * As0 * f(h0 - a) - A * e;
     // (the small eccentricity's transition variables and depth, worked anew
     // after the large eccentricity assumed above)
     rp.book(R"(按小偏心受压重新计算受压区高度：\\[9pt])");
     rp.result(" 按小偏心受压重新计算受压区高度");
-    rp.book({R"(过渡变量$A_1=N+(\frac{\beta_1}{\beta_1-\xi_b}-1)f_yA_s=)", F(A, 9, 0), R"(+(\frac{)",
-             F(k.beta1, 4, 2), "}{", F(k.beta1, 4, 2), "-", F(xib, 5, 3), R"(}-1)\times)", F(fy, 4, 0),
-             R"(\times)", F(As0, 7, 1), "=", F(A1, 12, 0), R"(N$\\[9pt])"});
+    if (apart)
+      rp.book({R"(过渡变量$A_1=N+\frac{\beta_1}{\beta_1-\xi_b}f_yA_s-f^,_yA^,_s=)", F(A, 9, 0), R"(+\frac{)",
+               F(k.beta1, 4, 2), "}{", F(k.beta1, 4, 2), "-", F(xib, 5, 3), R"(}\times)", F(fy, 4, 0), R"(\times)",
+               F(As0, 7, 1), "-", F(fyc, 4, 0), R"(\times)", F(As0, 7, 1), "=", F(A1, 12, 0), R"(N$\\[9pt])"});
+    else
+      rp.book({R"(过渡变量$A_1=N+(\frac{\beta_1}{\beta_1-\xi_b}-1)f_yA_s=)", F(A, 9, 0), R"(+(\frac{)",
+               F(k.beta1, 4, 2), "}{", F(k.beta1, 4, 2), "-", F(xib, 5, 3), R"(}-1)\times)", F(fy, 4, 0),
+               R"(\times)", F(As0, 7, 1), "=", F(A1, 12, 0), R"(N$\\[9pt])"});
     rp.book({R"(过渡变量$A_2=-\frac{f_yA_s}{(\beta_1-\xi_b)h_0}=-\frac{)", F(fy, 4, 0), R"(\times)",
              F(As0, 7, 1), "}{(", F(k.beta1, 4, 2), "-", F(xib, 5, 3), R"()\times)", I(h0, 4), "}=",
              F(A2, 10, 2), R"(N/mm$\\[9pt])"});
     rp.book({R"(过渡变量$B=\alpha_1b=)", F(k.alpha1, 4, 2), R"(\times)", I(b, 4), "=", F(Bs, 8, 1),
              R"(mm$\\[9pt])"});
-    rp.book({R"(过渡变量$C=f_yA_s(h_0-a_s)-Ne=)", F(fy, 4, 0), R"(\times)", F(As0, 7, 1),
+    rp.book({apart ? R"(过渡变量$C=f^,_yA^,_s(h_0-a^,_s)-Ne=)" : R"(过渡变量$C=f_yA_s(h_0-a_s)-Ne=)", F(fyc, 4, 0),
+             R"(\times)", F(As0, 7, 1),
              R"(\times()", I(h0, 4), "-", I(a, 3), ")-", F(A, 9, 0), R"(\times)", basis::Ffit(e, 7, 1), "=",
              basis::Ffit(C, 14, 0), R"(N\bullet mm$\\[9pt])"});
     const float p = (0.5f * A1 - f(h0) * A2) / (0.5f * A2);
