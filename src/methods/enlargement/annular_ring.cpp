@@ -299,7 +299,7 @@ std::string ring_bars(Report& rp, const Ring& r, float alpha, float s1) {
   // (the check's symbols, those of GB50367-2013 (5.3.1), stated as this
   // book's quantities before it substitutes them; the bars' strengths held
   // at 400 N/mm2 in compression as the check takes them)
-  const float fy0c = std::min(r.fy0, 400.0f), fyc = std::min(r.fy, 400.0f);
+  const float fy0c = basis::bar_compression_strength(r.fy0), fyc = basis::bar_compression_strength(r.fy);
   const float fc0 = basis::GETFC(rp, static_cast<float>(r.fcu0));
   // (and the force: the whole column's N, where the ring's lines held N2)
   rp.book({R"(垂直于弯矩作用平面,\ 取$N=)", F(r.N, 9, 2), R"(kN$：\\[9pt])"});
