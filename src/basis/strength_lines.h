@@ -11,6 +11,14 @@ namespace qov::basis {
 // (older_code_concrete): "\ (原规范)"; nothing otherwise.
 const char* older_code_note(bool older);
 
+// The note after a bar's compressive strength where an axially compressed
+// member holds grade 500 at 400 N/mm2 (GB50010-2010 4.2.3,
+// bar_compression_strength): "\ 轴心受压构件(GB50010-2010第4.2.3条)" where
+// `held` is below the grade's fy, nothing otherwise.
+inline const char* axial_compression_note(float held, float fy) {
+  return held < fy ? R"(\ 轴心受压构件(GB50010-2010第4.2.3条))" : "";
+}
+
 // A record of a coefficients block stating a concrete's design tensile
 // strength f_t (GB50010-2010 table 4.1.4-2, or the older code's where
 // `older`): "<lead>$<names>=<ft><unit>$<note>\\". `names` are the symbols

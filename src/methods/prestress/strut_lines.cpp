@@ -8,6 +8,7 @@
 #include "basis/equal_angles.h"
 #include "basis/kernel_lines.h"
 #include "basis/materials.h"
+#include "basis/strength_lines.h"
 #include "basis/output_limits.h"
 #include "basis/perpendicular_axial.h"
 #include "basis/second_order.h"
@@ -89,7 +90,7 @@ void strut_coefficients(Report& rp, float fc0, float fy0, int steel_class,
                         const basis::SteelStrength& fpy, float alpha1, float fpy0) {
   const float fy0c = fpy0 > 0.0f ? fpy0 : fy0;
   // (an axially compressed column's bars taken below fy0, GB50010-2010 4.2.3)
-  const char* held = fy0c < fy0 ? R"(\ 轴心受压构件(GB50010-2010第4.2.3条))" : "";
+  const char* held = basis::axial_compression_note(fy0c, fy0);
   rp.book(R"(五、计算系数\\)");
   rp.book({R"(\hspace{2em}1、混凝土抗压强度$f_{c0}=)", basis::Fstr(fc0, 4, 1), R"(N/mm^2$\\)"});
   rp.book({R"(\hspace{2em}2、钢筋抗拉、抗压强度$f_{y0}=)", F(fy0, 4, 0), R"(N/mm^2$,\ $f^,_{y0}=)", F(fy0c, 4, 0),

@@ -15,6 +15,7 @@
 #include "basis/jacketed_axial.h"
 #include "basis/kernel_lines.h"
 #include "basis/materials.h"
+#include "basis/strength_lines.h"
 #include "basis/output_limits.h"
 #include "book/swritex.h"
 #include "book/texfigst.h"
@@ -129,7 +130,7 @@ void QOVC1105(Report& rp, const std::string& NAME, const RopeColumnInput& in) {
   // grade 500 held at 400 N/mm2 in the axially compressed column,
   // GB50010-2010 4.2.3, said where it is held)
   const float fyc = basis::bar_compression_strength(fy);
-  const char* held = fyc < fy ? R"(\ 轴心受压构件(GB50010-2010第4.2.3条))" : "";
+  const char* held = basis::axial_compression_note(fyc, fy);
   rp.book({R"(\hspace{3.5em}纵筋全部受压,\ $f^,_y=)", F(fyc, 4, 0), R"(N/mm^2$)", held, R"(,\ $A^,_s=)", F(As, 7, 1),
            R"(mm^2$\\)"});
   rp.book({R"(\hspace{2em}2、原箍筋抗拉强度设计值$f_{yv,0}=)", F(fyv, 4, 0), R"(N/mm^2$\\)"});
