@@ -66,6 +66,10 @@ inline float chamfered_column_area(int b, int h, int r) {
   const float rf = static_cast<float>(r);
   return column_section_area(b, h, 0.0f) - 0.8584f * rf * rf;
 }
+// Whether a rectangle b x h (mm) can have its corners rounded to r: no
+// radius past half the smaller side (a larger one leaves no rectangle to
+// round; its area above would be worked for a section that cannot be).
+inline bool corner_radius_fits(int b, int h, int r) { return 2 * r <= (b < h ? b : h); }
 // The name of the existing column's whole section in COLUMN0's lines: in the
 // book (its area line and the capacity's formulas) and in the result file.
 struct ColumnAreaName {

@@ -25,6 +25,7 @@ struct Column {
   double As = 1256.0;
   int bar_item = 4;  // the existing bars: HRB400 (5: HRB500)
   int mesh_item = 4;  // the mesh's longitudinal bars: HRB400 (5: HRB500)
+  int r = 20;  // corner radius, mm
 };
 
 const char* result_file(int code) {
@@ -33,7 +34,7 @@ const char* result_file(int code) {
 
 Outcome calculate(Session& s, const Column& x) {
   s.open(x.code);
-  s.set(1029, "Z").set(1059, x.b).set(1086, x.h).set(1089, 30).set(1120, 20);
+  s.set(1029, "Z").set(1059, x.b).set(1086, x.h).set(1089, 30).set(1120, x.r);
   if (x.code == 804) s.set(1119, 30);
   s.choose(1035, 14).choose(1036, 3).choose(1040, x.bar_item).choose(1051, x.mesh_item).choose(1052, 2);
   s.choose(1054, 1).set(1090, 50).set(1042, x.l0);
@@ -535,4 +536,28 @@ TEST(Type803, GradeFiveHundredMeshTakesFourHundred) {
   for (const auto& f : qov::e2e::book_substitution_faults(book, checked))
     EXPECT_EQ(f.what.find(" for f\"ye,"), std::string::npos) << f.what << " | " << f.line;
   expect_typesets(s, 803);
+}
+
+// A corner radius past half the smaller side leaves no rectangle to round:
+// 300 x 400 with r 151 (> 150) is stopped before the section's area (it was
+// worked as 120000 - 0.8584 x 151^2 = 100427 mm2 of a section that cannot
+// be); r 150 is calculated: Ac = 120000 - 0.8584 x 22500 = 100686 mm2.
+TEST(Type803, CornerRadiusPastHalfTheSideIsStopped) {
+  for (int code : {803, 804}) {
+    SCOPED_TRACE(code);
+    Session s;
+    Column x;
+    x.code = code, x.r = 151;
+    Outcome r = calculate(s, x);
+    ASSERT_EQ(r.status, 0) << r.trace;
+    const std::string result = s.file(result_file(code));
+    EXPECT_NE(result.find("错误！倒角半径r=151mm大于截面短边的一半，无法计算！"), std::string::npos) << result;
+    EXPECT_EQ(result.find("Ac=b×h-(4-π)r^2"), std::string::npos) << result;
+  }
+  Session s;
+  Column x;
+  x.r = 150;
+  Outcome r = calculate(s, x);
+  ASSERT_EQ(r.status, 0) << r.trace;
+  EXPECT_NE(s.file(result_file(803)).find(" Ac=b×h-(4-π)r^2=300×400-(4-π)×150^2=    100686.mm^2"), std::string::npos);
 }

@@ -52,7 +52,7 @@ bool CALAC(Report& rp, const int& b, const int& h, const int& rc, float& Ac, flo
   // The refusal before any line of the section: a corner radius past half
   // the smaller side leaves no rectangle to round (its area b h - (4 - pi)
   // rc^2 printed short of zero, or a chord b - 0.594 rc of nothing).
-  if (2 * rc > std::min(b, h)) {
+  if (!basis::corner_radius_fits(b, h, rc)) {
     rp.result({" 倒角半径rc=", I(rc, 5), "mm过大，大于截面短边的一半，不能圆弧化处理！"});
     rp.book({R"(倒角半径$r_c=)", I(rc, 5), R"(mm$过大，大于截面短边的一半，不能圆弧化处理！\\[9pt])"});
     return false;

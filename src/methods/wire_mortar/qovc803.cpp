@@ -93,6 +93,11 @@ void QOVC803(Report& rp, const std::string& NAME, const AxialMemberInput& in) {
   // 7. The section, and the design and characteristic capacity of the
   // existing column (GB50010-2010 6.2.15, the bars taken out of the concrete
   // above 3 % of it); the same concrete as its share N1 below.
+  // A corner radius past half the smaller side leaves no section to round.
+  if (!circle && !basis::corner_radius_fits(b, D, r)) {
+    stop(rp, "错误！倒角半径r=" + std::to_string(r) + "mm大于截面短边的一半，无法计算！");
+    return;
+  }
   const float A = write_column_area(rp, circle ? 0 : b, D, r);
   // The bars would fill the section: no concrete to confine or to count.
   if (!(A - in.AS0 > 0.0f)) {

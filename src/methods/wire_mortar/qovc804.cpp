@@ -75,6 +75,11 @@ void QOVC804(Report& rp, const std::string& NAME, const AxialMemberInput& in) {
   rp.result({" 加固前长细比lo/b=", F(lambda, 7, 2), " 稳定系数φ=", basis::Ffactor(phi, 7, 4)});
   // The section with its rounded corners; N'1, N'1k and N1 on one concrete
   // (GB50010-2010 6.2.15, the bars taken out only above 3 % of it).
+  // A corner radius past half the smaller side leaves no section to round.
+  if (!basis::corner_radius_fits(b, h, r)) {
+    stop(rp, "错误！倒角半径r=" + std::to_string(r) + "mm大于截面短边的一半，无法计算！");
+    return;
+  }
   const float A = write_column_area(rp, b, h, r);
   // The bars would fill the section: no concrete to count.
   if (!(A - in.AS0 > 0.0f)) {
