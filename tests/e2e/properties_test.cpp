@@ -198,6 +198,22 @@ bool every_type() { return std::getenv("QOV_PROPERTIES_ALL") != nullptr; }
 // its row, and fail nothing (the list of lines to mend, kept current).
 bool survey() { return std::getenv("QOV_PROPERTIES_SURVEY") != nullptr; }
 int members(int ci) { return long_mode() ? 10 * ci : ci; }
+// QOV_PROPERTIES_TYPES=110,116,... : the printed-line relations read those
+// types' members only (a quicker survey of a few types).
+bool type_chosen(int code) {
+  const char* list = std::getenv("QOV_PROPERTIES_TYPES");
+  if (list == nullptr || *list == '\0') return true;
+  std::istringstream in(list);
+  for (std::string item; std::getline(in, item, ',');)
+    if (!item.empty() && std::atoi(item.c_str()) == code) return true;
+  return false;
+}
+std::vector<PairRow> chosen_rows(const std::vector<PairRow>& rows) {
+  std::vector<PairRow> out;
+  for (const PairRow& r : rows)
+    if (type_chosen(r.design) || type_chosen(r.check)) out.push_back(r);
+  return out;
+}
 
 // A row's seed: the same members on every run.
 unsigned seed_of(const std::string& what, unsigned relation) {
@@ -3045,7 +3061,7 @@ TEST(PropertiesSupport, ReadsPrintedLinesInTheirUnitsAndSteps) {
 using PrintedRead =
     std::function<bool(const std::string&, int, const std::string&, const Session&, const Outcome&)>;
 void each_printed_run(Findings& found, unsigned relation, int pair_members, int type_members, const PrintedRead& read) {
-  each_member(found, {}, qov::e2e::design_check_rows(), relation, pair_members, 1,
+  each_member(found, {}, chosen_rows(qov::e2e::design_check_rows()), relation, pair_members, 1,
               [&](const PairRow& r, const PairDraw& d, const Member& m, Session& s, const std::string& design,
                   const Outcome& dr, double q) {
     (void)d;
@@ -3057,6 +3073,7 @@ void each_printed_run(Findings& found, unsigned relation, int pair_members, int 
     }
               });
   for (int code : qov::e2e::wired_codes()) {
+    if (!type_chosen(code)) continue;
     std::vector<TypeCase> cases;
     for (const std::vector<TypeCase>* from : {&kDepthTypes, &kPrintedTypes})
       for (const TypeCase& t : *from)
