@@ -93,8 +93,9 @@ void QOVC409(Report& rp, const std::string& NAME, const EccentricColumn& in) {
     // capacity at N, e_u, e_{0u}, e_{iu}, e'_u, x_u, zeta_{cu} and M_u, as e,
     // e_0, x, zeta_c and M are the plated column's and the action's below;
     // the section's area A_{c0}, as the input block states it. In the
-    // result file e, e0, x and M likewise; the root of its end moment Mm0, as its book names
-    // it M_{m0}, Mum0 being the capacity this book compares with M_m)
+    // result file e, e0, x and M likewise; the root of its end moment Mm0,
+    // as its book names it M_{m0}, Mum0 being the capacity this book
+    // compares with M_m)
     static const basis::SymbolNames kExisting{
         {{"e_0", "e_{0u}"}, {"e_i", "e_{iu}"}, {"e^,", "e^,_u"}, {"e", "e_u"}, {"x", "x_u"},
          {"\\gamma_{Ra}M", "\\gamma_{Ra}M"}, {"M", "M_u"}, {"\\zeta_c", "\\zeta_{cu}"}, {"A", "A_{c0}"}},
