@@ -84,6 +84,10 @@ void RCENM(Report& caller, const int& a_s, const int& b, const int& h, const int
   rp.book({R"($h_0=h-a_s=)", I(h, 5), "-", I(a_s, 3), "=", I(h0, 5), R"(mm$\\[9pt])"});
   rp.book({R"($e_a$取$\frac{h}{30}$和$20mm$的较大值，即取$e_a=)", F(ea, 7, 1), R"(mm$\\[9pt])"});
 
+  // 7. (the length, the force and ea, stated before the test of 6.2.3
+  // substitutes N)
+  rp.result({" Lc=", I(lc, 7), "mm; N=", F(N, 8, 2), " kN; ea=", F(ea, 8, 2), " mm"});
+
   // 6. The member's own second-order effect (6.2.3).
   if (ratio > 0.9f) {
     rp.book(R"($M_n/M_m>0.9$,\ 考虑自身挠曲二阶效应\\[9pt])");
@@ -111,6 +115,10 @@ void RCENM(Report& caller, const int& a_s, const int& b, const int& h, const int
                                 .area_text = "b×h"};
     // (an axial ratio above 0.9 decides: the slenderness is not tested)
     Report& ratio_report = older ? caller : static_cast<Report&>(rp);
+    // (the strength the ratio substitutes, stated in the result file where
+    // the ratio's line is written there: above 0.9)
+    if (test.axial_over)
+      ratio_report.result({" ", axial.text, "=", basis::Fstr(axial.fc, 4, 1), "N/mm^2"});
     if (!write_axial_ratio_test(ratio_report, names, Nn, axial.fc, fb * fh, test)) {
       const float limit = test.limit;
       const float slender = test.slenderness;
@@ -126,9 +134,6 @@ void RCENM(Report& caller, const int& a_s, const int& b, const int& h, const int
       }
     }
   }
-
-  // 7.
-  rp.result({" Lc=", I(lc, 7), "mm; N=", F(N, 8, 2), " kN; ea=", F(ea, 8, 2), " mm"});
 
   // 8. Balanced force: large eccentricity for N <= Nb.
   const float Nb = a1 * fc * b * h0 * xib + fyp * As_p - fy * As;
@@ -148,7 +153,9 @@ void RCENM(Report& caller, const int& a_s, const int& b, const int& h, const int
   float ei_brief = 0.0f;
   bool moment = true;  // steps 11 to 13 run on the section's eccentricity
   bool no_moment = false;  // large eccentricity whose ei falls short of ea
-  const std::string ea_advice = R"(偏心距再减去$e_a=)" + F(ea, 6, 1) + R"(mm$,\ 建议按轴压计算\\[9pt])";
+  // (the eccentricity the moment then substitutes, held at 0 with "取")
+  const std::string ea_advice =
+      R"(偏心距再减去$e_a=)" + F(ea, 6, 1) + R"(mm$,\ 建议按轴压计算,\ 取$e_0=0$\\[9pt])";
 
   // A force above the squash load N0 = alpha1 fc b h + fy (As + A's) has no
   // compression zone within the section at any eccentricity: the existing
@@ -213,8 +220,10 @@ void RCENM(Report& caller, const int& a_s, const int& b, const int& h, const int
       ei = -ei;
       rp.book({R"(反向弯曲,\ 取$e_i=)", basis::Ffit(ei, 7, 1), R"(mm$\\[9pt])"});
       if (ea <= ei) {
+        // (the eccentricity the moment substitutes, stated)
         e0_out = ei - ea;
-        rp.book({R"(偏心距再减去$e_a=)", F(ea, 6, 1), R"(mm$\\[9pt])"});
+        rp.book({R"($e_0=e_i-e_a=)", basis::Ffit(ei, 7, 1), "-", F(ea, 7, 1), "=", basis::Ffit(e0_out, 7, 1),
+                 R"(mm$\\[9pt])"});
       } else {
         e0_out = 0.0f;
         rp.book(ea_advice);

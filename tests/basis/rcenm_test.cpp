@@ -222,7 +222,7 @@ TEST_F(RCENM_, SmallEccentricityAdviceAndForceAboveTheSquashLoad) {
   float cap, e0;
   run(kCompression[7], flag, cap, e0);
   Lines b = b9();
-  EXPECT_EQ(b[19], R"(偏心距再减去$e_a=  20.0mm$,\ 建议按轴压计算\\[9pt])");
+  EXPECT_EQ(b[19], R"(偏心距再减去$e_a=  20.0mm$,\ 建议按轴压计算,\ 取$e_0=0$\\[9pt])");
   EXPECT_EQ(status(), "小偏心受压,Mu0=0 kN·m, 建议按轴压计算");
 
   run(kCompression[8], flag, cap, e0);
@@ -248,7 +248,12 @@ TEST_F(RCENM_, TheAxialLoadRatioDecidesTheOwnDeflection) {
   EXPECT_EQ(b[4], R"($M_n/M_m \leq 0.9$\\[9pt])");
   EXPECT_EQ(b[5], R"(但轴压比$n=\frac{N}{f_cbh}=\frac{ 3500000.}{14.3\times  200000.}= 1.224>0.9$,\ 考虑自身挠曲二阶效应\\[9pt])");
   EXPECT_EQ(b[6], R"(①判断大小偏压\\[9pt])");
-  EXPECT_EQ(r8()[1], " 轴压比n=N/(Fc×b×h)= 3500000./(14.3×  200000.)= 1.224>0.9, 考虑自身挠曲二阶效应");
+  // (the force and the strength the ratio substitutes, stated before it)
+  const Lines r = r8();
+  ASSERT_GE(r.size(), 4u);
+  EXPECT_EQ(r[1], " Lc=   3000mm; N= 3500.00 kN; ea=   20.00 mm");
+  EXPECT_EQ(r[2], " Fc=14.3N/mm^2");
+  EXPECT_EQ(r[3], " 轴压比n=N/(Fc×b×h)= 3500000./(14.3×  200000.)= 1.224>0.9, 考虑自身挠曲二阶效应");
 
   run(kCompression[10 - 1], flag, cap, e0);
   b = b9();
@@ -274,7 +279,7 @@ TEST_F(RCENM_, LargeEccentricityShortOfEaCarriesNoMoment) {
     EXPECT_EQ(cap, 0.0f);
     EXPECT_EQ(e0, 0.0f);
     bool advice = false;
-    for (const std::string& line : b9()) advice = advice || line == R"(偏心距再减去$e_a=  20.0mm$,\ 建议按轴压计算\\[9pt])";
+    for (const std::string& line : b9()) advice = advice || line == R"(偏心距再减去$e_a=  20.0mm$,\ 建议按轴压计算,\ 取$e_0=0$\\[9pt])";
     EXPECT_TRUE(advice);
     EXPECT_EQ(status(), "大偏心受压,Mu0=0 kN·m, 建议按轴压计算");
   }

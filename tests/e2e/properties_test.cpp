@@ -3244,8 +3244,6 @@ const Lines kNamesToMend = {
     // 407
     // 408
     // 409 (its named lines are being mended elsewhere)
-    {409, "Asp"},  // 369.2mm^2, then 387.2mm^2
-    {409, "e0"},  // 500mm (M_m/N), then 1906.6mm (M/N after the own deflection)
     // 410
     // 413
     // 414
@@ -3430,7 +3428,6 @@ const Lines kSubstitutedToMend = {
     {403, "A\"s0"},  // 3040 substituted, stated 1520mm^2, in 0.9φ[ψscfc0Ac0+f"y0A"s0+αaf"aA"a]
     {403, "A\"a"},  // 4467.7 substituted, stated 2233.9mm^2, in 0.9φ[ψscfc0Ac0+f"y0A"s0+αaf"aA"a]
     {403, "As0"},  // 3040 substituted, stated 1520, in As0/Ac0
-    {403, "h0"},  // unstated, in 1+(1)/(1300(Mm/N+ea)/h0)((lc)/(h))^2ζc
     // 404
     // the across-plane check's own lines
     {404, "A\"s0"},  // 3298 substituted, stated 1649mm^2, in 0.9φ[ψscfc0Ac0+f"y0A"s0+αaf"aA"a]

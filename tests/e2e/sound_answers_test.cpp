@@ -805,8 +805,10 @@ INSTANTIATE_TEST_SUITE_P(
         // 404 from its fill seed (400 x 500, a 40, C30 fc 14.3, HRB400 fy0
         // 360, Es 200000, As0 = A's0 = 1520, angles L125x10 of 4874 mm2 a
         // face, aa 24.5, h0 475.5, fa 345), N 99999.99 kN at e0 400: the
-        // force equation's root is x = 16441.5 mm, beyond h = 500 (it went on
-        // to a moment with the lever 475.5 - 0.5 x 16441.5 < 0). No depth
+        // force equation's root, with the bars compressed past f'y0 held at
+        // -360 (GB50010-2010 6.2.8), is x = 16517.3 mm (16441.5 with them
+        // elastic), beyond h = 500 (it went on to a moment with the lever
+        // 475.5 - 0.5 x 16441.5 < 0). No depth
         // within the section balances N: at x = h (the whole section in
         // compression) sigma_s0 = (0.8 x 460 / 500 - 1) x 660 = -174.2 and
         // sigma_a = (0.8 x 475.5 / 500 - 1) x 679.8 = -162.6, and
@@ -816,9 +818,9 @@ INSTANTIATE_TEST_SUITE_P(
         Case{.what = "404 zone beyond the section",
              .code = 404, .seed = true,
              .script = "check 1060 0\nchoose 1037 3\nchoose 1039 52\nset 1015 99999.99",
-             .result = {" x=  16441.5mm>h= 500mm, 截面全部受压, 取x=h: Nu=  5898.72kN<N= 99999.99kN, 所选角钢不满足承载力要求！"},
+             .result = {" x=  16517.3mm>h= 500mm, 截面全部受压, 取x=h: Nu=  5898.72kN<N= 99999.99kN, 所选角钢不满足承载力要求！"},
              .status = "x>h, Nu=5898.72kN<N,所选角钢不满足！",
-             .book = {R"($x=  16441.5mm>h= 500mm$,\ 截面全部受压,\ 取$x=h$:\\[9pt])",
+             .book = {R"($x=  16517.3mm>h= 500mm$,\ 截面全部受压,\ 取$x=h$:\\[9pt])",
                       R"(\indent$=1.00\times14.3\times 400\times 500+360.\times 1520.0+0.9\times345.\times 4874.0-( -174.2)\times 1520.0-0.9\times( -162.6)\times 4874.0=  5898.72kN$\\[9pt])"},
              .absent = "Mu≤0"},
         // 413 from its fill seed with angles L73 (L180x18: legs of 18 mm,
