@@ -415,6 +415,11 @@ TEST(Type117, TheCheckAcrossSaysWhatItComparesWith) {
 //   x_u = 1e6 / 5720 = 174.8, e_0u = 433.4 + 40 - 250 - 20 = 203.4, its own
 //   deflection counted (lc/i_0 = 27.68 > 34 - 12 x 0.667 = 26.0) with
 //   zeta_cu = 0.5 x 14.3 x 200000 / 1e6 = 1.430, held at 1.0.
+//   The same in a class A appraisal (C30: fca 15.0, fcm 16.5; gamma_RE
+//   0.80, gamma_Ra = 0.85 x 0.80 = 0.68, gamma_Ra N = 680 kN): the existing
+//   section's axial-load ratio n_0 = 1e6 / (15.0 x 200000) = 0.333 for
+//   gamma_RE and again in its own check, 680000 / (0.68 x 15.0 x 200000);
+//   the enlarged section's n = 680000 / (0.68 x 15.0 x 260000) = 0.256.
 // The thin layer (400 x 500 to h1 560, d' 70, N 300, Mm 235, Mn 188, lc
 //   4000): ei = 1.3 x 0.94 x 1.025 x 783.3 + 20 = 1001.6, x = 44.0 < 2a' = 80:
 //   e' = ei - h1/2 + a' = 1001.6 - 560/2 + 40 = 761.6 (h1 the enlarged depth,
@@ -454,6 +459,24 @@ TEST(Type117, PassesAndTheExistingColumnNameTheirQuantitiesApart) {
     });
     expect_names_apart(book, result, {"h0", "ea", "i", "n", "e0", "ei", "e", "x", "M", "a", "ζc"},
                        {"ξb", "ξb0", "α1fc0bh0ξb", "Ac0", "h0", "ei"});
+  }
+  {
+    Session s;
+    Column x;
+    x.b = 400, x.h = 500, x.h1 = 650, x.a = 40, x.d = 190, x.lc = 4000;
+    x.c0 = 30, x.cs = 35, x.s0 = 400, x.ss = 400;
+    x.As0 = 402.1, x.N = 1000, x.Mm = 150, x.Mn = 100;
+    x.seismic = true, x.building = 1;
+    ASSERT_EQ(calculate(s, x).status, 0);
+    const std::string book = s.book("Z7", 117), result = s.file(kResult);
+    expect_in_order(book, {
+        R"(\hspace{4em}\=\ 轴压比$n_0=\frac{N}{f_{ca}bh}=\frac{   1000000.}{15.0\times  200000.}=0.333$\\[9pt])",
+        R"(且轴压比$n=\frac{\gamma_{Ra}N}{\gamma_{Ra}f_{ca}bh_1}=\frac{  680000.}{0.6800\times15.0\times  260000.}= 0.256\leq 0.9$\\[9pt])",
+        R"(且轴压比$n_0=\frac{\gamma_{Ra}N}{\gamma_{Ra}f_{ca}bh}=\frac{  680000.}{0.6800\times15.0\times  200000.}= 0.333\leq 0.9$\\[9pt])",
+        R"($N_b=\alpha_1f_{cm}bh_{0u}\xi_{b0}+f_{y0}(A^,_{s0}-A_{s0})$\\[9pt])",
+    });
+    expect_names_apart(book, result, {"h0", "ea", "i", "n", "e0", "ei", "e", "x", "M", "a", "ζc"},
+                       {"ξb", "ξb0", "α1fcmbh0ξb", "Ac0", "h0", "ei", "fcabh"});
   }
   {
     Session s;

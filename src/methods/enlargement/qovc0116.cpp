@@ -152,8 +152,17 @@ bool existing_column_carries(Report& rp, const ExistingColumn& c, float& Mu0) {
        {"\\xi_b", "\\xi_{b0}"}, {"A", "A_{c0}"}, {"i", "i_0"}, {"n", "n_0"}},
       {{"h0", "h0u"}, {"ea", "eau"}, {"e0", "e0u"}, {"ei", "eiu"}, {"e", "eu"}, {"x", "xu"}, {"0.5x", "0.5xu"},
        {"M", "Mu"}, {"ζc", "ζcu"}, {"a", "as"}, {"n", "n0"}, {"i", "i0"}}};
-  basis::RCENM(rp, c.a, c.b, c.h, c.fcu0, c.grade0, c.kdz, c.As0, c.As0, e0, c.N, c.labc, c.lc, ratio, flag,
-               capacity, basis::BarNames::existing0, kExisting, c.gra);
+  // (through a report of these names over every line the check writes:
+  // where it takes the older code's concrete it writes its axial-load ratio
+  // to the report it is given; a value off a table is still told the user)
+  basis::NamedReport named(rp, basis::BarNames::plain, &kExisting);
+  named.set_notices({.message_box = [&rp](const std::string& message,
+                                          const std::string& title) { rp.message_box(message, title); },
+                     .editor = [&rp](const std::string& text) { rp.editor(text); },
+                     .pause = [&rp](int centiseconds) { rp.pause(centiseconds); },
+                     .status_bar = [&rp](const std::string& text, int part) { rp.status_bar(text, part); }});
+  basis::RCENM(named, c.a, c.b, c.h, c.fcu0, c.grade0, c.kdz, c.As0, c.As0, e0, c.N, c.labc, c.lc, ratio, flag,
+               capacity, basis::BarNames::existing0, {}, c.gra);
   Mu0 = capacity / 1.0e6f;
   const bool in_plane = c.Mm <= Mu0;
   const bool across =
