@@ -334,7 +334,13 @@ TEST(Type518, EverySubstitutedSymbolIsStated) {
 //    4000 / (14.3 x 250) = 1440000 / 3575 = 402.8 > xi_b h0 =
 //    0.518 x 560 = 289.9 mm, h0 = 600 - 40 = 560 stated with the sizes;
 //    Mu0 = 3575 x 289.88 x (560 - 144.94) = 430.14, Mu0E = 573.52 < 600
-//    (4.6 %), and the soffit gains nothing.
+//    (4.6 %), and the soffit gains nothing;
+//  - a B-class appraisal (f_cm 16.5 for C30) with A's 942 at a' 40, M 400:
+//    x0 = 360 x (1256 - 942) / (16.5 x 250) = 27.4 < 2a' = 80, Mu0 = 360 x
+//    1256 x 520 = 235.12, Mu0E = 313.50 (27.6 %), the existing zone x0 and
+//    the compression bars' a' under the head's names; gamma_Ra M = 300:
+//    x = 600 [1 - sqrt(1 - 2 x 128179200 / (16.5 x 250 x 600^2))] = 54.2 <
+//    80, Afe = (300e6 - 235123200) / (1150 x 560) = 100.74 mm2.
 TEST(Type518, SeismicLinesStateWhatTheySubstitute) {
   struct Row {
     const char* what;
@@ -345,6 +351,8 @@ TEST(Type518, SeismicLinesStateWhatTheySubstitute) {
   seismic.seismic = true, seismic.M = 360.0;
   Beam over = seismic;
   over.As = 4000.0, over.M = 600.0;
+  Beam bars = seismic;
+  bars.labc = 2, bars.ap = 40, bars.Asp = 942.0, bars.M = 400.0;
   const Row rows[] = {
       {"seismic", seismic,
        {" b= 250mm, h=  600mm, a= 40mm, a\"=  0mm, h0= 560mm, As=      1256.0mm^2, A\"s=         0.0mm^2",
@@ -355,6 +363,9 @@ TEST(Type518, SeismicLinesStateWhatTheySubstitute) {
         " 取x0=ξb×h0=0.518× 560=   289.9mm", " Mu0=  430.14kN·m, γRa=0.75",
         " 原梁抗震受弯承载力 Mu0E=Mu0/γRa=  430.14/0.75=  573.52kN·m",
         " 原梁已经是超筋梁，仅梁底加强不能提高梁的受弯承载力"}},
+      {"appraisal, compression bars", bars,
+       {" 算出的x0=  27.4mm, 取x0=2a\"=  80.00mm", " 原梁能承担弯矩 Mu=    235.1kN·m", " x=    54.2mm",
+        " =[ 300.00×10^6-360.× 1256.0×( 560-  40)]/[1150.×( 600-  40)]=  100.74mm^2"}},
   };
   for (const Row& row : rows) {
     SCOPED_TRACE(row.what);

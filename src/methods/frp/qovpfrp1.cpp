@@ -117,19 +117,30 @@ void QOVPFRP1(Report& rp, const int& CODE, const std::string& NAME, BeamFlexureI
   rp.book(R"(1、计算原梁受弯承载力\\[9pt])");
   int web_flag = 0, over_flag = 0, flag608 = 0;
   float x0 = 0, Mr = 0;
+  // The existing section's depth x0 beside the strengthened x, its
+  // concrete f_c0 and stress block alpha_1 as the head states them, the
+  // compression bars at a'; in the result file Fc and alpha_1 (the
+  // appraisal's capacity too, at the older code's f_cm).
+  static const basis::SymbolNames kExisting{{{"x", "x_0"},
+                                             {"bx", "bx_0"},
+                                             {"b^,_fx", "b^,_fx_0"},
+                                             {"\\alpha_{10}", "\\alpha_1"},
+                                             {"f_c", "f_{c0}"},
+                                             {"a^,_s", "a^,"}},
+                                            {{"x", "x0"}, {"α10", "α1"}, {"Fc0", "Fc"}}};
+  // (the appraisal's f_cm is the f_c0 the head states, f_c0 = f_cm, and the
+  // result file's Fc)
+  static const basis::SymbolNames kOlder{{{"x", "x_0"},
+                                          {"bx", "bx_0"},
+                                          {"b^,_fx", "b^,_fx_0"},
+                                          {"\\alpha_{10}", "\\alpha_1"},
+                                          {"f_{cm}", "f_{c0}"},
+                                          {"a^,_s", "a^,"}},
+                                         {{"x", "x0"}, {"α10", "α1"}, {"Fcm", "Fc"}}};
   if (older) {
-    BMMU0AB(rp, in.LABC, a, ap, b, h, bf, hf, in.ICS, in.IS0, over_flag, As, Asp, x0, Mr);
+    basis::NamedReport existing(rp, basis::BarNames::plain, &kOlder);
+    BMMU0AB(existing, in.LABC, a, ap, b, h, bf, hf, in.ICS, in.IS0, over_flag, As, Asp, x0, Mr);
   } else {
-    // The existing section's depth x0 beside the strengthened x, its
-    // concrete f_c0 and stress block alpha_1 as the head states them, the
-    // compression bars at a'; in the result file Fc and alpha_1.
-    static const basis::SymbolNames kExisting{{{"x", "x_0"},
-                                               {"bx", "bx_0"},
-                                               {"b^,_fx", "b^,_fx_0"},
-                                               {"\\alpha_{10}", "\\alpha_1"},
-                                               {"f_c", "f_{c0}"},
-                                               {"a^,_s", "a^,"}},
-                                              {{"x", "x0"}, {"α10", "α1"}, {"Fc0", "Fc"}}};
     basis::NamedReport existing(rp, basis::BarNames::plain, &kExisting);
     BMMU0(existing, false, a, ap, b, h, bf, 0, static_cast<float>(hf), in.ICS, in.IS0, web_flag,
           over_flag, flag608, As, Asp, fc, x0, Mr);
