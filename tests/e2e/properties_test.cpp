@@ -3444,7 +3444,6 @@ const Lines kSubstitutedToMend = {
     // the across-plane check's own lines
     {409, "A\"s0"},  // 3040 substituted, stated 1520mm^2, in 0.9φ[fc0Ac0+f"y0A"s0]
     // 411
-    {411, "Aa"},  // unstated, in (2×t×w)/((Aa)/(sa))
     // 412
     // 413
     // 414

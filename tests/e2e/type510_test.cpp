@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "e2e/e2e_support.h"
+#include "e2e/line_faults_support.h"
 #include "e2e/printed_lines.h"
 
 using qov::e2e::expect_in_order;
@@ -584,17 +585,7 @@ TEST(Type510, FormulasSubstituteWhatIsStatedAndNamesKeepOneValue) {
     Outcome r = s.run_script("open " + std::to_string(c.code) + "\nset 1029 Z1\n" + c.script + "press 1113\n");
     ASSERT_EQ(r.status, 0) << r.trace;
     const std::string result = s.file(c.code == 510 ? kResult : kResult511), book = s.book("Z1", c.code);
-    int n = 0;
-    std::vector<qov::e2e::LineFault> faults = qov::e2e::book_name_faults(book, n);
-    for (auto* more : {&qov::e2e::book_substitution_faults}) {
-      auto f = more(book, n);
-      faults.insert(faults.end(), f.begin(), f.end());
-    }
-    for (auto* more : {&qov::e2e::result_file_name_faults, &qov::e2e::result_file_substitution_faults}) {
-      auto f = more(result, n);
-      faults.insert(faults.end(), f.begin(), f.end());
-    }
-    for (const auto& f : faults)
+    for (const auto& f : qov::e2e::line_faults(book, result))
       for (const std::string& label : c.labels) EXPECT_NE(f.label, label) << f.what << " | " << f.line;
   }
 }

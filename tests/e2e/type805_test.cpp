@@ -19,6 +19,7 @@
 #include <string>
 
 #include "e2e/e2e_support.h"
+#include "e2e/line_faults_support.h"
 #include "e2e/printed_lines.h"
 
 using qov::e2e::expect_in_order;
@@ -655,4 +656,48 @@ TEST(Type805, GradeFiveHundredBarsInCompressionInTheSmallEccentricity) {
       R"(过渡变量$C=f^,_yA^,_s(h_0-a^,_s)-Ne=400.\times 1256.0\times( 560- 40)- 3000000.\times  396.7=   -928752000.N\bullet mm$\\[9pt])",
   });
   expect_typesets(s);
+}
+
+// One name, one value, and what the formulas substitute stated, on the
+// members where each label failed:
+//   - 367 x 453, N 2490.2: the bending plane asks A'se = 326.3 mm2 a face;
+//     the plane across asks A'se⊥ = (2490200/0.9 - 2573670)/0.8168 / (2 x
+//     0.3 x 1.0 x 360) = 1095.2 (named apart, it took A'se's name), and the
+//     design holds the larger, A'se = max(326.3, 1095.2) = 1095.2.
+//   - 400 x 500 with corners rounded to r 432 (A_c = 200000 - (4 - π) x
+//     432^2 = 39802), bars 1140 a face: (As + A"s)/Ac = 2280/39802 = 5.73 %
+//     > 3 %: A_c stated in the result file before the ratio substitutes it.
+TEST(Type805, FormulasSubstituteWhatIsStatedAndTheMeshKeepsOneName) {
+  struct Case {
+    const char* what;
+    std::string script;
+    std::vector<std::string> labels, lines;
+  };
+  const std::vector<Case> cases = {
+      {"the plane across asks more mesh",
+       "set 1119 367\nset 1090 453\nset 1057 36\nset 1086 25\nchoose 1035 14\nchoose 1036 4\nchoose 1037 4\n"
+       "set 1089 29\nset 1007 1085\nset 1042 6522\nset 1015 2490.2\nset 1017 373.53\nset 1021 373.53\nset 1019 400\n"
+       "check 1060 1\ncheck 1103 0\n",
+       {"A\"se", "A\"se⊥"},
+       {" Nu⊥<N, 垂直于弯矩作用平面需纵向网筋Ase⊥=   1095.2mm^2",
+        " 取两者较大值Ase=max(    326.3,   1095.2)=   1095.2mm^2"}},
+      {"the rounded section's ratio",
+       "set 1119 400\nset 1090 500\nset 1057 40\nset 1086 432\nchoose 1035 14\nchoose 1036 4\nchoose 1037 4\n"
+       "set 1089 30\nset 1007 1140\nset 1042 6000\nset 1015 5094.2\nset 1017 764.13\nset 1021 764.13\nset 1019 400\n"
+       "check 1060 1\ncheck 1103 0\n",
+       {"Ac"},
+       {}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    Session s;
+    Outcome r = s.run_script("open 805\nset 1029 P1\n" + c.script + "press 1113\n");
+    ASSERT_EQ(r.status, 0) << r.trace;
+    const std::string result = s.file(kResult), book = s.book("P1", 805);
+    expect_in_order(result, c.lines);
+    for (const auto& f : qov::e2e::line_faults(book, result))
+      for (const std::string& label : c.labels) EXPECT_NE(f.label, label) << f.what << " | " << f.line;
+    auto tex = s.typeset("P1", 805);
+    EXPECT_TRUE(tex.ok) << tex.message;
+  }
 }

@@ -585,13 +585,25 @@ void QOVC805(Report& rp, const std::string& NAME, HpflColumnInput& in) {
     }
     const float more = pc.mesh_for(A, perp);
     axial_governs = more > lon.Ase;
+    // (the mesh the plane across asks under a name of its own, A'_{se⊥}: the
+    // design's A'_{se} is the larger of it and the bending plane's, held)
     rp.book({R"($N_{u\perp}<N=)", F(A / 1000.0f, 9, 2),
-             R"(kN$,\ 垂直于弯矩作用平面需纵向网筋$A^,_{se}=\frac{(N/0.9-N_1)/\varphi-N_3}{2k\mu f^,_{ye}}$\\[9pt])"});
+             R"(kN$,\ 垂直于弯矩作用平面需纵向网筋$A^,_{se\perp}=\frac{(N/0.9-N_1)/\varphi-N_3}{2k\mu f^,_{ye}}$\\[9pt])"});
     rp.book({R"($=\frac{()", basis::Ffit(A, 9, 0), "/0.9-", basis::Ffit(pc.N1, 11, 0), ")/", basis::Ffactor(pc.phi, 6, 4), "-",
              basis::Ffit(pc.N3, 11, 0), R"(}{2\times0.3\times)", basis::Ffactor(mu, 5, 3), R"(\times)", F(pc.fye, 4, 0), "}=",
              basis::Ffit(more, 9, 1), R"(mm^2$\\[9pt])"});
-    rp.result({" Nu⊥<N, 垂直于弯矩作用平面需纵向网筋Ase=", basis::Ffit(more, 9, 1), "mm^2"});
+    rp.result({" Nu⊥<N, 垂直于弯矩作用平面需纵向网筋Ase⊥=", basis::Ffit(more, 9, 1), "mm^2"});
+    const float in_plane = lon.Ase;
     lon.Ase = std::max(lon.Ase, more);
+    if (in_plane > 0.0f) {
+      rp.book({R"(取两者较大值$A^,_{se}=\max()", basis::Ffit(in_plane, 9, 1), ",", basis::Ffit(more, 9, 1), ")=",
+               basis::Ffit(lon.Ase, 9, 1), R"(mm^2$\\[9pt])"});
+      rp.result({" 取两者较大值Ase=max(", basis::Ffit(in_plane, 9, 1), ",", basis::Ffit(more, 9, 1), ")=",
+                 basis::Ffit(lon.Ase, 9, 1), "mm^2"});
+    } else {
+      rp.book({R"(取$A^,_{se}=A^,_{se\perp}=)", basis::Ffit(lon.Ase, 9, 1), R"(mm^2$\\[9pt])"});
+      rp.result({" 取Ase=Ase⊥=", basis::Ffit(lon.Ase, 9, 1), "mm^2"});
+    }
   }
 
   // 19. The result.
