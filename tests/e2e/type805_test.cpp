@@ -582,14 +582,21 @@ TEST(Type805, StatesWhatItsFormulasSubstitute) {
 // take f'y = 400 (GB50010-2010 4.2.3) in the strengthened column's own
 // equilibrium, stated apart from fy = 435 of the bars in tension; the check
 // across the bending plane, an axial check, takes 400 for bars and mesh.
-// The first case's column with them:
+// The first case's column with them; f'y A's - fy As stays in the force
+// balance N = alpha1 fc b x + f'y A's - fy As (the depth took N alone while
+// the moments took f'y = 400: two values of one bar):
+//   N_c = 800000 - 400 x 1256 + 435 x 1256 = 843960 N; x = 843960 / 5720
+//       = 147.55 mm (139.86 before)
 //   C = f'y A's (h0 - a') = 400 x 1256 x 520 = 261248000 (at 435: 284107200)
-//   A'se = (774000000 - 448000000 + 55944056 - 261248000) / (435 x 560)
-//        = 120696056 / 243600 = 495.5 mm2 a face, 990.9 both
-//        (at 435: 97836856 / 243600 = 401.6, 803.3 both)
+//   A'se = (800000 x 967.5 - 843960 x 560 + 843960^2 / 11440 - 261248000)
+//          / (435 x 560) = (774000000 - 472617600 + 62261231 - 261248000)
+//          / 243600 = 420.3 mm2 a face, 840.7 both (495.5 with x of N alone;
+//          at 435: 401.6). The check 806's large eccentricity at fcc = fc
+//          gives back N: xi h0 = 147.54, Nu = 5720 x 147.54 - 35 x 1256
+//          = 799.98 kN.
 //   N1 = 0.98 x (14.3 x 239227.4 + 400 x 2512) = 4337.24 kN
-//   N2 = 0.3 x 1.0 x 400 x 990.9 = 118.91 kN (at A'se 803.3: 96.39)
-//   Nu = 0.9 x (4337.24 + 0.98 x 118.91) = 4008.39 kN (was 3988.53)
+//   N2 = 0.3 x 1.0 x 400 x 840.7 = 100.88 kN
+//   Nu = 0.9 x (4337.24 + 0.98 x 100.88) = 3992.49 kN
 TEST(Type805, GradeFiveHundredBarsAndMeshTakeFourHundredAcrossThePlane) {
   Session s;
   s.run_script(
@@ -600,18 +607,21 @@ TEST(Type805, GradeFiveHundredBarsAndMeshTakeFourHundredAcrossThePlane) {
   expect_in_order(book, {
       R"(\hspace{2em}2、原钢筋抗拉强度$f_y=435.N/mm^2$,\ 抗压强度$f^,_y=400.N/mm^2$\\)",
       R"(\hspace{3.5em}钢筋网片筋抗拉、压强度$f^,_{ye}=435.N/mm^2$\\)",
+      R"(受压区混凝土合力$N_c=N-f^,_yA^,_s+f_yA_s=  800000.-400.\times 1256.0+435.\times 1256.0=  843960.N$\\[9pt])",
+      R"(柱截面受压区高度$x=\frac{N_c}{\alpha_1f_cb}=\frac{  843960.}{        5720.}=   147.55mm$\\[9pt])",
       R"($=400.\times 1256.0\times( 560- 40)=  261248000.N\bullet mm$\\[9pt])",
-      R"($=\frac{  800000.\times  967.5-  800000.\times 560+  800000.^2/(2\times        5720.)-  261248000.}{1.00\times435.\times 560}=    495.5mm^2$\\[9pt])",
+      R"($A^,_{se}=\frac{Ne-N_ch_0+N_c^2/(2B)-C}{\mu f^,_{ye}h_0}$\\[9pt])",
+      R"($=\frac{  800000.\times  967.5-  843960.\times 560+  843960.^2/(2\times        5720.)-  261248000.}{1.00\times435.\times 560}=    420.3mm^2$\\[9pt])",
       R"(按GB50010-2010第4.2.3条,\ 轴心受压取$f^,_y=400.N/mm^2$\\[9pt])",
       R"(按GB50010-2010第4.2.3条,\ 轴心受压取$f^,_{ye}=400.N/mm^2$\\[9pt])",
       R"($N_1=\varphi(f_cA_c+f^,_y(A_s+A^,_s))=0.9800\times(14.3\times  239227.+400.\times  2512.0)=  4337.24kN$\\[9pt])",
-      R"(不计砂浆的贡献,\ $N_2=k\mu f^,_{ye}(A_{se}+A^,_{se})=0.3\times1.000\times400.\times   990.9=   118.91kN$\\[9pt])",
-      R"($N_{u\perp}=0.9[N_1+\varphi(N_2+N_3)]=0.9\times[  4337.24+0.9800\times(   118.91+     0.00)]=  4008.39kN$\\[9pt])",
+      R"(不计砂浆的贡献,\ $N_2=k\mu f^,_{ye}(A_{se}+A^,_{se})=0.3\times1.000\times400.\times   840.7=   100.88kN$\\[9pt])",
+      R"($N_{u\perp}=0.9[N_1+\varphi(N_2+N_3)]=0.9\times[  4337.24+0.9800\times(   100.88+     0.00)]=  3992.49kN$\\[9pt])",
   });
   const std::string result = s.file(kResult);
   expect_in_order(result, {" 按GB50010-2010第4.2.3条, 轴心受压取F\"y=400.MPa",
                            " 按GB50010-2010第4.2.3条, 轴心受压取F\"ye=400.MPa",
-                           " 垂直于弯矩作用平面: l0/b= 10.00; φ=0.9800; Nu⊥=0.9[N1+φ(N2+N3)]=  4008.39kN"});
+                           " 垂直于弯矩作用平面: l0/b= 10.00; φ=0.9800; Nu⊥=0.9[N1+φ(N2+N3)]=  3992.49kN"});
   // (the whole book: f'_y and f_y each stated once, with the value the
   // formulas substitute)
   int named = 0;
