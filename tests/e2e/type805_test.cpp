@@ -709,5 +709,6 @@ TEST(Type805, FormulasSubstituteWhatIsStatedAndTheMeshKeepsOneName) {
       for (const std::string& label : c.labels) EXPECT_NE(f.label, label) << f.what << " | " << f.line;
     auto tex = s.typeset("P1", 805);
     EXPECT_TRUE(tex.ok) << tex.message;
+    for (const auto& o : tex.overfull) EXPECT_LE(o.pt, 1.0) << o.where << " | " << o.content;
   }
 }

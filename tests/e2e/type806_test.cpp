@@ -573,6 +573,9 @@ TEST(Type806, GradeFiveHundredBarsInCompressionInItsOwnFormulas) {
     for (const auto& f : qov::e2e::line_faults(book, result))
       for (const char* label : {"f\"y", "fy", "σs", "σse", "A\"s", "As", "Nu", "ξ"})
         EXPECT_NE(f.label, label) << f.what << " | " << f.line;
-    expect_typesets(s);
+    // (typeset, and no line of the new formulas runs off the page)
+    auto tex = s.typeset("Z806", 806);
+    EXPECT_TRUE(tex.ok) << tex.message;
+    for (const auto& o : tex.overfull) EXPECT_LE(o.pt, 1.0) << o.where << " | " << o.content;
   }
 }

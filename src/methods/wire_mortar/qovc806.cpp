@@ -601,8 +601,12 @@ void QOVC806(Report& rp, const std::string& NAME, HpflColumnInput& in) {
     if (whole) {
       const auto [N1, N2] = whole_section(e);
       rp.book(R"($N_1=\alpha_1f_{cc}bh+f^,_yA^,_s+\mu f_{ye}A^,_{se}-\sigma_sA_s-\mu\sigma_{se}A^,_{se}$\\[9pt])");
+      // (the concrete's numbers, the steel's and the value each on a line of
+      // its own, as N_u's below: the steel's numbers fill most of a line)
       rp.book({R"(\indent$=)", F(a1, 4, 2), R"(\times)", basis::fcc_text(fcc), R"(\times)", I(b, 4), R"(\times)",
-               I(h, 4), steel_numbers, "=", basis::Ffit(N1 / 1000.0f, 12, 2), R"(kN$\\[9pt])"});
+               I(h, 4), R"($\\[9pt])"});
+      rp.book({R"(\indent$)", steel_numbers, R"($\\[9pt])"});
+      rp.book({R"(\indent$=)", basis::Ffit(N1 / 1000.0f, 12, 2), R"(kN$\\[9pt])"});
       rp.book(R"($N_2=\frac{\alpha_1f_{cc}bh(h_0-h/2)+f^,_yA^,_s(h_0-a_s)+\mu f_{ye}A^,_{se}h_0}{e}$\\[9pt])");
       rp.book({R"(\indent$=\frac{)", F(a1, 4, 2), R"(\times)", basis::fcc_text(fcc), R"(\times)", I(b, 4),
                R"(\times)", I(h, 4), R"(\times()", I(h0, 4), "-", I(h, 4), "/2)+", F(fyc, 4, 0), R"(\times)",
