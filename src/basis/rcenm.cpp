@@ -409,8 +409,14 @@ void RCRSLC(Report& caller, const int& a_s, const int& b, const int& h, const in
   else if (bar_grade < 310) fy = fyp = 270.0f, steel = "; Fy=F\"y= 270 N/mm^2; Fc=";
   else if (bar_grade < 400) fy = fyp = 300.0f, steel = "; Fy=F\"y= 300 N/mm^2; Fc=";
   else if (bar_grade <= 405) fy = fyp = 360.0f, steel = " Fy=F\"y= 360 N/mm^2; Fc=";
-  else fy = 435.0f, fyp = 410.0f, steel = " Fy= 435, F\"y= 410 N/mm^2; Fc=";
-  rp.result({" C", I(grade, 2), steel, basis::Fstr(fc, 4, 1), " N/mm^2; ξb=", F(xib, 5, 3)});
+  else fy = 435.0f, fyp = 435.0f, steel = nullptr;
+  // Grade 500 in compression at f'y = 400 N/mm2 (GB50010-2010 4.2.3, the one
+  // rule of basis::bar_compression_strength: one value per bar through a
+  // book, the one the callers' own formulas take).
+  fyp = bar_compression_strength(fyp);
+  const std::string strengths =
+      steel != nullptr ? std::string(steel) : " Fy= " + I(static_cast<int>(fy), 3) + ", F\"y= " + I(static_cast<int>(fyp), 3) + " N/mm^2; Fc=";
+  rp.result({" C", I(grade, 2), strengths, basis::Fstr(fc, 4, 1), " N/mm^2; ξb=", F(xib, 5, 3)});
 
   // 4.
   if (N <= 0.0f) {
@@ -449,7 +455,7 @@ void RCRSLC(Report& caller, const int& a_s, const int& b, const int& h, const in
     float Nu1 = ep > 0.0f ? fy * As * z / ep : 0.0f;
     float Nua = e > 0.0f ? fy * As_p * z / e : 0.0f;
     if (e > 0.0f)
-      rp.book({R"($N_u=\frac{f_yA^,_s(h_0-a_s)}{e}=\frac{)", F(fy, 4, 0), R"(\times)",
+      rp.book({R"($N_{u2}=\frac{f_yA^,_s(h_0-a_s)}{e}=\frac{)", F(fy, 4, 0), R"(\times)",
                F(As_p, 7, 1), R"(\times)", a_h0, "}{", basis::Ffit(e, 7, 1), "}=", basis::Ffit(Nua / 1000.0f, 8, 2),
                R"(kN$\\[9pt])"});
     else
@@ -462,7 +468,9 @@ void RCRSLC(Report& caller, const int& a_s, const int& b, const int& h, const in
       rp.book(R"($e^,\leq0$,\ $N_u$不受$Ne^,\leq f_yA_s(h_0-a_s)$控制\\[9pt])");
     if (e <= 0.0f) Nua = Nu1;
     if (ep <= 0.0f) Nu1 = Nua;
-    rp.result({" Nu=", basis::Ffit(Nua, 9, 1), " Nu1=", basis::Ffit(Nu1, 9, 1), "N, 取小者"});
+    // (the two conditions' forces under names of their own, N_{u2} about the
+    // bars A_s and N_{u1} about A'_s: N_u is the smaller, taken)
+    rp.result({" Nu2=", basis::Ffit(Nua, 9, 1), " Nu1=", basis::Ffit(Nu1, 9, 1), "N, 取小者"});
     Nu = Nu1 < Nua ? Nu1 : Nua;
     rp.book({R"(取两者较小者，得$N_u=)", basis::Ffit(Nu / 1000.0f, 8, 2), R"(kN$\\[9pt])"});
     brief = "小偏心受拉e0=" + brief_e0 + " mm; Nu=" + basis::Ffit(Nu / 1000.0f, 7, 2) + "kN";

@@ -3230,7 +3230,6 @@ const Lines kNamesToMend = {
     // 415
     // 416
     // 510
-    {510, "ei"},  // 546mm, then 681.9mm
     // 511
     // 513
     // 519
@@ -3415,7 +3414,6 @@ const Lines kSubstitutedToMend = {
     // the across-plane check's own lines
     {409, "A\"s0"},  // 3040 substituted, stated 1520mm^2, in 0.9φ[fc0Ac0+f"y0A"s0]
     // 411
-    {411, "Aa"},  // unstated, in (2×t×w)/((Aa)/(sa))
     // 412
     // 413
     // 414
@@ -3431,12 +3429,9 @@ const Lines kSubstitutedToMend = {
     {509, "sf"},  // unstated, in (Af)/(sf)ψvcffh
     // 510
     {510, "A\"s0"},  // 2392 substituted (the bars of both faces), stated 1196mm^2, in 0.9φ[fc0Ac0+f"y0A"s0]
-    {510, "ei"},  // unstated, in ei+h/2-a
     // 511
     {511, "Mm"},  // unstated, in 0.7+0.3(Mn)/(Mm)
     {511, "Mn"},  // unstated, in 0.7+0.3(Mn)/(Mm)
-    {511, "ea"},  // unstated, in e0+ea
-    {511, "ei"},  // unstated, in ei+h/2-a
     {511, "f\"y0A\"s0"},  // unstated, in -[ffAf(e+a)+f"y0A"s0(h0-a")]
     // 512
     // 513
