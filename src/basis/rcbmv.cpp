@@ -267,7 +267,9 @@ void existing_beam_shear(Report& rp, bool v103, int b, int h, int t, int grade, 
     const std::string_view end = ratio < 1.5f    ? R"(<1.5$,\ 取$\lambda=1.5$\\[9pt])"
                                  : ratio >= 3.0f ? R"(>3$,\ 取$\lambda=3$\\[9pt])"
                                                  : R"($\\[9pt])";
-    rp.book({R"($\lambda=\frac{a}{)", h0b, R"(}=\frac{)", I(a, 5), "}{", I(h0, 4), "}=", r, end});
+    // (a ratio held is written a/h0, not lambda: lambda is the value taken)
+    rp.book({ratio < 1.5f || ratio >= 3.0f ? "$" : R"($\lambda=)", R"(\frac{a}{)", h0b, R"(}=\frac{)", I(a, 5), "}{",
+             I(h0, 4), "}=", r, end});
   };
   // The result line's lambda: the one Vu is worked with, after a/h0 where
   // that was held to 1.5 .. 3, with the shear span it is worked from (the

@@ -179,7 +179,7 @@ void QOVBV503(Report& rp, const StripShearType& type, const std::string& NAME,
   // (GB50023-2009 E.0.3), which the strengthening below adds to.
   float Vb0 = 0, Vlim0 = 0;
   if (older)
-    Vu0 = appraisal_beam_capacity(rp, in.JIZONG, s, n, in.KGB, in.LDIS, Asv1, b, fl(h0), fc, fyv, gra, Vb0, Vlim0);
+    Vu0 = appraisal_beam_capacity(existing, in.JIZONG, s, n, in.KGB, in.LDIS, Asv1, b, fl(h0), fc, fyv, gra, Vb0, Vlim0);
   else
     WUGBMVC(existing, b, h, t, in.IC0, in.IS0, a, d, n, in.JIZONG, in.KDZ, in.KGB, no_grade, bent_d, no_bars,
             angle, in.LDIS, s, 1000.0f * V, Vu0);

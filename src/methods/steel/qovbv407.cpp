@@ -38,7 +38,8 @@ void book_input(Report& rp, const HoopBeamType& type, const HoopBeam& x) {
   rp.book({R"(\hspace{4em}\=\ 截面宽度：\ $b=)", I(x.b, 4), R"(mm$\\)"});
   rp.book({R"(\>截面高度：  \ $h=)", I(x.h, 4), R"(mm$\\)"});
   rp.book({R"(\>截面受压翼缘高度：\ $h^,_f=)", I(x.hf, 4), R"(mm$\\)"});
-  rp.book({R"(\>受拉钢筋合力点至砼近边距离：\ $a=)", I(x.a, 3), R"(mm$\\)"});
+  // (the cover a_s, apart from the shear span a of a concentrated load)
+  rp.book({R"(\>受拉钢筋合力点至砼近边距离：\ $a_s=)", I(x.a, 3), R"(mm$\\)"});
   rp.book({R"(\>混凝土强度等级：\ C)", I(x.fcu, 2), R"(\\)"});
   rp.book({R"(\>箍筋强度等级：  \ )", basis::bar_grade_name(x.stirrup), R"(\\)"});
   if (x.d == 7)
@@ -343,8 +344,12 @@ void QOV0407(Report& rp, const HoopBeamType& type, const std::string& NAME, cons
       Vu0 = appraisal_beam_capacity(rp, x.concentrated, x.s, x.legs, x.span_depth, x.load_a, Asv1, x.b, h0, fc, fyv,
                                     v.gra, v.Vb0, v.Vlim);
     } else {
-      WUGBMVC(rp, x.b, x.h, x.hf, x.fcu, x.stirrup, x.a, d, x.legs, x.concentrated, x.seismic, x.span_depth, 0, 6,
-              0, 45, x.load_a, x.s, type.check ? kNoDesignShear : 1000.0f * x.load, Vu0);
+      // (the kernel's flange thickness t under the name this book gives it,
+      // h'_f: t is the strips' thickness here)
+      static const basis::SymbolNames flange{{}, {{"t", "h\"f"}}};
+      basis::NamedReport existing(rp, basis::BarNames::plain, &flange);
+      WUGBMVC(existing, x.b, x.h, x.hf, x.fcu, x.stirrup, x.a, d, x.legs, x.concentrated, x.seismic, x.span_depth,
+              0, 6, 0, 45, x.load_a, x.s, type.check ? kNoDesignShear : 1000.0f * x.load, Vu0);
     }
     const float V = x.load;
     if (!type.check && Vu0 / 1000.0f >= V) {
