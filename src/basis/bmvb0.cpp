@@ -60,7 +60,8 @@ bool seismic_input_ok(Report& rp, int load_case, int b, int n, int s, int kgb, f
 
 // Shear-span ratio lambda = a/h0 held to [lower, 3]; the book line shows the
 // ratio as computed and the value taken (a ratio held is written a/h0, not
-// lambda: lambda is the value taken). `ratio` is the ratio before the limits;
+// lambda: lambda is the value taken; the bounds are held with themselves,
+// "\leq", "\geq"). `ratio` is the ratio before the limits;
 // `span` the shear span's name in the book.
 float shear_span(Report& rp, int a, float h0, const std::string& h0_text, float lower,
                  const std::string& lower_text, float& ratio, const char* span = "a") {
@@ -68,11 +69,11 @@ float shear_span(Report& rp, int a, float h0, const std::string& h0_text, float 
   const std::string quotient =
       R"(\frac{)" + std::string(span) + R"(}{h_0}=\frac{)" + I(a, 5) + "}{" + h0_text + "}=" + Ffit(ratio, 6, 2);
   if (ratio <= lower) {
-    rp.book({"$", quotient, "<", lower_text, R"($,\ 取$\lambda=)", lower_text, R"($\\[9pt])"});
+    rp.book({"$", quotient, R"(\leq)", lower_text, R"($,\ 取$\lambda=)", lower_text, R"($\\[9pt])"});
     return lower;
   }
   if (ratio >= 3.0f) {
-    rp.book({"$", quotient, R"(>3$,\ 取$\lambda=3$\\[9pt])"});
+    rp.book({"$", quotient, R"(\geq3$,\ 取$\lambda=3$\\[9pt])"});
     return 3.0f;
   }
   rp.book({R"($\lambda=)", quotient, R"($\\[9pt])"});

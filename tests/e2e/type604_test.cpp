@@ -164,7 +164,7 @@ TEST(Type604, SeismicBookStatesWhatItsShearFormulasSubstitute) {
       " γRa=0.8500",
       " Vc=0.42×Ft0×B×H0/0.85=   82.1; Vs=    74.30kN",
       " Vc0=0.42×Ft×b×h0=   69.8; Vs0=  63.15 kN",
-      " Vb0=(Vc0+Fyv×Asv×h0/s)/γRa=(  69.82+270.×100.6× 465./ 200)/0.85= 156.44kN",
+      " γRa=0.85; Vb0=(Vc0+Fyv×Asv×h0/s)/γRa=(  69.82+270.×100.6× 465./ 200)/0.85= 156.44kN",
       " 查GB50367-2013表13,3,3得ψvb=1.00, Frw= 600.N/mm^2",
   });
 }

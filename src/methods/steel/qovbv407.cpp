@@ -170,12 +170,24 @@ std::string design(Report& rp, const HoopBeam& x, const Shares& v, float fsp, fl
     rp.book(carried);
   } else {
     rp.book(carried);
-    // (a beam that needs few strips gives a spacing of metres: printed in full)
-    float sa = 2.0f * static_cast<float>(x.t) * static_cast<float>(x.w) / ratio;
-    rp.book({R"(扁钢间距$s_a=\frac{2\times t\times w_{sp}}{\frac{A_{sp}}{s_{sp}}}=)", R"(\frac{2\times)", I(x.t, 2),
-             R"(\times)", I(x.w, 3), "}{", Ffit(ratio, 9, 3), "}=", Ffit(sa, 6, 1), R"(mm$\\[9pt])"});
-    // (the ratio under the name its own line above states it, Asp/Ssp)
-    rp.result({" 扁钢间距Sa=(2t×wsp)/(Asp/Ssp)=(2×", I(x.t, 2), "×", I(x.w, 3), ")/", Ffit(ratio, 9, 3), "=",
+    // The spacing by GB50367-2013 (9.3.3) solved for it, with the area of a
+    // hoop's two legs A_sp = 2 t w_sp: s_a = k psi_vb f_sp A_sp h_sp / V_b,sp
+    // (k 0.8 in seismic design), the ratio A_sp/s_sp above its reciprocal
+    // over A_sp. (A beam that needs few strips gives a spacing of metres:
+    // printed in full.)
+    const float Asp = 2.0f * static_cast<float>(x.t) * static_cast<float>(x.w);
+    const float k = v.seismic ? 0.8f : 1.0f;
+    float sa = k * psi * fsp * Asp * hsp / Vbsp;
+    // (a small need V_b,sp to the places the spacing's line needs)
+    const std::string vbsp = basis::Fline(Vbsp, 9, 0, sa / Vbsp, sa, 1);
+    rp.book({R"(同一截面箍板各肢截面面积之和$A_{sp}=2tw_{sp}=2\times)", I(x.t, 2), R"(\times)", I(x.w, 3), "=", Ffit(Asp, 6, 0),
+             R"(mm^2$\\[9pt])"});
+    rp.book({R"(扁钢间距$s_a=\frac{)", v.seismic ? "0.8" : "", R"(\psi_{vb}f_{sp}A_{sp}h_{sp}}{V_{b,sp}}=\frac{)",
+             v.seismic ? R"(0.8\times)" : "", F(psi, 5, 2), R"(\times)", F(fsp, 4, 0), R"(\times)", Ffit(Asp, 6, 0),
+             R"(\times)", I(x.hsp, 4), "}{", vbsp, "}=", Ffit(sa, 6, 1), R"(mm$\\[9pt])"});
+    rp.result({" Asp=2t×wsp=2×", I(x.t, 2), "×", I(x.w, 3), "=", Ffit(Asp, 6, 0), "mm^2"});
+    rp.result({v.seismic ? " 扁钢间距Sa=0.8ψvb×Fsp×Asp×Hsp/Vbsp=0.8×" : " 扁钢间距Sa=ψvb×Fsp×Asp×Hsp/Vbsp=",
+               F(psi, 5, 2), "×", F(fsp, 4, 0), "×", Ffit(Asp, 6, 0), "×", I(x.hsp, 4), "/", vbsp, "=",
                Ffit(sa, 6, 1), "mm"});
     // Strips narrower apart than their width overlap: no spacing of these
     // strips carries the shear, the beam cannot be strengthened so.

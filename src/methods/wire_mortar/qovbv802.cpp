@@ -213,7 +213,8 @@ void QOVBV802(Report& rp, const std::string& NAME, const LayerShearInput& in) {
     // 7. Capacity Vb0 of the existing beam.
     rp.book(R"(2、确定加固前梁的抗剪承载力\\[9pt])");
     if (point)
-      rp.book({R"($\lambda=\frac{a}{h_0}=\frac{)", I(ld, 7), "}{", I(h0, 4), "}=", basis::Ffit(span_ratio, 6, 2),
+      // (a ratio held is written a/h0, not lambda: lambda is the value taken)
+      rp.book({span_ratio < 1.5f || span_ratio > 3.0f ? "$" : R"($\lambda=)", R"(\frac{a}{h_0}=\frac{)", I(ld, 7), "}{", I(h0, 4), "}=", basis::Ffit(span_ratio, 6, 2),
                span_ratio < 1.5f  ? R"(<1.5$,\ 取$\lambda=1.5$\\[9pt])"
                : span_ratio > 3.0f ? R"(>3$,\ 取$\lambda=3$\\[9pt])"
                                    : R"($\\[9pt])"});
