@@ -385,7 +385,7 @@ INSTANTIATE_TEST_SUITE_P(
         Case{.what = "604 section limit of 144828 kN",
              .code = 604, .seed = true,
              .script = "set 1057 9000\nset 1119 7500\nset 1042 50\nset 1007 90",
-             .result = {" Vbr=ψvb×Frw×hrw×Arw/Srw=354375.00kN", " Vu=min([V],Vb0+Vbr)=   144827.98kN"},
+             .result = {" Vbr=ψvb×Frw×hrw×Arw/Srw=354375.00kN", " 取Vu=min([V],Vb0+Vbr)=   144827.98kN"},
              .status = "Vu=min([V],Vb0+Vbr)=144827.98kN",
              .book = {R"($V_u=V_{b0}+V_{br}=50085.01+354375.00=404460.03kN$\\[9pt])",
                       R"($V_u>[V]=144827.98kN$,\ 取$V_u=[V]$\\[9pt])"}}));
