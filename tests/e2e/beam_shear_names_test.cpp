@@ -170,6 +170,15 @@ const std::vector<Case> kCases = {
      {R"($\xi=\frac{a}{1.5h_0}=\frac{    0}{1.5\times 465}=0.00$\\[9pt])",
       R"($V_{cm}=\beta_2\gamma\frac{3.5}{\lambda+1.0}f_{mt}t_0h+\alpha_2\gamma\xi f_{yv}\frac{A_{sv}}{s}h_{m0}$\\[9pt])"},
      {}},
+    // 802, the same beam with a = 930 (a/h0 = 930/465 = 2.00 > 1.5): xi
+    // taken 1 (CECS242-2016 5.4.2-4).
+    {"802 xi taken 1", 802,
+     "choose 1054 1\nchoose 1074 1\nchoose 1035 6\nchoose 1036 2\nchoose 1037 2\nchoose 1040 2\nchoose 1061 1\n"
+     "check 1060 0\ncheck 1069 0\ncheck 1103 0\nchoose 1052 3\nset 1089 250\nset 1090 500\nset 1042 35\n"
+     "set 1120 0\nset 1086 2\nset 1119 30\nset 1057 50\nset 1007 50.00\nset 1059 930\nchoose 1061 4\n"
+     "check 1060 1\nset 1089 626\n",
+     {R"($\lambda=\frac{a}{h_0}=\frac{    930}{ 465}=  2.00$\\[9pt])", R"($\frac{a}{h_0}>1.5$,\ 取$\xi=1.00$\\[9pt])"},
+     {}},
 };
 
 #undef STRIP_BEAM
