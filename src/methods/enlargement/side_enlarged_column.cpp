@@ -530,7 +530,8 @@ std::string face_bars_summary(Report& rp, const DetailingSection& s, float x, do
   }
   const std::string value = basis::Ffit(floor, 1, 1);
   rp.book({"算得$", face.bars_tex, A > 0.0 ? "=" + basis::Ffit(A, 1, 1) + "mm^2" : std::string(R"(\leq0)"),
-           R"($小于构造要求,\ 按构造配筋：$)", face.bars_tex, "=", value, R"(mm^2$\\[9pt])"});
+           face.held ? R"($小于构造要求,\ 按构造配筋,\ 取$)" : R"($小于构造要求,\ 按构造配筋：$)", face.bars_tex, "=", value,
+           R"(mm^2$\\[9pt])"});
   A = floor;
   return "x=" + basis::Ffit(x, 6, 1) + "mm, " + face.bars + "按构造配筋=" + value + "mm^2";
 }

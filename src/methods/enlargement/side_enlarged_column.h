@@ -178,12 +178,16 @@ std::string face_bars_beyond(Report& rp, const std::string& bars, const std::str
 // area (mm2), as the result file and TeX write it subtracted ("2As0",
 // "(As0+A\"s0+As)") and with its numbers ("2×402.0", "2\times402.0"), and
 // the number of faces the added area is designed for (2 where As = A's).
+// `held`: the book holds the least area under the bars' name with "取"
+// ("按构造配筋,\ 取$A_s=...$"), the name having stated the area designed
+// before (116, 117).
 struct FaceBars {
   std::string bars, bars_tex, existing_name, existing_tex;
   double existing = 0;
   double others = 0;
   std::string others_name, others_tex, others_numbers, others_numbers_tex;
   int faces = 1;
+  bool held = false;
 };
 // The section a face's least bars are read over, b x h (mm), with the
 // name of its depth in the result file and in TeX ("h"; "h1", "h_1" where h
