@@ -53,7 +53,7 @@ float DEFVSCALE(Report& rp, const int& b, const int& hw) {
   return static_limit_coefficient(r);
 }
 
-int beam_stirrup_diameter(int h, int n, int d) { return h > 800 && n > 0 && d < 8 ? 8 : d; }
+bool below_least_beam_stirrup(int h, int n, int d) { return h > 800 && n > 0 && d < 8; }
 
 void WUGBMVC(Report& rp, const int& b, const int& h, const int& t, const int& grade,
              const int& stirrup_grade, const int& a_s, int& d, const int& n,
@@ -146,11 +146,11 @@ void existing_beam_shear(Report& rp, bool v103, int b, int h, int t, int grade, 
   const std::string_view vname = v103 ? "[V1]" : sy.rV;          // result file
   const std::string_view vstatus = v103 ? "[V1]" : kOwnSymbols.rV;  // status line
 
-  // 1. A beam deeper than 800 mm needs stirrups of at least 8 mm.
-  if (const int least = beam_stirrup_diameter(h, n, d); least != d) {
-    rp.result(" 错误！梁截面高大于800 mm,箍筋直径不得小于 8 mm！程序改设为8mm了。");
-    d = least;
-  }
+  // 1. A beam deeper than 800 mm needs stirrups of at least 8 mm: an
+  // existing beam's thinner stirrups are reported and counted as they are
+  // (crediting 8 mm would overstate the shear the beam carries).
+  if (below_least_beam_stirrup(h, n, d))
+    rp.result(" 错误！梁截面高大于800 mm,箍筋直径不得小于 8 mm！按实有箍筋直径计算。");
   const float Asv = n * FASGJ(rp, d);
 
   // 2, 3. Section and materials.

@@ -41,9 +41,10 @@ enum class BeamShearNames { own, existing };
 // share without beta_h (as BMVB0E).
 // A width b <= 0, a flag outside 0 and 1, or stirrups without a positive
 // spacing is reported in the three outputs and gives Vu0 = 0.
-// The stirrup diameter code the beam's shear takes: at least 8 mm in a beam
-// deeper than 800 mm with stirrups (GB50010-2010 9.2.9), the code `d` else.
-int beam_stirrup_diameter(int h, int n, int d);
+// Stirrups below the least diameter of a beam deeper than 800 mm (GB50010-
+// 2010 9.2.9: 8 mm). An existing beam's shear counts the stirrups it has:
+// the shortfall is reported, the entered diameter taken.
+bool below_least_beam_stirrup(int h, int n, int d);
 
 void WUGBMVC(Report& rp, const int& b, const int& h, const int& t, const int& grade,
              const int& stirrup_grade, const int& a_s, int& d, const int& n,

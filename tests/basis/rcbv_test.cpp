@@ -55,10 +55,12 @@ const ShearCase kShear[] = {
     // h0 = 2000: beta_h = 0.4^(1/4) = 0.7952707, Vu = 0.7*0.7952707*1.43*250*2000 = 398032.99.
     {"no web reinforcement, h0 = 2000", 2040, 6, 0, 0, 0, 0, 0, 6, 0, 0, 200, 300, 250,
      398032.99f, 6},
-    // h = 850 with 6 mm stirrups: raised to 8 mm (Asv = 100.6);
-    // Vcs = 0.7*1.43*250*810 + 270*100.6*810/200 = 202702.5 + 110006.1 = 312708.6.
-    {"deep beam, 6 mm stirrups raised", 850, 6, 2, 0, 0, 0, 0, 6, 0, 0, 200, 300, 250, 312708.6f,
-     8},
+    // h = 850 with 6 mm stirrups, below the least 8 mm of a deep beam: the
+    // shortfall reported, the stirrups counted as they are (Asv = 56.6; 8 mm
+    // would credit 100.6 and 312708.6);
+    // Vcs = 0.7*1.43*250*810 + 270*56.6*810/200 = 202702.5 + 61892.1 = 264594.6.
+    {"deep beam, 6 mm stirrups counted as they are", 850, 6, 2, 0, 0, 0, 0, 6, 0, 0, 200, 300, 250,
+     264594.6f, 6},
     // b = 150, four legs of 10 mm at 100, grade 400 (fyv 360): Vcs = 0.7*1.43*150*465
     // + 360*314*465/100 = 69819.75 + 525636 = 595455.75 > [V] = 0.25*14.3*150*465 = 249356.25.
     {"section limit governs", 505, 10, 4, 0, 0, 0, 0, 6, 0, 0, 100, 400, 150, 249356.25f, 10},
@@ -265,13 +267,13 @@ TEST_F(Rcbv, DepthFactorLinesAtTheirBounds) {
   EXPECT_EQ(b9()[9], R"($h_0=2500mm>2000mm$,\ 以2000mm代$h_0$计算$\beta_h=(\frac{800}{2000})^{1/4}=0.795$\\[9pt])");
 }
 
-TEST_F(Rcbv, DeepBeamStirrupsAreRaisedToEightMillimetres) {
+TEST_F(Rcbv, DeepBeamStirrupsBelowEightMillimetresAreCountedAsTheyAre) {
   int d;
   wugbmvc(kShear[10], d);
-  EXPECT_EQ(d, 8);
+  EXPECT_EQ(d, 6);
   const Lines r = r8();
-  EXPECT_EQ(r[0], " 错误！梁截面高大于800 mm,箍筋直径不得小于 8 mm！程序改设为8mm了。");
-  EXPECT_EQ(r[1], " b= 250; h= 850; h0= 810; t=   0; hw= 810; 箍筋直径= 8 mm");
+  EXPECT_EQ(r[0], " 错误！梁截面高大于800 mm,箍筋直径不得小于 8 mm！按实有箍筋直径计算。");
+  EXPECT_EQ(r[1], " b= 250; h= 850; h0= 810; t=   0; hw= 810; 箍筋直径= 6 mm");
 }
 
 TEST_F(Rcbv, BentUpBarLines) {

@@ -377,17 +377,17 @@ INSTANTIATE_TEST_SUITE_P(
         //   [V] = 0.25 x 1.00 x 8.64 x 9000 x 7450 = 144828.0 kN (144827.98 in
         //   single precision),
         //   Vbr = 1.00 x 525 x 90 x 7500 = 354375.0 kN,
-        //   Vb0 = 48061.44 + 270 x 100.6 x 7450 / 100 = 50085.01 kN (the seed's
-        //   stirrups counted at 8 mm in a beam deeper than 800 mm, as the
-        //   existing beam's kernel counts them),
-        //   Vu = Vb0 + Vbr = 50085.01 + 354375.00 = 404460.0 kN > [V]: Vu = [V], the
+        //   Vb0 = 48061.44 + 270 x 56.6 x 7450 / 100 = 49199.95 kN (the seed's
+        //   6 mm stirrups counted as they are in a beam deeper than 800 mm,
+        //   as the existing beam's kernel counts them),
+        //   Vu = Vb0 + Vbr = 49199.95 + 354375.00 = 403574.9 kN > [V]: Vu = [V], the
         // limit printed in full beyond F8.2.
         Case{.what = "604 section limit of 144828 kN",
              .code = 604, .seed = true,
              .script = "set 1057 9000\nset 1119 7500\nset 1042 50\nset 1007 90",
              .result = {" Vbr=ψvb×Frw×hrw×Arw/Srw=354375.00kN", " 取Vu=min([V],Vb0+Vbr)=   144827.98kN"},
              .status = "Vu=min([V],Vb0+Vbr)=144827.98kN",
-             .book = {R"($V_u=V_{b0}+V_{br}=50085.01+354375.00=404460.03kN$\\[9pt])",
+             .book = {R"($V_u=V_{b0}+V_{br}=49199.95+354375.00=403574.94kN$\\[9pt])",
                       R"($V_u>[V]=144827.98kN$,\ 取$V_u=[V]$\\[9pt])"}}));
 
 TEST(PrintableResultsG5, AFieldTakesNoMoreThanItsRecordsPrint) {

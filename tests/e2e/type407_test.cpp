@@ -707,15 +707,16 @@ TEST(Type407, SeismicSharesNamedApartFromTheExistingBeamsCapacity) {
   }
 }
 
-// A beam deeper than 800 mm with 6 mm stirrups: the existing beam's kernel
-// counts them at 8 mm (GB50010-2010 9.2.9), and the area stated and the V_b0
-// the strips add to count the same stirrups (the head still shows the
-// entered 6 mm legs, 28.3 mm2 each):
-//   250 x 900, a 40 (h0 860), C30, HPB300 2 legs at 200, V 450 kN, static.
+// A beam deeper than 800 mm with 6 mm stirrups, below the least 8 mm of
+// GB50010-2010 9.2.9: the existing beam's kernel reports the shortfall and
+// counts the stirrups the beam has, and the area stated and the V_b0 the
+// strips add to count the same (crediting 8 mm would overstate V_b0):
+//   250 x 900, a 40 (h0 860), C30, HPB300 2 legs of 28.3 at 200, V 450 kN,
+//   static.
 //   Vc = 0.7 x 1.43 x 250 x 860 = 215215 (215.21 kN in single precision);
-//   Vs = 270 x 100.6 x 860/200
-//   = 116797; Vu0 = V_b0 = 332.01 kN (with 56.6 mm2 V_b0 was 280.94 kN).
-TEST(Type407, DeepBeamCountsOneStirrupDiameterThroughout) {
+//   Vs = 270 x 56.6 x 860/200 = 65712.6; Vu0 = V_b0 = 280.93 kN
+//   (at 8 mm, 100.6 mm2, it was 332.01 kN).
+TEST(Type407, DeepBeamCountsTheStirrupsItHas) {
   for (const int code : {407, 408}) {
     SCOPED_TRACE(code);
     Session s;
@@ -728,12 +729,13 @@ TEST(Type407, DeepBeamCountsOneStirrupDiameterThroughout) {
     const std::string result = s.file(code == 407 ? "粘钢板梁受剪设计.OUT" : "粘钢板梁受剪复核.OUT");
     expect_in_order(result, {
         " b=   250.; h=   900.; h0=  860.0mm;箍筋 2肢,直径= 6 mm; Asv1= 28.3 mm^2",
-        " Vcs=Vc+Vb+Fyv×Asv×h0/s=      215.21+   0.00+270.×  100.6× 860/ 200=      332.01kN",
-        " Vb0=Vc+Fyv×Asv×h0/s=      215.21+270.× 100.6× 860./ 200=      332.01kN",
+        " 错误！梁截面高大于800 mm,箍筋直径不得小于 8 mm！按实有箍筋直径计算。",
+        " Vcs=Vc+Vb+Fyv×Asv×h0/s=      215.21+   0.00+270.×   56.6× 860/ 200=      280.93kN",
+        " Vb0=Vc+Fyv×Asv×h0/s=      215.21+270.×  56.6× 860./ 200=      280.93kN",
     });
     const std::string book = s.book("L1", code);
-    EXPECT_NE(book.find(R"(原箍筋截面面积$A_{sv}=  100.6mm^2$)"), std::string::npos) << book;
-    EXPECT_EQ(book.find("56.6"), std::string::npos) << book;
-    EXPECT_EQ(result.find("56.6"), std::string::npos) << result;
+    EXPECT_NE(book.find(R"(原箍筋截面面积$A_{sv}=   56.6mm^2$)"), std::string::npos) << book;
+    EXPECT_EQ(book.find("100.6"), std::string::npos) << book;
+    EXPECT_EQ(result.find("100.6"), std::string::npos) << result;
   }
 }

@@ -323,36 +323,38 @@ TEST(Type505, EverySubstitutedSymbolIsStated) {
   }
 }
 
-// A beam deeper than 800 mm with 6 mm stirrups takes them at 8 mm
-// (GB50010-2010 9.2.9): the stirrups' area stated before the ratio is the
-// one the ratio substitutes, 2 x 50.3 = 100.6 (not 2 x 28.3 = 56.6):
-//   rho_sv = 100.6 / (250 x 100) = 0.402 %.
+// A beam deeper than 800 mm with 6 mm stirrups, below the least 8 mm of
+// GB50010-2010 9.2.9: the shortfall reported, the stirrups counted as they
+// are; the area stated before the ratio is the one the ratio substitutes,
+// 2 x 28.3 = 56.6:
+//   rho_sv = 56.6 / (250 x 100) = 0.226 %.
 TEST(Type505, DeepBeamStatesTheStirrupAreaItTakes) {
   Session s;
   Outcome r = calculate(s, 505, "set 1089 900\nchoose 1054 1\nchoose 1039 1\nradio 1110\nchoose 1052 2\ncheck 1103 0\ncheck 1069 0\n");
   ASSERT_EQ(r.status, 0) << r.trace;
   expect_in_order(s.book("L505", 505), {
-      R"($A_{sv}= 2\times  50.3=  100.6mm^2$\\[9pt])",
-      R"(配箍率$\rho_{sv}=\frac{A_{sv}}{bs}=\frac{    100.6}{ 250\times 100}=  0.402\%$\\[9pt])",
+      R"($A_{sv}= 2\times  28.3=   56.6mm^2$\\[9pt])",
+      R"(配箍率$\rho_{sv}=\frac{A_{sv}}{bs}=\frac{     56.6}{ 250\times 100}=  0.226\%$\\[9pt])",
   });
 }
 
 // A beam deeper than 800 mm with 6 mm stirrups, 250 x 900 (h0 860), V 500:
-// the existing beam's kernel takes them at 8 mm (GB50010-2010 9.2.9), and
-// so do A_sv and the share V_b0 the sheets add to, in 505 and 506, static
-// and seismic: one set of stirrups, 2 x 50.3 = 100.6 mm2 (not the entered
-// 2 x 28.3 = 56.6) in every line.
-//   Vs = 270 x 100.6 x 860 / 100 = 233593.2 N
-//   static: Vb0 = 0.7 x 1.27 x 250 x 860 + 233593.2 = 191135 + 233593.2
-//     = 424.73 kN (322.56 with 56.6); Vbf = 500 - 424.73 = 75.27 kN
-//     505: Af/sf = 75272 / (0.88 x 896 x 900) = 0.106 mm (0.250 before)
+// the existing beam's kernel reports them below the least 8 mm of
+// GB50010-2010 9.2.9 and counts the stirrups the beam has, and so do A_sv
+// and the share V_b0 the sheets add to, in 505 and 506, static and seismic:
+// one set of stirrups, 2 x 28.3 = 56.6 mm2 in every line (crediting 8 mm,
+// 100.6 mm2, gave V_b0 424.73 kN and 409.73 seismic).
+//   Vs = 270 x 56.6 x 860 / 100 = 131425.2 N
+//   static: Vb0 = 0.7 x 1.27 x 250 x 860 + 131425.2 = 191135 + 131425.2
+//     = 322.56 kN; Vbf = 500 - 322.56 = 177.44 kN
+//     505: Af/sf = 177440 / (0.88 x 896 x 900) = 0.250 mm
 //     506: hfe = 900 - (900 - 0.9 x 860) = 774;
-//          Af/sf = 75272 / (1.00 x 1.00 x 714.3 x 774) = 0.136 mm
+//          Af/sf = 177440 / (1.00 x 1.00 x 714.3 x 774) = 0.321 mm
 //   seismic 506 (class C, L/h > 2.5): Vb0 = (0.42 x 1.27 x 250 x 860 +
-//     233593.2) / 0.85 = (114681 + 233593.2) / 0.85 = 409.73 kN;
-//     Vbf = 0.85 x (500 - 409.73) = 76.73 kN;
-//     Af/sf = 76726 / (714.3 x 774) = 0.139 mm
-TEST(Type505, DeepBeamCountsOneStirrupDiameterThroughout) {
+//     131425.2) / 0.85 = (114681 + 131425.2) / 0.85 = 289.54 kN;
+//     Vbf = 0.85 x (500 - 289.54) = 178.89 kN;
+//     Af/sf = 178894 / (714.3 x 774) = 0.324 mm
+TEST(Type505, DeepBeamCountsTheStirrupsItHas) {
   struct Case {
     const char* name;
     int code;
@@ -362,27 +364,28 @@ TEST(Type505, DeepBeamCountsOneStirrupDiameterThroughout) {
   const char* const deep = "set 1089 900\nchoose 1054 1\nset 1007 500\n";
   const Case cases[] = {
       {"505 static", 505, "choose 1039 1\nradio 1110\nchoose 1052 2\ncheck 1103 0\ncheck 1069 0\n",
-       {" Asv= 2×  50.3=  100.6mm^2",
-        " Vcs=Vc+Vb+Fyv×Asv×h0/s=      191.13+   0.00+270.×  100.6× 860/ 100=      424.73kN",
-        " Vb0=Vc+Fyv×Asv×h0/s=      191.13+270.× 100.6× 860./ 100=      424.73kN",
-        " Vbf=V-Vb0=   500.00-   424.73=    75.27kN",
-        " Af/Sf=Vbf/(ψvb×Ff×hf)=   75272./(0.88× 896.× 900)=0.106mm"},
-       {R"($A_{sv}= 2\times  50.3=  100.6mm^2$\\[9pt])",
-        R"($V_{bf}=V-V_{b0}=   500.00-   424.73=    75.27kN$\\[9pt])"}},
+       {" Asv= 2×  28.3=   56.6mm^2",
+        " 错误！梁截面高大于800 mm,箍筋直径不得小于 8 mm！按实有箍筋直径计算。",
+        " Vcs=Vc+Vb+Fyv×Asv×h0/s=      191.13+   0.00+270.×   56.6× 860/ 100=      322.56kN",
+        " Vb0=Vc+Fyv×Asv×h0/s=      191.13+270.×  56.6× 860./ 100=      322.56kN",
+        " Vbf=V-Vb0=   500.00-   322.56=   177.44kN",
+        " Af/Sf=Vbf/(ψvb×Ff×hf)=  177440./(0.88× 896.× 900)=0.250mm"},
+       {R"($A_{sv}= 2\times  28.3=   56.6mm^2$\\[9pt])",
+        R"($V_{bf}=V-V_{b0}=   500.00-   322.56=   177.44kN$\\[9pt])"}},
       {"506 static", 506, "choose 1037 1\nchoose 1039 1\nchoose 1052 1\ncheck 1034 0\nset 1015 100\n",
-       {" Asv= 2×  50.3=  100.6mm^2",
-        " Vb0=Vc+Fyv×Asv×h0/s=      191.13+270.× 100.6× 860./ 100=      424.73kN",
-        " Vbf=V-Vb0=   500.00-   424.73=    75.27kN",
-        " Af/Sf=Vbf/(η×ψv×σfvd×Hfe)=   75272./(1.00×1.00×  714.3×774.0)= 0.136mm"},
-       {R"($A_{sv}= 2\times  50.3=  100.6mm^2$\\[9pt])",
-        R"($V_{bf}=V-V_{b0}=   500.00-   424.73=    75.27kN$\\[9pt])"}},
+       {" Asv= 2×  28.3=   56.6mm^2",
+        " Vb0=Vc+Fyv×Asv×h0/s=      191.13+270.×  56.6× 860./ 100=      322.56kN",
+        " Vbf=V-Vb0=   500.00-   322.56=   177.44kN",
+        " Af/Sf=Vbf/(η×ψv×σfvd×Hfe)=  177440./(1.00×1.00×  714.3×774.0)= 0.321mm"},
+       {R"($A_{sv}= 2\times  28.3=   56.6mm^2$\\[9pt])",
+        R"($V_{bf}=V-V_{b0}=   500.00-   322.56=   177.44kN$\\[9pt])"}},
       {"506 seismic", 506,
        "choose 1037 1\nchoose 1039 1\nchoose 1052 1\nset 1015 100\ncheck 1034 1\nchoose 1040 3\ncheck 1070 1\n",
-       {" Asv= 2×  50.3=  100.6mm^2",
-        " Vbf=γRa×(V-Vb0)=0.8500×(   500.00-   409.73)=    76.73kN",
-        " Af/Sf=Vbf/(η×ψv×σfvd×Hfe)=   76726./(1.00×1.00×  714.3×774.0)= 0.139mm"},
-       {R"($A_{sv}= 2\times  50.3=  100.6mm^2$\\[9pt])",
-        R"($V_{bf}=\gamma_{Ra}(V-V_{b0})=0.8500\times(   500.00-   409.73)=    76.73kN$\\[9pt])"}},
+       {" Asv= 2×  28.3=   56.6mm^2",
+        " Vbf=γRa×(V-Vb0)=0.8500×(   500.00-   289.54)=   178.89kN",
+        " Af/Sf=Vbf/(η×ψv×σfvd×Hfe)=  178894./(1.00×1.00×  714.3×774.0)= 0.324mm"},
+       {R"($A_{sv}= 2\times  28.3=   56.6mm^2$\\[9pt])",
+        R"($V_{bf}=\gamma_{Ra}(V-V_{b0})=0.8500\times(   500.00-   289.54)=   178.89kN$\\[9pt])"}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -393,9 +396,9 @@ TEST(Type505, DeepBeamCountsOneStirrupDiameterThroughout) {
     expect_in_order(result, c.result_lines);
     const std::string book = s.book("L505", c.code);
     expect_in_order(book, c.book_lines);
-    // (no line takes the entered 6 mm legs' 2 x 28.3 = 56.6 mm2)
-    EXPECT_EQ(book.find("56.6"), std::string::npos);
-    EXPECT_EQ(result.find("56.6"), std::string::npos) << result;
+    // (no line takes 8 mm legs' 2 x 50.3 = 100.6 mm2)
+    EXPECT_EQ(book.find("100.6"), std::string::npos);
+    EXPECT_EQ(result.find("100.6"), std::string::npos) << result;
     expect_typesets(s, c.code);
   }
 }

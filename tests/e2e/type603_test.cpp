@@ -209,20 +209,21 @@ TEST(Type603, BeamWithoutStirrupsAddsTheMeshToItsPrintedCapacity) {
   expect_typesets(s, "L603", 603);
 }
 
-// A beam deeper than 800 mm with 6 mm stirrups: the existing beam's kernel
-// counts them at the least diameter of GB50010-2010 9.2.9, 8 mm (as 505 and
-// 506 do), and the existing beam's share V_b0 that the mesh adds to counts
-// the same stirrups, stated once as A_sv = 100.6 mm2 (6 mm would be 56.6).
+// A beam deeper than 800 mm with 6 mm stirrups, below the least 8 mm of
+// GB50010-2010 9.2.9: the existing beam's kernel reports the shortfall and
+// counts the stirrups the beam has (as 505 and 506 do), and the existing
+// beam's share V_b0 that the mesh adds to counts the same stirrups, stated
+// once as A_sv = 56.6 mm2 (crediting 8 mm, 100.6, gave V_b0 333.94 kN).
 //   250 x 900, a 35 (h0 865), C30, HPB300 2 legs at 200, mortar 30, rope
 //   1200, ring hoops, general load, static; hrw = 900.
-//   Vc = 0.7 x 1.43 x 250 x 865 = 216466; Vs = 270 x 100.6 x 865 / 200 =
-//   117476; Vu0 = V_b0 = 333.94 kN (with 56.6 mm2 V_b0 was 282.57 kN).
-//   603, V 500: Vbr = 500 - 333.94 = 166.06 kN,
-//     Arw/srw = 166058 / (1.00 x 600 x 900) = 0.308 mm.
-//   604, Arw/srw 0.308: Vbr = 1.00 x 600 x 0.308 x 900 = 166.32 kN,
-//     Vu = 333.94 + 166.32 = 500.26 kN (< [V] = 0.25 x 14.3 x 250 x 865
+//   Vc = 0.7 x 1.43 x 250 x 865 = 216466; Vs = 270 x 56.6 x 865 / 200 =
+//   66095; Vu0 = V_b0 = 282.56 kN.
+//   603, V 500: Vbr = 500 - 282.56 = 217.44 kN,
+//     Arw/srw = 217439 / (1.00 x 600 x 900) = 0.403 mm.
+//   604, Arw/srw 0.403: Vbr = 1.00 x 600 x 0.403 x 900 = 217.62 kN,
+//     Vu = 282.56 + 217.62 = 500.18 kN (< [V] = 0.25 x 14.3 x 250 x 865
 //     = 773.09 kN).
-TEST(Type603, DeepBeamCountsOneStirrupDiameterThroughout) {
+TEST(Type603, DeepBeamCountsTheStirrupsItHas) {
   struct Case {
     int code;
     double load;  // 603: V kN; 604: Arw/srw mm
@@ -231,22 +232,23 @@ TEST(Type603, DeepBeamCountsOneStirrupDiameterThroughout) {
   };
   const Case cases[] = {
       {603, 500, kResult,
-       {R"(箍筋截面积$A_{sv}=  100.6mm^2$)",
+       {R"(箍筋截面积$A_{sv}=   56.6mm^2$)",
         R"($V_{cs}=V_c+V_b+f_{yv}A_{sv}h_0/s$\\[9pt])",
-        R"($=      216.47+   0.00+270.\times  100.6\times 865/ 200=      333.94kN$\\[9pt])",
-        R"($V_{b0}=V_c+f_{yv}A_{sv}h_0/s=      216.47+270.\times  100.6\times  865/ 200=      333.94kN$\\[9pt])",
-        R"($V_{br}=V-V_{b0}=   500.00-   333.94=   166.06kN$\\[9pt])",
-        R"($\frac{  166058.}{1.00\times 600.\times 900}=0.308mm$\\[9pt])"},
-       {" h0= 865mm; s= 200mm; Asv=  100.6mm^2; βc=1.00; Fc0= 14.3N/mm^2; Ft0=1.43N/mm^2; Ft=1.43N/mm^2; Vb=0.00kN",
-        " Vb0=Vc+Fyv×Asv×h0/s=      216.47+270.× 100.6× 865/ 200=      333.94kN",
-        " Arw/Srw=Vbr/(ψvb×Frw×hrw)=  166058./(1.00× 600.× 900)=0.308mm"}},
-      {604, 0.308, "PSCM梁斜截面复核.OUT",
-       {R"(箍筋截面积$A_{sv}=  100.6mm^2$)",
-        R"($V_{b0}=V_c+f_{yv}A_{sv}h_0/s=      216.47+270.\times  100.6\times  865/ 200=      333.94kN$\\[9pt])",
-        R"($1.00\times 600.\times 0.308\times 900=  166.32kN$\\[9pt])",
-        R"($V_u=V_{b0}+V_{br}=  333.94+  166.32=  500.26kN$\\[9pt])"},
-       {" Vb0=Vc+Fyv×Asv×h0/s=      216.47+270.× 100.6× 865/ 200=      333.94kN",
-        " 取Vu=min([V],Vb0+Vbr)=      500.26kN"}},
+        R"($=      216.47+   0.00+270.\times   56.6\times 865/ 200=      282.56kN$\\[9pt])",
+        R"($V_{b0}=V_c+f_{yv}A_{sv}h_0/s=      216.47+270.\times   56.6\times  865/ 200=      282.56kN$\\[9pt])",
+        R"($V_{br}=V-V_{b0}=   500.00-   282.56=   217.44kN$\\[9pt])",
+        R"($\frac{  217439.}{1.00\times 600.\times 900}=0.403mm$\\[9pt])"},
+       {" h0= 865mm; s= 200mm; Asv=   56.6mm^2; βc=1.00; Fc0= 14.3N/mm^2; Ft0=1.43N/mm^2; Ft=1.43N/mm^2; Vb=0.00kN",
+        " 错误！梁截面高大于800 mm,箍筋直径不得小于 8 mm！按实有箍筋直径计算。",
+        " Vb0=Vc+Fyv×Asv×h0/s=      216.47+270.×  56.6× 865/ 200=      282.56kN",
+        " Arw/Srw=Vbr/(ψvb×Frw×hrw)=  217439./(1.00× 600.× 900)=0.403mm"}},
+      {604, 0.403, "PSCM梁斜截面复核.OUT",
+       {R"(箍筋截面积$A_{sv}=   56.6mm^2$)",
+        R"($V_{b0}=V_c+f_{yv}A_{sv}h_0/s=      216.47+270.\times   56.6\times  865/ 200=      282.56kN$\\[9pt])",
+        R"($1.00\times 600.\times 0.403\times 900=  217.62kN$\\[9pt])",
+        R"($V_u=V_{b0}+V_{br}=  282.56+  217.62=  500.18kN$\\[9pt])"},
+       {" Vb0=Vc+Fyv×Asv×h0/s=      216.47+270.×  56.6× 865/ 200=      282.56kN",
+        " 取Vu=min([V],Vb0+Vbr)=      500.18kN"}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.code);
@@ -260,8 +262,8 @@ TEST(Type603, DeepBeamCountsOneStirrupDiameterThroughout) {
     const std::string book = s.book("L603", c.code);
     for (const std::string& line : c.book) EXPECT_NE(book.find(line), std::string::npos) << line;
     expect_in_order(s.file(c.result), c.file);
-    // (no line takes the 6 mm legs' 2 x 28.3 = 56.6 mm2)
-    EXPECT_EQ(book.find("56.6"), std::string::npos);
+    // (no line takes 8 mm legs' 2 x 50.3 = 100.6 mm2)
+    EXPECT_EQ(book.find("100.6"), std::string::npos);
     expect_typesets(s, "L603", c.code);
   }
 }

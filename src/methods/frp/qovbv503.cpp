@@ -163,9 +163,8 @@ void QOVBV503(Report& rp, const StripShearType& type, const std::string& NAME,
   const int no_grade = 0, bent_d = 6, no_bars = 0, angle = 45;
   const float Asv1 = FASGJ(rp, in.IDG);
   // (the stirrups' area the ratio and the capacities substitute)
-  // (the area of the stirrups the beam's shear takes, at the least diameter
-  // of a deep beam where it raises them)
-  const float Asv1_taken = older ? Asv1 : FASGJ(rp, basis::beam_stirrup_diameter(h, n, in.IDG));
+  // (the area of the stirrups the beam's shear takes: as entered)
+  const float Asv1_taken = Asv1;
   rp.book({R"($A_{sv}=)", I(n, 2), R"(\times)", F(Asv1_taken, 6, 1), "=", F(fl(n) * Asv1_taken, 7, 1),
            R"(mm^2$\\[9pt])"});
   rp.result({" Asv=", I(n, 2), "×", F(Asv1_taken, 6, 1), "=", F(fl(n) * Asv1_taken, 7, 1), "mm^2"});

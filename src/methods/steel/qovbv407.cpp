@@ -278,16 +278,10 @@ void QOV0407(Report& rp, const HoopBeamType& type, const std::string& NAME, cons
   const float h0 = static_cast<float>(x.h - x.a);
   const float cube = static_cast<float>(x.fcu);
   const bool older = older_code_concrete(x.seismic, x.labc);
-  // The stirrups' leg area as entered (the head shows it) and as the
-  // existing beam's shear takes it, one for every line of it: at the least
-  // diameter of a beam deeper than 800 mm (GB50010-2010 9.2.9,
-  // basis::beam_stirrup_diameter) where the existing beam's kernel (WUGBMVC)
-  // raises it, so that its Vu0, the stated A_sv and V_b0 count the same
-  // stirrups (as 505, 506, 603 and 604 take them); the appraisal of an A- or
-  // B-class building takes the entered diameter.
-  const float Asv1_entered = FASGJ(rp, x.d);
-  const int d_taken = older ? x.d : beam_stirrup_diameter(x.h, x.legs, x.d);
-  const float Asv1 = d_taken == x.d ? Asv1_entered : FASGJ(rp, d_taken);
+  // The stirrups' leg area as entered, the one every line of the existing
+  // beam's shear takes (its kernel counts the stirrups the beam has, also
+  // below the least diameter of a deep beam).
+  const float Asv1 = FASGJ(rp, x.d);
   const float fc = existing_fc(rp, cube, older);
   const float ft = existing_ft(rp, cube, older);
   // The strips' strength by their thickness t.
@@ -300,9 +294,9 @@ void QOV0407(Report& rp, const HoopBeamType& type, const std::string& NAME, cons
   const std::string head = line({" b=", F(x.b, 7, 0), "; h=", F(x.h, 7, 0), "; h0=", F(h0, 7, 1), "mm;箍筋",
                                  I(x.legs, 2)});
   if (x.d == 7)
-    rp.result({head, "肢,直径=6.5mm; Asv1=", F(Asv1_entered, 5, 1), " mm^2"});
+    rp.result({head, "肢,直径=6.5mm; Asv1=", F(Asv1, 5, 1), " mm^2"});
   else
-    rp.result({head, "肢,直径=", I(x.d, 2), " mm; Asv1=", F(Asv1_entered, 5, 1), " mm^2"});
+    rp.result({head, "肢,直径=", I(x.d, 2), " mm; Asv1=", F(Asv1, 5, 1), " mm^2"});
   rp.result({" C", I(x.fcu, 2), "; α1=", F(a1, 5, 3), "; Fc=", basis::Fstr(fc, 5, 1), "; 箍筋Fyv=", F(fyv, 6, 0),
              "; 钢板Fsp=", F(fsp, 6, 0), "MPa; s=", I(x.s, 4), " mm"});
 

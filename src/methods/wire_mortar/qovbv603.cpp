@@ -52,13 +52,10 @@ void QOVBV603(Report& rp, const ShearType& type, const std::string& NAME,
   const float fc0 = basis::existing_fc(rp, fcu, older);
   const float ft0 = basis::existing_ft(rp, fcu, older);
   const float bc = basis::beta_c(in.IC0);
-  // The stirrups' leg area the existing beam's shear takes, one for every
-  // line of it: at the least diameter of a beam deeper than 800 mm (GB50010-
-  // 2010 9.2.9, basis::beam_stirrup_diameter) where the existing beam's
-  // kernel (WUGBMVC) raises it, so that its Vu0 and the Vb0 the mesh adds to
-  // count the same stirrups (as 505 and 506 take them); the appraisal of an
-  // A- or B-class building (GB50023-2009) takes the entered diameter.
-  const float Asv1 = basis::FASGJ(rp, older ? in.IDG : basis::beam_stirrup_diameter(h, n, in.IDG));
+  // The stirrups' leg area as entered, the one every line of the existing
+  // beam's shear takes (its kernel counts the stirrups the beam has, also
+  // below the least diameter of a deep beam).
+  const float Asv1 = basis::FASGJ(rp, in.IDG);
   const float fyv = basis::GETFYV(in.IS0);
   const float V = 1000.0f * in.VB;  // 603: N
   const float ratio = in.VB;        // 604: Arw/srw, mm
