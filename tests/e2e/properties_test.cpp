@@ -3452,7 +3452,6 @@ const Lines kSubstitutedToMend = {
     // 415
     // 416
     // 418
-    {418, "γmWscfsc"},  // unstated, in γmWscfsc
     // 504
     // 505 (its named lines are being mended elsewhere)
     // 508

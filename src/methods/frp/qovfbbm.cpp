@@ -300,7 +300,8 @@ void QOVFBBM(Report& rp, TensionLayer layer, const int& CODE, const std::string&
       return stop(rp, std::string("错误！圆孔过多，等效腹板宽度b=b'f-nbR=") + web + "mm，无法计算！");
     }
     rp.book(R"(0、将圆孔空心板换算成工字形截面\\[9pt])");
-    CIRCHOLE(rp, a, ap, bf, h, in.NK, eq.bR, eq.b, eq.hf, eq.hR);
+    // (the web and the flange in whole millimetres: what the formulas take)
+    CIRCHOLE(rp, a, ap, bf, h, in.NK, eq.bR, eq.b, eq.hf, eq.hR, b, static_cast<float>(hf));
   }
 
   // 5. Capacity of the existing beam and the increase ratio. Its depth is

@@ -249,6 +249,9 @@ void QOVXWC(Report& rp, const std::string& NAME, WrappedCircleInput& in) {
     // and all its bars As at fy; N times gamma_RE in seismic design): else
     // the wrap is checked.
     in_plane = !e2max.none() && M2max >= M;
+    // (the column's quantities under the names that check substitutes)
+    if (in_plane)
+      basis::write_circle_across_names(rp, "f_{c1}", fc, "A_1", A, basis::bar_compression_strength(fy), "A_s", As);
     if (in_plane && existing_carries_across(
                         rp,
                         basis::seismic_load(existing_across_circle(D, lc, in.ICS, fy, A), in.KDZ == 1,
