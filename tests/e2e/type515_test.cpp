@@ -237,7 +237,7 @@ TEST(Type515, GlassTakesTheEnvironmentFactorOfEveryFibreType) {
     ASSERT_EQ(r.status, 0) << r.trace;
     ASSERT_TRUE(r.boxes.empty()) << r.trace;
     expect_in_order(s.file(kResult), {
-        " 玻璃纤维布:GFS1500, 抗拉强度标准值Ffk=1500.MPa",
+        " 玻璃纤维布:GFS1500, 抗拉强度标准值Ffk=1500.MPa, Ef= 75000.MPa",
         " x=  416.13mm; e=  263.19mm; e0=   33.19mm; M=       99.58 kN-m",
         " εru,k=0.7Ffk/Ef=0.7× 1500./   75000.= 0.014000",
         e.strain,

@@ -47,7 +47,7 @@ void echo_input(Report& rp, const WrappedRectangleInput& in, float fc, float fy,
   rp.book(R"(\begin{tabbing})");
   std::string designation;
   float strain = 0;
-  WRITEXW50608(rp, in.JXW, designation, Ef, strain, ffk);
+  WRITEXW50608(rp, in.JXW, designation, Ef, strain, ffk, true);
   rp.book({R"(\>纤维布厚度$t_f=)", F(in.TF, 6, 3), R"(mm$\\)"});
   rp.book({R"(\>倒角半径：$r_c=)", I(in.IRS, 4), R"(mm$\\)"});
   rp.book(in.JFF == 1 ? R"(\>截面棱角处理方式：倒角\\)" : R"(\>截面棱角处理方式：圆弧化\\)");

@@ -44,7 +44,7 @@ void echo_input(Report& rp, const WrappedCircleInput& in, float fc, float fy, fl
   rp.book(R"(\begin{tabbing})");
   std::string designation;
   float strain = 0;
-  WRITEXW50608(rp, in.JXW, designation, Ef, strain, ffk);
+  WRITEXW50608(rp, in.JXW, designation, Ef, strain, ffk, true);
   rp.book({R"(\>纤维布厚度$t_f=)", F(in.TF, 6, 3), R"(mm$\\)"});
   rp.book(R"(\end{tabbing})");
   rp.book(R"(3、荷载和地震设防信息\\)");

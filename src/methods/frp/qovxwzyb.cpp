@@ -33,7 +33,7 @@ void echo_input(Report& rp, const AxialRatioInput& in, bool circle, float fc, fl
   rp.book(circle ? R"(2、加固信息\\)" : R"(2、加固信息（圆弧化处理矩形截面柱）\\)");
   rp.book(R"(\begin{tabbing})");
   std::string designation;
-  WRITEXW50608(rp, in.JXW, designation, Ef, eps, ffk);
+  WRITEXW50608(rp, in.JXW, designation, Ef, eps, ffk, true);
   rp.book({R"(\>纤维布厚度$t_f=)", F(in.TF, 6, 3), R"(mm$\\)"});
   rp.book({R"(\>倒角半径：$r_c=)", I(in.IRS, 4), R"(mm$（圆柱此数无效）\\)"});
   rp.book(R"(\end{tabbing})");
