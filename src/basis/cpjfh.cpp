@@ -251,8 +251,8 @@ void RCCPJFH(Report& rp, const int& a1, const int& D1, const int& unused, const 
   // (grade 500: the bars of the compression zone at f'y, stated with fy)
   const bool split = fyc1 > 0.0f && fyc1 < fy1;
   if (split) {
-    rp.book({R"(受拉钢筋$f_{y1}=)", F(fy1, 5, 0), R"(N/mm^2$,\ 受压钢筋$f^,_{y1}=)", F(fyc1, 5, 0),
-             R"(N/mm^2$(GB50010-2010第4.2.3条)\\[9pt])"});
+    rp.book({R"(受拉钢筋$f_{y1}=)", F(fy1, 5, 0), R"(N/mm^2$,\ 受压钢筋按GB50010-2010第4.2.3条$f^,_{y1}=)", F(fyc1, 5, 0),
+             R"(N/mm^2$\\[9pt])"});
     rp.result({" Fy1=", F(fy1, 5, 0), "N/mm^2(受拉), F\"y1=", F(fyc1, 5, 0), "N/mm^2(受压, GB50010-2010第4.2.3条)"});
   }
   rp.book({R"($f_{y1}A_{s1}=)", F(fy1, 5, 0), R"(\times)", area_text(As1, fy1), "=", F(fy1 * As1, 12, 0),

@@ -448,7 +448,7 @@ TEST(Type418, GradeFiveHundredBarsInTensionAtFyInCompressionAtFpy) {
   const std::string book = s.book("Z418G", 418);
   expect_in_order(book, {
       R"(原柱计算长度$l_c=l_0=   3000mm$\\[9pt])",
-      R"(受拉钢筋$f_{y1}= 435.N/mm^2$,\ 受压钢筋$f^,_{y1}= 400.N/mm^2$(GB50010-2010第4.2.3条)\\[9pt])",
+      R"(受拉钢筋$f_{y1}= 435.N/mm^2$,\ 受压钢筋按GB50010-2010第4.2.3条$f^,_{y1}= 400.N/mm^2$\\[9pt])",
       R"($f_{y1}A_{s1}= 435.\times    981.6=     427008.N$\\[9pt])",
       R"($f^,_{y1}A_{s1}= 400.\times    981.6=     392651.N$\\[9pt])",
       R"(求解得$\alpha=    0.4503,\ N_R=     299999.N$\\[9pt])",
