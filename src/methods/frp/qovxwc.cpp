@@ -183,7 +183,9 @@ void QOVXWC(Report& rp, const std::string& NAME, WrappedCircleInput& in) {
   // circular section substitute)
   rp.book({R"(原柱：$D_1=D=)", I(D, 5), R"(mm,\ f_{c1}=f_c=)", basis::Fstr(fc, 4, 1), R"(N/mm^2,\ f_{y1}=f_y=)", F(fy, 4, 0),
            R"(N/mm^2$\\[9pt])"});
-  RCCPJFH(rp, a, D, in.KDZ, fc, fy, in.ZL, As, emax);
+  // (bars in tension at fy, in compression at f'y: grade 500 at 400,
+  // GB50010-2010 4.2.3)
+  RCCPJFH(rp, a, D, in.KDZ, fc, fy, in.ZL, As, emax, "A", "D", basis::bar_compression_strength(fy));
   if (!(Nn > 0.0f)) {  // reported by RCCPJFH
     finish_book(rp, "错误！轴向压力N应大于0，无法计算！", 0);
     return;
@@ -301,7 +303,7 @@ void QOVXWC(Report& rp, const std::string& NAME, WrappedCircleInput& in) {
 
   // 9. The wrapped section.
   if (!prints(squash(fcc), 9, 2)) return stop(rp, beyond_output("截面承载力A×Fcc+Fy×As/kN", squash(fcc)));
-  if (!RCCPJFHX(rp, a, D, in.KDZ, fcc, fy, in.ZL, As, emax)) {
+  if (!RCCPJFHX(rp, a, D, in.KDZ, fcc, fy, in.ZL, As, emax, basis::bar_compression_strength(fy))) {
     if (rp.book_open()) finish_book(rp, "二分法迭代求不出α，无法计算！", 0);
     return;
   }
