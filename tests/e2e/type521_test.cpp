@@ -97,8 +97,9 @@ TEST(Type521, Rectangle) {
   ASSERT_EQ(r.status, 0) << r.trace;
   ASSERT_TRUE(r.boxes.empty()) << r.trace;
   expect_in_order(s.file(kResult), {
-      " 柱长细比, Lo/h=  3600/  400.=  9.00",
-      " 允许的柱长细比, [Lo/h]=12.5-375×εru,k=12.5-375× 0.007143=  9.82",
+      " 截面短边bmin=  400mm",
+      " 柱长细比, Lo/bmin=  3600/  400.=  9.00",
+      " 允许的柱长细比, [Lo/bmin]=12.5-375×εru,k=12.5-375× 0.007143=  9.82",
       " 几何参数R=0.5√(B×B+H×H)=  282.8mm",
       " 约束刚度参数：Tf=0.334mm, Fck= 20.1MPa, βj=Ef×Tf/(Fck×R)=  210000.×0.334/( 20.1× 282.8)=   12.337",
       " εru=εru,k/(γf×γe)= 0.007143/(1.4×1.1)= 0.004638",
@@ -152,7 +153,7 @@ INSTANTIATE_TEST_SUITE_P(
         // 400 x 400 with l0 5000: l0/b = 12.5 > 9.82 (CFS3000).
         Case{"TooSlender", "set 1042 400\nset 1057 400\nset 1089 40\nset 1119 5000\nchoose 1037 2\n"
                            "set 1007 0.334\nset 1015 2500\n",
-             " L0/h＞[L0/h], 柱长细比＞允许的柱长细比, 不能用此法加固！",
+             " L0/bmin＞[L0/bmin], 柱长细比＞允许的柱长细比, 不能用此法加固！",
              "柱长细比＞允许的柱长细比, 不能用此法加固！"},
         // tf 0.001: beta_j = 210 / 5025 = 0.0418, fcc = 14.3 + 3.5 x 0.84 x (1 - 155.5) x 0.004252 = 12.37 < fc
         Case{"SheetTooThin", "set 1042 0\nset 1057 500\nset 1119 5000\nchoose 1037 1\nset 1007 0.001\n"

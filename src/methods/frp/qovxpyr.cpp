@@ -261,9 +261,6 @@ float stress_shape(Report& rp, int rc, float bs, float bl, bool arcs) {
   const float r = static_cast<float>(rc);
   float ks = (1.25f * r / bs + r / bl + 0.33f) * std::pow(bs / bl, 0.4f);
   rp.book(R"(应力截面形状系数：\\[9pt])");
-  // (the sides as the factors take them, the shorter and the longer, under
-  // names of their own: b and h are the section's as entered)
-  rp.book({R"(截面短边$b_{min}=)", F(bs, 5, 0), R"(mm$,\ 长边$b_{max}=)", F(bl, 5, 0), R"(mm$\\[9pt])"});
   const std::string numbers = line({R"((1.25\times\frac{)", I(rc, 3), "}{", F(bs, 5, 0), R"(}+\frac{)", I(rc, 3), "}{",
                                     F(bl, 5, 0), R"(}+0.33)(\frac{)", F(bs, 5, 0), "}{", F(bl, 5, 0), R"(})^{0.4})"});
   if (arcs) {
@@ -405,10 +402,15 @@ void QOVXPYR(Report& rp, const std::string& NAME, WrappedRectangleInput& in) {
   rp.book(R"(重新计算加固后柱受弯承载力\\[9pt])");
   rp.result(" 重新计算加固后柱受弯承载力");
   rp.book(R"(①柱长细比检验\\[9pt])");
+  // (the sides as the slenderness and the shape factors take them, the
+  // shorter and the longer, under names of their own: b and h are the
+  // section's as entered)
+  rp.book({R"(截面短边$b_{min}=)", F(bs, 5, 0), R"(mm$,\ 长边$b_{max}=)", F(bl, 5, 0), R"(mm$\\[9pt])"});
+  rp.result({" 截面短边bmin=", F(bs, 5, 0), "mm, 长边bmax=", F(bl, 5, 0), "mm"});
   float epsk = 0;
   std::string reason;
   if (!wrap_slenderness(rp, in.LO, Fw(bs, 6, 0), static_cast<float>(in.LO) / bs, in.JXW, Ef, ffk, epsk,
-                        reason)) {
+                        reason, "b_{min}", "bmin")) {
     finish_book(rp, reason, 0);
     return;
   }

@@ -76,9 +76,15 @@ void QOVXWZYB(Report& rp, const std::string& NAME, const AxialRatioInput& in) {
   // or the shorter side of a rectangle.
   rp.book(R"(1、柱长细比检验\\[9pt])");
   const float side = static_cast<float>(circle ? h : std::min(b, h));
+  // (the side under a name of its own: the diameter D of a circle, the
+  // shorter side b_min of a rectangle, whose h may be the longer)
+  if (!circle) {
+    rp.book({R"(截面短边$b_{min}=)", I(std::min(b, h), 5), R"(mm$\\[9pt])"});
+    rp.result({" 截面短边bmin=", I(std::min(b, h), 5), "mm"});
+  }
   std::string stop;
   if (!wrap_slenderness(rp, in.LH0, Fw(side, 6, 0), static_cast<float>(in.LH0) / side, kind, Ef, ffk,
-                        epsk, stop)) {
+                        epsk, stop, circle ? "D" : "b_{min}", circle ? "h" : "bmin")) {
     finish_book(rp, stop, 0);
     return;
   }
