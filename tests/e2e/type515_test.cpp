@@ -317,14 +317,14 @@ TEST(Type515, ForceAboveTheSquashLoadCarriesNoMoment) {
   ASSERT_EQ(r.status, 0) << r.trace;
   const std::string out = s.file(kResult);
   expect_in_order(out, {
-      " N>N0=α1×Fc×b×h+F\"y×(As+A\"s)=     3580.00kN, 截面不能承受此轴力, M=0",
-      " N>N0=α1×Fcc×b×h+F\"y×(As+A\"s)=     3612.77kN, 截面不能承受此轴力, M=0",
+      " N>N0=α1×Fc×b×h+F\"y×(As+A\"s)=     3580.00kN, 截面不能承受此轴力, Mu1=0",
+      " N>N0=α1×Fcc×b×h+F\"y×(As+A\"s)=     3612.77kN, 截面不能承受此轴力, Mu=0",
       " 柱加固前Mu0=     0.00; 加固后Mu=     0.00kN·m",
   });
   EXPECT_EQ(out.find("反向"), std::string::npos) << out;
   EXPECT_EQ(r.statuses().back(), "柱加固前Mu0=     0.00; 加固后Mu=     0.00kN·m, 加固后Nu⊥<N, 不满足要求！");
   expect_in_order(s.book("Z515", 515), {
-      R"($N>N_0=\alpha_1f_cbh+f^,_y(A_s+A^,_s)=     3580.00kN$,\ 截面不能承受此轴力,\ 取$M=0$\\[9pt])",
+      R"($N>N_0=\alpha_1f_cbh+f^,_y(A_s+A^,_s)=     3580.00kN$,\ 截面不能承受此轴力,\ 取$M_{u1}=0$\\[9pt])",
   });
   expect_typesets(s);
 }

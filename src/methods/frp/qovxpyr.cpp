@@ -100,9 +100,11 @@ bool above_squash_load(Report& rp, const Block& k, int b, int h, float Nn, float
   if (Nn <= N0) return false;
   const std::string n0 = Ffit(N0 / 1000.0f, 12, 2);
   rp.book({k.confined ? R"($N>N_0=\alpha_1f_{cc}bh+f^,_y(A_s+A^,_s)=)" : R"($N>N_0=\alpha_1f_cbh+f^,_y(A_s+A^,_s)=)", n0,
-           R"(kN$,\ 截面不能承受此轴力,\ 取$M=0$\\[9pt])"});
+           // (the capacity under its pass's name: the existing column's M_u1,
+           // the wrapped one's M_u)
+           k.confined ? R"(kN$,\ 截面不能承受此轴力,\ 取$M_u=0$\\[9pt])" : R"(kN$,\ 截面不能承受此轴力,\ 取$M_{u1}=0$\\[9pt])"});
   rp.result({k.confined ? " N>N0=α1×Fcc×b×h+F\"y×(As+A\"s)=" : " N>N0=α1×Fc×b×h+F\"y×(As+A\"s)=", n0,
-             "kN, 截面不能承受此轴力, M=0"});
+             k.confined ? "kN, 截面不能承受此轴力, Mu=0" : "kN, 截面不能承受此轴力, Mu1=0"});
   return true;
 }
 
