@@ -165,7 +165,8 @@ std::string SCPDELTA(Report& rp, const int& a, const float& A, const float& sele
 
 std::string CCIRCFH(Report& rp, const int& a, const int& D, const int& lc, const int& unused,
                     const float& Ac, float& As, const float& fc, const float& fy, const float& Mn,
-                    const float& Mm, const float& N, float& M2max, float load_factor, const BarsNamed& bars) {
+                    const float& Mm, const float& N, float& M2max, float load_factor, const BarsNamed& bars,
+                    float fyc) {
   // The bar area is converted by the radius of the bar circle: with C =
   // 0.86/(rs/r) the area taken is As0/C = As0 (rs/r)/0.86.
   const int r = D / 2;
@@ -205,7 +206,7 @@ std::string CCIRCFH(Report& rp, const int& a, const int& D, const int& lc, const
 
   // Largest eccentricity of the circular section under N (GB50010-2010 E.0.4).
   float emax = 0.0f;
-  RCCPJFH(rp, a, D, unused, fc, fy, N, As, emax, "A1", "D1");
+  RCCPJFH(rp, a, D, unused, fc, fy, N, As, emax, "A1", "D1", fyc);
 
   const float e2 = Mm * 1000.0f / N;
   // An eccentricity of 10 km (F9.1): a load this method does not treat.
@@ -307,6 +308,15 @@ void write_largest_end_moment(Report& rp, const char* lead, float N, const EndEc
            "kN\\bullet m$\\\\[9pt]"});
   if (result_lead)
     rp.result({result_lead, F(N, 12, 1), "×", e, "=", Ffit(M2max / 1.0e6f, 9, 2), "kN·m"});
+}
+
+void write_circle_across_names(Report& rp, const char* fc_tex, float fc, const char* A_tex, double A, float fyc,
+                               const char* As_tex, double As) {
+  rp.book({"垂直于弯矩作用平面按原柱全截面验算:\\ $f_{c0}=", fc_tex, "=", Fstr(fc, 4, 1), "N/mm^2,\\ A_{c0}=", A_tex, "=",
+           Ffit(A, 9, 0), "mm^2,\\ f^,_{y0}=", F(fyc, 4, 0), "N/mm^2,\\ A^,_{s0}=", As_tex, "=", Ffit(As, 9, 1),
+           "mm^2$\\\\[9pt]"});
+  rp.result({" 垂直于弯矩作用平面按原柱全截面验算: Fc0=", Fstr(fc, 4, 1), "N/mm^2, Ac0=", Ffit(A, 9, 0), "mm^2, Fy0=",
+             F(fyc, 4, 0), "N/mm^2, As0=", Ffit(As, 9, 1), "mm^2"});
 }
 
 }  // namespace qov::basis

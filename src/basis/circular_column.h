@@ -42,7 +42,10 @@ namespace qov::basis {
 // `load_factor` as SCPDELTA's. `bars`: the names the caller's book gives
 // the bars As as entered (A_{s0} and As0; a book whose input names them A_s,
 // "A_s" and "As"); the area taken is A_{s1}, the name the moment formula
-// substitutes.
+// substitutes. `fyc`: the bars' strength in compression where it lies below
+// fy (grade 500 at 400, GB50010-2010 4.2.3): the circle's capacity takes the
+// bars of its compression zone at it, those of its tension zone at fy
+// (RCCPJFH's fyc1); 0 takes them all at fy.
 struct BarsNamed {
   const char* tex = "A_{s0}";
   const char* text = "As0";
@@ -50,7 +53,7 @@ struct BarsNamed {
 [[nodiscard]] std::string CCIRCFH(Report& rp, const int& a, const int& D, const int& lc, const int& unused,
                                   const float& Ac, float& As, const float& fc, const float& fy,
                                   const float& Mn, const float& Mm, const float& N, float& M2max,
-                                  float load_factor = 1.0f, const BarsNamed& bars = {});
+                                  float load_factor = 1.0f, const BarsNamed& bars = {}, float fyc = 0.0f);
 
 // The book's line of the largest end eccentricity e2max = (emax - ea)/(Cm
 // eta_ns) (mm), `lead` the words before it: with the factors' numbers where
@@ -70,5 +73,16 @@ EndEccentricity largest_end_eccentricity(float emax, float ea, bool counted, flo
 // same, in plain text) is given.
 void write_largest_end_moment(Report& rp, const char* lead, float N, const EndEccentricity& e2max,
                               const char* result_lead = nullptr);
+
+// The existing circle's quantities under the names the check across its
+// bending plane (existing_carries_across of existing_across_circle)
+// substitutes, each after the name the caller's lines give it (`fc_tex`,
+// `A_tex`, `As_tex`: f_{c1}, A_1, A_s ...), written right before that check:
+// "$f_{c0}=f_{c1}=…N/mm^2,\ A_{c0}=A_1=…mm^2,\ f^,_{y0}=…N/mm^2,\ A^,_{s0}=A_s=…mm^2$"
+// in the book, " Fc0=…N/mm^2, Ac0=…mm^2, Fy0=…N/mm^2, As0=…mm^2" in the
+// result file. `fyc`: the bars' strength in compression (grade 500 at 400,
+// bar_compression_strength), the one the check takes.
+void write_circle_across_names(Report& rp, const char* fc_tex, float fc, const char* A_tex, double A, float fyc,
+                               const char* As_tex, double As);
 
 }  // namespace qov::basis

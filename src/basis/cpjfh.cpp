@@ -24,7 +24,7 @@ const float kPiM = 3.1416f;     // moment formula
 // below 0.625, + Q above, is never negative), so the search ends once the
 // bracket holds the solution; the cap on the steps only guards against a
 // resistance that cannot come within 200 N at the resolution of a float.
-void halve(float lo, float hi, float& alpha, float& Nk, float N, float P, float Q) {
+void halve(float lo, float hi, float& alpha, float& Nk, float N, float P, float Q, float Qc) {
   for (int step = 0; step < 200 && std::fabs(Nk - N) > 200.0f; ++step) {
     if (N - Nk > 200.0f) {
       lo = alpha;
@@ -33,7 +33,7 @@ void halve(float lo, float hi, float& alpha, float& Nk, float N, float P, float 
       hi = alpha;
       alpha = (lo + alpha) / 2.0f;
     }
-    Nk = CALZLK(alpha, P, Q);
+    Nk = CALZLK(alpha, P, Q, Qc);
   }
 }
 
@@ -85,8 +85,15 @@ float CALZLK(const float& alpha, const float& P, const float& Q) {
   return alpha * (1.0f - std::sin(x) / x) * P + (alpha - at) * Q;
 }
 
+float CALZLK(const float& alpha, const float& P, const float& Q, const float& Qc) {
+  if (Qc == Q) return CALZLK(alpha, P, Q);
+  const float at = alpha <= 0.625f ? 1.25f - 2.0f * alpha : 0.0f;
+  const float x = 2.0f * kPi * alpha;
+  return alpha * (1.0f - std::sin(x) / x) * P + alpha * Qc - at * Q;
+}
+
 void RCCPJDD(Report& rp, const int& a1, const int& D1, const float& A1, const float& As1,
-             const float& fc1, const float& fy1, const float& N, float& M) {
+             const float& fc1, const float& fy1, const float& N, float& M, float fyc1) {
   if (N <= 0.0f) {
     lines::fault(rp, "错误！轴向压力N应大于0，无法计算！");
     M = 0.0f;
@@ -94,15 +101,27 @@ void RCCPJDD(Report& rp, const int& a1, const int& D1, const float& A1, const fl
   }
   const float P = 1.0f * A1 * fc1;
   const float Q = fy1 * As1;
+  // (the bars of the compression zone at f'y where it lies below fy)
+  const bool split = fyc1 > 0.0f && fyc1 < fy1;
+  const float fyc = split ? fyc1 : fy1;
+  const float Qc = fyc * As1;
 
   // 1. Resistance at alpha = 0.625 (alpha_t = 0), the closed form of CALZLK.
-  float Nk = 0.7375402f * P + 0.625f * Q;
+  float Nk = 0.7375402f * P + 0.625f * Qc;
   const bool carried = Nk >= N;
-  rp.result({" 设α=0.625则Nk=α×α1×FcA(1-(sin2πα)/{2πα})+(3α-1.25)Fy×As=",
-             basis::Ffit(Nk / 1000.0f, 9, 2), (carried ? "kN≥N" : "kN＜N")});
-  rp.book({R"(设$\alpha=0.625$则$N_k=\alpha\alpha_{11}f_{c1}A_1)"
-           R"((1-{sin2\pi\alpha}/{2\pi\alpha})+(3\alpha-1.25)f_{y1}A_{s1}=)",
-           basis::Ffit(Nk / 1000.0f, 9, 2), (carried ? R"(kN\geq N$\\[9pt])" : R"(kN<N$\\[9pt])")});
+  if (split) {
+    rp.result({" 设α=0.625, αt=0, 则Nk=α×α1×FcA(1-(sin2πα)/{2πα})+α×F\"y×As=", basis::Ffit(Nk / 1000.0f, 9, 2),
+               (carried ? "kN≥N" : "kN＜N")});
+    rp.book({R"(设$\alpha=0.625$,\ $\alpha_{t1}=0$,\ 则$N_k=\alpha\alpha_{11}f_{c1}A_1)"
+             R"((1-{sin2\pi\alpha}/{2\pi\alpha})+\alpha f^,_{y1}A_{s1}=)",
+             basis::Ffit(Nk / 1000.0f, 9, 2), (carried ? R"(kN\geq N$\\[9pt])" : R"(kN<N$\\[9pt])")});
+  } else {
+    rp.result({" 设α=0.625则Nk=α×α1×FcA(1-(sin2πα)/{2πα})+(3α-1.25)Fy×As=",
+               basis::Ffit(Nk / 1000.0f, 9, 2), (carried ? "kN≥N" : "kN＜N")});
+    rp.book({R"(设$\alpha=0.625$则$N_k=\alpha\alpha_{11}f_{c1}A_1)"
+             R"((1-{sin2\pi\alpha}/{2\pi\alpha})+(3\alpha-1.25)f_{y1}A_{s1}=)",
+             basis::Ffit(Nk / 1000.0f, 9, 2), (carried ? R"(kN\geq N$\\[9pt])" : R"(kN<N$\\[9pt])")});
+  }
 
   float alpha = 0.625f;
   if (carried) {
@@ -110,14 +129,14 @@ void RCCPJDD(Report& rp, const int& a1, const int& D1, const float& A1, const fl
     // more than 200 N above N (little steel, a small N) the solution lies
     // below 0.1; the search then starts from 0, where the resistance,
     // -1.25 Q, is below any compression.
-    const float lo = CALZLK(0.1f, P, Q) - N > 200.0f ? 0.0f : 0.1f;
-    halve(lo, 0.625f, alpha, Nk, N, P, Q);
+    const float lo = CALZLK(0.1f, P, Q, Qc) - N > 200.0f ? 0.0f : 0.1f;
+    halve(lo, 0.625f, alpha, Nk, N, P, Q, Qc);
     rp.result({" 迭代至抗力与作用力", F(N / 1000.0f, 9, 2), "kN相差不到200N, α=", Fplaces(alpha, 7, 4, alpha_places(alpha))});
     rp.book({"抗力与作用力", F(N / 1000.0f, 9, 2), R"($kN$相差不到$200N,\ \alpha=)", Fplaces(alpha, 7, 4, alpha_places(alpha)),
              R"($\\[9pt])"});
   } else {
     // 3. The whole section compressed.
-    Nk = CALZLK(1.0f, P, Q);
+    Nk = CALZLK(1.0f, P, Q, Qc);
     if (Nk < N) {
       rp.book({R"(抗力$N_R=)", F(Nk / 1000.0f, 9, 2), R"(kN$＜作用力,\ $\alpha=)", F(1.0f, 7, 4),
                R"($\\[9pt])"});
@@ -127,8 +146,8 @@ void RCCPJDD(Report& rp, const int& a1, const int& D1, const float& A1, const fl
       return;
     }
     alpha = 0.8125f;
-    Nk = CALZLK(alpha, P, Q);
-    halve(0.625f, 1.0f, alpha, Nk, N, P, Q);
+    Nk = CALZLK(alpha, P, Q, Qc);
+    halve(0.625f, 1.0f, alpha, Nk, N, P, Q, Qc);
     rp.result({" 迭代至抗力与作用力相差不到200N, α=", Fplaces(alpha, 7, 4, alpha_places(alpha))});
     rp.book({R"(抗力与作用力相差不到$200N,\ \alpha=)", Fplaces(alpha, 7, 4, alpha_places(alpha)), R"($\\[9pt])"});
   }
@@ -149,11 +168,31 @@ void RCCPJDD(Report& rp, const int& a1, const int& D1, const float& A1, const fl
   if (alpha <= 0.625f) {
     const float at = 1.25f - 2.0f * alpha;
     const float t = std::sin(kPiM * at);
-    M = (0.667f * P * r * s * s * s + Q * rs * (s + t)) / kPiM;
+    M = split ? (0.667f * P * r * s * s * s + Qc * rs * s + Q * rs * t) / kPiM
+              : (0.667f * P * r * s * s * s + Q * rs * (s + t)) / kPiM;
     rp.book({R"($\pi\alpha=)", angle_text(kPiM * alpha, 1.0f, s, 6, 3), R"(,\ sin\pi\alpha=)", sine_text(s),
              R"(,\ \alpha_{t1}=1.25-2\alpha=)", angle_text(at, kPiM, t, 6, 3), R"(,\ sin\pi\alpha_{t1}=)", sine_text(t),
              R"($\\[9pt])"});
     factors();
+    if (split) {
+      // (each zone's bars at their own strength; the numbers on two lines,
+      // as wide as the page takes them)
+      rp.book(R"($M=\frac{2}{3}\alpha_1f_{c1}A_1r_1\frac{sin^3\pi\alpha}{\pi}+)"
+              R"(f^,_{y1}A_{s1}r_{s1}\frac{sin\pi\alpha}{\pi}+f_{y1}A_{s1}r_{s1}\frac{sin\pi\alpha_{t1}}{\pi}$\\[9pt])");
+      rp.book({R"($=(0.667\times1.00\times)", basis::Fstr(fc1, 5, 2), R"(\times)", F(A1, 12, 0), R"(\times)",
+               radius_text(r, 4), R"(\times)", sine_text(s), "^3+", F(fyc, 5, 0), R"(\times)", area_text(As1, fy1),
+               R"(\times)", radius_text(rs, 4), R"(\times)", sine_text(s), R"()/3.1416$\\[9pt])"});
+      rp.book({R"($+)", F(fy1, 5, 0), R"(\times)", area_text(As1, fy1), R"(\times)", radius_text(rs, 4),
+               R"(\times()", sine_text(t), R"()/3.1416=)", F(M / 1.0e6f, 12, 2), R"(kN\bullet m$\\[9pt])"});
+      rp.result(" M=0.667α1×Fc×A×r×sin^3(πα)/π+F\"y×As×rs×sin(πα)/π+Fy×As×rs×sin(παt)/π");
+      rp.result({" =(0.667×1.00×", basis::Fstr(fc1, 5, 2), "×", F(A1, 12, 0), "×", radius_text(r, 4), "×",
+                 sine_text(s), "^3+", F(fyc, 5, 0), "×", area_text(As1, fy1), "×", radius_text(rs, 4), "×",
+                 sine_text(s), "+", F(fy1, 5, 0), "×", area_text(As1, fy1), "×", radius_text(rs, 4), "×(",
+                 sine_text(t), "))/3.1416"});
+      rp.result({" M=", F(M / 1.0e6f, 12, 2), "kN·m"});
+      rp.result({" α=", Fplaces(alpha, 6, 4, alpha_places(alpha))});
+      return;
+    }
     rp.book(R"($M=\frac{2}{3}\alpha_1f_{c1}A_1r_1\frac{sin^3\pi\alpha}{\pi}+)"
            R"(f_{y1}A_{s1}r_{s1}\frac{sin\pi\alpha+sin\pi\alpha_{t1}}{\pi}$\\[9pt])");
     rp.book({R"($=(0.667\times1.00\times)", basis::Fstr(fc1, 5, 2), R"(\times)", F(A1, 12, 0), R"(\times)",
@@ -166,19 +205,24 @@ void RCCPJDD(Report& rp, const int& a1, const int& D1, const float& A1, const fl
                sine_text(s), "^3+", F(fy1, 5, 0), "×", area_text(As1, fy1), "×", radius_text(rs, 4), "×[",
                sine_text(s), "+(", sine_text(t), ")])/3.1416"});
   } else {
-    M = (0.667f * P * r * s * s * s + Q * rs * s) / kPiM;
+    // (no bar of the tension zone at its strength: those of the
+    // compression zone at theirs, f'y where it lies below fy)
+    M = (0.667f * P * r * s * s * s + Qc * rs * s) / kPiM;
     rp.book({R"($\pi\alpha=)", angle_text(kPiM * alpha, 1.0f, s, 6, 3), R"(,\ sin\pi\alpha=)", sine_text(s),
              R"(,\ \alpha_{t1}=0$\\[9pt])"});
     factors();
-    rp.book(R"($M=\frac{2}{3}\alpha_1f_{c1}A_1r_1\frac{sin^3\pi\alpha}{\pi}+)"
-           R"(f_{y1}A_{s1}r_{s1}\frac{sin\pi\alpha}{\pi}$\\[9pt])");
+    rp.book(split ? R"($M=\frac{2}{3}\alpha_1f_{c1}A_1r_1\frac{sin^3\pi\alpha}{\pi}+)"
+                    R"(f^,_{y1}A_{s1}r_{s1}\frac{sin\pi\alpha}{\pi}$\\[9pt])"
+                  : R"($M=\frac{2}{3}\alpha_1f_{c1}A_1r_1\frac{sin^3\pi\alpha}{\pi}+)"
+                    R"(f_{y1}A_{s1}r_{s1}\frac{sin\pi\alpha}{\pi}$\\[9pt])");
     rp.book({R"($=[0.667\times1.00\times)", basis::Fstr(fc1, 5, 2), R"(\times)", F(A1, 12, 0), R"(\times)",
-             radius_text(r, 4), R"(\times)", sine_text(s), "^3+", F(fy1, 5, 0), R"(\times)", area_text(As1, fy1),
+             radius_text(r, 4), R"(\times)", sine_text(s), "^3+", F(fyc, 5, 0), R"(\times)", area_text(As1, fy1),
              R"(\times)", radius_text(rs, 4), R"(\times)", sine_text(s), R"(]/3.1416$\\[9pt])"});
     rp.book({"$=", F(M / 1.0e6f, 12, 2), R"(kN\bullet m$\\[9pt])"});
-    rp.result(" M=0.667α1×Fc×A×r×sin^3(πα)/π+Fy×As×rs×sin(πα)/π");
+    rp.result(split ? " M=0.667α1×Fc×A×r×sin^3(πα)/π+F\"y×As×rs×sin(πα)/π"
+                    : " M=0.667α1×Fc×A×r×sin^3(πα)/π+Fy×As×rs×sin(πα)/π");
     rp.result({" =(0.667×1.00×", basis::Fstr(fc1, 5, 2), "×", F(A1, 12, 0), "×", radius_text(r, 4), "×",
-               sine_text(s), "^3+", F(fy1, 5, 0), "×", area_text(As1, fy1), "×", radius_text(rs, 4), "×",
+               sine_text(s), "^3+", F(fyc, 5, 0), "×", area_text(As1, fy1), "×", radius_text(rs, 4), "×",
                sine_text(s), ")/3.1416"});
   }
   rp.result({" M=", F(M / 1.0e6f, 12, 2), "kN·m"});
@@ -189,7 +233,7 @@ void RCCPJDD(Report& rp, const int& a1, const int& D1, const float& A1, const fl
 
 void RCCPJFH(Report& rp, const int& a1, const int& D1, const int& unused, const float& fc1,
              const float& fy1, const float& N, const float& As1, float& e, const char* area_name,
-             const char* diameter_name) {
+             const char* diameter_name, float fyc1) {
   if (N <= 0.0f) {
     lines::fault(rp, "错误！轴向压力N应大于0，无法计算！");
     e = 0.0f;
@@ -204,12 +248,22 @@ void RCCPJFH(Report& rp, const int& a1, const int& D1, const int& unused, const 
   const float alpha1 = 1.0f;
   rp.book({R"($\alpha_1A_1f_{c1}=)", F(alpha1, 5, 2), R"(\times)", F(A1, 12, 0), R"(\times)",
            basis::Fstr(fc1, 5, 1), "=", F(alpha1 * A1 * fc1, 12, 0), R"(N$\\[9pt])"});
+  // (grade 500: the bars of the compression zone at f'y, stated with fy)
+  const bool split = fyc1 > 0.0f && fyc1 < fy1;
+  if (split) {
+    rp.book({R"(受拉钢筋$f_{y1}=)", F(fy1, 5, 0), R"(N/mm^2$,\ 受压钢筋按GB50010-2010第4.2.3条$f^,_{y1}=)", F(fyc1, 5, 0),
+             R"(N/mm^2$\\[9pt])"});
+    rp.result({" Fy1=", F(fy1, 5, 0), "N/mm^2(受拉), F\"y1=", F(fyc1, 5, 0), "N/mm^2(受压, GB50010-2010第4.2.3条)"});
+  }
   rp.book({R"($f_{y1}A_{s1}=)", F(fy1, 5, 0), R"(\times)", area_text(As1, fy1), "=", F(fy1 * As1, 12, 0),
            R"(N$\\[9pt])"});
+  if (split)
+    rp.book({R"($f^,_{y1}A_{s1}=)", F(fyc1, 5, 0), R"(\times)", area_text(As1, fy1), "=", F(fyc1 * As1, 12, 0),
+             R"(N$\\[9pt])"});
   // 3.
   const float Nn = 1000.0f * N;
   float M = 0.0f;
-  RCCPJDD(rp, a1, D1, A1, As1, fc1, fy1, Nn, M);
+  RCCPJDD(rp, a1, D1, A1, As1, fc1, fy1, Nn, M, fyc1);
   e = M / Nn;
   // (stated: the largest end eccentricity that follows is worked from it;
   // a section that carries no N has none)

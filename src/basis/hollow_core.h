@@ -21,8 +21,13 @@ EquivalentISection equivalent_i_section(int h, int h1, int h2, int bf, int n);
 // Writes the derivation and the equivalent I-section to the book
 // and the result file. a, a': bottom and top faces to the bar
 // centroids; b'f, h: slab width and height; n: number of holes (all mm or
-// counts); bR, b, h'f, hR as the caller derived them (mm). Only writes.
+// counts); bR, b, h'f, hR as the caller derived them (mm). `b_taken`,
+// `hf_taken`: the web width and flange height the caller's formulas take
+// where they differ from b and h'f as printed (the whole millimetres of
+// EquivalentISection): stated after them ("取整b=256mm"); below 0, none.
+// Only writes.
 void CIRCHOLE(Report& rp, const int& a, const int& a_p, const int& bf_p, const int& h, const int& n,
-              const float& bR, const float& b, const float& hf_p, const float& hR);
+              const float& bR, const float& b, const float& hf_p, const float& hR, int b_taken = -1,
+              float hf_taken = -1.0f);
 
 }  // namespace qov::basis

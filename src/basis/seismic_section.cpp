@@ -70,12 +70,13 @@ std::string write_seismic_axial_capacity(Report& rp, float gra, float Nu, float 
   return "NuE=Nu/γRa=" + value + "kN";
 }
 
-void write_seismic_moment_capacity(Report& rp, float gra, float Mu, float MuE, const SeismicFactorName& g) {
+void write_seismic_moment_capacity(Report& rp, float gra, float Mu, float MuE, const SeismicFactorName& g,
+                                   const CapacityNames& n) {
   const std::string r = g.result, b = g.book;
-  rp.result({" 抗震设计, 按", r, "·M≤Mu(GB50011-2010 5.4.2): MuE=Mu/", r, "=", Ffit(Mu, 9, 2), "/", Fw(gra, 6, 4), "=",
-             Ffit(MuE, 9, 2), "kN·m"});
-  rp.book({R"(抗震设计,\ 按$)", b, R"(M\leq M_u$(GB50011-2010\ 5.4.2):\ $M_{uE}=M_u/)", b, "=", Ffit(Mu, 9, 2),
-           "/", Fw(gra, 6, 4), "=", Ffit(MuE, 9, 2), R"(kN\bullet m$\\[9pt])"});
+  rp.result({" 抗震设计, 按", r, "·M≤", n.Mu_result, "(GB50011-2010 5.4.2): ", n.MuE_result, "=", n.Mu_result, "/", r, "=",
+             Ffit(Mu, 9, 2), "/", Fw(gra, 6, 4), "=", Ffit(MuE, 9, 2), "kN·m"});
+  rp.book({R"(抗震设计,\ 按$)", b, R"(M\leq )", n.Mu_book, R"($(GB50011-2010\ 5.4.2):\ $)", n.MuE_book, "=", n.Mu_book,
+           "/", b, "=", Ffit(Mu, 9, 2), "/", Fw(gra, 6, 4), "=", Ffit(MuE, 9, 2), R"(kN\bullet m$\\[9pt])"});
 }
 
 }  // namespace qov::basis

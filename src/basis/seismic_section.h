@@ -71,8 +71,16 @@ std::string write_seismic_axial_capacity(Report& rp, float gra, float Nu, float 
 //  - a flexural member (no axial force): gamma_Ra M <= Mu, the static Mu and
 //    the seismic MuE = Mu/gamma_Ra (kN*m); also the moment a column carries
 //    with a given N, found by the static calculation at gamma_Ra N.
+//    `names`: the capacity's and the seismic one's names where a type gives
+//    them others (the existing column's M_{u1} beside the strengthened M_u).
+struct CapacityNames {
+  const char* Mu_book = "M_u";
+  const char* Mu_result = "Mu";
+  const char* MuE_book = "M_{uE}";
+  const char* MuE_result = "MuE";
+};
 void write_seismic_moment_capacity(Report& rp, float gra, float Mu, float MuE,
-                                   const SeismicFactorName& g = kGammaRa);
+                                   const SeismicFactorName& g = kGammaRa, const CapacityNames& names = {});
 
 // A type takes the rule through apply_seismic_section_rule below, which
 // writes the first records above in their order.

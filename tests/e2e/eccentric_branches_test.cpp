@@ -283,7 +283,7 @@ INSTANTIATE_TEST_SUITE_P(
                        "set 1007 1400\nchoose 1040 2\nset 1017 1256\nset 1089 50\nchoose 1037 2\nset 1019 0.334\n"
                        "choose 1039 1",
              .result = {" N≤Nb=α1×Fcc×ξb×b×h0=   1877.3kN, 大偏心受压(GB50010-2010第6.2.17条)",
-                        " x=  240.05mm; e=  475.62mm; e0=  245.62mm; M=      343.87 kN-m"},
+                        " x=  240.05mm; e=  475.62mm; e0=  245.62mm; Mu=      343.87 kN-m"},
              .status = "柱加固前Mu0=   337.47; 加固后Mu=   343.87kN·m"},
         // 117: 400 x 500 C30 with a 150 mm layer of C35 on its compression
         // side, new HRB400 bars at a' = 40, the existing ones (1256 a face,

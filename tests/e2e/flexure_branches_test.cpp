@@ -746,7 +746,7 @@ INSTANTIATE_TEST_SUITE_P(
                        "set 1127 3\nset 1059 250\nset 1089 300\nset 1119 50\nset 1090 235\nset 1120 0\nset 1121 0\n"
                        "set 1122 0\nset 1123 12\nset 1033 24\nset 1125 2\nset 1091 640\nset 1092 100",
              .result = {below_result("  63.4", "80"),
-                        " Mu=Fy×As×(h-as-a\"s)-2Fyp×Ass×(d\"s-a\"s)+2Fyp×tp×ht×(yt-a\"s)-2Fyp×tp×hc×(yc-a\"s)=   159.84kN·m"},
+                        " Mu1=Fy×As×(h-as-a\"s)-2Fyp×Ass×(d\"s-a\"s)+2Fyp×tp×ht×(yt-a\"s)-2Fyp×tp×hc×(yc-a\"s)=   159.84kN·m"},
              .status = "x=63.4<2a'=80mm,弯矩提高=41.6%, Mu=159.84kN·m",
              .book = {below_book("  63.4", "80"),
                       R"($+2\times 235\times  3\times  236.6\times(  181.7- 40)-2\times 235\times  3\times   13.4\times(   56.7- 40)=   159.84kN\bullet m$\\[9pt])"}},

@@ -219,9 +219,9 @@ INSTANTIATE_TEST_SUITE_P(
         Case{.what = "520 flange of 3691.6 mm",
              .code = 520, .seed = true,
              .script = "set 1119 5000\nset 1059 3600\nset 1120 1\nset 1089 1500",
-             .result = {" 工字形截面尺寸b= 252.9mm, h= 5000mm, b\"f= 1500mm, h\"f=3691.6mm, a= 20mm, a\"=  0mm"},
+             .result = {" 工字形截面尺寸b= 252.9mm, 取整b=252mm, h= 5000mm, b\"f= 1500mm, h\"f=3691.6mm, 取整h\"f=3691mm, a= 20mm, a\"=  0mm"},
              .status = "原梁能承担弯矩 Mu0=537.6kN·m>作用弯矩，不必加固！",
-             .book = {R"(截面受压翼缘高度：\ $h^,_f=h_1+(D-h_R)/2=3691.6mm$\\[9pt])"}},
+             .book = {R"(截面受压翼缘高度：\ $h^,_f=h_1+(D-h_R)/2=3691.6mm$,\ 取整$h^,_f=3691mm$\\[9pt])"}},
         // 520, the defaults' slab 1200 x 180 (a 20, h0 160; bars 270, As 400)
         // with three holes, h2 25, a' 1 and A's 14718.2 mm2, C40 (fc 19.1),
         // sheet ff 2300, M 20 kN m: the equivalent I-section has b'f 1200,

@@ -160,11 +160,11 @@ const Case kCases[] = {
     {515,
      "choose 1035 14\nchoose 1036 4\nchoose 1040 2\ncheck 1060 0\nchoose 1037 1\nchoose 1039 1\nset 1042 416\n"
      "set 1057 475\nset 1059 37\nset 1086 2763\nset 1007 3206.28\nset 1017 1014.5\nset 1089 50\nset 1019 0.325\n",
-     R"($M=Ne_0=    3206280.\times   3.140=       10069087.=       10.07kN\bullet m$\\[9pt])"},
+     R"($M_{u1}=Ne_0=    3206280.\times   3.140=       10069087.=       10.07kN\bullet m$\\[9pt])"},
     {515,
      "choose 1035 14\nchoose 1036 4\nchoose 1040 2\ncheck 1060 0\nchoose 1037 1\nchoose 1039 1\nset 1042 416\n"
      "set 1057 475\nset 1059 37\nset 1086 2763\nset 1007 3206.28\nset 1017 1014.5\nset 1089 50\nset 1019 0.325\n",
-     R"($M=Ne_0=       3206.\times  0.00573=       18.37kN\bullet m$\\[9pt])"},
+     R"($M_u=Ne_0=       3206.\times  0.00573=       18.37kN\bullet m$\\[9pt])"},
     {416,
      "choose 1035 18\nchoose 1036 2\nchoose 1037 1\nset 1089 1185\nset 1119 177\nset 1042 20\nset 1059 24\n"
      "set 1090 25\nset 1057 0\nset 1120 8\nset 1007 397.4\nset 1015 0.0\nset 1017 0.00\nset 1019 20.13\n",

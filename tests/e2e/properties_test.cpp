@@ -3417,7 +3417,6 @@ const Lines kSubstitutedToMend = {
     // 415
     // 416
     // 418
-    {418, "γmWscfsc"},  // unstated, in γmWscfsc
     // 504
     // 505 (its named lines are being mended elsewhere)
     // 508

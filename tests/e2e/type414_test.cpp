@@ -26,6 +26,7 @@
 //   gain (190.15 - 107.62)/107.62 = 76.7 %
 #include <gtest/gtest.h>
 
+#include "e2e/printed_lines.h"
 #include "e2e/steel_support.h"
 
 using qov::e2e::expect_in_order;
@@ -251,8 +252,8 @@ TEST(Type414, CompressionBarsOutweighingTheTensionTakeTheBranchBelow2a) {
   const std::string out = s.file(kOut);
   expect_in_order(out, {" 混凝土受压区高度x<2a\"=70mm",
                         " x<2a\"=70mm(受压区高度不为正), 受压钢筋未达屈服，按GB50010-2010第6.2.14条对受压钢筋合力点取矩",
-                        " 不计受压钢筋, 力平衡: x=[FyAs-2FypAss+2tpFyp(hp+2a\"p)]/(α1βFcb+4tpFyp)=   70.6mm",
-                        " Mu2=0.5α1βFcbx^2+FyAs(h-x-as)+|Ns||x-d\"s|+2Fyp×tp×hc×(x-yc)+2Fyp×tp×ht×(yt-x)=   102.11kN·m",
+                        " 不计受压钢筋, 力平衡: x2=[FyAs-2FypAss+2tpFyp(hp+2a\"p)]/(α1βFcb+4tpFyp)=   70.6mm",
+                        " Mu2=0.5α1βFcb×x2^2+FyAs(h-x2-as)+|Ns||x2-d\"s|+2Fyp×tp×hc2×(x2-yc2)+2Fyp×tp×ht2×(yt2-x2)=   102.11kN·m",
                         " 取两者较大值: Mu=   104.20kN·m", " 加固后梁的受弯承载力Mu=   104.20kN·m"});
   EXPECT_EQ(out.find("不在截面高度范围内"), std::string::npos) << out;
   EXPECT_EQ(r.statuses().back(), "x<2a'=70mm,弯矩提高=790.6%, Mu=104.20kN·m");
@@ -290,16 +291,16 @@ TEST(Type414, RibsOutweighingTheTensionHoldToItBelow2a) {
   expect_in_order(out, {" 混凝土受压区高度x<2a\"=70mm",
                         " 受压钢筋与加劲肋按屈服强度的压力超过受拉合力T=FyAs+2Fyp×tp×hp=   903120.N, 力平衡: "
                         "加劲肋压力Cs=   903120.N<2FypAss= 59812200.N",
-                        " Mu=Fy×As×(h-as-a\"s)-Cs×(d\"s-a\"s)+2Fyp×tp×ht×(yt-a\"s)-2Fyp×tp×hc×(yc-a\"s)=   198.76kN·m",
-                        " 不计受压钢筋, 力平衡: x=d\"s= 40mm, 加劲肋未达屈服: Ns=FyAs+2tpFyp×ht-α1βFcbx-2tpFyp×hc=   375410.N",
-                        " Mu2=0.5α1βFcbx^2+FyAs(h-x-as)+|Ns||x-d\"s|+2Fyp×tp×hc×(x-yc)+2Fyp×tp×ht×(yt-x)=   209.31kN·m",
+                        " Mu1=Fy×As×(h-as-a\"s)-Cs×(d\"s-a\"s)+2Fyp×tp×ht×(yt-a\"s)-2Fyp×tp×hc×(yc-a\"s)=   198.76kN·m",
+                        " 不计受压钢筋, 力平衡: x2=d\"s= 40mm, 加劲肋未达屈服: Ns=FyAs+2tpFyp×ht2-α1βFcb×x2-2tpFyp×hc2=   375410.N",
+                        " Mu2=0.5α1βFcb×x2^2+FyAs(h-x2-as)+|Ns||x2-d\"s|+2Fyp×tp×hc2×(x2-yc2)+2Fyp×tp×ht2×(yt2-x2)=   209.31kN·m",
                         " 取两者较大值: Mu=   209.31kN·m", " 加固后梁的受弯承载力Mu=   209.31kN·m"});
   EXPECT_EQ(out.find("-95.79"), std::string::npos) << out;
   EXPECT_EQ(r.statuses().back(), "x<2a'=70mm,弯矩提高=94.5%, Mu=209.31kN·m");
   const std::string book = s.book("L1", 414);
-  expect_in_order(book, {R"(加劲肋受压时$x\leq0<d^,_s$,\ 受拉时$x= 4516.7mm>d^,_s$\\[9pt])",
+  expect_in_order(book, {R"(加劲肋受压时$x_2\leq0<d^,_s$,\ 受拉时$x_2= 4516.7mm>d^,_s$\\[9pt])",
                          R"($=   339120.+   564000.-   13192.8\times 40-        0.=   375410.N$\\[9pt])",
-                         R"($N_s=   375410.N,\ h_c=    0.0mm,\ y_c=   40.0mm,\ h_t=  300.0mm,\ y_t=  200.0mm$\\[9pt])",
+                         R"($N_s=   375410.N,\ h_{c2}=    0.0mm,\ y_{c2}=   40.0mm,\ h_{t2}=  300.0mm,\ y_{t2}=  200.0mm$\\[9pt])",
                          R"(取两者较大值：$M_u=   209.31kN\bullet m$\\[9pt])"});
   expect_typesets(s);
 }
@@ -346,4 +347,43 @@ TEST(Type414, ExistingBeamsValuesAreStatedUnderTheirNames) {
       R"(\hspace{2em}1、混凝土抗压强度$f_{c0}=14.3MPa$,\ $f_c=14.3MPa$,\ $\alpha_1=1.00$,\ $\alpha_{10}=1.00$\\)",
       R"(\hspace{2em}2、纵筋抗拉、抗压强度$f_{y}=360.MPa$,\ $f^,_{y}=360.MPa$,\ $a^,= 35mm$\\)",
   });
+}
+
+// Below 2a' the two forms of the capacity name their own depths and plate
+// parts: the form about the compression bars (M_u1, the depth x of the force
+// equation) and the form without them (M_u2 over its own depth x_2 and its
+// plates' h_c2, y_c2, h_t2, y_t2). A beam 5536 wide (the first case's with
+// 10 mm stirrups, 78.5 mm^2 at 100: beta 2.64) puts both below a'_p:
+//   x   = (257760 - 112800 + 2 x 4 x 235 x 300)/(1.00 x 2.64 x 14.3 x 5536)
+//       = 708960/209037.8 = 3.4 < 2a' = 70
+//   M_u1 = 360 x 942 x 325 - 2 x 235 x 240 x 5 + 2 x 235 x 4 x 300 x (200 - 35)
+//       = 110.214 - 0.564 + 93.060 = 202.71 kN*m (plates wholly in tension)
+//   x_2 = (339120 + 112800 + 564000)/209037.8 = 4.86 (ribs below x_2 in tension)
+//   M_u2 = 0.5 x 209037.8 x 4.86^2 + 339120 x (400 - 4.86 - 40) + 112800 x 35.14
+//          + 564000 x (200 - 4.86) = 2.47 + 120.44 + 3.96 + 110.06 = 236.93 kN*m
+// The larger, 236.93, is M_u; no name of either form is stated with two values.
+TEST(Type414, TheTwoFormsBelowTwiceTheCoverNameTheirDepthsApart) {
+  Session s;
+  PlatedBeam x;
+  x.b = 5536, x.d_item = 7;
+  const Outcome r = calculate(s, x);
+  ASSERT_EQ(r.status, 0) << r.trace;
+  const std::string book = s.book("L1", 414);
+  expect_in_order(book, {
+      R"($=\frac{   257760.-   112800.+   564000.}{  209037.8+        0.}=\frac{   708960.}{  209037.8}=    3.4mm$\\[9pt])",
+      R"($M_{u1}=f_yA_s(h-a_s-a^,_s)-2f_{yp}A_{ss}(d^,_s-a^,_s)+2f_{yp}t_ph_t(y_t-a^,_s)-2f_{yp}t_ph_c(y_c-a^,_s)$\\[9pt])",
+      R"($+2\times 235\times  4\times  300.0\times(  200.0- 35)-2\times 235\times  4\times    0.0\times(    0.0- 35)=   202.71kN\bullet m$\\[9pt])",
+      R"($x_2=\frac{f_yA_s+2f_{yp}A_{ss}+2t_pf_{yp}h_p}{\alpha_1\beta f_cb}$\\[9pt])",
+      R"($=\frac{   339120.+   112800.+   564000.}{  209037.8}=\frac{  1015920.}{  209037.8}=    4.9mm$\\[9pt])",
+      R"($N_s=   112800.N,\ h_{c2}=    0.0mm,\ y_{c2}=    4.9mm,\ h_{t2}=  300.0mm,\ y_{t2}=  200.0mm$\\[9pt])",
+      R"($+2\times 235\times  4\times    0.0\times(    4.9-    4.9)+2\times 235\times  4\times  300.0\times(  200.0-    4.9)=   236.93kN\bullet m$\\[9pt])",
+      R"(取两者较大值：$M_u=   236.93kN\bullet m$\\[9pt])",
+  });
+  expect_in_order(s.file(kOut), {" 不计受压钢筋, 力平衡: x2=[FyAs+2FypAss+2tpFyp×hp]/(α1βFcb)=    4.9mm",
+                                 " 取两者较大值: Mu=   236.93kN·m"});
+  int checked = 0;
+  for (const auto& f : qov::e2e::book_name_faults(book, checked)) ADD_FAILURE() << f.what << " | " << f.line;
+  for (const auto& f : qov::e2e::result_file_name_faults(s.file(kOut), checked))
+    ADD_FAILURE() << f.what << " | " << f.line;
+  expect_typesets(s);
 }

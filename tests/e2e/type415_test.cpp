@@ -16,6 +16,7 @@
 //       = 67568 + 65189 = 132756 N
 #include <gtest/gtest.h>
 
+#include "e2e/printed_lines.h"
 #include "e2e/steel_support.h"
 
 using qov::e2e::expect_in_order;
@@ -406,4 +407,29 @@ TEST(Type415, ValuesAreStatedUnderTheNamesTheLinesSubstitute) {
       R"(\hspace{2em}1、混凝土抗压强度$f_c= 14.3MPa$,\ $E_c=  30000.MPa$,\ 纵筋弹性模量$E_s= 200000.MPa$\\)",
       R"(\hspace{2em}2、纵筋抗拉、抗压强度$f_{y}=360.MPa$,\ $f^,_{y}=360.MPa$\\)",
   });
+}
+
+// A search that steps past the depths the formulas take names the depth it
+// steps to as the next pass ("再次计算, 假设x=x_0-1="), not as a second value
+// of the last pass's x. C15, HRB500 stirrups, the plates from a'_p = 6: the
+// zone's tau_c/f_c stays below the criterion from x = 100 down to 2 mm; the
+// next, 1 mm, leaves the zone no concrete beside A'_s (200 x 1 - 226 < 0).
+TEST(Type415, ADepthPastTheRangeIsNamedAsTheNextPass) {
+  Session s;
+  ShearSpan x;
+  x.fcu = 15, x.stirrup = 500, x.apt = 6;
+  const Outcome r = calculate(s, x);
+  ASSERT_EQ(r.status, 0) << r.trace;
+  const std::string book = s.book("L1", 415);
+  expect_in_order(book, {
+      R"(最后一次计算,\ $x=     2.0mm$\\[9pt])",
+      R"(再次计算,\ 假设$x=x_0-1=   1.0mm$,\ 剪压区高度超出计算范围，无法达到受剪极限状态！\\[9pt])",
+  });
+  expect_in_order(s.file(kOut), {" 最后一次计算, x=     2.0mm",
+                                 " 再次计算, 假设x=x0-1=   1.0mm, 剪压区高度超出计算范围，无法达到受剪极限状态！"});
+  int checked = 0;
+  for (const auto& f : qov::e2e::book_name_faults(book, checked)) ADD_FAILURE() << f.what << " | " << f.line;
+  for (const auto& f : qov::e2e::result_file_name_faults(s.file(kOut), checked))
+    ADD_FAILURE() << f.what << " | " << f.line;
+  expect_typesets(s);
 }

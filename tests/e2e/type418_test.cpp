@@ -92,7 +92,7 @@ TEST(Type418, CircularJacketPassesBothStabilityChecks) {
       " N/Nu=    2000000./    4758814.= 0.420; 2η0=0.375",
       " βm=0.6+0.4×Mn/Mm=0.6+0.4×(   100.00)/   150.00=0.867",
       " 截面强度验算取端截面弯矩Mm, 等效弯矩系数βm仅用于稳定验算",
-      " M=Mu×(1-N/Nu)/(1-2η0)=   326.00×(1- 0.420)/(1- 0.375)=   302.31kN·m",
+      " Mmax=Mu×(1-N/Nu)/(1-2η0)=   326.00×(1- 0.420)/(1- 0.375)=   302.31kN·m",
       " 加固柱在N=  2000.00kN下, Mmax=   302.31kN·m",
       " 加固柱的承载力Mmax=   302.31kN·m≥Mm=      150.00kN·m,截面强度满足要求，尚需验算稳定性",
       " 圆形外套钢管附加挠度影响系数φm=0.4",
@@ -150,7 +150,7 @@ TEST(Type418, SquareJacketByTheSecondFormulas) {
       " 加固柱的受弯承载力Mu=γm×Wsc×Fsc=1.372×   20833334.×32.931=   941.09kN·m",
       " N/Nu=    1500000./    8874866.= 0.169; 2η0=0.361",
       " βm=0.6+0.4×Mn/Mm=0.6+0.4×(  -200.00)/   400.00=0.400",
-      " M=Mu×[1+(1-ζ0)/η0^2×(N/Nu)^2+(N/Nu)×2(ζ0-1)/η0]=  1109.04kN·m",
+      " Mmax=Mu×[1+(1-ζ0)/η0^2×(N/Nu)^2+(N/Nu)×2(ζ0-1)/η0]=  1109.04kN·m",
       " 方形外套钢管附加挠度影响系数φm=0.25",
       " -(1-ζ0)/(φ^3η0^2)(N/Nu)^2-2(ζ0-1)/η0(N/Nu)+1/(1-φmN/(NE/1.1))×(βm×Mm/Mu)= 0.04",
       "  0.04≤1, 满足弯矩作用平面内的稳定性要求。",
@@ -190,7 +190,7 @@ TEST(Type418, TubeStrengthGoesByItsWall) {
   EXPECT_TRUE(r.boxes.empty()) << r.trace;
   expect_in_order(s.file(kResult), {
       " 正则长细比λn=0.01λsc(0.001Fak+0.781)=0.01×  20.00×(0.001×225.0+0.781)=   0.20",
-      " 加固柱的套箍系数ξ=αFa/Fcw= 0.1170× 205.0/ 16.76= 1.432",
+      " 加固柱的套箍系数ξ=αsc×Fa/Fcw= 0.1170× 205.0/ 16.76= 1.432",
       " 加固柱的受弯承载力Mu=γm×Wsc×Fsc=1.408×   21205800.×39.384=  1175.65kN·m",
       " N/Nu=    2000000./   11412586.= 0.175; 2η0=0.393",
       " 加固柱的组合弹性模量Esc=1.3kE×Fsc=1.3×    918.1× 39.38=  47003.4MPa",
@@ -231,7 +231,7 @@ TEST(Type418, EndMomentFactorStaysOutOfTheSectionStrength) {
       " N/Nu=    2000000./    6978098.= 0.287; 2η0=0.388",
       " βm=0.6+0.4×Mn/Mm=0.6+0.4×(  -450.00)/   900.00=0.400",
       " 截面强度验算取端截面弯矩Mm, 等效弯矩系数βm仅用于稳定验算",
-      " M=Mu×[1+(1-ζ0)/η0^2×(N/Nu)^2+(N/Nu)×2(ζ0-1)/η0]=   837.63kN·m",
+      " Mmax=Mu×[1+(1-ζ0)/η0^2×(N/Nu)^2+(N/Nu)×2(ζ0-1)/η0]=   837.63kN·m",
       " 加固柱的承载力Mmax=      837.63kN·m＜Mm=      900.00kN·m,还需要加固！",
   });
   expect_in_order(s.book("KZ418B", 418), {
@@ -418,4 +418,69 @@ TEST(Type418, StabilityTermsFromOperandsToFourDigits) {
   // (every line of the book gives its value from its numbers)
   for (const auto& f : qov::e2e::book_faults(book, checked)) ADD_FAILURE() << f.what << "\n" << f.line;
   EXPECT_GT(checked, 0);
+}
+
+// The existing circle's eccentric check takes grade-500 bars in tension at
+// fy = 435 and in compression at f'y = 400 (GB50010-2010 4.2.3; E.0.4 with
+// each zone's bars at their own strength): they were all taken at 400.
+// D1 300, C20 (fc1 9.6), HRB500 1206 mm^2 reduced to As1 = 1206 x 0.7/0.86 =
+// 981.6, N 300, Mm = Mn = 10, l0 3000; P = 9.6 x 70686 = 678586 N:
+//   N = alpha (1 - sin 2 pi alpha/(2 pi alpha)) P + alpha 400 As1 - (1.25 - 2 alpha) 435 As1
+//   at alpha = 0.4503: 272396 + 176811 - 149197 = 300010 N (within 200 N)
+//   M = (0.667 x 9.6 x 70686 x 150 x 0.9878^3 + 400 x 981.6 x 105 x 0.9878
+//        + 435 x 981.6 x 105 x 0.8902)/3.1416
+//     = (65.44e6 + 40.72e6 + 39.91e6)/3.1416 = 46.50 kN*m; e_max = 155.00 mm
+//   Cm eta_ns = 1.368: e2max = (155.00 - 20)/1.368 = 98.68, Mu0 = 300 x 98.68 = 29.61 kN*m
+//   (all at 400: alpha 0.4455, M 45.46, e_max 151.55, Mu0 = 28.85 kN*m)
+// The lines state both strengths, and the names the jacket's lines share
+// with the existing circle's are apart: its l_c (the jacket's l_0), its
+// radius of gyration i (the jacket's i_sc) and angle alpha (the jacket's
+// steel ratio alpha_sc); the section's largest moment is M_max (M is the
+// circle's capacity); the check across the bending plane finds the circle's
+// quantities stated under the names it substitutes (f_c0, A_c0, f'_y0 at
+// 400, A'_s0).
+TEST(Type418, GradeFiveHundredBarsInTensionAtFyInCompressionAtFpy) {
+  Session s;
+  Column x;
+  x.name = "Z418G", x.bar_item = 5, x.N = 300, x.Mm = 10, x.Mn = 10;
+  const Outcome r = calculate(s, x);
+  ASSERT_EQ(r.status, 0) << r.trace;
+  const std::string book = s.book("Z418G", 418);
+  expect_in_order(book, {
+      R"(原柱计算长度$l_c=l_0=   3000mm$\\[9pt])",
+      R"(受拉钢筋$f_{y1}= 435.N/mm^2$,\ 受压钢筋按GB50010-2010第4.2.3条$f^,_{y1}= 400.N/mm^2$\\[9pt])",
+      R"($f_{y1}A_{s1}= 435.\times    981.6=     427008.N$\\[9pt])",
+      R"($f^,_{y1}A_{s1}= 400.\times    981.6=     392651.N$\\[9pt])",
+      R"(求解得$\alpha=    0.4503,\ N_R=     299999.N$\\[9pt])",
+      R"($M=\frac{2}{3}\alpha_1f_{c1}A_1r_1\frac{sin^3\pi\alpha}{\pi}+f^,_{y1}A_{s1}r_{s1}\frac{sin\pi\alpha}{\pi}+f_{y1}A_{s1}r_{s1}\frac{sin\pi\alpha_{t1}}{\pi}$\\[9pt])",
+      R"($=(0.667\times1.00\times 9.60\times      70686.\times 150\times 0.9878^3+ 400.\times    981.6\times 105\times 0.9878)/3.1416$\\[9pt])",
+      R"($+ 435.\times    981.6\times 105\times( 0.8902)/3.1416=       46.50kN\bullet m$\\[9pt])",
+      R"(垂直于弯矩作用平面按原柱全截面验算:\ $f_{c0}=f_{c1}= 9.6N/mm^2,\ A_{c0}=A_1=   70686.mm^2,\ f^,_{y0}=400.N/mm^2,\ A^,_{s0}=A_s=   1206.0mm^2$\\[9pt])",
+      R"(原柱压弯承载力$M_{u0}=       29.61kN\bullet m\geq M_m=       10.00kN\bullet m,$不必加固！\\)",
+  });
+  int checked = 0;
+  for (const auto& f : qov::e2e::book_name_faults(book, checked)) ADD_FAILURE() << f.what << " | " << f.line;
+  for (const auto& f : qov::e2e::book_substitution_faults(book, checked)) ADD_FAILURE() << f.what << " | " << f.line;
+  expect_typesets(s, "Z418G");
+}
+
+// The jacket's lines after the existing circle's (HPB300, N 2000: the
+// circle is not checked, n = 2.947 > 0.8) name its radius of gyration
+// i_sc, its steel ratio alpha_sc and the largest moment M_max:
+//   i_sc = 0.25 x 400 = 100.0, lambda_sc = 3000/100 = 30.00;
+//   alpha_sc = 12880.5/(69480 + 54978) = 0.1035; xi = 0.1035 x 215/13.80 = 1.613;
+//   M_max = 326.00 x (1 - 0.42027)/(1 - 0.37484) = 302.31 kN*m.
+TEST(Type418, JacketNamesItsQuantitiesApartFromTheExistingCircles) {
+  Session s;
+  const Outcome r = calculate(s, Column{});
+  ASSERT_EQ(r.status, 0) << r.trace;
+  expect_in_order(s.book("Z418", 418), {
+      R"(加固柱截面的回转半径$i_{sc}=0.25D=0.25\times    400=  100.0mm$\\[9pt])",
+      R"(加固后柱的长细比$\lambda_{sc}=l_0/i_{sc}=   3000/  100.0=  30.00$\\[9pt])",
+      R"(加固柱的含钢率$\alpha_{sc}=\frac{A_a}{A_{c1}+A_{c2}}=\frac{     12880.5}{      69480.+      54978.}= 0.1035$\\[9pt])",
+      R"(加固柱的套箍系数$\xi=\alpha_{sc}\frac{f_a}{f_{cw}}= 0.1035\times\frac{ 215.0}{ 13.80}= 1.613$\\[9pt])",
+  });
+  expect_in_order(s.file(kResult), {" 加固柱截面的回转半径isc=0.25D=0.25×    400=  100.0mm",
+                                    " 加固柱的含钢率αsc=Aa/{Ac1+Ac2}=     12880.5/{      69480.+      54978.}= 0.1035",
+                                    " Mmax=Mu×(1-N/Nu)/(1-2η0)=   326.00×(1- 0.420)/(1- 0.375)=   302.31kN·m"});
 }

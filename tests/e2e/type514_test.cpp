@@ -8,6 +8,7 @@
 #include <string>
 
 #include "e2e/e2e_support.h"
+#include "e2e/printed_lines.h"
 
 using qov::e2e::expect_in_order;
 using qov::e2e::Outcome;
@@ -399,5 +400,42 @@ TEST(Type514, CircleAreaAsPrintedCarriesIntoTheTrialLine) {
       R"($A_1=0.25\pi D_{1}^2=0.25\times3.1416\times  600^2=     282744.mm^2$\\[9pt])",
       R"($\alpha_1A_1f_{c1}= 1.00\times     282744.\times 14.3=    4043239.N$\\[9pt])",
   });
+  expect_typesets(s);
+}
+
+// Grade-500 bars take fy = 435 in tension and f'y = 400 in compression
+// (GB50010-2010 4.2.3) in both circular sections (E.0.4 for the existing
+// one, GB50608-2020 5.4 for the wrapped one), each zone's bars at their own
+// strength: all were taken at 435. The first column with HRB500 (As 3000,
+// fc 14.3, P = 14.3 x 196350 = 2807805 N):
+//   existing: N_k(0.625) = 0.7375 P + 0.625 x 400 x 3000 = 2820.87 kN < N,
+//     so alpha > 0.625 (alpha_t 0): alpha (1 - sin 2 pi alpha/(2 pi alpha)) P
+//     + alpha x 1200000 = 3e6 at alpha = 0.6559;
+//     M = [0.667 x 14.3 x 196350 x 250 x 0.8824^3 + 400 x 3000 x 210 x 0.8824]/3.1416
+//       = (321.69e6 + 222.36e6)/3.1416 = 173.16 kN*m; e_max 57.72;
+//     e2max = (57.72 - 20)/1.122 = 33.62, M2max = 100.86 kN*m (113.09 at 435)
+//   wrapped (fcc 16.5308): alpha 0.6321, alpha_c 0.665, alpha_t 0.1769;
+//     M = (0.667 x 16.5308 x 196350 x 250 x 0.9151^3 + 400 x 3000 x 210 x 0.8685)/3.1416
+//         + 435 x 3000 x 210 x 0.5275/3.1416 = 247.71 kN*m;
+//     e2max = (82.57 - 20)/1.284 = 48.73, M2max = 146.19 kN*m (157.24 at 435)
+TEST(Type514, GradeFiveHundredBarsTakeFyInTensionAndFpyInCompression) {
+  Session s;
+  Outcome r = calculate(s, "choose 1036 5\n");
+  ASSERT_EQ(r.status, 0) << r.trace;
+  const std::string book = s.book("Y514", 514);
+  expect_in_order(book, {
+      R"(受拉钢筋$f_{y1}= 435.N/mm^2$,\ 受压钢筋按GB50010-2010第4.2.3条$f^,_{y1}= 400.N/mm^2$\\[9pt])",
+      R"(设$\alpha=0.625$,\ $\alpha_{t1}=0$,\ 则$N_k=\alpha\alpha_{11}f_{c1}A_1(1-{sin2\pi\alpha}/{2\pi\alpha})+\alpha f^,_{y1}A_{s1}=  2820.87kN<N$\\[9pt])",
+      R"($=[0.667\times1.00\times14.30\times     196350.\times 250\times 0.8824^3+ 400.\times   3000.0\times 210\times 0.8824]/3.1416$\\[9pt])",
+      R"($=      173.16kN\bullet m$\\[9pt])",
+      R"(原柱端能承担的最大弯矩$M_{2max}=Ne_{2max}=   3000000.0\times     33.62=   100.86kN\bullet m$\\[9pt])",
+      R"(受拉钢筋$f_y= 435.N/mm^2$,\ 受压钢筋按GB50010-2010第4.2.3条$f^,_y= 400.N/mm^2$\\[9pt])",
+      R"($M=\frac{2}{3}\alpha_1f_{cc}Ar\frac{sin^3\pi\alpha}{\pi}+f^,_yA_sr_s\frac{sin\pi\alpha_c}{\pi}+f_yA_sr_s\frac{sin\pi\alpha_t}{\pi}$\\[9pt])",
+      R"($+ 435.\times   3000.0\times 210\times( 0.5275)/3.1416=      247.71kN\bullet m$\\[9pt])",
+      R"(加固后柱端能承担的最大弯矩$M_{2max}=Ne_{2max}=   3000000.0\times     48.73=   146.19kN\bullet m$\\[9pt])",
+  });
+  int checked = 0;
+  for (const auto& f : qov::e2e::book_substitution_faults(book, checked)) ADD_FAILURE() << f.what << " | " << f.line;
+  for (const auto& f : qov::e2e::book_name_faults(book, checked)) ADD_FAILURE() << f.what << " | " << f.line;
   expect_typesets(s);
 }

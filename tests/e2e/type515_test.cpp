@@ -7,6 +7,7 @@
 #include <string>
 
 #include "e2e/e2e_support.h"
+#include "e2e/printed_lines.h"
 
 using qov::e2e::expect_in_order;
 using qov::e2e::Outcome;
@@ -68,12 +69,13 @@ TEST(Type515, ArcFaces) {
             " 柱截面宽b=  400mm; 截面高h=  500mm\n"
             " Nb=  1362.0 kN\n"
             " 按大偏心受压算得ξ= 1.140>ξb= 0.518, 小偏心受压, 远侧钢筋应力按GB50010-2010式(6.2.8-3)\n"
-            " x=  431.01mm; e=  251.32mm; e0=   21.32mm; M=       63.97 kN-m\n"
+            " x=  431.01mm; e=  251.32mm; e0=   21.32mm; Mu1=       63.97 kN-m\n"
             " 重新计算加固后柱受弯承载力\n"
-            " 柱长细比, Lo/h=  3000/  400.=  7.50\n"
+            " 截面短边bmin= 400.mm, 长边bmax= 500.mm\n"
+            " 柱长细比, Lo/bmin=  3000/  400.=  7.50\n"
             " εru,k=0.5Ffk/Ef=0.5× 2500./  210000.= 0.005952\n"
-            " 允许的柱长细比, [Lo/h]=12.5-375×εru,k=12.5-375× 0.005952= 10.27\n"
-            " L0/h≤[L0/h], 柱长细比≤允许的柱长细比, 可以用此法加固！\n"
+            " 允许的柱长细比, [Lo/bmin]=12.5-375×εru,k=12.5-375× 0.005952= 10.27\n"
+            " L0/bmin≤[L0/bmin], 柱长细比≤允许的柱长细比, 可以用此法加固！\n"
             " 几何参数R=0.5√(B×B+H×H)=  320.2mm\n"
             " 约束刚度参数：Tf=0.334mm, Fck= 20.1MPa, βj=Ef×Tf/(Fck×R)=  210000.×0.334/( 20.1× 320.2)=   10.900\n"
             " εru=εru,k/(γf×γe)= 0.005952/(1.4×1.0)= 0.004252\n"
@@ -83,7 +85,8 @@ TEST(Type515, ArcFaces) {
             " Fcc≤1.75Fc, 满足GB50608-2020第5.4.4条要求。\n"
             " 应变截面形状系数：Ksε=  1.554\n"
             " 按大偏心受压算得ξ= 1.127>ξb= 0.681, 小偏心受压, 远侧钢筋应力按GB50010-2010式(6.2.8-3)\n"
-            " x=  440.16mm; e=  254.06mm; e0=   24.06mm; M=       72.17 kN-m\n"
+            " x=  440.16mm; e=  254.06mm; e0=   24.06mm; Mu=       72.17 kN-m\n"
+            " 垂直于弯矩作用平面按轴心受压验算, 取全部纵筋A\"s=2As=   2000.0mm^2, 原柱截面面积Ac0=b×h=  200000.mm^2, A=  200000.mm^2\n"
             " 垂直于弯矩作用平面: l0/b=  7.50; φ=1.0000; Nu⊥=0.9φ[Fcc×Ac0+Fy0×As0]=     3362.59kN\n"
             " Nu⊥=     3362.59kN≥N=     3000.00kN\n"
             " 柱加固前Mu0=    63.97; 加固后Mu=    72.17kN·m\n");
@@ -99,6 +102,10 @@ TEST(Type515, ArcFaces) {
       R"($N>N_b$,\ 是小偏心受压。\\[9pt])",
       R"(\indent$=  251.3mm$\\[9pt])",
       R"($e_0=e_i-e_a=   41.3-   20.0=   21.3mm$\\[9pt])",
+      // (the slenderness on the shorter side, b = 400 here, under its own
+      // name: "l_0/h" substituted 400 for h = 500)
+      R"(截面短边$b_{min}= 400.mm$,\ 长边$b_{max}= 500.mm$\\[9pt])",
+      R"(柱长细比,\ $l_0/b_{min}=  3000/  400.=  7.50$\\[9pt])",
       R"(截面圆弧化的弧高与弦长之比$r_{cs}=0.05$\\[9pt])",
       R"($=(1.25\times\frac{ 50}{ 400.}+\frac{ 50}{ 500.}+0.33)(\frac{ 400.}{ 500.})^{0.4}(1+2.5\sqrt{0.05})=  0.836$\\[9pt])",
       R"($=(1.25\times\frac{ 50}{ 400.}+\frac{ 50}{ 500.}+0.33)(\frac{ 500.}{ 400.})^{0.5}(1+1.5\times0.05^{0.03})=  1.554$\\[9pt])",
@@ -106,7 +113,7 @@ TEST(Type515, ArcFaces) {
       R"($\alpha_1=1.17-0.2\times f_{cc}/f_c=1.17-0.2\times15.081/ 14.3=0.959;\ \beta_1=0.9$\\[9pt])",
       R"(钢筋弹性模量$E_s=  200000.N/mm^2$\\[9pt])",
       R"($\xi_b=\frac{\beta_1}{1.0+\frac{f_y}{E_s\epsilon_{cc,u}}}=\frac{0.9}{1.0+\frac{ 360.}{  200000.\times0.00560}}= 0.681$\\[9pt])",
-      R"($M=Ne_0=       3000.\times  0.02406=       72.17kN\bullet m$\\[9pt])",
+      R"($M_u=Ne_0=       3000.\times  0.02406=       72.17kN\bullet m$\\[9pt])",
       // across the bending plane the bars under the input block's names
       // (A_s = A'_s = 1000 a face, f_y 360): 0.9 x 1.0 x (15.081 x 200000
       // + 360 x 2000) = 0.9 x (3016200 + 720000) = 3362.58 kN (3362.59 of
@@ -114,7 +121,7 @@ TEST(Type515, ArcFaces) {
       // (the check's A'_s, all the bars, held as taken, and A_c0 = 400 x 500
       // stated before it substitutes them)
       R"(垂直于弯矩作用平面按轴心受压验算,\ 取全部纵筋$A^,_s=2A_s=2\times   1000.0=   2000.0mm^2$\\[9pt])",
-      R"(原柱截面面积$A_{c0}=bh= 400\times 500=  200000.mm^2$\\[9pt])",
+      R"(原柱截面面积$A_{c0}=bh= 400\times 500=  200000.mm^2$,\ 全截面$A=  200000.mm^2$\\[9pt])",
       R"($l_0/b=  7.50,\ \varphi=1.0000,\ N_{u\perp}=0.9\varphi[f_{cc}A_{c0}+f^,_yA^,_s]$\\[9pt])",
       R"(\end{document})",
   });
@@ -150,12 +157,12 @@ TEST(Type515, RoundedCornersSeismic) {
       " 抗震设计, n=N/(Fc×b×h)= 1.05≥0.15, γRE=0.80",
       " 抗震设计, 按γRE·S≤R(GB50011-2010 5.4.2)轴力与弯矩同乘γRE: 取N=γRE×N=0.8000×  3000.00=  2400.00kN",
       " 以上述作用按非抗震公式计算。",
-      " x=  360.35mm; e=  303.32mm; e0=   73.32mm; M=      175.98 kN-m",
-      " 抗震设计, 按γRE·M≤Mu(GB50011-2010 5.4.2): MuE=Mu/γRE=   175.98/0.8000=   219.97kN·m",
+      " x=  360.35mm; e=  303.32mm; e0=   73.32mm; Mu1=      175.98 kN-m",
+      " 抗震设计, 按γRE·M≤Mu1(GB50011-2010 5.4.2): Mu1E=Mu1/γRE=   175.98/0.8000=   219.97kN·m",
       " 约束刚度参数：Tf=1.000mm, Fck= 20.1MPa, βj=Ef×Tf/(Fck×R)=  210000.×1.000/( 20.1× 320.2)=   32.633",
       " 应力截面形状系数：Ksσ=  0.536",
       " 应变截面形状系数：Ksε=  0.655",
-      " x=  349.44mm; e=  333.03mm; e0=  103.03mm; M=      247.27 kN-m",
+      " x=  349.44mm; e=  333.03mm; e0=  103.03mm; Mu=      247.27 kN-m",
       " 抗震设计, 按γRE·M≤Mu(GB50011-2010 5.4.2): MuE=Mu/γRE=   247.27/0.8000=   309.09kN·m",
       " 柱加固前Mu0E=   219.97; 加固后MuE=   309.09kN·m",
   });
@@ -165,9 +172,9 @@ TEST(Type515, RoundedCornersSeismic) {
       R"(抗震设计,\ $n=\frac{N}{f_cbh}=\frac{    3000000.}{14.3\times 400\times 500}= 1.05,\ \gamma_{RE}=0.8$\\[9pt])",
       R"(抗震设计,\ 按$\gamma_{RE}S\leq R$(GB50011-2010\ 5.4.2)轴力与弯矩同乘$\gamma_{RE}$:\ 取$N=\gamma_{RE}N=0.8000\times  3000.00=  2400.00kN$\\[9pt])",
       R"($e=\frac{\alpha_1f_cbx(h_0-0.5x)+f^,_yA^,_s(h_0-a^,_s)}{N}$\\[9pt])",
-      R"($k_{s\sigma }=(1.25\frac{r_c}{b}+\frac{r_c}{h}+0.33)(\frac{b}{h})^{0.4}=(1.25\times\frac{ 50}{ 400.}+\frac{ 50}{ 500.}+0.33)(\frac{ 400.}{ 500.})^{0.4}=  0.536$\\[9pt])",
-      R"($k_{s\epsilon }=(1.25\frac{r_c}{b}+\frac{r_c}{h}+0.33)(\frac{h}{b})^{0.5}=(1.25\times\frac{ 50}{ 400.}+\frac{ 50}{ 500.}+0.33)(\frac{ 500.}{ 400.})^{0.5}=  0.655$\\[9pt])",
-      R"($M=Ne_0=       2400.\times  0.1030=      247.27kN\bullet m$\\[9pt])",
+      R"($k_{s\sigma }=(1.25\frac{r_c}{b_{min}}+\frac{r_c}{b_{max}}+0.33)(\frac{b_{min}}{b_{max}})^{0.4}=(1.25\times\frac{ 50}{ 400.}+\frac{ 50}{ 500.}+0.33)(\frac{ 400.}{ 500.})^{0.4}=  0.536$\\[9pt])",
+      R"($k_{s\epsilon }=(1.25\frac{r_c}{b_{min}}+\frac{r_c}{b_{max}}+0.33)(\frac{b_{max}}{b_{min}})^{0.5}=(1.25\times\frac{ 50}{ 400.}+\frac{ 50}{ 500.}+0.33)(\frac{ 500.}{ 400.})^{0.5}=  0.655$\\[9pt])",
+      R"($M_u=Ne_0=       2400.\times  0.1030=      247.27kN\bullet m$\\[9pt])",
       R"(抗震设计,\ 按$\gamma_{RE}M\leq M_u$(GB50011-2010\ 5.4.2):\ $M_{uE}=M_u/\gamma_{RE}=   247.27/0.8000=   309.09kN\bullet m$\\[9pt])",
       R"(柱加固前$M_{u1E}=   219.97$加固后$M_{uE}=   309.09kN\bullet m$\\[9pt])",
   });
@@ -189,14 +196,14 @@ TEST(Type515, EccentricityBelowTheAccidentalOne) {
   Outcome r = calculate(s, "choose 1040 2\nset 1007 3500\n");
   ASSERT_EQ(r.status, 0) << r.trace;
   expect_in_order(s.file(kResult), {
-      " x=  489.89mm; e=  215.38mm; e0=    0.00mm; M=        0.00 kN-m",
-      " x=  493.58mm; e=  217.16mm; e0=    0.00mm; M=        0.00 kN-m",
+      " x=  489.89mm; e=  215.38mm; e0=    0.00mm; Mu1=        0.00 kN-m",
+      " x=  493.58mm; e=  217.16mm; e0=    0.00mm; Mu=        0.00 kN-m",
   });
   EXPECT_EQ(r.statuses().back(), "柱加固前Mu0=     0.00; 加固后Mu=     0.00kN·m, 加固后Nu⊥<N, 不满足要求！");
   expect_in_order(s.book("Z515", 515), {
       R"($e_i=e-h/2+a_s=  215.4- 500/2+ 40=    5.4mm$\\[9pt])",
-      R"(偏心距再减去$e_a=  20.0mm$,\ 建议按轴压计算\\[9pt])",
-      R"($M=Ne_0=    3500000.\times   0.0=              0.=        0.00kN\bullet m$\\[9pt])",
+      R"(偏心距再减去$e_a=  20.0mm$,\ 建议按轴压计算,\ 取$e_0=0$\\[9pt])",
+      R"($M_{u1}=Ne_0=    3500000.\times   0.0=              0.=        0.00kN\bullet m$\\[9pt])",
   });
   expect_typesets(s);
 }
@@ -226,19 +233,19 @@ TEST(Type515, GlassTakesTheEnvironmentFactorOfEveryFibreType) {
   for (const Exposure& e :
        {Exposure{"choose 1039 1\n", " εru=εru,k/(γf×γe)= 0.014000/(1.4×1.25)= 0.008000",
                  " Fcc=14.3+3.5×   75000.× 0.900×( 0.836-6.5/10.489)× 0.008000/ 320.2=15.5766MPa",
-                 " x=  421.40mm; e=  271.05mm; e0=   41.05mm; M=      123.14 kN-m",
+                 " x=  421.40mm; e=  271.05mm; e0=   41.05mm; Mu=      123.14 kN-m",
                  "柱加固前Mu0=    99.58; 加固后Mu=   123.14kN·m"},
         Exposure{"choose 1039 2\n", " εru=εru,k/(γf×γe)= 0.014000/(1.4×1.4)= 0.007143",
                  " Fcc=14.3+3.5×   75000.× 0.900×( 0.836-6.5/10.489)× 0.007143/ 320.2=15.4398MPa",
-                 " x=  423.15mm; e=  269.77mm; e0=   39.77mm; M=      119.30 kN-m",
+                 " x=  423.15mm; e=  269.77mm; e0=   39.77mm; Mu=      119.30 kN-m",
                  "柱加固前Mu0=    99.58; 加固后Mu=   119.30kN·m"}}) {
     Session s;
     Outcome r = calculate(s, std::string(kGlass) + e.choose);
     ASSERT_EQ(r.status, 0) << r.trace;
     ASSERT_TRUE(r.boxes.empty()) << r.trace;
     expect_in_order(s.file(kResult), {
-        " 玻璃纤维布:GFS1500, 抗拉强度标准值Ffk=1500.MPa",
-        " x=  416.13mm; e=  263.19mm; e0=   33.19mm; M=       99.58 kN-m",
+        " 玻璃纤维布:GFS1500, 抗拉强度标准值Ffk=1500.MPa, Ef= 75000.MPa",
+        " x=  416.13mm; e=  263.19mm; e0=   33.19mm; Mu1=       99.58 kN-m",
         " εru,k=0.7Ffk/Ef=0.7× 1500./   75000.= 0.014000",
         e.strain,
         e.fcc,
@@ -286,7 +293,7 @@ INSTANTIATE_TEST_SUITE_P(
         Case{"LargeEccentricity", "set 1007 1300\n", " N≤Nb, 原柱是大偏心受压，不能用此法加固。",
              "N≤Nb, 原柱是大偏心受压，不能用此法加固。"},
         // lc 4200: 4200/400 = 10.50 > 10.27.
-        Case{"TooSlender", "set 1086 4200\n", " L0/h＞[L0/h], 柱长细比＞允许的柱长细比, 不能用此法加固！",
+        Case{"TooSlender", "set 1086 4200\n", " L0/bmin＞[L0/bmin], 柱长细比＞允许的柱长细比, 不能用此法加固！",
              "柱长细比＞允许的柱长细比, 不能用此法加固！"},
         // Rounded corners outdoors: ks_sigma = 0.536 < 6.5/beta_j = 0.596, eps_ru = 0.005952/(1.4 x 1.1)
         // = 0.003865; fcc = 14.3 + 3.5 x 219.1 x (0.536 - 0.596) x 0.003865 = 14.12 < fc: the wrap
@@ -310,14 +317,14 @@ TEST(Type515, ForceAboveTheSquashLoadCarriesNoMoment) {
   ASSERT_EQ(r.status, 0) << r.trace;
   const std::string out = s.file(kResult);
   expect_in_order(out, {
-      " N>N0=α1×Fc×b×h+F\"y×(As+A\"s)=     3580.00kN, 截面不能承受此轴力, M=0",
-      " N>N0=α1×Fcc×b×h+F\"y×(As+A\"s)=     3612.77kN, 截面不能承受此轴力, M=0",
+      " N>N0=α1×Fc×b×h+F\"y×(As+A\"s)=     3580.00kN, 截面不能承受此轴力, Mu1=0",
+      " N>N0=α1×Fcc×b×h+F\"y×(As+A\"s)=     3612.77kN, 截面不能承受此轴力, Mu=0",
       " 柱加固前Mu0=     0.00; 加固后Mu=     0.00kN·m",
   });
   EXPECT_EQ(out.find("反向"), std::string::npos) << out;
   EXPECT_EQ(r.statuses().back(), "柱加固前Mu0=     0.00; 加固后Mu=     0.00kN·m, 加固后Nu⊥<N, 不满足要求！");
   expect_in_order(s.book("Z515", 515), {
-      R"($N>N_0=\alpha_1f_cbh+f^,_y(A_s+A^,_s)=     3580.00kN$,\ 截面不能承受此轴力,\ 取$M=0$\\[9pt])",
+      R"($N>N_0=\alpha_1f_cbh+f^,_y(A_s+A^,_s)=     3580.00kN$,\ 截面不能承受此轴力,\ 取$M_{u1}=0$\\[9pt])",
   });
   expect_typesets(s);
 }
@@ -333,9 +340,9 @@ TEST(Type515, StrengthenedColumnIsASecondPass) {
   Outcome r = calculate(s, "choose 1040 2\nchoose 1039 1\n");
   ASSERT_EQ(r.status, 0) << r.trace;
   expect_in_order(s.file(kResult), {
-      " x=  431.01mm; e=  251.32mm; e0=   21.32mm; M=       63.97 kN-m",
+      " x=  431.01mm; e=  251.32mm; e0=   21.32mm; Mu1=       63.97 kN-m",
       " 重新计算加固后柱受弯承载力",
-      " x=  440.16mm; e=  254.06mm; e0=   24.06mm; M=       72.17 kN-m",
+      " x=  440.16mm; e=  254.06mm; e0=   24.06mm; Mu=       72.17 kN-m",
   });
   expect_in_order(s.book("Z515", 515), {
       R"(\hspace{2em}2、纵筋抗拉、抗压强度设计值$f_{y}=360.N/mm^2,\ f^,_y=360.N/mm^2$\\)",
@@ -343,4 +350,56 @@ TEST(Type515, StrengthenedColumnIsASecondPass) {
       R"(重新计算加固后柱受弯承载力\\[9pt])",
       R"($\alpha_1=1.17-0.2\times f_{cc}/f_c=1.17-0.2\times15.081/ 14.3=0.959;\ \beta_1=0.9$\\[9pt])",
   });
+}
+
+// Grade-500 bars: one value a bar, fy = 435 in tension and f'y = 400 in
+// compression (GB50010-2010 4.2.3), in the eccentric lines as across the
+// bending plane (where 400 was taken while f'y was stated 435; the eccentric
+// lines took 435 for both). The first case's column with HRB500
+// (xi_b 0.482, 0.48217 unrounded):
+//   Nb = 14.3 x 400 x 460 x 0.48217 + 400 x 1000 - 435 x 1000 = 1268738 - 35000 = 1233.74 kN
+//   xi = (3e6 + 35000)/(14.3 x 400 x 460) = 1.153 > xi_b
+//   x = [(3e6 - 400000) + 0.8/0.31783 x 435000] x 460/[2631200 + 435000/0.31783]
+//     = 3694930 x 460/3999857 = 424.9
+//   e = [14.3 x 400 x 424.93 x (460 - 212.47) + 400 x 1000 x 420]/3e6 = 256.55
+//   e0 = 256.55 - 250 + 40 - 20 = 26.55; Mu1 = 3e6 x 26.55 = 79.66 kN*m
+//   (at 435 for both: x 420.9, e 261.2, Mu1 93.5 kN*m)
+//   across: 0.9 x 1.0 x (15.081 x 200000 + 400 x 2000) = 3434.59 kN
+TEST(Type515, GradeFiveHundredBarsTakeFyInTensionAndFpyInCompression) {
+  Session s;
+  Outcome r = calculate(s, "choose 1040 2\nchoose 1039 1\nchoose 1036 5\n");
+  ASSERT_EQ(r.status, 0) << r.trace;
+  const std::string book = s.book("Z515", 515);
+  expect_in_order(book, {
+      R"(\hspace{2em}2、纵筋抗拉强度设计值$f_{y}=435.N/mm^2$,\ 按GB50010-2010第4.2.3条抗压强度设计值$f^,_y=400.N/mm^2$\\)",
+      R"($N_b=\alpha_1f_cbh_0\xi_b+f^,_yA^,_s-f_yA_s=1.00\times14.3\times 400\times 460\times0.482+400.\times 1000.0-435.\times 1000.0=     1233.74kN$\\[9pt])",
+      R"(按大偏心受压算得$\xi= 1.153>\xi_b= 0.482$,\ 小偏心受压,\ 远侧钢筋应力按GB50010-2010式(6.2.8-3)\\[9pt])",
+      R"(\indent$=(\frac{   3000000.0-400.\times 1000.0-\frac{0.8}{0.482-0.8}\times435.\times 1000.0}{1.00\times14.3\times 400\times 460-\frac{1}{0.482-0.8}\times435.\times 1000.0})\times 460=  424.9mm$\\[9pt])",
+  });
+  expect_in_order(s.file(kResult), {
+      " x=  424.93mm; e=  256.55mm; e0=   26.55mm; Mu1=       79.66 kN-m",
+      " 垂直于弯矩作用平面: l0/b=  7.50; φ=1.0000; Nu⊥=0.9φ[Fcc×Ac0+Fy0×As0]=     3434.59kN",
+  });
+  int checked = 0;
+  for (const auto& f : qov::e2e::book_substitution_faults(book, checked)) ADD_FAILURE() << f.what << " | " << f.line;
+  for (const auto& f : qov::e2e::book_name_faults(book, checked)) ADD_FAILURE() << f.what << " | " << f.line;
+  expect_typesets(s);
+}
+
+// A section whose side b is the longer (b 500, h 400): the shape factors
+// take the shorter side and the longer under names of their own, b_min and
+// b_max, not b and h with each other's values:
+//   ks_sigma = (1.25 x 50/400 + 50/500 + 0.33)(400/500)^0.4 (1 + 2.5 sqrt 0.05) = 0.836
+TEST(Type515, ShapeFactorsNameTheShorterAndTheLongerSide) {
+  Session s;
+  Outcome r = calculate(s, "choose 1040 2\nchoose 1039 1\nset 1042 500\nset 1057 400\n");
+  ASSERT_EQ(r.status, 0) << r.trace;
+  const std::string book = s.book("Z515", 515);
+  expect_in_order(book, {
+      R"(截面短边$b_{min}= 400.mm$,\ 长边$b_{max}= 500.mm$\\[9pt])",
+      R"($=(1.25\times\frac{ 50}{ 400.}+\frac{ 50}{ 500.}+0.33)(\frac{ 400.}{ 500.})^{0.4}(1+2.5\sqrt{0.05})=  0.836$\\[9pt])",
+  });
+  int checked = 0;
+  for (const auto& f : qov::e2e::book_substitution_faults(book, checked)) ADD_FAILURE() << f.what << " | " << f.line;
+  expect_typesets(s);
 }

@@ -107,7 +107,7 @@ const std::vector<std::string> kFirstOpeningResult = {
     " 非抗震设计",
     " 根据截面积不变、截面惯性矩不变的原则，将圆孔转换成矩形孔。",
     " 矩形孔高hR=0.866D=112.6mm, 矩形孔宽bR=0.907D=117.9mm",
-    " 工字形截面尺寸b= 256.7mm, h=  180mm, b\"f= 1200mm, h\"f= 33.7mm, a= 20mm, a\"=  0mm",
+    " 工字形截面尺寸b= 256.7mm, 取整b=256mm, h=  180mm, b\"f= 1200mm, h\"f= 33.7mm, 取整h\"f=33mm, a= 20mm, a\"=  0mm",
     " 弯矩提高系数：{(M-Mu0)/Mu0}×100%={(       20.00-    16.94)/    16.94}×100%=   18.1%",
     " 由GB50367-2013式(10.2.3-1), 二次方程系数及解为：",
     " x=     7.3mm",
@@ -161,11 +161,11 @@ TEST(Type520, TheFirstOpeningsSlabIsDesigned) {
       R"(\>加固后弯矩设计值:\ $ M=    20.00kN\bullet m$\\)",
       R"(五、计算系数\\)",
       R"(\hspace{2em}1、混凝土抗压强度$f_{c0}=14.3N/mm^2$\\)",
-      R"(\hspace{2em}2、钢筋抗拉、抗压强度$f_{y}=270.N/mm^2,\ f^,_{y}=270.N/mm^2$\\)",
+      R"(\hspace{2em}2、钢筋抗拉、抗压强度$f_{y}=270.N/mm^2,\ f^,_{y}=270.N/mm^2$,\ 弹性模量$E_s=210000.N/mm^2$\\)",
       R"(六、计算\\)",
       R"(0、将圆孔空心板换算成工字形截面\\[9pt])",
-      R"(圆孔个数$n= 8$,\ 截面等效腹板宽度：\ $b=b^,_f-nb_R=1200- 8\times117.9= 256.7mm$\\[9pt])",
-      R"(截面受压翼缘高度：\ $h^,_f=h_1+(D-h_R)/2= 33.7mm$\\[9pt])",
+      R"(圆孔个数$n= 8$,\ 截面等效腹板宽度：\ $b=b^,_f-nb_R=1200- 8\times117.9= 256.7mm$,\ 取整$b=256mm$\\[9pt])",
+      R"(截面受压翼缘高度：\ $h^,_f=h_1+(D-h_R)/2= 33.7mm$,\ 取整$h^,_f=33mm$\\[9pt])",
       R"(1、计算原梁受弯承载力\\[9pt])",
       R"($\frac{M-M_{u0}}{M_{u0}}\times100\%=\frac{       20.00-    16.94}{    16.94}\times100\%=   18.1\%$)",
       R"($\leq 40\%$\\[9pt])",
@@ -239,7 +239,7 @@ TEST(Type520, SecondClassSectionWithAMomentAtBonding) {
   ASSERT_EQ(r.status, 0) << r.trace;
   EXPECT_TRUE(r.boxes.empty()) << r.trace;
   expect_in_order(s.file(kResult), {
-      " 工字形截面尺寸b= 164.6mm, h=  300mm, b\"f=  600mm, h\"f= 46.1mm, a= 30mm, a\"=  0mm",
+      " 工字形截面尺寸b= 164.6mm, 取整b=164mm, h=  300mm, b\"f=  600mm, h\"f= 46.1mm, 取整h\"f=46mm, a= 30mm, a\"=  0mm",
       " 弯矩提高系数：{(M-Mu0)/Mu0}×100%={(      120.00-   109.66)/   109.66}×100%=    9.4%",
       " x=    57.4mm",
       " x>h\"f, 属于第二类T形截面, 重新计算x=    90.6mm",
@@ -257,8 +257,8 @@ TEST(Type520, SecondClassSectionWithAMomentAtBonding) {
       R"(\>纤维布层数：\ $n_f= 2$\\)",
       R"(\>单层纤维布厚：\ $t_f=  0.167mm$\\)",
       R"(\>加固前原作用弯矩标准值:\ $M_{0k}=    40.00kN\bullet m$\\)",
-      R"(\hspace{2em}2、钢筋抗拉、抗压强度$f_{y}=360.N/mm^2,\ f^,_{y}=360.N/mm^2$\\)",
-      R"(截面受压翼缘高度：\ $h^,_f=h_1+(D-h_R)/2= 46.1mm$\\[9pt])",
+      R"(\hspace{2em}2、钢筋抗拉、抗压强度$f_{y}=360.N/mm^2,\ f^,_{y}=360.N/mm^2$,\ 弹性模量$E_s=200000.N/mm^2$\\)",
+      R"(截面受压翼缘高度：\ $h^,_f=h_1+(D-h_R)/2= 46.1mm$,\ 取整$h^,_f=46mm$\\[9pt])",
       R"($=   57.4mm> h^,_f$,\ 属于第二类T形截面,\ 重算$x$\\[9pt])",
       R"($-1.00\times14.3\times( 600- 164)\times  46\times(    300.0-  46/2)=  54120976.0$\\[9pt])",
       R"($\rho_{te}=\frac{A_s}{0.5bh}=\frac{ 1256.0}{0.5\times 164\times 300}=0.05106$\\[9pt])",
@@ -298,7 +298,7 @@ TEST(Type520, CompressionBarsGovern) {
   ASSERT_EQ(r.status, 0) << r.trace;
   EXPECT_TRUE(r.boxes.empty()) << r.trace;
   expect_in_order(s.file(kResult), {
-      " 工字形截面尺寸b= 255.3mm, h=  250mm, b\"f=  600mm, h\"f= 42.7mm, a= 25mm, a\"= 30mm",
+      " 工字形截面尺寸b= 255.3mm, 取整b=255mm, h=  250mm, b\"f=  600mm, h\"f= 42.7mm, 取整h\"f=42mm, a= 25mm, a\"= 30mm",
       " 弯矩提高系数：{(M-Mu0)/Mu0}×100%={(       95.00-    88.17)/    88.17}×100%=    7.7%",
       " x>h\"f, 属于第二类T形截面, 重新计算x=    49.9mm",
       " ξ≤0.85ξb=0.4400, 满足要求。",

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "e2e/e2e_support.h"
+#include "e2e/printed_lines.h"
 
 using qov::e2e::expect_in_order;
 using qov::e2e::Outcome;
@@ -96,8 +97,9 @@ TEST(Type521, Rectangle) {
   ASSERT_EQ(r.status, 0) << r.trace;
   ASSERT_TRUE(r.boxes.empty()) << r.trace;
   expect_in_order(s.file(kResult), {
-      " 柱长细比, Lo/h=  3600/  400.=  9.00",
-      " 允许的柱长细比, [Lo/h]=12.5-375×εru,k=12.5-375× 0.007143=  9.82",
+      " 截面短边bmin=  400mm",
+      " 柱长细比, Lo/bmin=  3600/  400.=  9.00",
+      " 允许的柱长细比, [Lo/bmin]=12.5-375×εru,k=12.5-375× 0.007143=  9.82",
       " 几何参数R=0.5√(B×B+H×H)=  282.8mm",
       " 约束刚度参数：Tf=0.334mm, Fck= 20.1MPa, βj=Ef×Tf/(Fck×R)=  210000.×0.334/( 20.1× 282.8)=   12.337",
       " εru=εru,k/(γf×γe)= 0.007143/(1.4×1.1)= 0.004638",
@@ -151,7 +153,7 @@ INSTANTIATE_TEST_SUITE_P(
         // 400 x 400 with l0 5000: l0/b = 12.5 > 9.82 (CFS3000).
         Case{"TooSlender", "set 1042 400\nset 1057 400\nset 1089 40\nset 1119 5000\nchoose 1037 2\n"
                            "set 1007 0.334\nset 1015 2500\n",
-             " L0/h＞[L0/h], 柱长细比＞允许的柱长细比, 不能用此法加固！",
+             " L0/bmin＞[L0/bmin], 柱长细比＞允许的柱长细比, 不能用此法加固！",
              "柱长细比＞允许的柱长细比, 不能用此法加固！"},
         // tf 0.001: beta_j = 210 / 5025 = 0.0418, fcc = 14.3 + 3.5 x 0.84 x (1 - 155.5) x 0.004252 = 12.37 < fc
         Case{"SheetTooThin", "set 1042 0\nset 1057 500\nset 1119 5000\nchoose 1037 1\nset 1007 0.001\n"
@@ -207,4 +209,24 @@ TEST(Type521, EverySubstitutedSymbolIsStated) {
       R"(约束混凝土柱中纤维布环向极限应变设计值$\epsilon_{ru}$,\ $\gamma_f=1.4,\ \gamma_e=1.0$\\[9pt])",
       R"($\epsilon_{ru}=\frac{\epsilon_{ru,k}}{\gamma_f \gamma_e}=\frac{ 0.005952}{1.4\times1.0}= 0.004252$\\[9pt])",
   });
+}
+
+// The slenderness limit's strain eps_ru,k = 0.5 ffk/Ef substitutes the
+// sheet's modulus in the result file: the product line states it for every
+// product, not only for CFS2500. CFS3000 (ffk 3000, Ef 210000): eps_ru,k =
+// 0.5 x 3000/210000 = 0.007143, [l0/h] = 12.5 - 375 x 0.007143 = 9.82 <
+// 5000/500 = 10.00, not strengthened so.
+TEST(Type521, TheSheetsModulusIsStatedBeforeTheStrainTakesIt) {
+  Session s;
+  Outcome r = calculate(s, "set 1042 0\nset 1057 500\nset 1119 5000\nchoose 1037 2\nchoose 1039 1\n"
+                           "set 1007 0.167\nset 1015 2000\n");
+  ASSERT_EQ(r.status, 0) << r.trace;
+  const std::string result = s.file(kResult);
+  expect_in_order(result, {" 碳纤维布高强型:CFS3000, 抗拉强度标准值Ffk=3000.MPa, Ef=210000.MPa",
+                           " εru,k=0.5Ffk/Ef=0.5× 3000./  210000.= 0.007143",
+                           " 允许的柱长细比, [Lo/h]=12.5-375×εru,k=12.5-375× 0.007143=  9.82"});
+  int checked = 0;
+  for (const auto& f : qov::e2e::result_file_substitution_faults(result, checked))
+    ADD_FAILURE() << f.what << " | " << f.line;
+  expect_typesets(s);
 }

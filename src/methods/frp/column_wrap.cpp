@@ -25,7 +25,7 @@ const std::string_view INDOOR_OUTDOOR_ENVIRONMENTS = "    室内一般室外";
 const std::string_view COLUMN_SHAPES = "圆形截面柱倒角矩形柱";
 
 void WRITEXW50608(Report& rp, const int& kind, std::string& designation, float& Ef, float& strain,
-                  float& ffk) {
+                  float& ffk, bool modulus_in_result) {
   if (const FibreProduct* p = fibre_product(kind)) {
     designation = p->designation, ffk = p->ffk, Ef = p->Ef, strain = 0.01f;
     const std::string head = std::string(R"(\hspace{4em}\=\ )") + p->wrap_name + p->designation;
@@ -34,7 +34,7 @@ void WRITEXW50608(Report& rp, const int& kind, std::string& designation, float& 
                R"(MPa$\\)"});
     else
       rp.book({head, R"(,\ 抗拉强度标准值$f_{fk}=)", F(ffk, 5, 0), R"(MPa$\\)"});
-    if (kind == 1)
+    if (kind == 1 || modulus_in_result)
       // (the characteristic value under the name the wrap's strain substitutes)
       rp.result({" ", p->wrap_name, p->designation, ", 抗拉强度标准值Ffk=", F(ffk, 5, 0), "MPa, Ef=",
                  F(Ef, 7, 0), "MPa"});

@@ -29,8 +29,12 @@ extern const std::string_view COLUMN_SHAPES;
 // modulus Ef, strain 0.01 and standard strength ffk (N/mm2), with the product
 // line in the book (inside the caller's tabbing) and the result file, then
 // the book's modulus line. Another kind is reported and leaves the outputs.
+// `modulus_in_result`: the result file's product line states Ef for every
+// product (a wrapped column's slenderness limit substitutes it there), not
+// only for CFS2500.
 void WRITEXW50608(Report& rp, const int& kind, std::string& designation, float& Ef, float& strain,
-                  float& ffk);
+                  float& ffk,
+                  bool modulus_in_result = false);
 
 // Area Ac (mm2) and wrapped perimeter u (mm) of a b x h rectangle with
 // corners of radius rc whose four faces are built out into arcs rising a

@@ -114,8 +114,9 @@ void SlabHead(Report& rp, const int& CODE, const std::string& NAME, const BeamFl
 
   rp.book(R"(五、计算系数\\)");
   rp.book({R"(\hspace{2em}1、混凝土抗压强度$f_{c0}=)", basis::Fstr(fc0, 4, 1), R"(N/mm^2$\\)"});
+  // (the bars' modulus under the name the initial strain substitutes)
   rp.book({R"(\hspace{2em}2、钢筋抗拉、抗压强度$f_{y}=)", F(fy0, 4, 0), R"(N/mm^2,\ f^,_{y}=)", F(fy0, 4, 0),
-           R"(N/mm^2$\\)"});
+           R"(N/mm^2$,\ 弹性模量$E_s=)", F(mat.Es, 7, 0), R"(N/mm^2$\\)"});
   write_sheet_flexure_factors(rp, 3, in.ICS, mat.eps, in.IH, in.IA);
   rp.book(R"(六、计算\\)");
 }
@@ -302,7 +303,8 @@ void QOVFBBM(Report& rp, TensionLayer layer, const int& CODE, const std::string&
       return stop(rp, std::string("错误！圆孔过多，等效腹板宽度b=b'f-nbR=") + web + "mm，无法计算！");
     }
     rp.book(R"(0、将圆孔空心板换算成工字形截面\\[9pt])");
-    CIRCHOLE(rp, a, ap, bf, h, in.NK, eq.bR, eq.b, eq.hf, eq.hR);
+    // (the web and the flange in whole millimetres: what the formulas take)
+    CIRCHOLE(rp, a, ap, bf, h, in.NK, eq.bR, eq.b, eq.hf, eq.hR, b, static_cast<float>(hf));
   }
 
   // 5. Capacity of the existing beam and the increase ratio. Its depth is

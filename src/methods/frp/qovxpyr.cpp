@@ -47,7 +47,7 @@ void echo_input(Report& rp, const WrappedRectangleInput& in, float fc, float fy,
   rp.book(R"(\begin{tabbing})");
   std::string designation;
   float strain = 0;
-  WRITEXW50608(rp, in.JXW, designation, Ef, strain, ffk);
+  WRITEXW50608(rp, in.JXW, designation, Ef, strain, ffk, true);
   rp.book({R"(\>纤维布厚度$t_f=)", F(in.TF, 6, 3), R"(mm$\\)"});
   rp.book({R"(\>倒角半径：$r_c=)", I(in.IRS, 4), R"(mm$\\)"});
   rp.book(in.JFF == 1 ? R"(\>截面棱角处理方式：倒角\\)" : R"(\>截面棱角处理方式：圆弧化\\)");
@@ -61,8 +61,15 @@ void echo_input(Report& rp, const WrappedRectangleInput& in, float fc, float fy,
   rp.book(R"(\end{tabbing})");
   rp.book(R"(五、计算系数\\)");
   rp.book({R"(\hspace{2em}1、混凝土抗压强度设计值$f_c=)", basis::Fstr(fc, 4, 1), R"(N/mm^2$\\)"});
-  rp.book({R"(\hspace{2em}2、纵筋抗拉、抗压强度设计值$f_{y}=)", F(fy, 4, 0), R"(N/mm^2,\ f^,_y=)", F(fy, 4, 0),
-           R"(N/mm^2$\\)"});
+  // (one value a bar: grade 500 at fy = 435 in tension, f'y = 400 in
+  // compression, GB50010-2010 4.2.3)
+  const float fyc = basis::bar_compression_strength(fy);
+  if (fyc < fy)
+    rp.book({R"(\hspace{2em}2、纵筋抗拉强度设计值$f_{y}=)", F(fy, 4, 0), R"(N/mm^2$,\ 按GB50010-2010第4.2.3条抗压强度设计值$f^,_y=)",
+             F(fyc, 4, 0), R"(N/mm^2$\\)"});
+  else
+    rp.book({R"(\hspace{2em}2、纵筋抗拉、抗压强度设计值$f_{y}=)", F(fy, 4, 0), R"(N/mm^2,\ f^,_y=)", F(fyc, 4, 0),
+             R"(N/mm^2$\\)"});
   // GB50010-2010 6.2.6 alpha_1 of the grade; the bars' distance a of the
   // input as the formulas name it, a_s and a'_s.
   rp.book({R"(\hspace{2em}3、系数$\alpha_1=)", F(basis::alpha_1(in.ICS), 4, 2), R"($,\ $a_s=)", I(in.IA, 3),
@@ -78,6 +85,10 @@ void echo_input(Report& rp, const WrappedRectangleInput& in, float fc, float fy,
 struct Block {
   float alpha1, fc, beta1, xib;
   bool confined;
+  // The bars' strength in compression: f'y, grade 500 at 400 below its fy
+  // of 435 (GB50010-2010 4.2.3, basis::bar_compression_strength); the bars
+  // in tension take fy.
+  float fyc;
 };
 
 // A force above the squash load alpha1 fc b h + fy (As + A's) leaves no
@@ -85,13 +96,15 @@ struct Block {
 // carries no moment with it (the equations below would find x beyond h and
 // read a reverse-bending eccentricity as a capacity).
 bool above_squash_load(Report& rp, const Block& k, int b, int h, float Nn, float fy, float As) {
-  const float N0 = basis::squash_load(k.alpha1, k.fc, static_cast<float>(b), static_cast<float>(h), fy, As, As);
+  const float N0 = basis::squash_load(k.alpha1, k.fc, static_cast<float>(b), static_cast<float>(h), k.fyc, As, As);
   if (Nn <= N0) return false;
   const std::string n0 = Ffit(N0 / 1000.0f, 12, 2);
   rp.book({k.confined ? R"($N>N_0=\alpha_1f_{cc}bh+f^,_y(A_s+A^,_s)=)" : R"($N>N_0=\alpha_1f_cbh+f^,_y(A_s+A^,_s)=)", n0,
-           R"(kN$,\ 截面不能承受此轴力,\ 取$M=0$\\[9pt])"});
+           // (the capacity under its pass's name: the existing column's M_u1,
+           // the wrapped one's M_u)
+           k.confined ? R"(kN$,\ 截面不能承受此轴力,\ 取$M_u=0$\\[9pt])" : R"(kN$,\ 截面不能承受此轴力,\ 取$M_{u1}=0$\\[9pt])"});
   rp.result({k.confined ? " N>N0=α1×Fcc×b×h+F\"y×(As+A\"s)=" : " N>N0=α1×Fc×b×h+F\"y×(As+A\"s)=", n0,
-             "kN, 截面不能承受此轴力, M=0"});
+             k.confined ? "kN, 截面不能承受此轴力, Mu=0" : "kN, 截面不能承受此轴力, Mu1=0"});
   return true;
 }
 
@@ -107,13 +120,13 @@ float depth(Report& rp, const Block& k, int b, int h0, float Nn, float fy, float
     rp.book(R"($x=(\frac{N-f^,_yA^,_s-\frac{0.8}{\xi_b-0.8}f_yA_s})");
     rp.book(R"({\alpha_1f_cbh_0-\frac{1}{\xi_b-0.8}f_yA_s})h_0$\\[9pt])");
   }
-  const float x = ((Nn - fy * As) - k.beta1 * fy * As / (k.xib - k.beta1)) * static_cast<float>(h0) /
+  const float x = ((Nn - k.fyc * As) - k.beta1 * fy * As / (k.xib - k.beta1)) * static_cast<float>(h0) /
                   (k.alpha1 * k.fc * static_cast<float>(b) * static_cast<float>(h0) - fy * As / (k.xib - k.beta1));
   if (!prints(x, 7, 1)) {
     beyond = beyond_output("受压区高度x/mm", x);
     return x;
   }
-  rp.book({R"(\indent$=(\frac{)", F(Nn, 12, 1), "-", F(fy, 4, 0), R"(\times)", F(As, 7, 1), R"(-\frac{)", beta, "}{",
+  rp.book({R"(\indent$=(\frac{)", F(Nn, 12, 1), "-", F(k.fyc, 4, 0), R"(\times)", F(As, 7, 1), R"(-\frac{)", beta, "}{",
            F(k.xib, 5, 3), "-", beta, R"(}\times)", F(fy, 4, 0), R"(\times)", F(As, 7, 1), "}{",
            k.confined ? F(k.alpha1, 5, 3) : F(k.alpha1, 4, 2), R"(\times)",
            k.confined ? basis::Fstr(k.fc, 5, 2) : basis::Fstr(k.fc, 4, 1), R"(\times)", I(b, 4), R"(\times)", I(h0, 4),
@@ -128,7 +141,7 @@ float depth(Report& rp, const Block& k, int b, int h0, float Nn, float fy, float
 float eccentricity(Report& rp, const Block& k, int b, int h0, int a, float x, float Nn, float fy, float As,
                    std::string& beyond) {
   const float e = (k.alpha1 * k.fc * static_cast<float>(b) * x * (static_cast<float>(h0) - 0.5f * x) +
-                   fy * As * static_cast<float>(h0 - a)) /
+                   k.fyc * As * static_cast<float>(h0 - a)) /
                   Nn;
   if (!prints(e, 7, 1)) {
     beyond = beyond_output("偏心距e/mm", e);
@@ -138,7 +151,7 @@ float eccentricity(Report& rp, const Block& k, int b, int h0, int a, float x, fl
   rp.book({R"($e=\frac{\alpha_1)", fcc, R"(bx(h_0-0.5x)+f^,_yA^,_s(h_0-a^,_s)}{N}$\\[9pt])"});
   std::string numbers = line({R"(\indent$=\frac{)", k.confined ? F(k.alpha1, 5, 3) : F(k.alpha1, 4, 2), R"(\times)",
                               k.confined ? basis::Fstr(k.fc, 6, 2) : basis::Fstr(k.fc, 4, 1), R"(\times)", I(b, 4), R"(\times)",
-                              F(x, 7, 1), R"(\times()", I(h0, 4), R"(-0.5\times)", F(x, 7, 1), ")+", F(fy, 4, 0),
+                              F(x, 7, 1), R"(\times()", I(h0, 4), R"(-0.5\times)", F(x, 7, 1), ")+", F(k.fyc, 4, 0),
                               R"(\times)", F(As, 7, 1), R"(\times()", I(h0, 4), "-", I(a, 3), ")}{"});
   numbers += line({F(Nn, 12, 0), "}"});
   if (k.confined) {
@@ -163,8 +176,11 @@ float initial_eccentricity(Report& rp, float e, int h, int a, float ea, std::str
     ei = -ei;
     rp.book({R"(反向弯曲,\ 取$e_i=)", F(ei, 7, 1), R"(mm$\\[9pt])"});
     if (ei >= ea) {
-      rp.book({R"(偏心距再减去$e_a=)", F(ea, 6, 1), R"(mm$\\[9pt])"});
-      return ei - ea;
+      // (the moment's e0 stated as the forward case states it)
+      const float e0 = ei - ea;
+      rp.book({R"(偏心距再减去$e_a$:\ $e_0=e_i-e_a=)", F(ei, 7, 1), "-", F(ea, 7, 1), "=", F(e0, 7, 1),
+               R"(mm$\\[9pt])"});
+      return e0;
     }
   } else if (ei >= ea) {
     const float e0 = ei - ea;
@@ -172,7 +188,8 @@ float initial_eccentricity(Report& rp, float e, int h, int a, float ea, std::str
     return e0;
   }
   // Below the accidental eccentricity N acts as if axial: no moment is left.
-  rp.book({R"(偏心距再减去$e_a=)", F(ea, 6, 1), R"(mm$,\ 建议按轴压计算\\[9pt])"});
+  // (the e0 the moment then takes, held)
+  rp.book({R"(偏心距再减去$e_a=)", F(ea, 6, 1), R"(mm$,\ 建议按轴压计算,\ 取$e_0=0$\\[9pt])"});
   return 0.0f;
 }
 
@@ -188,16 +205,30 @@ std::string carried_eccentricity(Report& rp, const Block& k, int b, int h, int h
   // balanced force is alpha1 fc b xi_b h0; below it (the confined block's
   // xi_b is deeper) the section is in large eccentricity, every bar at
   // yield, x = N / (alpha1 fc b).
-  const float Nb = k.alpha1 * k.fc * static_cast<float>(b) * k.xib * static_cast<float>(h0);
+  // (grade 500: the compression bars at f'y below the tension bars' fy
+  // leave (fy - f'y) As with N)
+  const bool split = k.fyc < fy;
+  const float Nbar = Nn + (fy - k.fyc) * As;
+  const float Nb = k.alpha1 * k.fc * static_cast<float>(b) * k.xib * static_cast<float>(h0) - (fy - k.fyc) * As;
   const char* fcn = k.confined ? "Fcc" : "Fc";
   const char* fct = k.confined ? "f_{cc}" : "f_c";
   if (Nn <= Nb) {
-    x = Nn / (k.alpha1 * k.fc * static_cast<float>(b));
-    rp.result({" N≤Nb=α1×", fcn, "×ξb×b×h0=", Ffit(Nb / 1000.0f, 9, 1), "kN, 大偏心受压(GB50010-2010第6.2.17条)"});
-    rp.book({R"($N\leq N_b=\alpha_1)", fct, R"(\xi_bbh_0=)", Ffit(Nb / 1000.0f, 9, 1),
-             R"(kN$,\ 大偏心受压(GB50010-2010第6.2.17条)\\[9pt])"});
-    rp.book({R"($x=\frac{N}{\alpha_1)", fct, R"(b}=\frac{)", F(Nn, 12, 0), "}{", F(k.alpha1, 5, 3), R"(\times)",
-             basis::Fstr(k.fc, 6, 2), R"(\times)", I(b, 4), "}=", F(x, 7, 1), R"(mm$\\[9pt])"});
+    x = Nbar / (k.alpha1 * k.fc * static_cast<float>(b));
+    if (split) {
+      rp.result({" N≤Nb=α1×", fcn, "×ξb×b×h0+F\"y×A\"s-Fy×As=", Ffit(Nb / 1000.0f, 9, 1),
+                 "kN, 大偏心受压(GB50010-2010第6.2.17条)"});
+      rp.book({R"($N\leq N_b=\alpha_1)", fct, R"(\xi_bbh_0+f^,_yA^,_s-f_yA_s=)", Ffit(Nb / 1000.0f, 9, 1),
+               R"(kN$,\ 大偏心受压(GB50010-2010第6.2.17条)\\[9pt])"});
+      rp.book({R"($x=\frac{N-f^,_yA^,_s+f_yA_s}{\alpha_1)", fct, R"(b}=\frac{)", F(Nn, 12, 0), "-", F(k.fyc, 4, 0),
+               R"(\times)", F(As, 7, 1), "+", F(fy, 4, 0), R"(\times)", F(As, 7, 1), "}{", F(k.alpha1, 5, 3), R"(\times)",
+               basis::Fstr(k.fc, 6, 2), R"(\times)", I(b, 4), "}=", F(x, 7, 1), R"(mm$\\[9pt])"});
+    } else {
+      rp.result({" N≤Nb=α1×", fcn, "×ξb×b×h0=", Ffit(Nb / 1000.0f, 9, 1), "kN, 大偏心受压(GB50010-2010第6.2.17条)"});
+      rp.book({R"($N\leq N_b=\alpha_1)", fct, R"(\xi_bbh_0=)", Ffit(Nb / 1000.0f, 9, 1),
+               R"(kN$,\ 大偏心受压(GB50010-2010第6.2.17条)\\[9pt])"});
+      rp.book({R"($x=\frac{N}{\alpha_1)", fct, R"(b}=\frac{)", F(Nn, 12, 0), "}{", F(k.alpha1, 5, 3), R"(\times)",
+               basis::Fstr(k.fc, 6, 2), R"(\times)", I(b, 4), "}=", F(x, 7, 1), R"(mm$\\[9pt])"});
+    }
     rp.book(heading);
     if (x < 2.0f * static_cast<float>(a)) {
       // x < 2a': moments about the compression bars, N e' = fy As (h0 - a').
@@ -215,7 +246,7 @@ std::string carried_eccentricity(Report& rp, const Block& k, int b, int h, int h
     e0 = initial_eccentricity(rp, e, h, a, ea, beyond);
     return beyond;
   }
-  basis::lines::small_eccentricity_lines(rp, Nn / (k.alpha1 * k.fc * static_cast<float>(b) * static_cast<float>(h0)),
+  basis::lines::small_eccentricity_lines(rp, Nbar / (k.alpha1 * k.fc * static_cast<float>(b) * static_cast<float>(h0)),
                                          k.xib, "GB50010-2010式(6.2.8-3)");
   x = depth(rp, k, b, h0, Nn, fy, As, beyond);
   if (!beyond.empty()) return beyond;
@@ -237,10 +268,10 @@ float stress_shape(Report& rp, int rc, float bs, float bl, bool arcs) {
   if (arcs) {
     ks *= 1.0f + 2.5f * std::sqrt(kArcRise);
     rp.book({R"(截面圆弧化的弧高与弦长之比$r_{cs}=)", F(kArcRise, 4, 2), R"($\\[9pt])"});
-    rp.book(R"($k_{s\sigma }=(1.25\frac{r_c}{b}+\frac{r_c}{h}+0.33)(\frac{b}{h})^{0.4}(1+2.5r^{0.5}_{cs})$\\[9pt])");
+    rp.book(R"($k_{s\sigma }=(1.25\frac{r_c}{b_{min}}+\frac{r_c}{b_{max}}+0.33)(\frac{b_{min}}{b_{max}})^{0.4}(1+2.5r^{0.5}_{cs})$\\[9pt])");
     rp.book({"$=", numbers, R"((1+2.5\sqrt{0.05})=)", F(ks, 7, 3), R"($\\[9pt])"});
   } else {
-    rp.book({R"($k_{s\sigma }=(1.25\frac{r_c}{b}+\frac{r_c}{h}+0.33)(\frac{b}{h})^{0.4}=)", numbers, "=", F(ks, 7, 3),
+    rp.book({R"($k_{s\sigma }=(1.25\frac{r_c}{b_{min}}+\frac{r_c}{b_{max}}+0.33)(\frac{b_{min}}{b_{max}})^{0.4}=)", numbers, "=", F(ks, 7, 3),
              R"($\\[9pt])"});
   }
   rp.result({" 应力截面形状系数：Ksσ=", F(ks, 7, 3)});
@@ -255,10 +286,10 @@ float strain_shape(Report& rp, int rc, float bs, float bl, bool arcs) {
                                     F(bl, 5, 0), R"(}+0.33)(\frac{)", F(bl, 5, 0), "}{", F(bs, 5, 0), R"(})^{0.5})"});
   if (arcs) {
     ks *= 1.0f + 1.5f * std::pow(kArcRise, 0.03f);
-    rp.book(R"($k_{s\epsilon }=(1.25\frac{r_c}{b}+\frac{r_c}{h}+0.33)(\frac{h}{b})^{0.5}(1+1.5r^{0.03}_{cs})$\\[9pt])");
+    rp.book(R"($k_{s\epsilon }=(1.25\frac{r_c}{b_{min}}+\frac{r_c}{b_{max}}+0.33)(\frac{b_{max}}{b_{min}})^{0.5}(1+1.5r^{0.03}_{cs})$\\[9pt])");
     rp.book({"$=", numbers, R"((1+1.5\times0.05^{0.03})=)", F(ks, 7, 3), R"($\\[9pt])"});
   } else {
-    rp.book({R"($k_{s\epsilon }=(1.25\frac{r_c}{b}+\frac{r_c}{h}+0.33)(\frac{h}{b})^{0.5}=)", numbers, "=",
+    rp.book({R"($k_{s\epsilon }=(1.25\frac{r_c}{b_{min}}+\frac{r_c}{b_{max}}+0.33)(\frac{b_{max}}{b_{min}})^{0.5}=)", numbers, "=",
              F(ks, 7, 3), R"($\\[9pt])"});
   }
   rp.result({" 应变截面形状系数：Ksε=", F(ks, 7, 3)});
@@ -321,10 +352,18 @@ void QOVXPYR(Report& rp, const std::string& NAME, WrappedRectangleInput& in) {
   // 5. The existing column must be in small-eccentricity compression.
   rp.book(R"(计算原柱受弯承载力\\[9pt])");
   rp.book(R"(①判断大小偏压\\[9pt])");
-  const float Nb = alpha1 * fc * static_cast<float>(b) * static_cast<float>(h0) * xib;
+  // (the bars in compression at f'y, those in tension at fy: apart for
+  // grade 500, whose symmetric bars then leave (f'y - fy) As)
+  const float fyc = basis::bar_compression_strength(fy);
+  const float Nb = alpha1 * fc * static_cast<float>(b) * static_cast<float>(h0) * xib + (fyc - fy) * As;
   rp.book({R"(相对界限受压区高度$\xi_b=)", F(xib, 5, 3), R"($\\[9pt])"});
-  rp.book({R"($N_b=\alpha_1f_cbh_0\xi_b+f_y(A^,_s-A_s)=)", F(alpha1, 4, 2), R"(\times)", basis::Fstr(fc, 4, 1), R"(\times)",
-           I(b, 4), R"(\times)", I(h0, 4), R"(\times)", F(xib, 5, 3), "=", F(Nb / 1000.0f, 12, 2), R"(kN$\\[9pt])"});
+  if (fyc < fy)
+    rp.book({R"($N_b=\alpha_1f_cbh_0\xi_b+f^,_yA^,_s-f_yA_s=)", F(alpha1, 4, 2), R"(\times)", basis::Fstr(fc, 4, 1),
+             R"(\times)", I(b, 4), R"(\times)", I(h0, 4), R"(\times)", F(xib, 5, 3), "+", F(fyc, 4, 0), R"(\times)",
+             F(As, 7, 1), "-", F(fy, 4, 0), R"(\times)", F(As, 7, 1), "=", F(Nb / 1000.0f, 12, 2), R"(kN$\\[9pt])"});
+  else
+    rp.book({R"($N_b=\alpha_1f_cbh_0\xi_b+f_y(A^,_s-A_s)=)", F(alpha1, 4, 2), R"(\times)", basis::Fstr(fc, 4, 1), R"(\times)",
+             I(b, 4), R"(\times)", I(h0, 4), R"(\times)", F(xib, 5, 3), "=", F(Nb / 1000.0f, 12, 2), R"(kN$\\[9pt])"});
   rp.result({" Nb=", basis::Ffit(Nb / 1000.0f, 8, 1), " kN"});
   if (Nn <= Nb) {
     rp.book(R"($N\leq N_b$,\ 原柱是大偏心受压，不能用此法加固。\\[9pt])");
@@ -336,7 +375,7 @@ void QOVXPYR(Report& rp, const std::string& NAME, WrappedRectangleInput& in) {
 
   // 6-9. The existing column's moment with N.
   rp.book(R"(②计算截面受压区高度\\[9pt])");
-  Block plain{alpha1, fc, 0.8f, xib, false};
+  Block plain{alpha1, fc, 0.8f, xib, false, fyc};
   float x = 0, e = 0, e0 = 0, Mu1 = 0;
   in.XMU = 0;
   if (!above_squash_load(rp, plain, b, h, Nn, fy, As)) {
@@ -350,11 +389,13 @@ void QOVXPYR(Report& rp, const std::string& NAME, WrappedRectangleInput& in) {
     Mu1 = in.XMU / 1.0e6f;
     if (!prints(Mu1, 9, 2)) return stop(rp, beyond_output("原柱受弯承载力Mu0/kN·m", Mu1));
     // (e0 to the places the moment needs)
-    rp.book({R"($M=Ne_0=)", F(Nn, 12, 0), R"(\times)", basis::Fline(e0, 6, 1, Nn, in.XMU, 0), "=", F(in.XMU, 16, 0),
+    // (the existing column's capacity under the name the summary gives it)
+    rp.book({R"($M_{u1}=Ne_0=)", F(Nn, 12, 0), R"(\times)", basis::Fline(e0, 6, 1, Nn, in.XMU, 0), "=", F(in.XMU, 16, 0),
              "=", F(Mu1, 12, 2),
              R"(kN\bullet m$\\[9pt])"});
-    rp.result({" x=", F(x, 8, 2), "mm; e=", F(e, 8, 2), "mm; e0=", F(e0, 8, 2), "mm; M=", F(Mu1, 12, 2), " kN-m"});
-    if (in.KDZ == 1) write_seismic_moment_capacity(rp, gammaRE, Mu1, Mu1 / gammaRE, kGammaRE);
+    rp.result({" x=", F(x, 8, 2), "mm; e=", F(e, 8, 2), "mm; e0=", F(e0, 8, 2), "mm; Mu1=", F(Mu1, 12, 2), " kN-m"});
+    if (in.KDZ == 1)
+      write_seismic_moment_capacity(rp, gammaRE, Mu1, Mu1 / gammaRE, kGammaRE, {"M_{u1}", "Mu1", "M_{u1E}", "Mu1E"});
   }
 
   // 10. The slenderness the sheet allows, on the shorter side.
@@ -363,10 +404,15 @@ void QOVXPYR(Report& rp, const std::string& NAME, WrappedRectangleInput& in) {
   rp.book(R"(重新计算加固后柱受弯承载力\\[9pt])");
   rp.result(" 重新计算加固后柱受弯承载力");
   rp.book(R"(①柱长细比检验\\[9pt])");
+  // (the sides as the slenderness and the shape factors take them, the
+  // shorter and the longer, under names of their own: b and h are the
+  // section's as entered)
+  rp.book({R"(截面短边$b_{min}=)", F(bs, 5, 0), R"(mm$,\ 长边$b_{max}=)", F(bl, 5, 0), R"(mm$\\[9pt])"});
+  rp.result({" 截面短边bmin=", F(bs, 5, 0), "mm, 长边bmax=", F(bl, 5, 0), "mm"});
   float epsk = 0;
   std::string reason;
   if (!wrap_slenderness(rp, in.LO, Fw(bs, 6, 0), static_cast<float>(in.LO) / bs, in.JXW, Ef, ffk, epsk,
-                        reason)) {
+                        reason, "b_{min}", "bmin")) {
     finish_book(rp, reason, 0);
     return;
   }
@@ -407,7 +453,7 @@ void QOVXPYR(Report& rp, const std::string& NAME, WrappedRectangleInput& in) {
 
   // 13. The wrapped column's moment with N.
   rp.book(R"(④计算截面受压区高度\\[9pt])");
-  Block confined{alpha1, fcc, 0.9f, xib, true};
+  Block confined{alpha1, fcc, 0.9f, xib, true, fyc};
   float Mu = 0;
   in.XMU = 0;
   if (!above_squash_load(rp, confined, b, h, Nn, fy, As)) {
@@ -419,10 +465,10 @@ void QOVXPYR(Report& rp, const std::string& NAME, WrappedRectangleInput& in) {
     Mu = in.XMU / 1.0e6f;
     if (!prints(Mu, 9, 2)) return stop(rp, beyond_output("加固后受弯承载力Mu/kN·m", Mu));
     // (N and e0 to the places the moment needs)
-    rp.book({R"($M=Ne_0=)", basis::Fline(Nn / 1000.0f, 12, 0, e0 / 1000.0f, Mu, 2), R"(\times)",
+    rp.book({R"($M_u=Ne_0=)", basis::Fline(Nn / 1000.0f, 12, 0, e0 / 1000.0f, Mu, 2), R"(\times)",
              basis::Fline(e0 / 1000.0f, 8, 4, Nn / 1000.0f, Mu, 2), "=", F(Mu, 12, 2),
              R"(kN\bullet m$\\[9pt])"});
-    rp.result({" x=", F(x, 8, 2), "mm; e=", F(e, 8, 2), "mm; e0=", F(e0, 8, 2), "mm; M=", F(Mu, 12, 2), " kN-m"});
+    rp.result({" x=", F(x, 8, 2), "mm; e=", F(e, 8, 2), "mm; e0=", F(e0, 8, 2), "mm; Mu=", F(Mu, 12, 2), " kN-m"});
     if (in.KDZ == 1) write_seismic_moment_capacity(rp, gammaRE, Mu, Mu / gammaRE, kGammaRE);
   }
 
@@ -438,8 +484,11 @@ void QOVXPYR(Report& rp, const std::string& NAME, WrappedRectangleInput& in) {
     // section: stated, A'_s held as taken, before it substitutes them)
     rp.book({R"(垂直于弯矩作用平面按轴心受压验算,\ 取全部纵筋$A^,_s=2A_s=2\times)", F(As, 9, 1), "=", F(2.0f * As, 9, 1),
              R"(mm^2$\\[9pt])"});
+    // (the section also under the name A the ratio of all the bars takes)
     rp.book({R"(原柱截面面积$A_{c0}=bh=)", I(b, 4), R"(\times)", I(h, 4), "=", F(static_cast<float>(c.Ac0), 9, 0),
-             R"(mm^2$\\[9pt])"});
+             R"(mm^2$,\ 全截面$A=)", F(static_cast<float>(c.Ac0), 9, 0), R"(mm^2$\\[9pt])"});
+    rp.result({" 垂直于弯矩作用平面按轴心受压验算, 取全部纵筋A\"s=2As=", F(2.0f * As, 9, 1), "mm^2, 原柱截面面积Ac0=b×h=",
+               F(static_cast<float>(c.Ac0), 9, 0), "mm^2, A=", F(static_cast<float>(c.Ac0), 9, 0), "mm^2"});
     c = basis::seismic_load(c, in.KDZ == 1, basis::kGammaReLoad);  // (N is gamma_RE N there)
     if (!basis::perpendicular_axial(rp, c, 2.0 * As, 0.0, Nn).carries) across = std::string(", ") + basis::kStrengthenedShortAcross;
   }

@@ -44,7 +44,7 @@ void echo_input(Report& rp, const WrappedCircleInput& in, float fc, float fy, fl
   rp.book(R"(\begin{tabbing})");
   std::string designation;
   float strain = 0;
-  WRITEXW50608(rp, in.JXW, designation, Ef, strain, ffk);
+  WRITEXW50608(rp, in.JXW, designation, Ef, strain, ffk, true);
   rp.book({R"(\>纤维布厚度$t_f=)", F(in.TF, 6, 3), R"(mm$\\)"});
   rp.book(R"(\end{tabbing})");
   rp.book(R"(3、荷载和地震设防信息\\)");
@@ -183,7 +183,9 @@ void QOVXWC(Report& rp, const std::string& NAME, WrappedCircleInput& in) {
   // circular section substitute)
   rp.book({R"(原柱：$D_1=D=)", I(D, 5), R"(mm,\ f_{c1}=f_c=)", basis::Fstr(fc, 4, 1), R"(N/mm^2,\ f_{y1}=f_y=)", F(fy, 4, 0),
            R"(N/mm^2$\\[9pt])"});
-  RCCPJFH(rp, a, D, in.KDZ, fc, fy, in.ZL, As, emax);
+  // (bars in tension at fy, in compression at f'y: grade 500 at 400,
+  // GB50010-2010 4.2.3)
+  RCCPJFH(rp, a, D, in.KDZ, fc, fy, in.ZL, As, emax, "A", "D", basis::bar_compression_strength(fy));
   if (!(Nn > 0.0f)) {  // reported by RCCPJFH
     finish_book(rp, "错误！轴向压力N应大于0，无法计算！", 0);
     return;
@@ -249,6 +251,9 @@ void QOVXWC(Report& rp, const std::string& NAME, WrappedCircleInput& in) {
     // and all its bars As at fy; N times gamma_RE in seismic design): else
     // the wrap is checked.
     in_plane = !e2max.none() && M2max >= M;
+    // (the column's quantities under the names that check substitutes)
+    if (in_plane)
+      basis::write_circle_across_names(rp, "f_{c1}", fc, "A_1", A, basis::bar_compression_strength(fy), "A_s", As);
     if (in_plane && existing_carries_across(
                         rp,
                         basis::seismic_load(existing_across_circle(D, lc, in.ICS, fy, A), in.KDZ == 1,
@@ -298,7 +303,7 @@ void QOVXWC(Report& rp, const std::string& NAME, WrappedCircleInput& in) {
 
   // 9. The wrapped section.
   if (!prints(squash(fcc), 9, 2)) return stop(rp, beyond_output("截面承载力A×Fcc+Fy×As/kN", squash(fcc)));
-  if (!RCCPJFHX(rp, a, D, in.KDZ, fcc, fy, in.ZL, As, emax)) {
+  if (!RCCPJFHX(rp, a, D, in.KDZ, fcc, fy, in.ZL, As, emax, basis::bar_compression_strength(fy))) {
     if (rp.book_open()) finish_book(rp, "二分法迭代求不出α，无法计算！", 0);
     return;
   }

@@ -33,7 +33,7 @@ void echo_input(Report& rp, const AxialRatioInput& in, bool circle, float fc, fl
   rp.book(circle ? R"(2、加固信息\\)" : R"(2、加固信息（圆弧化处理矩形截面柱）\\)");
   rp.book(R"(\begin{tabbing})");
   std::string designation;
-  WRITEXW50608(rp, in.JXW, designation, Ef, eps, ffk);
+  WRITEXW50608(rp, in.JXW, designation, Ef, eps, ffk, true);
   rp.book({R"(\>纤维布厚度$t_f=)", F(in.TF, 6, 3), R"(mm$\\)"});
   rp.book({R"(\>倒角半径：$r_c=)", I(in.IRS, 4), R"(mm$（圆柱此数无效）\\)"});
   rp.book(R"(\end{tabbing})");
@@ -76,9 +76,15 @@ void QOVXWZYB(Report& rp, const std::string& NAME, const AxialRatioInput& in) {
   // or the shorter side of a rectangle.
   rp.book(R"(1、柱长细比检验\\[9pt])");
   const float side = static_cast<float>(circle ? h : std::min(b, h));
+  // (the side under a name of its own: the diameter D of a circle, the
+  // shorter side b_min of a rectangle, whose h may be the longer)
+  if (!circle) {
+    rp.book({R"(截面短边$b_{min}=)", I(std::min(b, h), 5), R"(mm$\\[9pt])"});
+    rp.result({" 截面短边bmin=", I(std::min(b, h), 5), "mm"});
+  }
   std::string stop;
   if (!wrap_slenderness(rp, in.LH0, Fw(side, 6, 0), static_cast<float>(in.LH0) / side, kind, Ef, ffk,
-                        epsk, stop)) {
+                        epsk, stop, circle ? "D" : "b_{min}", circle ? "h" : "bmin")) {
     finish_book(rp, stop, 0);
     return;
   }

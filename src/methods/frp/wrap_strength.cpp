@@ -12,10 +12,12 @@
 namespace qov::frp {
 
 bool wrap_slenderness(Report& rp, int lc, const std::string& side, float ratio, int kind, float Ef,
-                      float ffk, float& epsk, std::string& stop) {
+                      float ffk, float& epsk, std::string& stop, const char* side_tex,
+                      const char* side_text) {
+  const std::string st = side_tex, sx = side_text;
   // A slenderness of 1000 or more, far beyond the allowed one, in the columns it needs.
-  rp.book({R"(柱长细比,\ $l_0/h=)", I(lc, 6), "/", side, "=", basis::Ffit(ratio, 6, 2), R"($\\[9pt])"});
-  rp.result({" 柱长细比, Lo/h=", I(lc, 6), "/", side, "=", basis::Ffit(ratio, 6, 2)});
+  rp.book({R"(柱长细比,\ $l_0/)", st, "=", I(lc, 6), "/", side, "=", basis::Ffit(ratio, 6, 2), R"($\\[9pt])"});
+  rp.result({" 柱长细比, Lo/", sx, "=", I(lc, 6), "/", side, "=", basis::Ffit(ratio, 6, 2)});
   const bool carbon = kind >= 1 && kind <= 4, glass = kind == 5 || kind == 6;
   if (!carbon && !glass) {
     rp.book(R"(芳纶布、玄武岩纤维布不适用此法！\\[9pt])");
@@ -29,9 +31,9 @@ bool wrap_slenderness(Report& rp, int lc, const std::string& side, float ratio, 
            F(epsk, 9, 6), R"($\\[9pt])"});
   rp.result({" εru,k=", k, "Ffk/Ef=", k, "×", F(ffk, 6, 0), "/", F(Ef, 9, 0), "=", F(epsk, 9, 6)});
   const float allowed = 12.5f - 375.0f * epsk;
-  rp.book({R"(允许的柱长细比,\ $[l_0/h]=12.5-375\epsilon_{ru,k}=12.5-375\times)", F(epsk, 9, 6), "=",
+  rp.book({R"(允许的柱长细比,\ $[l_0/)", st, R"(]=12.5-375\epsilon_{ru,k}=12.5-375\times)", F(epsk, 9, 6), "=",
            F(allowed, 6, 2), R"($\\[9pt])"});
-  rp.result({" 允许的柱长细比, [Lo/h]=12.5-375×εru,k=12.5-375×", F(epsk, 9, 6), "=", F(allowed, 6, 2)});
+  rp.result({" 允许的柱长细比, [Lo/", sx, "]=12.5-375×εru,k=12.5-375×", F(epsk, 9, 6), "=", F(allowed, 6, 2)});
   // Where the two read alike at two places, the verdict prints them to the
   // places that show which is larger.
   const int places = basis::places_apart(ratio, allowed, 2);
@@ -39,13 +41,13 @@ bool wrap_slenderness(Report& rp, int lc, const std::string& side, float ratio, 
   const std::string limit_apart = places > 2 ? "=" + basis::Ffit(allowed, 4 + places, places) : std::string();
   if (ratio > allowed) {
     // The math fonts have no full-width ">": the relation is set as ">".
-    rp.book({"$l_0/h", apart, ">[l_0/h]", limit_apart, R"($,\ 柱长细比＞允许的柱长细比, 不能用此法加固！\\[9pt])"});
-    rp.result({" L0/h", apart, "＞[L0/h]", limit_apart, ", 柱长细比＞允许的柱长细比, 不能用此法加固！"});
+    rp.book({"$l_0/", st, apart, ">[l_0/", st, "]", limit_apart, R"($,\ 柱长细比＞允许的柱长细比, 不能用此法加固！\\[9pt])"});
+    rp.result({" L0/", sx, apart, "＞[L0/", sx, "]", limit_apart, ", 柱长细比＞允许的柱长细比, 不能用此法加固！"});
     stop = "柱长细比＞允许的柱长细比, 不能用此法加固！";
     return false;
   }
-  rp.book({"$l_0/h", apart, R"(\leq [l_0/h])", limit_apart, R"($,\ 柱长细比≤允许的柱长细比, 可以用此法加固！\\[9pt])"});
-  rp.result({" L0/h", apart, "≤[L0/h]", limit_apart, ", 柱长细比≤允许的柱长细比, 可以用此法加固！"});
+  rp.book({"$l_0/", st, apart, R"(\leq [l_0/)", st, "]", limit_apart, R"($,\ 柱长细比≤允许的柱长细比, 可以用此法加固！\\[9pt])"});
+  rp.result({" L0/", sx, apart, "≤[L0/", sx, "]", limit_apart, ", 柱长细比≤允许的柱长细比, 可以用此法加固！"});
   return true;
 }
 

@@ -12,11 +12,14 @@ namespace qov::frp {
 // The characteristic hoop rupture strain eps_ru,k (0.5 ffk/Ef for the carbon
 // products 1..4, 0.7 ffk/Ef for the glass products 5 and 6) and the
 // slenderness lc/side against [l0/h] = 12.5 - 375 eps_ru,k; `side` is the
-// side or diameter as the book prints it. False when the column is too
+// side or diameter as the book prints it, `side_tex` and `side_text` its
+// name in the book and the result file (h; b_{min} and bmin for the shorter
+// side of a rectangle whose h is the longer). False when the column is too
 // slender or the product has no strain rule (the reason written; the caller
 // ends the book with `stop`).
 bool wrap_slenderness(Report& rp, int lc, const std::string& side, float ratio, int kind, float Ef,
-                      float ffk, float& epsk, std::string& stop);
+                      float ffk, float& epsk, std::string& stop,
+                      const char* side_tex = "h", const char* side_text = "h");
 
 // The geometric parameter R (mm) as every record prints it: in whole
 // millimetres where it is whole (a circle's D/2), else to 0.1 mm (a

@@ -228,7 +228,7 @@ float about_compression_bars(Report& rp, const SidePlateBeam& x, const PlatedSec
   const float Mu = static_cast<float>(basis::branches::moment_about_compression_bars(
       {{static_cast<double>(s.fy) * s.As, s.h - s.a}, {-Cs, s.ds}, {Tp, yt}, {-Cp, yc}}, s.ap));
   const char* rib = held ? "-C_s(d^,_s-a^,_s)" : "-2f_{yp}A_{ss}(d^,_s-a^,_s)";
-  rp.book({R"($M_u=f_yA_s(h-a_s-a^,_s))", rib, R"(+2f_{yp}t_ph_t(y_t-a^,_s)-2f_{yp}t_ph_c(y_c-a^,_s)$\\[9pt])"});
+  rp.book({R"($M_{u1}=f_yA_s(h-a_s-a^,_s))", rib, R"(+2f_{yp}t_ph_t(y_t-a^,_s)-2f_{yp}t_ph_c(y_c-a^,_s)$\\[9pt])"});
   rp.book({R"(受拉钢板$h_t=)", Ffit(ht, 7, 1), R"(mm,\ y_t=)", Ffit(yt, 7, 1), R"(mm$;\ 受压钢板$h_c=)", Ffit(hc, 7, 1),
            R"(mm,\ y_c=)", Ffit(yc, 7, 1), R"(mm$\\[9pt])"});
   const std::string rib_numbers =
@@ -241,8 +241,8 @@ float about_compression_bars(Report& rp, const SidePlateBeam& x, const PlatedSec
   rp.book({R"($+2\times)", I(x.fyp, 4), R"(\times)", I(x.tp, 3), R"(\times)", Ffit(ht, 7, 1), R"(\times()", Ffit(yt, 7, 1),
            "-", I(x.ap, 3), R"()-2\times)", I(x.fyp, 4), R"(\times)", I(x.tp, 3), R"(\times)", Ffit(hc, 7, 1), R"(\times()",
            Ffit(yc, 7, 1), "-", I(x.ap, 3), ")", value, Mu > 0.0f ? R"(kN\bullet m$\\[9pt])" : R"($\\[9pt])"});
-  rp.result({held ? " Mu=Fy×As×(h-as-a\"s)-Cs×(d\"s-a\"s)+2Fyp×tp×ht×(yt-a\"s)-2Fyp×tp×hc×(yc-a\"s)"
-                  : " Mu=Fy×As×(h-as-a\"s)-2Fyp×Ass×(d\"s-a\"s)+2Fyp×tp×ht×(yt-a\"s)-2Fyp×tp×hc×(yc-a\"s)",
+  rp.result({held ? " Mu1=Fy×As×(h-as-a\"s)-Cs×(d\"s-a\"s)+2Fyp×tp×ht×(yt-a\"s)-2Fyp×tp×hc×(yc-a\"s)"
+                  : " Mu1=Fy×As×(h-as-a\"s)-2Fyp×Ass×(d\"s-a\"s)+2Fyp×tp×ht×(yt-a\"s)-2Fyp×tp×hc×(yc-a\"s)",
              Mu > 0.0f ? line({"=", F(Mu / 1.0e6f, 9, 2), "kN·m"}) : std::string("≤0")});
   return Mu;
 }
@@ -292,22 +292,22 @@ float without_compression_bars(Report& rp, const SidePlateBeam& x, const PlatedS
     }
   }
   const float xr = r.x;
-  rp.book(R"(不计受压钢筋(计入受压钢筋时才须$x\geq2a^,_s$),\ 钢板、加劲肋在$x$以上受压、以下受拉,\ 力平衡：\\[9pt])");
+  rp.book(R"(不计受压钢筋(计入受压钢筋时才须$x\geq2a^,_s$),\ 钢板、加劲肋在$x_2$以上受压、以下受拉,\ 力平衡：\\[9pt])");
   const std::string ribs = side == 1 ? "-2f_{yp}A_{ss}" : "+2f_{yp}A_{ss}";
   const std::string ribs_txt = side == 1 ? "-2FypAss" : "+2FypAss";
   if (side == 0) {
     // (the root with the ribs in compression lies above them, the one with
     // the ribs in tension below: both named, a root below zero as such)
     const std::string above = pushed > 0.0f ? "=" + Ffit(pushed, 7, 1) + "mm" : std::string("≤0");
-    rp.book({R"(加劲肋受压时$x)", pushed > 0.0f ? above : std::string(R"(\leq0)"), R"(<d^,_s$,\ 受拉时$x=)",
+    rp.book({R"(加劲肋受压时$x_2)", pushed > 0.0f ? above : std::string(R"(\leq0)"), R"(<d^,_s$,\ 受拉时$x_2=)",
              Ffit(pulled, 7, 1), R"(mm>d^,_s$\\[9pt])"});
-    rp.result({" 不计受压钢筋, 加劲肋受压时x", above, "<d\"s, 受拉时x=", Ffit(pulled, 7, 1), "mm>d\"s"});
+    rp.result({" 不计受压钢筋, 加劲肋受压时x2", above, "<d\"s, 受拉时x2=", Ffit(pulled, 7, 1), "mm>d\"s"});
     const float hc = std::clamp(s.ds - s.apt, 0.0f, s.hp);
-    rp.book({R"(加劲肋处$x=d^,_s=)", I(x.ds, 3),
-             R"(mm$,\ 加劲肋未达屈服：$N_s=f_yA_s+2t_pf_{yp}h_t-\alpha_1\beta f_cbx-2t_pf_{yp}h_c$\\[9pt])"});
+    rp.book({R"(加劲肋处$x_2=d^,_s=)", I(x.ds, 3),
+             R"(mm$,\ 加劲肋未达屈服：$N_s=f_yA_s+2t_pf_{yp}h_{t2}-\alpha_1\beta f_cbx_2-2t_pf_{yp}h_{c2}$\\[9pt])"});
     rp.book({R"($=)", Ffit(s.fy * s.As, 10, 0), "+", Ffit(s.P * (s.hp - hc), 10, 0), "-", Ffit(s.D1, 10, 1),
              R"(\times)", I(x.ds, 3), "-", Ffit(s.P * hc, 10, 0), "=", Ffit(Ns, 10, 0), R"(N$\\[9pt])"});
-    rp.result({" 不计受压钢筋, 力平衡: x=d\"s=", I(x.ds, 3), "mm, 加劲肋未达屈服: Ns=FyAs+2tpFyp×ht-α1βFcbx-2tpFyp×hc=",
+    rp.result({" 不计受压钢筋, 力平衡: x2=d\"s=", I(x.ds, 3), "mm, 加劲肋未达屈服: Ns=FyAs+2tpFyp×ht2-α1βFcb×x2-2tpFyp×hc2=",
                Ffit(Ns, 10, 0), "N"});
   } else {
     const char* plates_book = r.plates == 0 ? "+2t_pf_{yp}h_p}{\\alpha_1\\beta f_cb}"
@@ -319,18 +319,18 @@ float without_compression_bars(Report& rp, const SidePlateBeam& x, const PlatedS
     // (the terms: fy As, the ribs' force, the plates' over the denominator
     // alpha1 beta fc b, with 4 tp fyp where x splits them)
     const float plate_term = r.plates == 0 ? s.P * s.hp : r.plates == 2 ? -s.P * s.hp : s.P * (s.hp + 2.0f * s.apt);
-    rp.book({R"($x=\frac{f_yA_s)", s.R > 0.0f ? ribs : std::string(), plates_book, R"($\\[9pt])"});
+    rp.book({R"($x_2=\frac{f_yA_s)", s.R > 0.0f ? ribs : std::string(), plates_book, R"($\\[9pt])"});
     rp.book({R"($=\frac{)", Ffit(s.fy * s.As, 10, 0), s.R > 0.0f ? (side == 1 ? "-" : "+") + Ffit(s.R, 10, 0) : std::string(),
              plate_term < 0.0f ? "-" : "+", Ffit(std::fabs(plate_term), 10, 0), "}{", Ffit(s.D1, 10, 1),
              r.plates == 1 ? "+" + Ffit(2.0f * s.P, 10, 0) : std::string(), R"(}=\frac{)", Ffit(r.num, 10, 0), "}{",
              Ffit(r.den, 10, 1), "}", basis::flexure::depth_or_branch(xr, Ffit(xr, 7, 1) + "mm", R"(\leq0)"),
              R"($\\[9pt])"});
-    rp.result({" 不计受压钢筋, 力平衡: x=[FyAs", s.R > 0.0f ? ribs_txt : std::string(), plates_txt,
+    rp.result({" 不计受压钢筋, 力平衡: x2=[FyAs", s.R > 0.0f ? ribs_txt : std::string(), plates_txt,
                basis::flexure::depth_or_branch(xr, Ffit(xr, 7, 1) + "mm", "≤0")});
   }
   if (xr > xb) {
-    rp.book({R"($x=)", Ffit(xr, 7, 1), R"(mm>\xi_bh_0=)", Ffit(xb, 7, 1), R"(mm$,\ 不计受压钢筋时超筋，此式不适用\\[9pt])"});
-    rp.result({" x=", Ffit(xr, 7, 1), "mm>ξb×h0=", Ffit(xb, 7, 1), "mm, 不计受压钢筋时超筋，此式不适用"});
+    rp.book({R"($x_2=)", Ffit(xr, 7, 1), R"(mm>\xi_bh_0=)", Ffit(xb, 7, 1), R"(mm$,\ 不计受压钢筋时超筋，此式不适用\\[9pt])"});
+    rp.result({" x2=", Ffit(xr, 7, 1), "mm>ξb×h0=", Ffit(xb, 7, 1), "mm, 不计受压钢筋时超筋，此式不适用"});
     return -1.0f;
   }
   const float hc = std::clamp(xr - s.apt, 0.0f, s.hp), ht = s.hp - hc;
@@ -339,16 +339,16 @@ float without_compression_bars(Report& rp, const SidePlateBeam& x, const PlatedS
   const float m1 = 0.5f * s.D1 * xr * xr, m2 = s.fy * s.As * (s.h - xr - s.a);
   const float m3 = std::fabs(Ns) * std::fabs(xr - s.ds), m4 = s.P * hc * (xr - yc), m5 = s.P * ht * (yt - xr);
   const float Mu = m1 + m2 + m3 + m4 + m5;
-  rp.book(R"($M_{u2}=\frac{1}{2}\alpha_1\beta f_cbx^2+f_yA_s(h-x-a_s)+|N_s||x-d^,_s|+2f_{yp}t_ph_c(x-y_c)+2f_{yp}t_ph_t(y_t-x)$\\[9pt])");
-  rp.book({R"($N_s=)", Ffit(std::fabs(Ns), 10, 0), R"(N,\ h_c=)", Ffit(hc, 7, 1), R"(mm,\ y_c=)", Ffit(yc, 7, 1),
-           R"(mm,\ h_t=)", Ffit(ht, 7, 1), R"(mm,\ y_t=)", Ffit(yt, 7, 1), R"(mm$\\[9pt])"});
+  rp.book(R"($M_{u2}=\frac{1}{2}\alpha_1\beta f_cbx^2_2+f_yA_s(h-x_2-a_s)+|N_s||x_2-d^,_s|+2f_{yp}t_ph_{c2}(x_2-y_{c2})+2f_{yp}t_ph_{t2}(y_{t2}-x_2)$\\[9pt])");
+  rp.book({R"($N_s=)", Ffit(std::fabs(Ns), 10, 0), R"(N,\ h_{c2}=)", Ffit(hc, 7, 1), R"(mm,\ y_{c2}=)", Ffit(yc, 7, 1),
+           R"(mm,\ h_{t2}=)", Ffit(ht, 7, 1), R"(mm,\ y_{t2}=)", Ffit(yt, 7, 1), R"(mm$\\[9pt])"});
   rp.book({R"($=0.5\times)", Ffit(s.D1, 10, 1), R"(\times)", Ffit(xr, 7, 1), "^2+", F(s.fy, 5, 0), R"(\times)", F(x.As, 7, 1),
            R"(\times()", I(x.h, 4), "-", Ffit(xr, 7, 1), "-", I(x.a, 3), ")+", Ffit(std::fabs(Ns), 10, 0), R"(\times|)",
            Ffit(xr, 7, 1), "-", I(x.ds, 3), "|$\\\\[9pt]"});
   rp.book({R"($+2\times)", I(x.fyp, 4), R"(\times)", I(x.tp, 3), R"(\times)", Ffit(hc, 7, 1), R"(\times()", Ffit(xr, 7, 1),
            "-", Ffit(yc, 7, 1), R"()+2\times)", I(x.fyp, 4), R"(\times)", I(x.tp, 3), R"(\times)", Ffit(ht, 7, 1),
            R"(\times()", Ffit(yt, 7, 1), "-", Ffit(xr, 7, 1), ")=", F(Mu / 1.0e6f, 9, 2), R"(kN\bullet m$\\[9pt])"});
-  rp.result({" Mu2=0.5α1βFcbx^2+FyAs(h-x-as)+|Ns||x-d\"s|+2Fyp×tp×hc×(x-yc)+2Fyp×tp×ht×(yt-x)=",
+  rp.result({" Mu2=0.5α1βFcb×x2^2+FyAs(h-x2-as)+|Ns||x2-d\"s|+2Fyp×tp×hc2×(x2-yc2)+2Fyp×tp×ht2×(yt2-x2)=",
              F(Mu / 1.0e6f, 9, 2), "kN·m"});
   return Mu;
 }

@@ -71,7 +71,9 @@ void QOVB416(Report& rp, const int& CODE, const std::string& NAME, const Slab155
   auto run = [&]() -> std::string {
     rp.book(R"(六、计算\\)");
     rp.book(R"(0、将圆孔空心板换算成工字形截面\\[9pt])");
-    CIRCHOLE(rp, a, ap, bf, h, in.n, eq.bR, eq.b, eq.hf, eq.hR);
+    // (the web in whole millimetres, the flange as worked out: what BMMU0
+    // takes below)
+    CIRCHOLE(rp, a, ap, bf, h, in.n, eq.bR, eq.b, eq.hf, eq.hR, b, eq.hf);
     rp.book(R"(1、计算原梁受弯承载力\\[9pt])");
     book_existing_depth(rp, h, a);
     int web = 0, over = 0, gb608 = 0;

@@ -464,7 +464,15 @@ void QOVBSPV(Report& rp, const std::string& NAME, const PlatedShearSpan& x) {
       rp.result({" ", verdict});
       return "钢板过强, 剪压区混凝土剪力Vc≤0, 本方法不适用！";
     };
-    auto outside = [&](float depth) -> std::string {
+    // (a depth the search steps to after a pass, `step` its rule as the
+    // pass lines write it, is named as that pass: the depth before it is
+    // the last pass's)
+    auto outside = [&](float depth, const char* step = nullptr, const char* plain_step = nullptr) -> std::string {
+      if (step) {
+        rp.book({R"(再次计算,\ 假设$x=)", step, F(depth, 6, 1), R"(mm$,\ 剪压区高度超出计算范围，无法达到受剪极限状态！\\[9pt])"});
+        rp.result({" 再次计算, 假设x=", plain_step, F(depth, 6, 1), "mm, 剪压区高度超出计算范围，无法达到受剪极限状态！"});
+        return line({"剪压区高度x=", F(depth, 6, 1), "mm超出计算范围，无法达到受剪极限状态！"});
+      }
       rp.book({R"(剪压区高度$x=)", F(depth, 6, 1), R"(mm$超出计算范围，无法达到受剪极限状态！\\[9pt])"});
       rp.result({" 剪压区高度x=", F(depth, 6, 1), "mm超出计算范围，无法达到受剪极限状态！"});
       return line({"剪压区高度x=", F(depth, 6, 1), "mm超出计算范围，无法达到受剪极限状态！"});
@@ -537,7 +545,7 @@ void QOVBSPV(Report& rp, const std::string& NAME, const PlatedShearSpan& x) {
         if (p.Vc <= 0.0f && !concrete_shear_somewhere(s)) return plates_too_strong();
         if (!what.empty())
           return lines::stop_beyond(rp, line({"剪压区高度x=", depth_text(p.x, 6), "mm时的", what}));
-        return outside(next);
+        return outside(next, mean ? "" : above ? "x_0+1=" : "x_0-1=", mean ? "" : above ? "x0+1=" : "x0-1=");
       }
       // The pass that leads on: the first whole, the others in a line.
       if (!stepped && unprintable(p).empty()) {

@@ -45,9 +45,14 @@ bool existing_column_carries(Report& rp, const TubeJacketColumn& in, float fc1, 
   const float ratio = in.Mn / in.Mm;
   if (round) {
     // CCIRCFH reduces the bar ring to the area it works with; the jacketed
-    // section keeps the bars as entered.
+    // section keeps the bars as entered. Its bars in tension at fy of
+    // their grade, those in compression at f'y (fy here: grade 500 held at
+    // 400, GB50010-2010 4.2.3).
     float As = in.As;
-    status = CCIRCFH(rp, 45, in.D1, in.l0, 0, A1, As, fc1, fy, in.Mn, in.Mm, in.N, M, 1.0f, {"A_s", "As"});
+    // (the length under the name the existing circle's lines give it)
+    rp.book({R"(原柱计算长度$l_c=l_0=)", I(in.l0, 7), R"(mm$\\[9pt])"});
+    status = CCIRCFH(rp, 45, in.D1, in.l0, 0, A1, As, fc1, GETFY(in.bar), in.Mn, in.Mm, in.N, M, 1.0f,
+                     {"A_s", "As"}, fy);
     if (!status.empty()) return true;  // stopped: the check ends with it
   } else {
     float e0 = 1000.0f * in.Mm / in.N;
@@ -74,6 +79,8 @@ bool existing_column_carries(Report& rp, const TubeJacketColumn& in, float fc1, 
   // an axial member as well, all its bars As at fy: a square by l0/b, a
   // circle by l0/d on its area 0.7854 D1^2 (A1 above); else the jacket is
   // checked.
+  // (the circle's quantities under the names the check substitutes)
+  if (Mu0 >= in.Mm && round) write_circle_across_names(rp, "f_{c1}", fc1, "A_1", A1, fy, "A_s", in.As);
   if (Mu0 >= in.Mm &&
       !existing_carries_across(rp,
                                round ? existing_across_circle(in.D1, in.l0, in.fcu0, fy, A1)
@@ -198,9 +205,9 @@ void QOVC418(Report& rp, const std::string& NAME, const TubeJacketColumn& in) {
       // (N/Nu and 2 eta0 to the places M, a difference from one, needs)
       const std::string rt = basis::Fline(r, 6, 3, Mu / (1.0f - eta2), Mmax, 2);
       const std::string et = basis::Fline(eta2, 6, 3, Mmax / (1.0f - eta2), Mmax, 2);
-      rp.book({R"($M=M_u\times\frac{1-N/N_u}{1-2\eta_0}=)", F(Mu, 9, 2), R"(\times\frac{1-)",
+      rp.book({R"($M_{max}=M_u\times\frac{1-N/N_u}{1-2\eta_0}=)", F(Mu, 9, 2), R"(\times\frac{1-)",
                rt, "}{1-", et, "}=", F(Mmax, 9, 2), R"(kN\bullet m$\\[9pt])"});
-      rp.result({" M=Mu×(1-N/Nu)/(1-2η0)=", F(Mu, 9, 2), "×(1-", rt, ")/(1-", et, ")=", F(Mmax, 9, 2), "kN·m"});
+      rp.result({" Mmax=Mu×(1-N/Nu)/(1-2η0)=", F(Mu, 9, 2), "×(1-", rt, ")/(1-", et, ")=", F(Mmax, 9, 2), "kN·m"});
     } else {
       Mmax = Mu * (1.0f + (1.0f - zeta0) * r * r / (eta0 * eta0) + 2.0f * (zeta0 - 1.0f) * r / eta0);
       rp.book(R"($N/N_u<2\eta_0$,\ 根据T/CECS1217-2022式（4.3.1-2）解为：\\[9pt])");
@@ -209,7 +216,7 @@ void QOVC418(Report& rp, const std::string& NAME, const TubeJacketColumn& in) {
                F(zeta0, 5, 3), "}{", F(eta0, 5, 3), "^2}(", basis::Ffit(r, 5, 3), R"()^2+\frac{2()",
                F(zeta0, 5, 3), "-1)}{", F(eta0, 5, 3), "}(", basis::Ffit(r, 5, 3), ")]=", F(Mmax, 9, 2),
                R"(kN\bullet m$\\[9pt])"});
-      rp.result({" M=Mu×[1+(1-ζ0)/η0^2×(N/Nu)^2+(N/Nu)×2(ζ0-1)/η0]=", F(Mmax, 9, 2), "kN·m"});
+      rp.result({" Mmax=Mu×[1+(1-ζ0)/η0^2×(N/Nu)^2+(N/Nu)×2(ζ0-1)/η0]=", F(Mmax, 9, 2), "kN·m"});
     }
   }
   rp.book({R"(加固柱在$N=)", F(in.N, 9, 2), R"(kN,\ M_{max}=)", F(Mmax, 9, 2),

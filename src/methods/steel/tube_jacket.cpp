@@ -105,21 +105,22 @@ bool jacketed_capacity(Report& rp, const TubeJacketColumn& in, float fc1, float 
   rp.book(R"(2、计算加固柱的轴心受压承载力\\[9pt])");
   rp.result(" 2、计算加固柱的轴心受压承载力");
 
-  // Radius of gyration and slenderness of the jacketed section.
+  // Radius of gyration and slenderness of the jacketed section (i_sc, as
+  // lambda_sc: i is the existing circle's in 418).
   const float i = (tube_round ? 0.25f : 0.289f) * D;
   if (tube_round) {
-    rp.book({R"(加固柱截面的回转半径$i=0.25D=0.25\times)", I(in.D, 7), "=", F(i, 7, 1),
+    rp.book({R"(加固柱截面的回转半径$i_{sc}=0.25D=0.25\times)", I(in.D, 7), "=", F(i, 7, 1),
              R"(mm$\\[9pt])"});
-    rp.result({" 加固柱截面的回转半径i=0.25D=0.25×", I(in.D, 7), "=", F(i, 7, 1), "mm"});
+    rp.result({" 加固柱截面的回转半径isc=0.25D=0.25×", I(in.D, 7), "=", F(i, 7, 1), "mm"});
   } else {
-    rp.book({R"(加固柱截面的回转半径$i=0.289b_a=0.289\times)", I(in.D, 7), "=", F(i, 7, 1),
+    rp.book({R"(加固柱截面的回转半径$i_{sc}=0.289b_a=0.289\times)", I(in.D, 7), "=", F(i, 7, 1),
              R"(mm$\\[9pt])"});
-    rp.result({" 加固柱截面的回转半径i=0.289ba=0.289×", I(in.D, 7), "=", F(i, 7, 1), "mm"});
+    rp.result({" 加固柱截面的回转半径isc=0.289ba=0.289×", I(in.D, 7), "=", F(i, 7, 1), "mm"});
   }
   s.lambda = static_cast<float>(in.l0) / i;
-  rp.book({R"(加固后柱的长细比$\lambda_{sc}=l_0/i=)", I(in.l0, 7), "/", F(i, 7, 1), "=",
+  rp.book({R"(加固后柱的长细比$\lambda_{sc}=l_0/i_{sc}=)", I(in.l0, 7), "/", F(i, 7, 1), "=",
            F(s.lambda, 7, 2), R"($\\[9pt])"});
-  rp.result({" 加固后柱的长细比λsc=L0/i=", I(in.l0, 7), "/", F(i, 7, 1), "=", F(s.lambda, 7, 2)});
+  rp.result({" 加固后柱的长细比λsc=L0/isc=", I(in.l0, 7), "/", F(i, 7, 1), "=", F(s.lambda, 7, 2)});
   const float ln = 0.01f * s.lambda * (0.001f * fak + 0.781f);
   rp.book(R"(加固后柱的正则长细比\\[9pt])");
   // (to four places in the book: the stability factor below prints the
@@ -165,11 +166,11 @@ bool jacketed_capacity(Report& rp, const TubeJacketColumn& in, float fc1, float 
   } else {
     s.A = D * D;
     s.Aa = Dt * Dt - s.A;
-    rp.book({R"(加固后柱的截面面积$A=b_a\times h_a=)", I(in.D, 4), R"(\times)", I(in.D, 4), "=",
+    rp.book({R"(加固后柱的截面面积$A=b^2_a=)", I(in.D, 4), "^2=",
              F(s.A, 12, 0), R"(mm^2$\\[9pt])"});
     rp.book({R"(钢管的截面面积$A_a=(b_a+2t)^2-A=()", I(in.D, 4), R"(+2\times)", F(in.t, 4, 1),
              ")^2-", F(s.A, 12, 0), "=", F(s.Aa, 12, 0), R"(mm^2$\\[9pt])"});
-    rp.result({" 加固后柱的截面面积A=ba×ha=", I(in.D, 4), "×", I(in.D, 4), "=", F(s.A, 12, 0),
+    rp.result({" 加固后柱的截面面积A=ba^2=", I(in.D, 4), "^2=", F(s.A, 12, 0),
                "mm^2"});
     rp.result({" 钢管的截面面积Aa=(ba+2t)^2-A=(", I(in.D, 4), "+2×", F(in.t, 4, 1), ")^2-",
                F(s.A, 12, 0), "=", F(s.Aa, 12, 0), "mm^2"});
@@ -249,18 +250,19 @@ bool jacketed_capacity(Report& rp, const TubeJacketColumn& in, float fc1, float 
     rp.result({" C\"=-0.276Fcw/14.4+0.424=-0.276×", F(s.fcw, 6, 2), "/14.4+0.424=", F(C, 7, 3)});
   }
 
-  // Steel ratio and confinement factor, 0.5 <= xi <= 2.0. alpha is printed
+  // Steel ratio and confinement factor, 0.5 <= xi <= 2.0 (the ratio named
+  // alpha_sc: alpha is the existing circle's angle in 418). alpha is printed
   // to four places, the places xi takes it with (0.1035 printed 0.103 moves
   // xi by 0.5 %).
   const float alpha = s.Aa / (Ac1 + Ac2);
-  rp.book({R"(加固柱的含钢率$\alpha=\frac{A_a}{A_{c1}+A_{c2}}=\frac{)", F(s.Aa, 12, 1), "}{",
+  rp.book({R"(加固柱的含钢率$\alpha_{sc}=\frac{A_a}{A_{c1}+A_{c2}}=\frac{)", F(s.Aa, 12, 1), "}{",
            F(Ac1, 12, 0), "+", F(Ac2, 12, 0), "}=", F(alpha, 7, 4), R"($\\[9pt])"});
-  rp.result({" 加固柱的含钢率α=Aa/{Ac1+Ac2}=", F(s.Aa, 12, 1), "/{", F(Ac1, 12, 0), "+",
+  rp.result({" 加固柱的含钢率αsc=Aa/{Ac1+Ac2}=", F(s.Aa, 12, 1), "/{", F(Ac1, 12, 0), "+",
              F(Ac2, 12, 0), "}=", F(alpha, 7, 4)});
   s.xi = alpha * fa / s.fcw;
-  rp.book({R"(加固柱的套箍系数$\xi=\alpha \frac{f_a}{f_{cw}}=)", F(alpha, 7, 4), R"(\times\frac{)",
+  rp.book({R"(加固柱的套箍系数$\xi=\alpha_{sc}\frac{f_a}{f_{cw}}=)", F(alpha, 7, 4), R"(\times\frac{)",
            F(fa, 6, 1), "}{", F(s.fcw, 6, 2), "}=", F(s.xi, 6, 3), R"($\\[9pt])"});
-  rp.result({" 加固柱的套箍系数ξ=αFa/Fcw=", F(alpha, 7, 4), "×", F(fa, 6, 1), "/", F(s.fcw, 6, 2),
+  rp.result({" 加固柱的套箍系数ξ=αsc×Fa/Fcw=", F(alpha, 7, 4), "×", F(fa, 6, 1), "/", F(s.fcw, 6, 2),
              "=", F(s.xi, 6, 3)});
   if (s.xi < 0.5f || s.xi > 2.0f) {
     const bool low = s.xi < 0.5f;
