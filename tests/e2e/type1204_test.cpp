@@ -197,6 +197,8 @@ TEST(Type1204, WireTakenApartInCompressionAndTheTwoForcesNamedApart) {
   });
   auto tex = s.typeset("W1", 1204);
   EXPECT_TRUE(tex.ok) << tex.message;
+  // (N_{u2}'s line, two characters longer than as N_u, stays on the page)
+  EXPECT_EQ(qov::test::overfull_beyond(tex), "");
 }
 
 // A small xi in a difference of large forces: its root is worked without
