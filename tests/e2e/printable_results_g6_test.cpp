@@ -524,14 +524,15 @@ INSTANTIATE_TEST_SUITE_P(
         // 1204, C30, bars of 1000 N/mm2, As = A's = 2000, N 1000 kN, M 10 kN m:
         // e0 = 10 mm, small eccentric tension, e = 250 - 10 - 40 = 200,
         // e' = 220;
-        //   Nu = 1000 x 2000 x 420 / 200 = 4200.00 kN,
-        //   Nu1 = 1000 x 2000 x 420 / 220 = 3818.18 kN governs.
+        //   Nu2 = 1000 x 2000 x 420 / 200 = 4200.00 kN,
+        //   Nu1 = 1000 x 2000 x 420 / 220 = 3818.18 kN governs (both bars in
+        //   tension at fy; f'y = 400 stated apart).
         Case{.what = "1204 fy of 1000 N/mm2",
              .code = 1204,
              .script = "choose 1036 6\nchoose 1035 14\nset 1015 1000\nset 1021 10\nset 1017 2000\nset 1019 2000",
-             .result = {" Nu=4200000.0 Nu1=3818181.8N, 取小者"},
+             .result = {" C30; Fy=1000, F\"y= 400 N/mm^2; Fcm=16.5 N/mm^2; ξb=0.345", " Nu2=4200000.0 Nu1=3818181.8N, 取小者"},
              .status = "小偏心受拉e0=10.0 mm; Nu=3818.18kN,满足要求。",
-             .book = {R"($N_u=\frac{f_yA^,_s(h_0-a_s)}{e}=\frac{1000.\times 2000.0\times( 460- 40)}{  200.0}= 4200.00kN$\\[9pt])"}},
+             .book = {R"($N_{u2}=\frac{f_yA^,_s(h_0-a_s)}{e}=\frac{1000.\times 2000.0\times( 460- 40)}{  200.0}= 4200.00kN$\\[9pt])"}},
         // 1204, C30 (fcm 16.5), bars 290, As = A's = 1000, N 1 kN, M 200 kN m:
         // e0 = 200000 mm, large eccentric tension, e = 200000 - 250 + 40 =
         // 199790.0, e' = 200210.0 (beyond F7.1);

@@ -144,7 +144,7 @@ INSTANTIATE_TEST_SUITE_P(
         // without earthquake action, N = 500 kN in tension with M = 50 kN m:
         // e0 = 100 mm <= 0.5 (360 - 40) = 160, small eccentric tension;
         //   e = 200 - 100 - 40 = 60, e' = 200 + 100 - 40 = 260,
-        //   Nu = 310 x 942 x 320/60 = 1557.44 kN, Nu1 = 310 x 942 x 320/260
+        //   Nu2 = 310 x 942 x 320/60 = 1557.44 kN, Nu1 = 310 x 942 x 320/260
         //   = 359.41 kN governs < N = 500 kN: the member fails, and the
         //   result file, the book and the status line say so, as they do in
         //   large eccentric tension (there was no verdict).
@@ -152,7 +152,7 @@ INSTANTIATE_TEST_SUITE_P(
              .code = 1204,
              .script = "set 1059 400\nset 1086 400\nset 1042 40\nchoose 1035 8\nchoose 1036 3\nset 1017 942\n"
                        "set 1019 942\nset 1015 500\nset 1021 50\ncheck 1060 0\nchoose 1040 2",
-             .result = {" Nu=1557440.0 Nu1= 359409.2N, 取小者",
+             .result = {" Nu2=1557440.0 Nu1= 359409.2N, 取小者",
                         " 小偏心受拉e0=   100.0 mm; 取Nu= 359.41kN, 不满足强度要求。"},
              .status = "小偏心受拉e0=100.0 mm; Nu=359.41kN,不满足要求。",
              .book = {R"(取两者较小者，得$N_u=  359.41kN$\\[9pt])",

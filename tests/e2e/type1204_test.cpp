@@ -16,8 +16,11 @@ using qov::e2e::Session;
 // A's = 600, N = 300 kN, M = 30 kN m, no seismic design:
 //   e0 = 30000/300 = 100.0 <= 250 - 40 = 210: small eccentric tension;
 //   e = 250 - 100 - 40 = 110, e' = 250 + 100 - 40 = 310;
-//   Nu = 290 x 600 x 420/110 = 664363.6 N, Nu1 = 290 x 1000 x 420/310
-//   = 392903.2 N: Nu = 392.90 kN > N = 300 kN, the member suffices.
+//   Nu2 = 290 x 600 x 420/110 = 664363.6 N (moments about A_s), Nu1 = 290
+//   x 1000 x 420/310 = 392903.2 N (about A'_s): Nu = 392.90 kN, the smaller
+//   taken, > N = 300 kN, the member suffices. (The two forces were both
+//   named Nu in the result file and the book: " Nu= 664363.6 Nu1= ...",
+//   "$N_u=\frac{f_yA^,_s...}{e}=...664.36kN$", then Nu = 392.90.)
 TEST(Type1204, SmallEccentricTension) {
   Session s;
   s.open(1204).set(1029, "L4").set(1017, 1000.0).set(1019, 600.0).set(1015, 300.0);
@@ -31,7 +34,7 @@ TEST(Type1204, SmallEccentricTension) {
       " b= 400.mm; a=a\"= 40.mm; h=  500.mm; h0=  460.mm",
       " C18; Fy= 290 N/mm^2; Fcm=10.0 N/mm^2; ξb=0.576",
       " e0= 100.0 mm; e= 110.0 mm; e\"= 310.0 mm",
-      " Nu= 664363.6 Nu1= 392903.2N, 取小者",
+      " Nu2= 664363.6 Nu1= 392903.2N, 取小者",
       " 小偏心受拉e0=   100.0 mm; 取Nu= 392.90kN, 满足强度要求。",
   });
   EXPECT_EQ(r.statuses().back(), "小偏心受拉e0=100.0 mm; Nu=392.90kN,满足要求。");
@@ -46,7 +49,7 @@ TEST(Type1204, SmallEccentricTension) {
       R"($e_0=\frac{M}{N}=\frac{       30.00\times10^3}{ 300.00}=  100.0mm$\\[9pt])",
       R"($e_0\leq 0.5(h_0-a^,_s)=0.5\times( 460- 40)= 210mm$属于小偏心受拉\\[9pt])",
       R"($e=h/2-e_0-a_s=0.5\times  500-  100.0- 40= 110.0mm$\\[9pt])",
-      R"($N_u=\frac{f_yA^,_s(h_0-a_s)}{e}=\frac{290.\times  600.0\times( 460- 40)}{  110.0}=  664.36kN$\\[9pt])",
+      R"($N_{u2}=\frac{f_yA^,_s(h_0-a_s)}{e}=\frac{290.\times  600.0\times( 460- 40)}{  110.0}=  664.36kN$\\[9pt])",
       R"($N_{u1}=\frac{f_yA_s(h_0-a_s)}{e^,}=\frac{290.\times 1000.0\times( 460- 40)}{  310.0}=  392.90kN$\\[9pt])",
       R"(取两者较小者，得$N_u=  392.90kN$\\[9pt])",
       R"($N_u>N$,\ 满足强度要求。\\[9pt])",
@@ -143,11 +146,59 @@ TEST(Type1204, ZoneHeldAtTheBalancedDepthBelowTwiceTheCover) {
   EXPECT_EQ(r.statuses().back(), "大偏心受拉e0=600.0 mm; Nu=66.62kN,不满足要求。");
   expect_in_order(s.book("L7", 1204), {
       R"(\indent$=  0.720>\xi_b=0.576$\\[9pt])",
-      R"($N_u=f_yA_s-\sigma^,_sA^,_s-f_{cm}b\xi_bh_0=290.\times 2000.0- 252.6\times  400.0-10.0\times 400\times0.576\times 135=  167.92kN$\\[9pt])",
+      // (the sum of forces under its own name, N_u being the smaller taken)
+      R"($N_{u2}=f_yA_s-\sigma^,_sA^,_s-f_{cm}b\xi_bh_0=290.\times 2000.0- 252.6\times  400.0-10.0\times 400\times0.576\times 135=  167.92kN$\\[9pt])",
       R"(取两者较小者，得$N_u=   66.62kN$\\[9pt])",
   });
   auto tex = s.typeset("L7", 1204);
   EXPECT_TRUE(tex.ok) << tex.message;
+}
+
+// The 1000 N/mm2 wire (the dialog's last strength), 400 x 500, a = a' = 40
+// (h0 460), C25 (older-code fcm 13.5), As 1300, A's 400, N 100 kN in
+// tension, M 200 kN m, no seismic design. In compression the wire is taken
+// at f'y = 400 (the older code, basis::older_code_compression_strength: fy,
+// not above what the concrete's crushing strain gives), in tension at
+// fy = 1000; the result file states the two apart, as the book does (it
+// printed " C25; Fy=1000 N/mm^2; ..." with no f'y beside the book's 400).
+// xi_b = 0.8/(1 + (1000/1.15)/660) = 0.3452 (the program's 6.2.7 of the
+// grade 1000).
+//   e0 = 2000 > 210: large eccentric tension, e = 1790, e' = 2210;
+//   c = 2(1000 x 1300 x 1790 - 400 x 400 x 2210)/(13.5 x 400 x 460^2)
+//   = 3.4541, xi = 4.8913 - sqrt(4.8913^2 - 3.4541) = 0.367 > xi_b: held at
+//   xi_b h0 = 158.8 >= 2a = 80 (at f'y, not the plane-section stress);
+//   Nu2 = 1000 x 1300 - 400 x 400 - 13.5 x 400 x 0.3452 x 460 = 282.53 kN
+//   (the sum of forces), Nu1 = (13.5 x 400 x 0.3452 x 460^2 x (1 - 0.1726)
+//   + 400 x 400 x 420)/1790 = (326356000 + 67200000)/1790 = 219.86 kN (the
+//   moments about A_s): Nu = 219.86 kN, the smaller taken, > N. (The book
+//   named the first N_u, as the smaller taken after it.)
+TEST(Type1204, WireTakenApartInCompressionAndTheTwoForcesNamedApart) {
+  Session s;
+  s.open(1204).set(1029, "W1").choose(1036, 6).choose(1035, 13).set(1017, 1300.0).set(1019, 400.0);
+  s.set(1015, 100.0).set(1021, 200.0).calculate();
+  Outcome r = s.run();
+  ASSERT_EQ(r.status, 0) << r.trace;
+  EXPECT_TRUE(r.boxes.empty()) << r.trace;
+  expect_in_order(s.file("矩形受拉构件复核.out"), {
+      " C25; Fy=1000, F\"y= 400 N/mm^2; Fcm=13.5 N/mm^2; ξb=0.345",
+      " e0=2000.0 mm; e=1790.0 mm; e\"=2210.0 mm,ξ=0.367",
+      " 大偏心受拉e0=  2000.0 mm; Nu= 219.86kN, 满足强度要求。",
+  });
+  EXPECT_EQ(r.statuses().back(), "大偏心受拉e0=2000.0 mm; Nu=219.86kN,满足要求。");
+  expect_in_order(s.book("W1", 1204), {
+      R"(\hspace{2em}1、原纵筋抗拉强度$f_{y}=1000.N/mm^2$\\)",
+      R"(\hspace{2em}2、原纵筋抗压强度$f^,_{y}= 400.N/mm^2$\\)",
+      R"(\indent$c=\frac{2(1000.\times 1300.0\times 1790.0-400.\times  400.0\times 2210.0)}{13.5\times 400\times 460^2}=   3.4541$\\[9pt])",
+      R"(\indent$=  0.367>\xi_b=0.345$\\[9pt])",
+      R"($N_{u2}=f_yA_s-f^,_yA^,_s-f_{cm}b\xi_bh_0=1000.\times 1300.0-400.\times  400.0-13.5\times 400\times0.345\times 460=  282.53kN$\\[9pt])",
+      R"($N_{u1}=\frac{f_{cm}b\xi_bh^2_0(1-0.5\xi_b)+f^,_yA^,_s(h_0-a^,_s)}{e}$\\[9pt])",
+      R"(\indent$+400.\times  400.0\times( 460- 40)]/ 1790.0=  219.86kN$\\[9pt])",
+      R"(取两者较小者，得$N_u=  219.86kN$\\[9pt])",
+  });
+  auto tex = s.typeset("W1", 1204);
+  EXPECT_TRUE(tex.ok) << tex.message;
+  // (N_{u2}'s line, two characters longer than as N_u, stays on the page)
+  EXPECT_EQ(qov::test::overfull_beyond(tex), "");
 }
 
 // A small xi in a difference of large forces: its root is worked without

@@ -100,7 +100,8 @@ TEST(Type510, LargeEccentricityDesign) {
 }
 
 // The other outcomes: the existing column suffices, a small eccentricity by
-// the balanced force, and seismic design of a C-class building.
+// the balanced force, seismic design of a C-class building, and an existing
+// column left no eccentricity beyond e_a.
 TEST(Type510, HandCheckedBranches) {
   struct Case {
     const char* what;
@@ -151,6 +152,34 @@ TEST(Type510, HandCheckedBranches) {
                       " 偏心距 e=ei+h/2-a=   1018.6+ 500/2-  40=   1228.6mm", " x= 113.6 mm; ξ=0.247"},
                      "大偏心受压, 所需纤维复合材截面积Af=72.8mm^2",
                      {R"(抗震设计,\ $e_0=\frac{\gamma_{Ra}M}{\gamma_{Ra}N}=\frac{0.8000\times      320.00\times10^6}{0.8000\times  400000.}= 800.0mm$\\[9pt])"}});
+  }
+  {
+    // An existing column whose eccentricity at N falls short of e_a: 400 x
+    // 600, a = a' = 69 (h0 531), lc 4800, As0 = A's0 = 1256, N 4225.6, Mm
+    // 2218.44, Mn 1663.83 (the axial-load ratio 4225600/(14.3 x 240000) =
+    // 1.231 > 0.9):
+    //   Nb = 1.0 x 14.3 x 400 x 531 x 0.5176 = 1572.26 kN < N: small
+    //   eccentricity (below N0 = 14.3 x 240000 + 360 x 2512 = 4336.32 kN);
+    //   x_u = (4225600 - 452160 + 2.8333 x 452160)/(3037320 + 452160/0.28235)
+    //   x 531 = 5054560/4638720 x 531 = 578.6 mm;
+    //   e_u = (14.3 x 400 x 578.6 x (531 - 289.3) + 452160 x 462)/4225600
+    //   = (799.93e6 + 208.90e6)/4225600 = 238.7 mm;
+    //   e_iu = 238.7 - 300 + 69 = 7.7 mm < e_a = 20: taken e_0u = 0 (stated,
+    //   under the name the moment's formula substitutes, before it), M_u = 0;
+    //   then N > Nb: the sheet cannot strengthen a small eccentricity.
+    Column x;
+    x.b = 400, x.h = 600, x.a = 69, x.lc = 4800;
+    x.N = 4225.6, x.Mm = 2218.44, x.Mn = 1663.83;
+    cases.push_back({"existing column short of e_a",
+                     x,
+                     {" Nb=  1572.3 kN", " e0u=      0.0mm",
+                      " Mu=N×e0u= 4225600.×      0.0=             0.=        0.00kN·m",
+                      " N>Nb=1572.26kN, 小偏心受压不能用此法加固！"},
+                     "N>Nb=1572.26kN,小偏压不能用此法加固！",
+                     {R"(\indent$=     238.7mm$\\[9pt])",
+                      R"($e_{iu}=e_u-h/2+a_s=  238.7- 600/2+ 69=    7.7mm$\\[9pt])",
+                      R"(偏心距再减去$e_a=  20.0mm$,\ 建议按轴压计算,\ 取$e_{0u}=0$\\[9pt])",
+                      R"($M_u=Ne_{0u}= 4225600.\times      0.0=             0.=        0.00kN\bullet m$\\[9pt])"}});
   }
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);

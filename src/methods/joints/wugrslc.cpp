@@ -74,7 +74,10 @@ void WUGRSLC(Report& rp, const AppraisalType& type, const std::string& NAME,
   const float fcm = basis::GETFCMA(rp, grade);
   const float xib = basis::CKMAX(grade, in.ISS);
   const float fyp = basis::older_code_compression_strength(fy);
-  rp.result({" C", I(in.ICS, 2), "; Fy=", I(in.ISS, 4), " N/mm^2; Fcm=", basis::Fstr(fcm, 4, 1),
+  // (f'y stated apart from fy where the two differ: the 1000 N/mm2 wire
+  // in compression at 400, as RCRSLC writes it)
+  const std::string fyp_text = fyp != fy ? line({", F\"y=", I(static_cast<int>(fyp), 4)}) : std::string();
+  rp.result({" C", I(in.ICS, 2), "; Fy=", I(in.ISS, 4), fyp_text, " N/mm^2; Fcm=", basis::Fstr(fcm, 4, 1),
              " N/mm^2; ξb=", F(xib, 5, 3)});
   rp.book(R"(五、计算系数\\[9pt])");
   rp.book({R"(\hspace{2em}1、原纵筋抗拉强度$f_{y}=)", basis::Ffit(fy, 5, 0), R"(N/mm^2$\\)"});
@@ -139,8 +142,8 @@ void WUGRSLC(Report& rp, const AppraisalType& type, const std::string& NAME,
     rp.book({R"($e^,=h/2+e_0-a_s=0.5\times)", I(in.IH, 5), "+", basis::Ffit(e0, 7, 1), "-", I(in.IA, 3),
              "=", basis::Ffit(ep, 6, 1), R"(mm$\\[9pt])"});
     if (e > 0.0f)
-      rp.book({seismic ? R"($N_u=\frac{f_yA^,_s(h_0-a_s)}{\gamma_{Ra}e}=\frac{)"
-                       : R"($N_u=\frac{f_yA^,_s(h_0-a_s)}{e}=\frac{)",
+      rp.book({seismic ? R"($N_{u2}=\frac{f_yA^,_s(h_0-a_s)}{\gamma_{Ra}e}=\frac{)"
+                       : R"($N_{u2}=\frac{f_yA^,_s(h_0-a_s)}{e}=\frac{)",
                basis::Ffit(fy, 4, 0), R"(\times)", F(Asp, 7, 1), R"(\times()", I(ih0, 4), "-", I(in.IA, 3),
                ")}{", g, basis::Ffit(e, 7, 1), "}=", basis::Ffit(nua / 1000.0f, 8, 2), R"(kN$\\[9pt])"});
     else
@@ -152,7 +155,10 @@ void WUGRSLC(Report& rp, const AppraisalType& type, const std::string& NAME,
     rp.book({R"(取两者较小者，得$N_u=)", basis::Ffit(nu / 1000.0f, 8, 2), R"(kN$\\[9pt])"});
     const bool ok = verdict(nu / 1000.0f);
     rp.result({" e0=", basis::Ffit(e0, 6, 1), " mm; e=", basis::Ffit(e, 6, 1), " mm; e\"=", basis::Ffit(ep, 6, 1), " mm"});
-    rp.result({" Nu=", basis::Ffit(nua, 9, 1), " Nu1=", basis::Ffit(nu1, 9, 1), "N, 取小者"});
+    // (the two conditions' forces under names of their own, N_{u2} about
+    // the bars A_s and N_{u1} about A'_s, as RCRSLC names them: N_u is the
+    // smaller, taken)
+    rp.result({" Nu2=", basis::Ffit(nua, 9, 1), " Nu1=", basis::Ffit(nu1, 9, 1), "N, 取小者"});
     rp.result({" 小偏心受拉e0=", basis::Ffit(e0, 8, 1), " mm; 取Nu=", basis::Ffit(nu / 1000.0f, 7, 2),
                ok ? "kN, 满足强度要求。" : "kN, 不满足强度要求。"});
     text = line({"小偏心受拉e0=", basis::Ffit(e0, 8, 1), " mm; Nu=", basis::Ffit(nu / 1000.0f, 7, 2),
@@ -250,10 +256,12 @@ void WUGRSLC(Report& rp, const AppraisalType& type, const std::string& NAME,
         sigma_factors = basis::flexure::held_bar_stress_factors_result(0.8f, 0.0033f, Es);
         sigma_line = basis::flexure::held_bar_stress_result(names, xb, in.IA, 0.8f, 0.0033f, Es, sigma_c);
       }
-      rp.book({plane ? (seismic ? R"($N_u=(f_yA_s-\sigma^,_sA^,_s-f_{cm}b\xi_bh_0)/\gamma_{Ra}=()"
-                                : R"($N_u=f_yA_s-\sigma^,_sA^,_s-f_{cm}b\xi_bh_0=)")
-               : seismic ? R"($N_u=(f_yA_s-f^,_yA^,_s-f_{cm}b\xi_bh_0)/\gamma_{Ra}=()"
-                         : R"($N_u=f_yA_s-f^,_yA^,_s-f_{cm}b\xi_bh_0=)",
+      // (the force of the sum of forces named N_{u2}, apart from N_{u1} of
+      // the moments and from N_u, the smaller taken)
+      rp.book({plane ? (seismic ? R"($N_{u2}=(f_yA_s-\sigma^,_sA^,_s-f_{cm}b\xi_bh_0)/\gamma_{Ra}=()"
+                                : R"($N_{u2}=f_yA_s-\sigma^,_sA^,_s-f_{cm}b\xi_bh_0=)")
+               : seismic ? R"($N_{u2}=(f_yA_s-f^,_yA^,_s-f_{cm}b\xi_bh_0)/\gamma_{Ra}=()"
+                         : R"($N_{u2}=f_yA_s-f^,_yA^,_s-f_{cm}b\xi_bh_0=)",
                basis::Ffit(fy, 4, 0), R"(\times)", F(As, 7, 1), "-", plane ? sig_term : basis::Ffit(fyp, 4, 0), R"(\times)",
                F(Asp, 7, 1), "-", basis::Fstr(fcm, 4, 1), R"(\times)", I(in.IB, 4), R"(\times)",
                F(xib, 5, 3), R"(\times)", I(ih0, 4), tail, "=", basis::Ffit(na / 1000.0f, 8, 2),
