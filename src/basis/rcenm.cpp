@@ -558,18 +558,20 @@ void RCRSLC(Report& caller, const int& a_s, const int& b, const int& h, const in
       // moment condition about As (6.2.23-4) gives the force
       // Nu1 = [alpha1 fc b xi_b h0^2 (1 - 0.5 xi_b) + f'y A's (h0 - a's)] / e.
       if (!not_real) rp.book({">\\xi_b=", F(xib, 5, 3), R"($\\[9pt])"});
-      Nu = fy * As - fyp * As_p - a1 * fc * b * xib * h0;
+      // (the force condition's N_{u2} and the moment condition's N_{u1},
+      // each under its own name, the smaller taken as N_u)
+      const float Nu2 = fy * As - fyp * As_p - a1 * fc * b * xib * h0;
       const std::string conc = F(a1, 4, 2) + R"(\times)" + basis::Fstr(fc, 4, 1) + R"(\times)" + I(b, 4) +
                                R"(\times)" + F(xib, 5, 3) + R"(\times)" + I(h0, 4) +
                                R"(^2\times(1-0.5\times)" + F(xib, 5, 3) + ")+" + F(fyp, 4, 0) +
                                R"(\times)" + F(As_p, 7, 1) + R"(\times)" + a_h0 + "]/";
       const float Nu1 = (a1 * fc * b * xib * h0 * h0 * (1.0f - 0.5f * xib) + fyp * As_p * z) / e;
-      rp.book(R"($N_u=f_yA_s-f^,_yA^,_s-\alpha_1f_cb\xi_bh_0$\\[9pt])");
-      rp.book({"$=", bars, F(xib, 5, 3), R"(\times)", I(h0, 4), "=", F(Nu / 1000.0f, 12, 2),
+      rp.book(R"($N_{u2}=f_yA_s-f^,_yA^,_s-\alpha_1f_cb\xi_bh_0$\\[9pt])");
+      rp.book({"$=", bars, F(xib, 5, 3), R"(\times)", I(h0, 4), "=", F(Nu2 / 1000.0f, 12, 2),
                R"(kN$\\[9pt])"});
       rp.book(R"($N_{u1}=[\alpha_1f_cb\xi_bh^2_0(1-0.5\xi_b)+f^,_yA^,_s(h_0-a^,_s)]/e$\\[9pt])");
       rp.book({"$=[", conc, basis::Ffit(e, 7, 1), "=", F(Nu1 / 1000.0f, 12, 2), R"(kN$\\[9pt])"});
-      if (Nu1 < Nu) Nu = Nu1;
+      Nu = Nu1 < Nu2 ? Nu1 : Nu2;
       rp.book({R"(取两者较小者，得$N_u=)", basis::Ffit(Nu / 1000.0f, 8, 2), R"(kN$\\[9pt])"});
     }
     brief = "大偏拉e0=" + brief_e0 + "mm;Nu=" + basis::Ffit(Nu / 1000.0f, 7, 2) +

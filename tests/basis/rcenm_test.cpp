@@ -496,7 +496,7 @@ TEST_F(RCRSLC_, LargeEccentricTensionSubCaseLines) {
   b = b9();
   ASSERT_EQ(b.size(), 16u);
   EXPECT_EQ(b[10], R"(>\xi_b=0.518$\\[9pt])");
-  EXPECT_EQ(b[11], R"($N_u=f_yA_s-f^,_yA^,_s-\alpha_1f_cb\xi_bh_0$\\[9pt])");
+  EXPECT_EQ(b[11], R"($N_{u2}=f_yA_s-f^,_yA^,_s-\alpha_1f_cb\xi_bh_0$\\[9pt])");
   EXPECT_EQ(b[12], R"($=360.\times 8000.0-360.\times  402.0-1.00\times14.3\times 300\times0.518\times 460=     1713.76kN$\\[9pt])");
   EXPECT_EQ(b[13], R"($N_{u1}=[\alpha_1f_cb\xi_bh^2_0(1-0.5\xi_b)+f^,_yA^,_s(h_0-a^,_s)]/e$\\[9pt])");
   EXPECT_EQ(b[14], R"($=[1.00\times14.3\times 300\times0.518\times 460^2\times(1-0.5\times0.518)+360.\times  402.0\times( 460- 40)]/  540.0=      757.52kN$\\[9pt])");
@@ -521,7 +521,7 @@ TEST_F(RCRSLC_, LargeEccentricTensionSubCaseLines) {
   run(kTension[9]);
   b = b9();
   EXPECT_EQ(b[9], R"(\indent 根号内为负，$\xi$无实数解，按$\xi>\xi_b=0.518$计算\\[9pt])");
-  EXPECT_EQ(b[10], R"($N_u=f_yA_s-f^,_yA^,_s-\alpha_1f_cb\xi_bh_0$\\[9pt])");
+  EXPECT_EQ(b[10], R"($N_{u2}=f_yA_s-f^,_yA^,_s-\alpha_1f_cb\xi_bh_0$\\[9pt])");
 }
 
 TEST_F(RCRSLC_, CapacityBelowTheTensionDoesNotSuffice) {

@@ -403,3 +403,19 @@ TEST(Type515, ShapeFactorsNameTheShorterAndTheLongerSide) {
   for (const auto& f : qov::e2e::book_substitution_faults(book, checked)) ADD_FAILURE() << f.what << " | " << f.line;
   expect_typesets(s);
 }
+
+// A 400 x 500 column rounded to rc 201 > 400 / 2: no section to round (the
+// shape factors take rc against the shorter side); 515 stops after its
+// input, where rc = 200 still checks.
+TEST(Type515, CornerRadiusPastHalfTheSideIsStopped) {
+  Session s;
+  Outcome r = calculate(s, "set 1089 201\n");
+  ASSERT_EQ(r.status, 0) << r.trace;
+  const std::string result = s.file(kResult);
+  EXPECT_NE(result.find("错误！倒角半径r=201mm大于截面短边的一半，无法计算！"), std::string::npos) << result;
+  EXPECT_EQ(result.find("几何参数R"), std::string::npos) << result;
+  Session ok;
+  r = calculate(ok, "set 1089 200\n");
+  ASSERT_EQ(r.status, 0) << r.trace;
+  EXPECT_EQ(ok.file(kResult).find("倒角半径r="), std::string::npos) << ok.file(kResult);
+}

@@ -12,6 +12,7 @@
 #include "basis/rcenm.h"
 #include "basis/seismic.h"
 #include "basis/seismic_section.h"
+#include "basis/stability.h"
 #include "book/swritex.h"
 #include "book/texfigcg.h"
 #include "methods/frp/column_wrap.h"
@@ -320,6 +321,10 @@ void QOVXPYR(Report& rp, const std::string& NAME, WrappedRectangleInput& in) {
   // 2. The input.
   float Ef = 0, ffk = 0;
   echo_input(rp, in, fc, fy, Ef, ffk);
+  // A corner radius past half the smaller side leaves no section to round
+  // (the shape factors take r_c against b_min).
+  if (!basis::corner_radius_fits(b, h, in.IRS))
+    return stop(rp, "错误！倒角半径r=" + std::to_string(in.IRS) + "mm大于截面短边的一半，无法计算！");
 
   // 3. GB50011-2010 table 5.4.2: gamma_RE 0.75 below an axial-load ratio of
   // 0.15, 0.8 above; S <= R / gamma_RE (5.4.2): the section carries gamma_RE N
