@@ -3186,17 +3186,7 @@ const Lines kNamesToMend = {
     // 108
     // 109
     // 110
-    {110, "As"},  // 290.4mm^2, then 307.9mm^2
-    {110, "Mm"},  // 482.51kN·m, then 386.01kN·m
-    {110, "Mn"},  // 482.51kN·m, then 386.01kN·m
     // 111 (its named lines are being mended elsewhere)
-    {111, "A\"s"},  // 200.2mm^2, then 307.9mm^2
-    {111, "Mm"},  // 622.86kN·m, then 498.29kN·m
-    {111, "Mn"},  // 311.43kN·m, then 249.14kN·m
-    {111, "n"},  // 0.284, then 0.227
-    {111, "σ\"s0"},  // 266.3, then 213.8
-    {111, "σs"},  // 321.9N/mm^2, then 322.4N/mm^2
-    {111, "σs0"},  // 325.7MPa, then 360
     // 112
     // 113
     // 114

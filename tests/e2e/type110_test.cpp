@@ -144,7 +144,7 @@ TEST(Type110, NegativeAreaIsDetailing) {
                    R"(全部纵向钢筋最小配筋率$0.60\%$(GB50010-2010第8.5.1条,\ 原纵筋较弱335MPa级,\ 计入原有钢筋)：\\[9pt])",
                    R"(\indent$0.0060bh=0.0060\times 500\times 550=1650.0mm^2\leq 2A_{s0}=2\times1256.0=2512.0mm^2$\\[9pt])",
                    R"(每侧新增钢筋至少$2\phi14$(GB50367-2013第5.5节柱的新增纵筋直径不小于14mm)：$2\times0.25\times3.1416\times14^2=307.9mm^2$\\[9pt])",
-                   R"(算得$A_s=A^,_s\leq0$小于构造要求,\ 按构造配筋：$A_s=A^,_s=307.9mm^2$\\[9pt])"});
+                   R"(算得$A_s=A^,_s\leq0$小于构造要求,\ 按构造配筋,\ 取$A_s=A^,_s=307.9mm^2$\\[9pt])"});
   EXPECT_FALSE(std::regex_search(s.file(kResult), std::regex("=\\s*-[0-9]"))) << s.file(kResult);
 }
 
@@ -226,7 +226,7 @@ TEST(Type110, AllTheBarsReachTheLeastRatioOfAColumn) {
       R"(\indent$0.002bh-A_{s0}=0.002\times 600\times 600-  402.0=318.0mm^2$\\[9pt])",
       R"(全部纵向钢筋最小配筋率$0.60\%$(GB50010-2010第8.5.1条,\ 原纵筋较弱335MPa级,\ 计入原有钢筋)：\\[9pt])",
       R"(\indent$(0.0060bh-2A_{s0})/2=(0.0060\times 600\times 600-2\times402.0)/2=678.0mm^2$\\[9pt])",
-      R"(算得$A_s=A^,_s=249.6mm^2$小于构造要求,\ 按构造配筋：$A_s=A^,_s=678.0mm^2$\\[9pt])",
+      R"(算得$A_s=A^,_s=249.6mm^2$小于构造要求,\ 按构造配筋,\ 取$A_s=A^,_s=678.0mm^2$\\[9pt])",
   });
   expect_typesets(s);
 }

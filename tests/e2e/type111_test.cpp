@@ -173,7 +173,7 @@ TEST(Type111, NegativeAreaIsDetailing) {
                   {R"($x= 294.7mm,\ A^,_s\leq0mm^2$\\[9pt])",
                    R"(\indent$0.002bh=0.002\times 500\times 550=550.0mm^2\leq A^,_{s0}=1256.0mm^2$\\[9pt])",
                    R"(\indent$0.0060bh=0.0060\times 500\times 550=1650.0mm^2\leq (A_{s0}+A^,_{s0}+A_s)=(2000.0+1256.0+4000.0)=7256.0mm^2$\\[9pt])",
-                   R"(算得$A^,_s\leq0$小于构造要求,\ 按构造配筋：$A^,_s=307.9mm^2$\\[9pt])"});
+                   R"(算得$A^,_s\leq0$小于构造要求,\ 按构造配筋,\ 取$A^,_s=307.9mm^2$\\[9pt])"});
 }
 
 // The near face's added bars A's by detailing hold all the longitudinal
@@ -222,7 +222,7 @@ TEST(Type111, AllTheBarsReachTheLeastRatioOfAColumn) {
       R"(\indent$0.002bh-A^,_{s0}=0.002\times 600\times 600-  100.0=620.0mm^2$\\[9pt])",
       R"(全部纵向钢筋最小配筋率$0.60\%$(GB50010-2010第8.5.1条,\ 原纵筋较弱335MPa级,\ 计入原有钢筋)：\\[9pt])",
       R"(\indent$0.0060bh=0.0060\times 600\times 600=2160.0mm^2\leq (A_{s0}+A^,_{s0}+A_s)=(402.0+100.0+4000.0)=4502.0mm^2$\\[9pt])",
-      R"(算得$A^,_s\leq0$小于构造要求,\ 按构造配筋：$A^,_s=620.0mm^2$\\[9pt])",
+      R"(算得$A^,_s\leq0$小于构造要求,\ 按构造配筋,\ 取$A^,_s=620.0mm^2$\\[9pt])",
   });
   expect_typesets(s);
 }
@@ -432,17 +432,21 @@ TEST(Type111, NoNearBarsNeededPrintsTheCapacityAtTheLoadsEccentricity) {
   ASSERT_EQ(r.status, 0) << r.trace;
   expect_in_order(s.file(kResult), {
       " 重新求得x=  284.6mm; σ\"s= 360.0, σ\"s0= 360.0, σs0= 211.9, σs= 323.2N/mm^2",
-      " A\"s=0时对轴向力作用点取矩求得xu= 281.7mm; xu处σ\"s0=360.0, σs0=220.8, σs=333.3N/mm^2",
+      " A\"s=0时对轴向力作用点取矩求得xu= 281.7mm; xu处σ\"su=360.0, σ\"s0u=360.0, σs0u=220.8, σsu=333.3N/mm^2",
       " A\"s=0时Nu=     1763.28kN≥N",
       " Nc=α1×Fcc×b×xu=1.00×14.665×520×281.7=2148487.N",
-      " Nu=α1×Fcc×b×xu+0.9σ\"s×A\"s+σ\"s0×A\"s0-σs0×As0-0.9σs×As",
+      " Nu=α1×Fcc×b×xu+0.9σ\"su×A\"s+σ\"s0u×A\"s0-σs0u×As0-0.9σsu×As",
       "  =2148487.+0.9×360.0×0.0+360.0×509.0-220.8×509.0-0.9×333.3×1520.5=1763.28kN",
       " x= 284.6mm, A\"s按构造配筋=307.9mm^2",
   });
   EXPECT_EQ(s.file(kResult).find("1803.68"), std::string::npos);
   // (the capacity's depth is not the design's x = 284.6 printed before it: it
-  // is stated under its own name, and x keeps its one value)
+  // is stated under its own name, and x keeps its one value; so do the
+  // stresses at x, sigma_s0 211.9 and sigma_s 323.2, beside those at x_u,
+  // 220.8 and 333.3, named sigma_s0u and sigma_su)
   EXPECT_EQ(s.file(kResult).find("Nc=α1×Fcc×b×x="), std::string::npos);
+  EXPECT_EQ(s.file(kResult).find("σs0=220.8"), std::string::npos);
+  EXPECT_EQ(s.file(kResult).find("σs=333.3"), std::string::npos);
   expect_in_order(s.book("Z2", 111), {R"($A^,_s=0$时对轴向力作用点取矩求得$x_u= 281.7mm$\\[9pt])",
                                       R"($A^,_s=0$时$N_u=     1763.28kN\geq N$\\[9pt])"});
   expect_typesets(s);

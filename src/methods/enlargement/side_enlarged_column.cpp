@@ -390,13 +390,15 @@ std::string stress_factor(double sigma) { return basis::flexure::held_stress_tex
 
 void force_equation_lines(Report& rp, const SideEnlargedColumn& m, const char* name, double value, float x,
                           const JacketStresses& st, double Asp, double Asp0, double As0, double As,
-                          const char* depth) {
+                          const char* depth, const char* at) {
   const std::string k = m.seismic ? "0.85" : "0.9";
+  const std::string u = at;
   const double Nc = static_cast<double>(m.alpha1) * m.fcc * m.b * x;
   const std::string nc = basis::Ffit(Nc, 1, 0);
   rp.result({" Nc=α1×Fcc×b×", depth, "=", F(m.alpha1, 4, 2), "×", fcc_text(m), "×", basis::Ifit(m.b, 1), "×",
              basis::Ffit(x, 3, 1), "=", nc, "N"});
-  rp.result({" ", name, "=α1×Fcc×b×", depth, "+", k, "σ\"s×A\"s+σ\"s0×A\"s0-σs0×As0-", k, "σs×As"});
+  rp.result({" ", name, "=α1×Fcc×b×", depth, "+", k, "σ\"s", u, "×A\"s+σ\"s0", u, "×A\"s0-σs0", u, "×As0-", k, "σs", u,
+             "×As"});
   rp.result({"  =", nc, "+", k, "×", stress_factor(st.sc), "×", basis::Ffit(Asp, 3, 1), "+", stress_factor(st.sc0), "×",
              basis::Ffit(Asp0, 3, 1), "-", stress_factor(st.ss0), "×", basis::Ffit(As0, 3, 1), "-", k, "×",
              stress_factor(st.ss), "×", basis::Ffit(As, 3, 1), "=", basis::Ffit(value / 1000.0, 4, 2), "kN"});
@@ -410,13 +412,17 @@ void capacity_without_bars_lines(Report& rp, const SideEnlargedColumn& m, const 
   const JacketStresses st = jacket_stresses(sec, u.x);
   if (own_depth) {
     const std::string xu = basis::Ffit(u.x, 6, 1);
-    rp.result({" ", bars, "=0时对轴向力作用点取矩求得xu=", xu, "mm; xu处σ\"s0=", stress_factor(st.sc0),
-               ", σs0=", stress_factor(st.ss0), ", σs=", stress_factor(st.ss), "N/mm^2"});
+    // (the stresses at x_u named apart from those at the depth x printed
+    // before: σ"su, σ"s0u, σs0u, σsu)
+    rp.result({" ", bars, "=0时对轴向力作用点取矩求得xu=", xu, "mm; xu处σ\"su=", stress_factor(st.sc),
+               ", σ\"s0u=", stress_factor(st.sc0), ", σs0u=", stress_factor(st.ss0), ", σsu=", stress_factor(st.ss),
+               "N/mm^2"});
     rp.book({"$", bars_tex, R"(=0$时对轴向力作用点取矩求得$x_u=)", xu, R"(mm$\\[9pt])"});
   }
   rp.result({" ", bars, "=0时Nu=", nu, carries ? "kN≥N" : "kN<N"});
   rp.book({"$", bars_tex, "=0$时$N_u=", nu, carries ? R"(kN\geq N$\\[9pt])" : R"(kN<N$\\[9pt])"});
-  force_equation_lines(rp, m, "Nu", u.Nu, static_cast<float>(u.x), st, 0.0, Asp0, As0, As, own_depth ? "xu" : "x");
+  force_equation_lines(rp, m, "Nu", u.Nu, static_cast<float>(u.x), st, 0.0, Asp0, As0, As, own_depth ? "xu" : "x",
+                       own_depth ? "u" : "");
 }
 
 std::string face_bars_beyond(Report& rp, const std::string& bars, const std::string& bars_tex, double A) {
@@ -530,7 +536,8 @@ std::string face_bars_summary(Report& rp, const DetailingSection& s, float x, do
   }
   const std::string value = basis::Ffit(floor, 1, 1);
   rp.book({"算得$", face.bars_tex, A > 0.0 ? "=" + basis::Ffit(A, 1, 1) + "mm^2" : std::string(R"(\leq0)"),
-           R"($小于构造要求,\ 按构造配筋：$)", face.bars_tex, "=", value, R"(mm^2$\\[9pt])"});
+           face.held ? R"($小于构造要求,\ 按构造配筋,\ 取$)" : R"($小于构造要求,\ 按构造配筋：$)", face.bars_tex, "=", value,
+           R"(mm^2$\\[9pt])"});
   A = floor;
   return "x=" + basis::Ffit(x, 6, 1) + "mm, " + face.bars + "按构造配筋=" + value + "mm^2";
 }

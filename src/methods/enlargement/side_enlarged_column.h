@@ -133,10 +133,11 @@ void depth_found_lines(Report& rp, bool again, const basis::LayeredDepth& r, con
 //   `name` = alpha1 fcc b x + k s's A's + s's0 A's0 - ss0 As0 - k ss As
 // with Nc's number and the layers' = value (N, kN printed)
 // with the four stresses `st` and the areas (mm2) of the four layers; the
-// depth under the name `depth` ("x", the depth the record printed last).
+// depth under the name `depth` ("x", the depth the record printed last),
+// the stresses under their names with the suffix `at` ("u": those at x_u).
 void force_equation_lines(Report& rp, const SideEnlargedColumn& m, const char* name, double value, float x,
                           const JacketStresses& st, double Asp, double Asp0, double As0, double As,
-                          const char* depth = "x");
+                          const char* depth = "x", const char* at = "");
 
 // Where the design needs none of the added bars it designs (`bars`, in the
 // result file; `bars_tex` in the book): the capacity of the section without
@@ -148,8 +149,9 @@ void force_equation_lines(Report& rp, const SideEnlargedColumn& m, const char* n
 // equilibrium at the load's eccentricity. `own_depth`: the capacity's depth
 // is not the depth x the record printed before (a design whose depth came
 // from its own moment equation): it is stated first under its own name x_u
-// ("xu"), with the layers' stresses there, and the force equation names it
-// so: x keeps the one value it was printed with.
+// ("xu"), with the layers' stresses there (σ"su, σ"s0u, σs0u, σsu), and the
+// force equation names them so: x and the stresses at x keep the one value
+// each was printed with.
 void capacity_without_bars_lines(Report& rp, const SideEnlargedColumn& m, const char* bars, const char* bars_tex,
                                  const basis::LayeredSection& sec, const basis::LayeredDepth& u, double N,
                                  double Asp0, double As0, double As, bool own_depth = false);
@@ -178,12 +180,16 @@ std::string face_bars_beyond(Report& rp, const std::string& bars, const std::str
 // area (mm2), as the result file and TeX write it subtracted ("2As0",
 // "(As0+A\"s0+As)") and with its numbers ("2×402.0", "2\times402.0"), and
 // the number of faces the added area is designed for (2 where As = A's).
+// `held`: the book holds the least area under the bars' name with "取"
+// ("按构造配筋,\ 取$A_s=...$"), the name having stated the area designed
+// before (116, 117).
 struct FaceBars {
   std::string bars, bars_tex, existing_name, existing_tex;
   double existing = 0;
   double others = 0;
   std::string others_name, others_tex, others_numbers, others_numbers_tex;
   int faces = 1;
+  bool held = false;
 };
 // The section a face's least bars are read over, b x h (mm), with the
 // name of its depth in the result file and in TeX ("h"; "h1", "h_1" where h
