@@ -377,7 +377,13 @@ TEST(Type110, SeismicDesignScalesTheAxialForceAndTheMoments) {
       " e0=    500.0mm; ea=  20.0mm; ei=e0+ea=    500.0+     20.0=    520.0mm",
       " x= 159.6mm, As=A\"s=      1173.8mm^2",
   });
+  // (the ratio's strength stated before the ratio substitutes it, and the
+  // ratio over the whole section b h = 500 x 550: A names the quartic's
+  // first coefficient)
   expect_in_order(s.book("Z1", 110), {
+      R"(轴压比取新旧混凝土组合截面的轴心抗压强度$f_{cc}=0.5(f_{c0}+0.85f_c)=12.0275N/mm^2$\\[9pt])",
+      R"(\hspace{4em}\=\ 轴压比$n=\frac{N}{f_{cc}bh}=\frac{   1200000.}{12.0275\times  275000.}=0.363$\\[9pt])",
+      R"(\>抗震设计,\ C类建筑,\ 后续使用所限50年,\ $\gamma_{Ra}=\gamma_{RE}=0.80$\\)",
       R"(\hspace{3.5em}新旧混凝土组合截面的轴心抗压强度$f_{cc}=0.5(f_{c0}+0.85f_c)=12.0275N/mm^2$\\)",
       R"(\hspace{3.5em}抗震设计时新增混凝土和钢筋的强度折减系数取0.85(JGJ116-2009第6章钢筋混凝土套加固的规定)\\)",
       R"(取$M_m=\gamma_{Ra}M_m=0.8000\times   600.00=   480.00kN\bullet m$\\[9pt])",

@@ -81,7 +81,7 @@ TEST(Type111, BothFarSideBarsElastic) {
       // (the new far bars A_s, as every formula names them; A_{s0} is the existing)
       R"(\>加固用纵向受拉钢筋截面积： \ $A_s=   628.0mm^2$\\)",
       R"(\hspace{4em}轴向压力$N=  4000.00kN$\\)",
-      R"(非抗震设计,\ $e_0=\frac{M}{N}=\frac{      300.00\times10^6}{ 4000000.}=  75.0mm$\\[9pt])",
+      R"(非抗震设计,\ $e_0=\frac{M_m}{N}=\frac{      300.00\times10^6}{ 4000000.}=  75.0mm$\\[9pt])",
       R"($A=0.5\alpha_1f_{cc}b=0.5\times1.00\times12.385\times 500=    3096.$\\[9pt])",
       R"($B=-\alpha_1f_{cc}ba=-1.00\times12.385\times 500\times 35=   -216738.$\\[9pt])",
       R"($x= 420.2mm,\ A^,_s=  2810.4mm^2$\\[9pt])",
@@ -283,12 +283,12 @@ TEST(Type111, SeismicDesignOfAClassBBuilding) {
       R"(抗震A类或B类建筑,\ 以下取$f_{c0}=f_{cm}=13.5N/mm^2$\\[9pt])",
       R"(轴压比取原规范轴心抗压强度$f_{ca}=12.5N/mm^2$\\[9pt])",
       R"($f_{cc,a}=0.5(f_{ca}+0.85f_c)=12.3275N/mm^2$\\[9pt])",
-      R"(\hspace{4em}\=\ 轴压比$n=\frac{N}{f_{cc,a}A}=\frac{   1800000.}{12.3275\times  275000.}=0.531$\\[9pt])",
+      R"(\hspace{4em}\=\ 轴压比$n=\frac{N}{f_{cc,a}bh}=\frac{   1800000.}{12.3275\times  275000.}=0.531$\\[9pt])",
       R"(\>抗震设计,\ B类建筑,\ 后续使用所限40年,\ $\gamma_{Ra}=\gamma_{RE}=0.80$\\)",
       // (13.5 is the older code's flexural fcm of C25, named as the fcc
       // formula and 110/112 name it; its axial fca is 12.5)
       R"(\hspace{2em}2、原混凝土弯曲抗压强度$f_{cm}=13.5N/mm^2$\\)",
-      R"(抗震设计,\ $e_0=\frac{M}{N}=\frac{      480.00\times10^6}{ 1440000.}= 333.3mm$\\[9pt])",
+      R"(抗震设计,\ $e_0=\frac{M_m}{N}=\frac{      480.00\times10^6}{ 1440000.}= 333.3mm$\\[9pt])",
       R"($C=N(e-h_0+a)+(h_0-a^,)(f^,_{y0}A^,_{s0}+0.85E_s\epsilon_{cu}A_s+E_{s0}\epsilon_{cu}A_{s0})$\\[9pt])",
   });
   expect_typesets(s);

@@ -126,7 +126,7 @@ void QOVRPJSN(Report& rp, const std::string& NAME, const EccentricColumnInput& i
   rp.book(R"(1、判断是否考虑二阶效应\\[9pt])");
   const float e0 = 1000.0f * Mm / N;
   if (!basis::lines::prints(e0, 6, 1)) return fail_column(rp, basis::lines::beyond(kE0));
-  rp.book({m.seismic ? R"(抗震设计,\ $e_0=\frac{M}{N}=\frac{)" : R"(非抗震设计,\ $e_0=\frac{M}{N}=\frac{)", basis::Fline(Mm, 12, 2, 1.0e3f / N, e0, 1),
+  rp.book({m.seismic ? R"(抗震设计,\ $e_0=\frac{M_m}{N}=\frac{)" : R"(非抗震设计,\ $e_0=\frac{M_m}{N}=\frac{)", basis::Fline(Mm, 12, 2, 1.0e3f / N, e0, 1),
            R"(\times10^6}{)", basis::Fline(1000.0f * N, 9, 0, e0 / (1000.0f * N), e0, 1), "}=", F(e0, 6, 1), R"(mm$\\[9pt])"});
   std::string stop;
   const float e = eccentricity_e(rp, m, e0, Mn / Mm, N, false, stop, "N", m.seismic ? m.gra : 1.0f);

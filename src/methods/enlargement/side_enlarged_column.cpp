@@ -121,12 +121,15 @@ void book_column_input(Report& rp, const EccentricColumnType& type, const SideEn
   rp.book(R"(3、荷载和地震设防信息\\)");
 }
 
-void seismic_factor(Report& rp, SideEnlargedColumn& m, float N) {
+void seismic_factor(Report& rp, SideEnlargedColumn& m, float N, const std::vector<std::string>& before_ratio) {
   // The axial ratio is an axial quantity: in an A- or B-class appraisal the
   // existing concrete in the combined strength at the older code's axial
   // fca (stated), f_{cc,a} = 0.5 (fca + 0.85 fc), not at the flexural fcm
-  // of the f_{cc} below; else f_{cc}. (A tension, whose ratio is not
-  // written, states nothing.)
+  // of the f_{cc} below; else f_{cc}, stated here too, before the ratio
+  // substitutes it (the coefficients state it again under "五、计算系数").
+  // (A tension, whose ratio is not written, states nothing; nor does a
+  // static design, which writes no ratio.)
+  const bool ratio = m.seismic && N >= 0.0f;
   const bool older = m.fcm && N >= 0.0f;
   const basis::RatioStrength axial = basis::axial_ratio_strength(rp, older, m.fca, m.fcc, "f_{cc}");
   float fcc = m.fcc;
@@ -135,8 +138,15 @@ void seismic_factor(Report& rp, SideEnlargedColumn& m, float N) {
     fcc = combined_strength(axial.fc, m.k, m.fc);
     tex = "f_{cc,a}";
     rp.book({R"($f_{cc,a}=0.5(f_{ca}+0.85f_c)=)", basis::fcc_text(fcc), R"(N/mm^2$\\[9pt])"});
+  } else if (ratio) {
+    rp.book({R"(轴压比取新旧混凝土组合截面的轴心抗压强度$f_{cc}=0.5(f_{c0}+0.85f_c)=)", basis::fcc_text(fcc),
+             R"(N/mm^2$\\[9pt])"});
   }
-  basis::DEFGRA(rp, m.seismic ? 1 : 0, m.labc, static_cast<float>(m.b), static_cast<float>(m.h), fcc, N, m.gra, tex);
+  for (const std::string& line : before_ratio) rp.book(line);
+  // (the ratio over the whole enlarged section b h: A names the first
+  // coefficient of the quartic and the cubic below)
+  basis::DEFGRA(rp, m.seismic ? 1 : 0, m.labc, static_cast<float>(m.b), static_cast<float>(m.h), fcc, N, m.gra, tex,
+                "bh");
 }
 
 float axial_ratio_fcc(const SideEnlargedColumn& m) { return m.fcm ? combined_strength(m.fca, m.k, m.fc) : m.fcc; }
@@ -244,8 +254,15 @@ float eccentricity_e(Report& rp, const SideEnlargedColumn& m, float e0, float ra
                      bool result_line, std::string& stop, const char* force, float load_factor) {
   float Cm = 0, ei = 0, eta = 0;
   // zeta_c = 0.5 fcc A / N over the whole enlarged section.
-  basis::SecondOrderMethod how{
-      .force = force, .strength = "f_{cc}", .strength_text = "Fcc", .area = "bh", .area_text = "b×h"};
+  // (the force under its name in the result file too: "Nu" where the book
+  // names it N_u, the capacity sought)
+  const bool capacity = std::string_view(force) == "N_u";
+  basis::SecondOrderMethod how{.force = force,
+                               .force_text = capacity ? "Nu" : "N",
+                               .strength = "f_{cc}",
+                               .strength_text = "Fcc",
+                               .area = "bh",
+                               .area_text = "b×h"};
   // (the axial-load ratio of GB50010-2010 6.2.3 at the strength the book
   // states for the axial ratio: in an A- or B-class appraisal f_{cc,a} =
   // 0.5 (fca + 0.85 fc), not the flexural fcm's f_{cc})
@@ -256,7 +273,7 @@ float eccentricity_e(Report& rp, const SideEnlargedColumn& m, float e0, float ra
   how.load_factor = load_factor;
   // (a capacity N_u sought in a seismic check is gamma_Ra times the seismic
   // capacity: the ratio's lines name it as it is, N_u/(gamma_Ra fcc A))
-  if (load_factor != 1.0f && std::string_view(force) == "N_u") how.scaled_force = "N_u", how.scaled_force_text = "Nu";
+  if (load_factor != 1.0f && capacity) how.scaled_force = "N_u", how.scaled_force_text = "Nu";
   stop = basis::ISDEFL(rp, how, m.a, m.b, m.h, m.lc, 1, m.fcc, e0, ratio, N, Cm,
                        ei, eta);
   if (!stop.empty()) return 0.0f;

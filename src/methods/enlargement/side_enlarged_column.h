@@ -57,8 +57,10 @@ void open_column_book(Report& rp, const EccentricColumnType& type, const std::st
 // "3、荷载和地震设防信息" (the caller writes its load block).
 void book_column_input(Report& rp, const EccentricColumnType& type, const SideEnlargedColumn& m,
                        const EccentricColumnInput& in);
-// gamma_Ra by DEFGRA for the axial force N (kN), with its tabbing block.
-void seismic_factor(Report& rp, SideEnlargedColumn& m, float N);
+// gamma_Ra by DEFGRA for the axial force N (kN), with its tabbing block:
+// the ratio N/(f_cc b h) of seismic design after the strength it takes,
+// stated, and the book lines `before_ratio` (those stating the N it takes).
+void seismic_factor(Report& rp, SideEnlargedColumn& m, float N, const std::vector<std::string>& before_ratio = {});
 // Result file: " C..; α1=..; β1=..; Fy= ...; Fc=..; ξb=.." with Fc as given.
 void result_column_coefficients(Report& rp, const SideEnlargedColumn& m, float Fc);
 // Result file: the older code's fcm of an A- or B-class appraisal
