@@ -176,10 +176,14 @@ void BMMU0AB(Report& caller, const int& building_class, const int& a_s, const in
                Ffit(Mu / M6, 8, 2), R"(kN\bullet m$\\[9pt])"});
     } else {
       const float dflange = alpha1 * fcm * (b_fp - b) * h_fp;  // alpha1 fcm (b'f - b) h'f
+      // (the zone below the flange: x worked out again, a second value
+      // under its name, said as such, as BMMU0 says it)
+      rp.result({" x=fy(As-A\"s)/(α1×Fcm×b\"f)=", Ffit(x, 7, 2), "mm>h\"f,需重新计算"});
+      rp.book(R"($x>h^,_f$,\ 需重新计算\\[9pt])");
       rp.book(
           R"($x=\frac{f_yA_s-f^,_yA^,_s-\alpha_1f_{cm}(b^,_f-b)h^,_f}{\alpha_1f_{cm}b}$\\[9pt])");
       x = (fy * (As - As_p) - dflange) / (alpha1 * fcm * b);
-      rp.result({" x=[FyAs-f\"yA\"s-α1×Fcm×(b\"f-b)h\"f]/(α1×Fcm×b)=", F(x, 8, 2), "mm"});
+      rp.result({" 重新计算x=[FyAs-f\"yA\"s-α1×Fcm×(b\"f-b)h\"f]/(α1×Fcm×b)=", F(x, 8, 2), "mm"});
       rp.book({R"(\indent$=\frac{)", F(fy, 4, 0), R"(\times()", F(As, 9, 1), "-", F(As_p, 9, 1),
                ")-", F(alpha1, 4, 2), R"(\times)", basis::Fstr(fcm, 4, 1), R"(\times()", I(b_fp, 5), "-",
                I(b, 4), R"()\times)", I(h_fp, 5), "}{", F(alpha1, 4, 2), R"(\times)", basis::Fstr(fcm, 4, 1),

@@ -84,6 +84,10 @@ void RCENM(Report& caller, const int& a_s, const int& b, const int& h, const int
   rp.book({R"($h_0=h-a_s=)", I(h, 5), "-", I(a_s, 3), "=", I(h0, 5), R"(mm$\\[9pt])"});
   rp.book({R"($e_a$取$\frac{h}{30}$和$20mm$的较大值，即取$e_a=)", F(ea, 7, 1), R"(mm$\\[9pt])"});
 
+  // 7. (the length, the force and ea, stated before the test of 6.2.3
+  // substitutes N)
+  rp.result({" Lc=", I(lc, 7), "mm; N=", F(N, 8, 2), " kN; ea=", F(ea, 8, 2), " mm"});
+
   // 6. The member's own second-order effect (6.2.3).
   if (ratio > 0.9f) {
     rp.book(R"($M_n/M_m>0.9$,\ 考虑自身挠曲二阶效应\\[9pt])");
@@ -111,6 +115,10 @@ void RCENM(Report& caller, const int& a_s, const int& b, const int& h, const int
                                 .area_text = "b×h"};
     // (an axial ratio above 0.9 decides: the slenderness is not tested)
     Report& ratio_report = older ? caller : static_cast<Report&>(rp);
+    // (the strength the ratio substitutes, stated in the result file where
+    // the ratio's line is written there: above 0.9)
+    if (test.axial_over)
+      ratio_report.result({" ", axial.text, "=", basis::Fstr(axial.fc, 4, 1), "N/mm^2"});
     if (!write_axial_ratio_test(ratio_report, names, Nn, axial.fc, fb * fh, test)) {
       const float limit = test.limit;
       const float slender = test.slenderness;
@@ -126,9 +134,6 @@ void RCENM(Report& caller, const int& a_s, const int& b, const int& h, const int
       }
     }
   }
-
-  // 7.
-  rp.result({" Lc=", I(lc, 7), "mm; N=", F(N, 8, 2), " kN; ea=", F(ea, 8, 2), " mm"});
 
   // 8. Balanced force: large eccentricity for N <= Nb.
   const float Nb = a1 * fc * b * h0 * xib + fyp * As_p - fy * As;
@@ -148,7 +153,9 @@ void RCENM(Report& caller, const int& a_s, const int& b, const int& h, const int
   float ei_brief = 0.0f;
   bool moment = true;  // steps 11 to 13 run on the section's eccentricity
   bool no_moment = false;  // large eccentricity whose ei falls short of ea
-  const std::string ea_advice = R"(偏心距再减去$e_a=)" + F(ea, 6, 1) + R"(mm$,\ 建议按轴压计算\\[9pt])";
+  // (the eccentricity the moment then substitutes, held at 0 with "取")
+  const std::string ea_advice =
+      R"(偏心距再减去$e_a=)" + F(ea, 6, 1) + R"(mm$,\ 建议按轴压计算,\ 取$e_0=0$\\[9pt])";
 
   // A force above the squash load N0 = alpha1 fc b h + fy (As + A's) has no
   // compression zone within the section at any eccentricity: the existing
@@ -213,8 +220,10 @@ void RCENM(Report& caller, const int& a_s, const int& b, const int& h, const int
       ei = -ei;
       rp.book({R"(反向弯曲,\ 取$e_i=)", basis::Ffit(ei, 7, 1), R"(mm$\\[9pt])"});
       if (ea <= ei) {
+        // (the eccentricity the moment substitutes, stated)
         e0_out = ei - ea;
-        rp.book({R"(偏心距再减去$e_a=)", F(ea, 6, 1), R"(mm$\\[9pt])"});
+        rp.book({R"($e_0=e_i-e_a=)", basis::Ffit(ei, 7, 1), "-", F(ea, 7, 1), "=", basis::Ffit(e0_out, 7, 1),
+                 R"(mm$\\[9pt])"});
       } else {
         e0_out = 0.0f;
         rp.book(ea_advice);
@@ -400,8 +409,14 @@ void RCRSLC(Report& caller, const int& a_s, const int& b, const int& h, const in
   else if (bar_grade < 310) fy = fyp = 270.0f, steel = "; Fy=F\"y= 270 N/mm^2; Fc=";
   else if (bar_grade < 400) fy = fyp = 300.0f, steel = "; Fy=F\"y= 300 N/mm^2; Fc=";
   else if (bar_grade <= 405) fy = fyp = 360.0f, steel = " Fy=F\"y= 360 N/mm^2; Fc=";
-  else fy = 435.0f, fyp = 410.0f, steel = " Fy= 435, F\"y= 410 N/mm^2; Fc=";
-  rp.result({" C", I(grade, 2), steel, basis::Fstr(fc, 4, 1), " N/mm^2; ξb=", F(xib, 5, 3)});
+  else fy = 435.0f, fyp = 435.0f, steel = nullptr;
+  // Grade 500 in compression at f'y = 400 N/mm2 (GB50010-2010 4.2.3, the one
+  // rule of basis::bar_compression_strength: one value per bar through a
+  // book, the one the callers' own formulas take).
+  fyp = bar_compression_strength(fyp);
+  const std::string strengths =
+      steel != nullptr ? std::string(steel) : " Fy= " + I(static_cast<int>(fy), 3) + ", F\"y= " + I(static_cast<int>(fyp), 3) + " N/mm^2; Fc=";
+  rp.result({" C", I(grade, 2), strengths, basis::Fstr(fc, 4, 1), " N/mm^2; ξb=", F(xib, 5, 3)});
 
   // 4.
   if (N <= 0.0f) {
@@ -440,7 +455,7 @@ void RCRSLC(Report& caller, const int& a_s, const int& b, const int& h, const in
     float Nu1 = ep > 0.0f ? fy * As * z / ep : 0.0f;
     float Nua = e > 0.0f ? fy * As_p * z / e : 0.0f;
     if (e > 0.0f)
-      rp.book({R"($N_u=\frac{f_yA^,_s(h_0-a_s)}{e}=\frac{)", F(fy, 4, 0), R"(\times)",
+      rp.book({R"($N_{u2}=\frac{f_yA^,_s(h_0-a_s)}{e}=\frac{)", F(fy, 4, 0), R"(\times)",
                F(As_p, 7, 1), R"(\times)", a_h0, "}{", basis::Ffit(e, 7, 1), "}=", basis::Ffit(Nua / 1000.0f, 8, 2),
                R"(kN$\\[9pt])"});
     else
@@ -453,7 +468,9 @@ void RCRSLC(Report& caller, const int& a_s, const int& b, const int& h, const in
       rp.book(R"($e^,\leq0$,\ $N_u$不受$Ne^,\leq f_yA_s(h_0-a_s)$控制\\[9pt])");
     if (e <= 0.0f) Nua = Nu1;
     if (ep <= 0.0f) Nu1 = Nua;
-    rp.result({" Nu=", basis::Ffit(Nua, 9, 1), " Nu1=", basis::Ffit(Nu1, 9, 1), "N, 取小者"});
+    // (the two conditions' forces under names of their own, N_{u2} about the
+    // bars A_s and N_{u1} about A'_s: N_u is the smaller, taken)
+    rp.result({" Nu2=", basis::Ffit(Nua, 9, 1), " Nu1=", basis::Ffit(Nu1, 9, 1), "N, 取小者"});
     Nu = Nu1 < Nua ? Nu1 : Nua;
     rp.book({R"(取两者较小者，得$N_u=)", basis::Ffit(Nu / 1000.0f, 8, 2), R"(kN$\\[9pt])"});
     brief = "小偏心受拉e0=" + brief_e0 + " mm; Nu=" + basis::Ffit(Nu / 1000.0f, 7, 2) + "kN";

@@ -226,21 +226,23 @@ std::string write_seismic_capacity_by_ratio(Report& rp, const CapacityRatioFacto
   // The ratio that chooses gamma_RE (GB50011-2010 5.4.2) is that of the
   // seismic capacity NuE, n_E = NuE/(fc A): named apart from the ratio n a
   // book may state of the static force or capacity (GB50010-2010 6.2.3).
+  // (the section A as the caller states it, A_{c0}: the existing column's;
+  // A alone names its quadratic's coefficient)
   const std::string tex = fc_symbol, text = fc_text;
-  rp.result(" 轴压力取N=NuE=Nu/γRa, 轴压比nE=NuE/(" + text + "×A): nE<0.15时γRE=0.75, nE≥0.15时γRE=0.80(GB50011-2010 5.4.2)");
+  rp.result(" 轴压力取N=NuE=Nu/γRa, 轴压比nE=NuE/(" + text + "×Ac0): nE<0.15时γRE=0.75, nE≥0.15时γRE=0.80(GB50011-2010 5.4.2)");
   rp.book(R"(轴压力取$N=N_{uE}=N_u/\gamma_{Ra}$,\ 轴压比$n_E=\frac{N_{uE}}{)" + tex +
-          R"(A}$:\ $n_E<0.15$时$\gamma_{RE}=0.75$,\ $n_E\geq0.15$时$\gamma_{RE}=0.80$(GB50011-2010\ 5.4.2)\\[9pt])");
+          R"(A_{c0}}$:\ $n_E<0.15$时$\gamma_{RE}=0.75$,\ $n_E\geq0.15$时$\gamma_{RE}=0.80$(GB50011-2010\ 5.4.2)\\[9pt])");
   trial_lines(rp, f.at080, Nu, fc, A);
   if (!f.at080.holds) trial_lines(rp, f.at075, Nu, fc, A);
   if (!f.at_limit) return write_seismic_axial_capacity(rp, f.gra, Nu, f.NuE);
   const std::string fw = basis::Fstr(fc, 4, 1), a = Ffit(A, 9, 0), nue = Ffit(f.NuE, 9, 2);
-  rp.result({" 轴压比0.15以下γRE=0.75均满足, 达0.15时γRE=0.80不满足: NuE=0.15×", text, "×A=0.15×", fw, "×", a, "=",
+  rp.result({" 轴压比0.15以下γRE=0.75均满足, 达0.15时γRE=0.80不满足: NuE=0.15×", text, "×Ac0=0.15×", fw, "×", a, "=",
              nue, "kN"});
   rp.book({R"(轴压比0.15以下$\gamma_{RE}=0.75$均满足,\ 达0.15时$\gamma_{RE}=0.80$不满足:\ $N_{uE}=0.15)", tex,
-           R"(A=0.15\times)", fw, R"(\times)", a, "=", nue, R"(kN$\\[9pt])"});
+           R"(A_{c0}=0.15\times)", fw, R"(\times)", a, "=", nue, R"(kN$\\[9pt])"});
   std::string value = nue;
   value.erase(0, value.find_first_not_of(' '));
-  return "NuE=0.15" + text + "A=" + value + "kN";
+  return "NuE=0.15" + text + "Ac0=" + value + "kN";
 }
 
 void DEFMGRA(Report& rp, const int& kdz, const int& labc, const int& print, float& gra) {

@@ -222,7 +222,7 @@ TEST_F(RCENM_, SmallEccentricityAdviceAndForceAboveTheSquashLoad) {
   float cap, e0;
   run(kCompression[7], flag, cap, e0);
   Lines b = b9();
-  EXPECT_EQ(b[19], R"(偏心距再减去$e_a=  20.0mm$,\ 建议按轴压计算\\[9pt])");
+  EXPECT_EQ(b[19], R"(偏心距再减去$e_a=  20.0mm$,\ 建议按轴压计算,\ 取$e_0=0$\\[9pt])");
   EXPECT_EQ(status(), "小偏心受压,Mu0=0 kN·m, 建议按轴压计算");
 
   run(kCompression[8], flag, cap, e0);
@@ -248,7 +248,12 @@ TEST_F(RCENM_, TheAxialLoadRatioDecidesTheOwnDeflection) {
   EXPECT_EQ(b[4], R"($M_n/M_m \leq 0.9$\\[9pt])");
   EXPECT_EQ(b[5], R"(但轴压比$n=\frac{N}{f_cbh}=\frac{ 3500000.}{14.3\times  200000.}= 1.224>0.9$,\ 考虑自身挠曲二阶效应\\[9pt])");
   EXPECT_EQ(b[6], R"(①判断大小偏压\\[9pt])");
-  EXPECT_EQ(r8()[1], " 轴压比n=N/(Fc×b×h)= 3500000./(14.3×  200000.)= 1.224>0.9, 考虑自身挠曲二阶效应");
+  // (the force and the strength the ratio substitutes, stated before it)
+  const Lines r = r8();
+  ASSERT_GE(r.size(), 4u);
+  EXPECT_EQ(r[1], " Lc=   3000mm; N= 3500.00 kN; ea=   20.00 mm");
+  EXPECT_EQ(r[2], " Fc=14.3N/mm^2");
+  EXPECT_EQ(r[3], " 轴压比n=N/(Fc×b×h)= 3500000./(14.3×  200000.)= 1.224>0.9, 考虑自身挠曲二阶效应");
 
   run(kCompression[10 - 1], flag, cap, e0);
   b = b9();
@@ -274,7 +279,7 @@ TEST_F(RCENM_, LargeEccentricityShortOfEaCarriesNoMoment) {
     EXPECT_EQ(cap, 0.0f);
     EXPECT_EQ(e0, 0.0f);
     bool advice = false;
-    for (const std::string& line : b9()) advice = advice || line == R"(偏心距再减去$e_a=  20.0mm$,\ 建议按轴压计算\\[9pt])";
+    for (const std::string& line : b9()) advice = advice || line == R"(偏心距再减去$e_a=  20.0mm$,\ 建议按轴压计算,\ 取$e_0=0$\\[9pt])";
     EXPECT_TRUE(advice);
     EXPECT_EQ(status(), "大偏心受压,Mu0=0 kN·m, 建议按轴压计算");
   }
@@ -399,7 +404,7 @@ TEST_F(RCRSLC_, TheCallersNamesForTheExistingBars) {
   EXPECT_EQ(r[1], " N=  500.00 kN; M=    20.00kN·m; As0= 1256.0; A\"s0=  628.0 mm^2");
   EXPECT_EQ(r[3], " C30 Fy0=F\"y0= 360 N/mm^2; Fc=14.3 N/mm^2; ξb=0.518");
   ASSERT_EQ(b.size(), 9u);
-  EXPECT_EQ(b[6], R"($N_u=\frac{f_{y0}A^,_{s0}(h_0-a_s)}{e}=\frac{360.\times  628.0\times( 460- 40)}{  170.0}=  558.55kN$\\[9pt])");
+  EXPECT_EQ(b[6], R"($N_{u2}=\frac{f_{y0}A^,_{s0}(h_0-a_s)}{e}=\frac{360.\times  628.0\times( 460- 40)}{  170.0}=  558.55kN$\\[9pt])");
   EXPECT_EQ(b[7], R"($N_{u1}=\frac{f_{y0}A_{s0}(h_0-a_s)}{e^,}=\frac{360.\times 1256.0\times( 460- 40)}{  250.0}=  759.63kN$\\[9pt])");
 
   // The large eccentricity's factor c and capacity name the existing
@@ -421,7 +426,7 @@ TEST_F(RCRSLC_, SmallEccentricTensionLines) {
   EXPECT_EQ(r[2], " b= 300.mm; a=a\"= 40.mm; h=  500.mm; h0=  460.mm");
   EXPECT_EQ(r[3], " C30 Fy=F\"y= 360 N/mm^2; Fc=14.3 N/mm^2; ξb=0.518");
   EXPECT_EQ(r[4], " e0=  40.0 mm; e= 170.0 mm; e\"= 250.0 mm");
-  EXPECT_EQ(r[5], " Nu= 558550.6 Nu1= 759628.8N, 取小者");
+  EXPECT_EQ(r[5], " Nu2= 558550.6 Nu1= 759628.8N, 取小者");
   EXPECT_EQ(r[6], " 小偏心受拉e0=    40.0 mm; Nu= 558.55kN");
   ASSERT_EQ(b.size(), 9u);
   EXPECT_EQ(b[0], R"(①求偏心距\\[9pt])");
@@ -430,7 +435,7 @@ TEST_F(RCRSLC_, SmallEccentricTensionLines) {
   EXPECT_EQ(b[3], R"(②计算配筋\\[9pt])");
   EXPECT_EQ(b[4], R"($e=h/2-e_0-a_s=0.5\times  500-   40.0- 40= 170.0mm$\\[9pt])");
   EXPECT_EQ(b[5], R"($e^,=h/2+e_0-a_s=0.5\times  500+   40.0- 40= 250.0mm$\\[9pt])");
-  EXPECT_EQ(b[6], R"($N_u=\frac{f_yA^,_s(h_0-a_s)}{e}=\frac{360.\times  628.0\times( 460- 40)}{  170.0}=  558.55kN$\\[9pt])");
+  EXPECT_EQ(b[6], R"($N_{u2}=\frac{f_yA^,_s(h_0-a_s)}{e}=\frac{360.\times  628.0\times( 460- 40)}{  170.0}=  558.55kN$\\[9pt])");
   EXPECT_EQ(b[7], R"($N_{u1}=\frac{f_yA_s(h_0-a_s)}{e^,}=\frac{360.\times 1256.0\times( 460- 40)}{  250.0}=  759.63kN$\\[9pt])");
   EXPECT_EQ(b[8], R"(取两者较小者，得$N_u=  558.55kN$\\[9pt])");
   EXPECT_EQ(status(), "小偏心受拉e0=40.0 mm; Nu=558.55kN");
@@ -442,7 +447,7 @@ TEST_F(RCRSLC_, SeismicActionsKeepTheEccentricityAndTheCapacity) {
   run(kTension[1]);
   const Lines b = b9();
   EXPECT_EQ(b[1], R"($e_0=\frac{M}{N}=\frac{       15.00\times10^3}{    375.00}=   40.0mm$\\[9pt])");
-  EXPECT_EQ(b[6], R"($N_u=\frac{f_yA^,_s(h_0-a_s)}{e}=\frac{360.\times  628.0\times( 460- 40)}{  170.0}=  558.55kN$\\[9pt])");
+  EXPECT_EQ(b[6], R"($N_{u2}=\frac{f_yA^,_s(h_0-a_s)}{e}=\frac{360.\times  628.0\times( 460- 40)}{  170.0}=  558.55kN$\\[9pt])");
   EXPECT_EQ(b[7], R"($N_{u1}=\frac{f_yA_s(h_0-a_s)}{e^,}=\frac{360.\times 1256.0\times( 460- 40)}{  250.0}=  759.63kN$\\[9pt])");
 }
 
@@ -453,7 +458,7 @@ TEST_F(RCRSLC_, TensionOnTheBarsAtTheLimitIsSmallAndWellDefined) {
   EXPECT_EQ(b[4], R"($e=h/2-e_0-a_s=0.5\times  500-  210.0- 40=   0.0mm$\\[9pt])");
   EXPECT_EQ(b[6], R"($e\leq0$,\ $N_u$不受$Ne\leq f_yA^,_s(h_0-a_s)$控制\\[9pt])");
   EXPECT_EQ(b[7], R"($N_{u1}=\frac{f_yA_s(h_0-a_s)}{e^,}=\frac{360.\times 1256.0\times( 460- 40)}{  420.0}=  452.16kN$\\[9pt])");
-  EXPECT_EQ(r[5], " Nu= 452160.0 Nu1= 452160.0N, 取小者");
+  EXPECT_EQ(r[5], " Nu2= 452160.0 Nu1= 452160.0N, 取小者");
 }
 
 TEST_F(RCRSLC_, LargeEccentricTensionLines) {
@@ -534,7 +539,7 @@ TEST_F(RCRSLC_, CapacityBelowTheTensionDoesNotSuffice) {
 TEST_F(RCRSLC_, BarStrengthsByGrade) {
   run(kTension[0], 500);
   // xi_b = 0.8/(1 + 435/660) = 0.482.
-  EXPECT_EQ(r8()[3], " C30 Fy= 435, F\"y= 410 N/mm^2; Fc=14.3 N/mm^2; ξb=0.482");
+  EXPECT_EQ(r8()[3], " C30 Fy= 435, F\"y= 400 N/mm^2; Fc=14.3 N/mm^2; ξb=0.482");
   run(kTension[0], 335);
   // xi_b = 0.8/(1 + 300/660) = 0.550.
   EXPECT_EQ(r8()[3], " C30; Fy=F\"y= 300 N/mm^2; Fc=14.3 N/mm^2; ξb=0.550");

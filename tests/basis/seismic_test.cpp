@@ -213,7 +213,7 @@ TEST_F(SeismicFactors, CapacityByRatioNeverPrintsTheBoundForARatioBelowIt) {
   EXPECT_FALSE(f.at075.holds);
   EXPECT_TRUE(f.at_limit);
   EXPECT_NEAR(f.NuE, 343.2f, 1e-3f);
-  EXPECT_EQ(write_seismic_capacity_by_ratio(rp, f, 274.4f, 14.3f, 160000.0f), "NuE=0.15fcA=343.20kN");
+  EXPECT_EQ(write_seismic_capacity_by_ratio(rp, f, 274.4f, 14.3f, 160000.0f), "NuE=0.15fcAc0=343.20kN");
   const Lines r = r8();
   ASSERT_EQ(r.size(), 4u);
   EXPECT_EQ(r[1], " γRE=0.80, γRa=0.8000: NuE=   274.40/0.8000=   343.00kN, nE=    343000./(14.3×  160000.)"

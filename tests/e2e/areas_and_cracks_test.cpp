@@ -103,7 +103,7 @@ INSTANTIATE_TEST_SUITE_P(
              .script = "set 1119 1000\nset 1090 60\nset 1057 5\nset 1007 10\nset 1015 215\nset 1017 30\n"
                        "set 1021 0\nset 1042 500",
              .result = {" Mu=N×e0u=  215000.×      0.0=             0.=        0.00kN·m"},
-             .book = {R"(偏心距再减去$e_a=  20.0mm$,\ 建议按轴压计算\\[9pt])", R"(二、柱压弯承载力加固设计\\[9pt])"},
+             .book = {R"(偏心距再减去$e_a=  20.0mm$,\ 建议按轴压计算,\ 取$e_{0u}=0$\\[9pt])", R"(二、柱压弯承载力加固设计\\[9pt])"},
              .absent = "不必加固"},
         // 805 (defaults 400 x 600) with a = a' = 350 > h/2 = 300: the two bar
         // layers change sides and h0 - a' = 250 - 350 = -100 mm is no lever.

@@ -320,7 +320,7 @@ INSTANTIATE_TEST_SUITE_P(
                        "choose 1039 4\nchoose 1036 2\nchoose 1037 2\nset 1017 300\nset 1019 500\nset 1021 400\n"
                        "set 1007 1256\nset 1086 4000",
              .result = {" x≤0<2a\"=  80mm, 按GB50010-2010第6.2.17条对受压钢筋合力点取矩",
-                        " e\"=ei-h/2+a\"= 1688.3-  650/2+ 40= 1403.3mm",
+                        " e\"=ei-h1/2+a\"= 1688.3-  650/2+ 40= 1403.3mm",
                         " σ\"s0= -360.0MPa; σs0=  360.0MPa(平截面假定)",
                         " Mu\"=σs0×As0×(h0-a\")-σ\"s0×A\"s0×(d\"-a\")=   325.56kN·m; N×e\"=   421.00kN·m",
                         " x<2a'=80mm, N×e\">Mu\", 原受拉钢筋不足, 受压侧增大截面不能加固此柱, 应加固受拉侧！"},
@@ -394,8 +394,8 @@ INSTANTIATE_TEST_SUITE_P(
              .script = "set 1089 400\nset 1119 600\nset 1042 40\nset 1057 650\nset 1059 90\nchoose 1035 14\n"
                        "choose 1036 2\nchoose 1037 2\nset 1017 1000\nset 1019 150\nset 1021 120\nset 1007 1256\n"
                        "set 1086 3000",
-             .result = {" x=   67.2mm<2a\"=  80mm, 按GB50010-2010第6.2.17条对受压钢筋合力点取矩",
-                        " e\"=ei-h/2+a\"=  171.7-  650/2+ 40= -113.3mm"},
+             .result = {" x=   67.2mm<2a\"1=  80mm, 按GB50010-2010第6.2.17条对受压钢筋合力点取矩",
+                        " e\"=ei-h1/2+a\"1=  171.7-  650/2+ 40= -113.3mm"},
              .status = "算得As<0, 原柱Mu0=427.71kN·m≥Mm=150.00kN·m,承载力足够，不必加固。"},
         // 110, the existing near bars at the neutral axis: the column of 112
         // above (600 x 600, fcc 14.665, a 40, d 135, As0 = A's0 = 1256) under

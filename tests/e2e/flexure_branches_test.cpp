@@ -243,7 +243,7 @@ INSTANTIATE_TEST_SUITE_P(
              .result = {" N×e=      652.74≤        1188.01kN·m, 所选角钢满足承载力要求！"},
              .status = "Ne=652.74<=1188.01,所选角钢满足！",
              .book = {R"(求解，得$x=  306.2mm$\\[9pt])",
-                      R"($\sigma_{s0}=f_{y0},\ \sigma_a=f_a$时由力平衡$x=\frac{N}{\alpha_1f_{c0}b}=\frac{  1500000.}{ 5720.0}=  262.2mm$\\[9pt])",
+                      R"($\sigma_{s0}=f_{y0},\ \sigma_a=f_a$时由力平衡重新求得$x=\frac{N}{\alpha_1f_{c0}b}=\frac{  1500000.}{ 5720.0}=  262.2mm$\\[9pt])",
                       R"(重新解方程，求得$x=  262.2mm$\\[9pt])"},
              .absent = "2a\""},
         // 403, the same column designed for N = 300, Mm = 345, Mn = 172.5 with

@@ -225,7 +225,7 @@ TEST(ImpossibleMembers, OneSidedColumnExistingBarsBeyondTheExistingColumnRefused
       const Outcome r = s.run();
       for (const auto& b : r.boxes) EXPECT_NE(b.title, "错误！") << b.message;
       const std::string book = s.book("Z1", code);
-      EXPECT_NE(book.find(R"($h_0=h-a_s=  600-299=  301mm$)"), std::string::npos) << book;
+      EXPECT_NE(book.find(R"($h_{0u}=h-a_s=  600-299=  301mm$)"), std::string::npos) << book;
       EXPECT_NE(s.file(result_of(code)).find("Mu0="), std::string::npos);
     }
   }

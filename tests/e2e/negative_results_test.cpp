@@ -97,11 +97,14 @@ INSTANTIATE_TEST_SUITE_P(
         // 404 (seed: column 400 x 500, h0 486.5 to the angles, C30 fc 14.3,
         // bars 360 As0 = A's0 = 1520 at 40, angles fa 215, Aa 2300 at 13.5;
         // e = 420 + 250 - 13.5 = 656.5 mm) under N = 99999.99 kN:
-        //   5720 x^2 + B x + C = 0 with B = 1020 x 1520 + 0.9 x 894.8 x 2300
-        //   - 99999990 = -96597360 and C = -916854400 gives x = 16897.1 mm,
-        //   about 35 h0, beyond h = 500 (it went on to Mu = 14.3 x 400 x
-        //   16897.1 x (486.5 - 8448.6) + ... = about -769066 kN m and stopped
-        //   on "Mu≤0"). No depth within the section balances N: at x = h,
+        //   5720 x^2 + B x + C = 0 with both tension-side steels elastic gives
+        //   x = 16897.1 mm, where the bars are compressed past f'y0: with
+        //   sigma_s0 = -360 (GB50010-2010 6.2.8) B = 2 x 360 x 1520 + 0.9 x
+        //   894.8 x 2300 - 99999990 = -97053354 and C = -0.00264 x 185400 x
+        //   2300 x 486.5 = -547676791 give x = 16973.0 mm, about 35 h0,
+        //   beyond h = 500 (it went on to Mu = 14.3 x 400 x x (486.5 - x/2)
+        //   + ... = about -770000 kN m and stopped on "Mu≤0"). No depth
+        //   within the section balances N: at x = h,
         //   sigma_s0 = (0.8 x 460 / 500 - 1) x 660 = -174.2 and sigma_a =
         //   (0.8 x 486.5 / 500 - 1) x 679.8 = -150.6, and the whole section
         //   in compression carries
@@ -113,9 +116,9 @@ INSTANTIATE_TEST_SUITE_P(
              .code = 404,
              .seed = true,
              .script = "set 1015 99999.99",
-             .result = {" x=  16897.1mm>h= 500mm, 截面全部受压, 取x=h: Nu=  4428.93kN<N= 99999.99kN, 所选角钢不满足承载力要求！"},
+             .result = {" x=  16973.0mm>h= 500mm, 截面全部受压, 取x=h: Nu=  4428.93kN<N= 99999.99kN, 所选角钢不满足承载力要求！"},
              .status = "x>h, Nu=4428.93kN<N,所选角钢不满足！",
-             .book = {R"($x=  16897.1mm>h= 500mm$,\ 截面全部受压,\ 取$x=h$:\\[9pt])",
+             .book = {R"($x=  16973.0mm>h= 500mm$,\ 截面全部受压,\ 取$x=h$:\\[9pt])",
                       R"($N= 99999.99>N_u=  4428.93kN$,\ 轴向压力超过柱全截面受压的承载力,\ 所选角钢不满足承载力要求！\\[9pt])"},
              .absent = "Mu≤0"},
         // 905 (seed: column bc 200 x hc 300 enlarged to 400 x 400, C18 ft

@@ -240,13 +240,14 @@ TEST(OneSymbolSupport, FindsABookWhoseExistingBarsChangeTheirName) {
 // angles on beams and columns (403, 405, 406, 409, 410, 413, 416) and the
 // sheets on eccentric members (510 to 513) under A_{s0}; the sheets, ropes
 // and meshes on beams (501, 502, 518, 520, 522, 601, 1101, 1102) and the
-// wrapped columns (507, 515) under A_s; and the other strengthening by
+// wrapped column 515 under A_s; and the other strengthening by
 // steel, struts, ties, fibre and mortar layers (301-303, 401-417, 503-521,
 // 602, 801), whichever name their input block gives. A row counts only the
 // books the reading applies to and fails where none does. Not rows: 301-303
 // (their books give new bars, "加固用钢筋"); 401/402, 411/412, 505/506,
 // 508/509, 521, 805/806 and 1102 (no book of their members holds an input
-// line "$A_s=" or "$A_{s0}="); 1101 (the members drawn about its given member
+// line "$A_s=" or "$A_{s0}="); 507 (its column's bars, in compression, are
+// A'_s from the input block on, the name its ratio and capacity substitute); 1101 (the members drawn about its given member
 // have no bars and are refused; its names are pinned in `PrintedSymbols`).
 class OneBarFamily : public testing::TestWithParam<int> {};
 
@@ -269,5 +270,5 @@ TEST_P(OneBarFamily, BookNamesTheExistingBarsOneWay) {
   EXPECT_GT(read, 0) << "no book of " << code << " the reading applies to";
 }
 
-INSTANTIATE_TEST_SUITE_P(Types, OneBarFamily, testing::Values(403, 404, 405, 406, 409, 410, 413, 414, 415, 416, 417, 501, 502, 503, 504, 507, 510, 511, 512, 513, 514, 515, 518, 519, 520, 522, 601, 602, 801),
+INSTANTIATE_TEST_SUITE_P(Types, OneBarFamily, testing::Values(403, 404, 405, 406, 409, 410, 413, 414, 415, 416, 417, 501, 502, 503, 504, 510, 511, 512, 513, 514, 515, 518, 519, 520, 522, 601, 602, 801),
                          [](const testing::TestParamInfo<int>& info) { return "code" + std::to_string(info.param); });

@@ -55,9 +55,9 @@ INSTANTIATE_TEST_SUITE_P(
              .script = "set 1086 300\nset 1089 600\nset 1057 40\nset 1042 3000\nset 1007 10000\nset 1019 10000\n"
                        "set 1015 100\nset 1017 25.9",
              .result = {" e0= 259.0 mm; e=   1.0 mm; e\"= 519.0 mm",
-                        " Nu=1404000000.0 Nu1=2705202.2N, 取小者",
+                        " Nu2=1404000000.0 Nu1=2705202.2N, 取小者",
                         " 小偏心受拉e0=   259.0 mm; Nu=2705.20kN"},
-             .book = {R"($N_u=\frac{f_{y0}A^,_{s0}(h_0-a_s)}{e}=\frac{270.\times10000.0\times( 560- 40)}{    1.0}=1404000.00kN$\\[9pt])",
+             .book = {R"($N_{u2}=\frac{f_{y0}A^,_{s0}(h_0-a_s)}{e}=\frac{270.\times10000.0\times( 560- 40)}{    1.0}=1404000.00kN$\\[9pt])",
                       R"(取两者较小者，得$N_u= 2705.20kN$\\[9pt])"}},
         // 405, a beam 1000 x 3000, a 60, C20 (fc0 9.6), bars 270, As0 14000 mm2,
         // M0k 1000, M = 12000 kN m, a plate on the soffit (fsp 215):

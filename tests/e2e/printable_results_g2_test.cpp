@@ -423,7 +423,7 @@ INSTANTIATE_TEST_SUITE_P(
         // 404, seismic, a column 64 wide (h 500, a' 104: h01 396, 0.2 mm2 of
         // bars, angles of 2300 mm2 a face, h0 486.5, fa 215) under N =
         // 99999.99 kN, gamma_Ra N = 79999.99 kN: the zone found is
-        // x = 85395.5 mm, far beyond h (it went on to Mu = -5215337.50 kN m
+        // x = 85395.6 mm (the bars held at -f'y0, GB50010-2010 6.2.8), far beyond h (it went on to Mu = -5215337.50 kN m
         // and stopped on "Mu≤0"). No depth within the section balances N: at
         // x = h, sigma_s0 = (0.8 x 396 / 500 - 1) x 660 = -241.8 and
         // sigma_a = (0.8 x 486.5 / 500 - 1) x 679.8 = -150.6,
@@ -433,7 +433,7 @@ INSTANTIATE_TEST_SUITE_P(
         Case{.what = "404 x of 85 m in the bars' stress",
              .code = 404, .seed = true,
              .script = "check 1060 1\nset 1086 64\nset 1057 104\nset 1042 73116\nset 1007 0.2\nset 1015 99999.99",
-             .result = {" x=  85395.5mm>h= 500mm, 截面全部受压, 取x=h: Nu=  1214.60kN<N= 79999.99kN, 所选角钢不满足承载力要求！"},
+             .result = {" x=  85395.6mm>h= 500mm, 截面全部受压, 取x=h: Nu=  1214.60kN<N= 79999.99kN, 所选角钢不满足承载力要求！"},
              .status = "x>h, Nu=1214.60kN<N,所选角钢不满足！",
              .book = {R"($\sigma_{s0}=(\frac{0.8h_{01}}{x}-1)E_{s0}\epsilon_{cu}=(\frac{0.8\times 396}{85395.5}-1)\times  200000.\times0.0033= -657.6$\\[9pt])",
                       R"(\indent$=1.00\times14.3\times  64\times 500+360.\times    0.2+0.9\times215.\times 2300.0-( -241.8)\times    0.2-0.9\times( -150.6)\times 2300.0=  1214.60kN$\\[9pt])",

@@ -127,7 +127,7 @@ INSTANTIATE_TEST_SUITE_P(
                  .script = k116,
                  // (GB50010-2010 6.2.3's axial-load ratio over the section
                  // designed: 700000/(14.3 x 350 x 700) = 0.200 <= 0.9)
-                 .result = {" Mn/Mm= 0.789≤0.9, N/(Fc×Ac)= 0.200≤0.9, lc/i= 19.77≤34-12(Mn/Mm)= 24.53, 不考虑自身挠曲二阶效应, "
+                 .result = {" Mn/Mm= 0.789≤0.9, N/(Fc×b×h1)= 0.200≤0.9, lc/i= 19.77≤34-12(Mn/Mm)= 24.53, 不考虑自身挠曲二阶效应, "
                             "e0=       542.9mm, ea=  23.3mm, ei=e0+ea=       542.9+  23.3=       566.2mm"},
                  .book = {R"($i=0.289h_c= 202.30mm$\\[9pt])",
                           R"(且$\frac{l_c}{i}=\frac{   4000}{ 202.30}= 19.77\leq 34-12(M_n/M_m)= 24.53$不考虑自身挠曲二阶效应\\[9pt])"},

@@ -3191,27 +3191,7 @@ const Lines kNamesToMend = {
     // 113
     // 114
     // 116
-    {116, "As"},  // 274.3mm^2, then 307.9mm^2
-    {116, "a"},  // 36mm, then 48mm
-    {116, "e"},  // 606.7mm, then 650.4mm
-    {116, "e0"},  // 300mm, then 370.4mm
-    {116, "ea"},  // 22.57mm, then 20.9mm
-    {116, "ei"},  // 311.5mm, then 379.3mm
-    {116, "h0"},  // 610mm, then 560mm
-    {116, "i"},  // 187.85mm, then 173.4mm
-    {116, "n"},  // 0.445, then 0.482
-    {116, "x"},  // 213.7mm, then 289.4mm
-    {116, "ζc"},  // 1, then 1.238
-    // 117 (its named lines are being mended elsewhere)
-    {117, "A\"s"},  // 120.5mm^2, then 307.9mm^2
-    {117, "e"},  // 643.5mm, then 485.7mm
-    {117, "e0"},  // 330.4mm, then 249.7mm
-    {117, "ei"},  // 292.8mm, then 389.7mm
-    {117, "h0"},  // 623mm, then 473mm
-    {117, "i"},  // 191.9mm, then 148.55mm
-    {117, "n"},  // 0.386, then 0.498
-    {117, "x"},  // 289.5mm, then 253.7mm
-    {117, "ζc"},  // 1, then 5.354
+    // 117
     // 118
     // 119
     // 120 (its named lines are being mended elsewhere)
@@ -3234,15 +3214,12 @@ const Lines kNamesToMend = {
     // 407
     // 408
     // 409 (its named lines are being mended elsewhere)
-    {409, "Asp"},  // 369.2mm^2, then 387.2mm^2
-    {409, "e0"},  // 500mm (M_m/N), then 1906.6mm (M/N after the own deflection)
     // 410
     // 413
     // 414
     // 415
     // 416
     // 510
-    {510, "ei"},  // 546mm, then 681.9mm
     // 511
     // 513
     // 519
@@ -3368,18 +3345,11 @@ const Lines kSubstitutedToMend = {
     // 113
     // 114
     // 116
-    {116, "A\"s"},  // unstated, in (A"s0+A"s)/(Ac0+Ac)
-    {116, "A\"s0"},  // unstated, in α1fc0bh0ξb+fy0(A"s0-As0)
-    {116, "Ac0"},  // unstated, in (A"s0+A"s)/(Ac0+Ac)
-    {116, "f\"yA\"s"},  // unstated, in 0.9φ[fc0Ac0+f"y0A"s0+0.8fcAc+0.8f"yA"s]
-    // 117 (its named lines are being mended elsewhere)
-    {117, "A\"s0"},  // unstated, in α1fc0bh0ξb+fy0(A"s0-As0)
-    {117, "Ac0"},  // unstated, in (A"s0+A"s)/(Ac0+Ac)
-    {117, "a\""},  // unstated, in ei-h/2+a"
-    {117, "ei"},  // unstated, in ei-h/2+a"
-    {117, "h"},  // 560 substituted, stated 500mm, in ei-h/2+a"
-    {117, "α1fc0bh0ξb"},  // unstated, in α1fc0bh0ξb+fy0(A"s0-As0)
-    {117, "ξb"},  // unstated, in ((N-f"y0A"s0-(0.8)/(ξb-0.8)fy0As0)/(α1fc0bh0-...
+    // the across-plane check's own lines
+    {116, "A\"s0"},  // 2512 substituted, stated 1256mm^2, in 0.9φ[fc0Ac0+f"y0A"s0]
+    // 117
+    // the across-plane check's own lines
+    {117, "A\"s0"},  // 2481.2 substituted, stated 1240.6mm^2, in 0.9φ[fc0Ac0+f"y0A"s0]
     // 119
     // 120 (its named lines are being mended elsewhere)
     // 121
@@ -3410,7 +3380,6 @@ const Lines kSubstitutedToMend = {
     {403, "A\"s0"},  // 3040 substituted, stated 1520mm^2, in 0.9φ[ψscfc0Ac0+f"y0A"s0+αaf"aA"a]
     {403, "A\"a"},  // 4467.7 substituted, stated 2233.9mm^2, in 0.9φ[ψscfc0Ac0+f"y0A"s0+αaf"aA"a]
     {403, "As0"},  // 3040 substituted, stated 1520, in As0/Ac0
-    {403, "h0"},  // unstated, in 1+(1)/(1300(Mm/N+ea)/h0)((lc)/(h))^2ζc
     // 404
     // the across-plane check's own lines
     {404, "A\"s0"},  // 3298 substituted, stated 1649mm^2, in 0.9φ[ψscfc0Ac0+f"y0A"s0+αaf"aA"a]
@@ -3425,7 +3394,6 @@ const Lines kSubstitutedToMend = {
     // the across-plane check's own lines
     {409, "A\"s0"},  // 3040 substituted, stated 1520mm^2, in 0.9φ[fc0Ac0+f"y0A"s0]
     // 411
-    {411, "Aa"},  // unstated, in (2×t×w)/((Aa)/(sa))
     // 412
     // 413
     // 414
@@ -3441,12 +3409,9 @@ const Lines kSubstitutedToMend = {
     {509, "sf"},  // unstated, in (Af)/(sf)ψvcffh
     // 510
     {510, "A\"s0"},  // 2392 substituted (the bars of both faces), stated 1196mm^2, in 0.9φ[fc0Ac0+f"y0A"s0]
-    {510, "ei"},  // unstated, in ei+h/2-a
     // 511
     {511, "Mm"},  // unstated, in 0.7+0.3(Mn)/(Mm)
     {511, "Mn"},  // unstated, in 0.7+0.3(Mn)/(Mm)
-    {511, "ea"},  // unstated, in e0+ea
-    {511, "ei"},  // unstated, in ei+h/2-a
     {511, "f\"y0A\"s0"},  // unstated, in -[ffAf(e+a)+f"y0A"s0(h0-a")]
     // 512
     // 513
@@ -3473,12 +3438,6 @@ const Lines kSubstitutedToMend = {
     // 1101
     // 1102
     // 1202
-    // Found on members the whole-range draws reach once the operands' places
-    // and 6.2.3's ratio at a given e0 were in (still to mend):
-    {116, "fcaA"},  // the same (f_ca and A, each stated)
-    {116, "Ac"},  // unstated, in N/(Fca×Ac)
-    {116, "Fca"},  // unstated, in N/(Fca×Ac)
-    {116, "γRE"},  // unstated, in 0.85γRE
 };
 
 std::vector<std::string> substitution_faults_of(const std::string& text, bool book) {

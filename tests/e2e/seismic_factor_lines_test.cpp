@@ -62,8 +62,8 @@ INSTANTIATE_TEST_SUITE_P(
              "choose 1035 14\nchoose 1039 4\nchoose 1036 2\nchoose 1037 2\nset 1017 3200\nset 1019 300\n"
              "set 1021 250\nset 1007 1017\nset 1086 5000\ncheck 1060 1\nchoose 1040 1\npress 1113",
              {R"(以$\gamma_{Ra}N=     2176.00kN$与$\gamma_{Ra}M$验算原构件)", R"($\gamma_{Ra}N>N_b$,\ 是小偏心受压。)",
-              R"($x=(\frac{\gamma_{Ra}N-f^,_{y0}A^,_{s0})",
-              R"($e=\frac{\alpha_1f_{cm} b x(h_0-0.5x)+f^,_{y0}A^,_{s0}(h_0-a^,_s)}{\gamma_{Ra}N}$)",
+              R"($x_u=(\frac{\gamma_{Ra}N-f^,_{y0}A^,_{s0})",
+              R"($e_u=\frac{\alpha_1f_{cm} b x_u(h_{0u}-0.5x_u)+f^,_{y0}A^,_{s0}(h_{0u}-a^,_s)}{\gamma_{Ra}N}$)",
               R"()}{ 2176000.}$)"}},
         Case{"409", 409, "H6A",
              "open 409\nset 1029 H6A\nset 1086 350\nset 1089 550\nset 1057 40\nchoose 1035 17\nchoose 1036 3\n"

@@ -304,7 +304,7 @@ INSTANTIATE_TEST_SUITE_P(
                         " e=ei+(h)/2-a=   31.7+ 500/2-  40=  241.7mm",
                         " 按Fcc重新判断: x=N/(α1×Fcc×b)=   553.31mm≥ξb×h0=   238.1mm, 仍为小偏心受压",
                         " 垂直于弯矩作用平面: l0/b= 10.00; φ=0.9800; Nu⊥=0.9[N1+φ(N2+N3)]=  3394.85kN",
-                        " Nu⊥<N, 垂直于弯矩作用平面需纵向网筋Ase=     27.1mm^2",
+                        " Nu⊥<N, 垂直于弯矩作用平面需纵向网筋Ase⊥=     27.1mm^2",
                         " 小偏心受压As1/s= 0.298mm,Ase=     27.1mm^2"},
              .status = "小偏压As1/s=0.30mm,Ase=27.1mm^2",
              .book = {R"($=\frac{( 3400000./0.9-   3563878.)/0.9800-    212421.}{2\times0.3\times1.000\times360.}=     27.1mm^2$\\[9pt])"}},
@@ -416,7 +416,7 @@ INSTANTIATE_TEST_SUITE_P(
         Case{.what = "116 root below zero",
              .code = 116,
              .script = "choose 1036 2\nset 1007 9999.9",
-             .result = {" x≤0<2a\"=  80mm, 按GB50010-2010第6.2.17条对受压钢筋合力点取矩",
+             .result = {" x≤0<2a\"1=  80mm, 按GB50010-2010第6.2.17条对受压钢筋合力点取矩",
                         " 原柱压弯承载力Mu0=     2007.31kN·m≥Mm=      300.00kN·m",
                         " 算得As<0, 原柱Mu0=     2007.31kN·m≥Mm=      300.00kN·m,承载力足够，不必加固。"},
              .status = "算得As<0, 原柱Mu0=2007.31kN·m≥Mm=300.00kN·m,承载力足够，不必加固。",
@@ -492,9 +492,9 @@ INSTANTIATE_TEST_SUITE_P(
         Case{.what = "116 existing column's depth before the summary",
              .code = 116,
              .script = "choose 1035 4\ncheck 1060 1\nset 1007 9999.9\nset 1086 5555",
-             .result = {" x≤0<2a\"=  80mm, 按GB50010-2010第6.2.17条对受压钢筋合力点取矩",
+             .result = {" x≤0<2a\"1=  80mm, 按GB50010-2010第6.2.17条对受压钢筋合力点取矩",
                         " As=[N×e\"-Fy0×As0×(h01-a\"1)]/[0.9×Fy×(h0-a\"1)]=     -9519.8mm^2",
-                        " x=   260.42mm; Mum0=     2089.64kN·m",
+                        " xu=   260.42mm; Mum0=     2089.64kN·m",
                         " 原柱压弯承载力Mu0=     1991.81kN·m≥Mm=      240.00kN·m",
                         " 算得As<0, 原柱Mu0=     1991.81kN·m≥Mm=      240.00kN·m,承载力足够，不必加固。"},
              .status = "算得As<0, 原柱Mu0=1991.81kN·m≥Mm=240.00kN·m,承载力足够，不必加固。",
@@ -805,8 +805,10 @@ INSTANTIATE_TEST_SUITE_P(
         // 404 from its fill seed (400 x 500, a 40, C30 fc 14.3, HRB400 fy0
         // 360, Es 200000, As0 = A's0 = 1520, angles L125x10 of 4874 mm2 a
         // face, aa 24.5, h0 475.5, fa 345), N 99999.99 kN at e0 400: the
-        // force equation's root is x = 16441.5 mm, beyond h = 500 (it went on
-        // to a moment with the lever 475.5 - 0.5 x 16441.5 < 0). No depth
+        // force equation's root, with the bars compressed past f'y0 held at
+        // -360 (GB50010-2010 6.2.8), is x = 16517.3 mm (16441.5 with them
+        // elastic), beyond h = 500 (it went on to a moment with the lever
+        // 475.5 - 0.5 x 16441.5 < 0). No depth
         // within the section balances N: at x = h (the whole section in
         // compression) sigma_s0 = (0.8 x 460 / 500 - 1) x 660 = -174.2 and
         // sigma_a = (0.8 x 475.5 / 500 - 1) x 679.8 = -162.6, and
@@ -816,9 +818,9 @@ INSTANTIATE_TEST_SUITE_P(
         Case{.what = "404 zone beyond the section",
              .code = 404, .seed = true,
              .script = "check 1060 0\nchoose 1037 3\nchoose 1039 52\nset 1015 99999.99",
-             .result = {" x=  16441.5mm>h= 500mm, 截面全部受压, 取x=h: Nu=  5898.72kN<N= 99999.99kN, 所选角钢不满足承载力要求！"},
+             .result = {" x=  16517.3mm>h= 500mm, 截面全部受压, 取x=h: Nu=  5898.72kN<N= 99999.99kN, 所选角钢不满足承载力要求！"},
              .status = "x>h, Nu=5898.72kN<N,所选角钢不满足！",
-             .book = {R"($x=  16441.5mm>h= 500mm$,\ 截面全部受压,\ 取$x=h$:\\[9pt])",
+             .book = {R"($x=  16517.3mm>h= 500mm$,\ 截面全部受压,\ 取$x=h$:\\[9pt])",
                       R"(\indent$=1.00\times14.3\times 400\times 500+360.\times 1520.0+0.9\times345.\times 4874.0-( -174.2)\times 1520.0-0.9\times( -162.6)\times 4874.0=  5898.72kN$\\[9pt])"},
              .absent = "Mu≤0"},
         // 413 from its fill seed with angles L73 (L180x18: legs of 18 mm,

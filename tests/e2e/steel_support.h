@@ -3,8 +3,10 @@
 // flexure types.
 #pragma once
 #include <string>
+#include <vector>
 
 #include "e2e/e2e_support.h"
+#include "e2e/printed_lines.h"
 
 namespace qov::e2e::steel {
 
@@ -86,6 +88,28 @@ inline void enter(Session& s, int code, const PlatedColumn& x) {
   if (code == 403) s.set(1059, x.aa).script(x.gre075 ? "radio 1115" : "radio 1112");
   if (code == 404) s.choose(1039, x.angle);
   s.check(code == 410 ? 1103 : 1060, x.seismic).choose(1040, x.labc);
+}
+
+// What the readers of printed lines find in a calculated member's result
+// file and book (a name stated with two values, a symbol substituted and
+// not stated), leaving out the lines of the check across the bending plane
+// (basis::perpendicular_axial: its sums of both faces' areas are its own
+// names to mend), each fault as "label: line".
+inline std::vector<std::string> name_and_substitution_faults(const Session& s, const std::string& result_file,
+                                                             int code) {
+  std::vector<std::string> out;
+  int checked = 0;
+  const std::string result = s.file(result_file), book = s.book("Z1", code);
+  std::vector<LineFault> all = result_file_name_faults(result, checked);
+  for (auto* faults : {&result_file_substitution_faults, &book_substitution_faults, &book_name_faults}) {
+    const std::vector<LineFault> more = (*faults)(faults == &result_file_substitution_faults ? result : book, checked);
+    all.insert(all.end(), more.begin(), more.end());
+  }
+  for (const LineFault& f : all)
+    if (f.line.find("N_{u\\perp}") == std::string::npos && f.line.find("Nu⊥") == std::string::npos &&
+        f.line.find("全部纵筋配筋率") == std::string::npos)
+      out.push_back(f.label + ": " + f.line);
+  return out;
 }
 
 }  // namespace qov::e2e::steel

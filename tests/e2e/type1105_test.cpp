@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "e2e/e2e_support.h"
 #include "e2e/printed_lines.h"
@@ -328,5 +329,33 @@ TEST(Type1105, GradeFiveHundredBarsTakeFourHundredInCompression) {
       R"(\indent$=0.9\times(14.4316\times    200000.0+400.\times  2513.0)=    3502372.N$\\[9pt])",
       R"(加固后柱的受压承载力计算值不超出原柱承载力150\%，取$N_u=  3502.37kN$\\[9pt])",
   });
+  expect_typesets(s);
+}
+
+// The legs of the existing stirrups under the names the volumetric ratio
+// substitutes: n = 2 on the b side, m = 4 on the h side of the column of
+// RectangularColumn (lx 348, ly 448, Acor 149600, d 8 at 100):
+//   rho_v,sv = (2 x 448 + 4 x 348) x 8^2 x 3.1416 / (4 x 149600 x 100)
+//            = 2288 x 201.06 / 59840000 = 0.76875 %
+// stated in the input block ("b边 n=2肢; h边 m=4肢") before the ratio; no
+// symbol of the book or the result file substituted unstated.
+TEST(Type1105, StirrupLegsAreStatedUnderTheRatiosNames) {
+  Column x;
+  x.nb = 2, x.nh = 4;
+  Session s;
+  Outcome r = calculate(s, x);
+  ASSERT_EQ(r.status, 0) << r.trace;
+  const std::string book = s.book("Z1105", 1105), result = s.file(kResult);
+  expect_in_order(book, {
+      R"(\>原箍筋肢数：b边\ $n= 2$肢;\ h边$m= 4$肢\\)",
+      R"($\rho_{v,sv}=\frac{(nl_y+ml_x)d^2\pi}{4A_{cor}s}=\frac{( 2\times   448.+ 4\times   348.)\times 8.0^2\pi}{4\times     149600.\times100}=  0.7688\%$\\[9pt])",
+  });
+  int checked = 0;
+  std::vector<qov::e2e::LineFault> faults = qov::e2e::book_name_faults(book, checked);
+  for (const auto& f : qov::e2e::result_file_name_faults(result, checked)) faults.push_back(f);
+  for (const auto& f : qov::e2e::book_substitution_faults(book, checked)) faults.push_back(f);
+  for (const auto& f : qov::e2e::result_file_substitution_faults(result, checked)) faults.push_back(f);
+  for (const auto& f : faults) ADD_FAILURE() << f.label << ": " << f.what << "\n  " << f.line;
+  EXPECT_GT(checked, 10);
   expect_typesets(s);
 }

@@ -60,7 +60,7 @@ TEST(Type116, DesignsTheNewTensionBars) {
   ASSERT_GE(lines.size(), 5u);
   EXPECT_EQ(lines[0], " 大偏压柱受拉侧增大截面加固受压弯承载力设计IS0= 400");
   EXPECT_EQ(lines[1], " N=     1000.00 kN; Mm=  600.00kN·m; Mn=  480.00kN·m");
-  EXPECT_EQ(lines[2], " b= 400.mm; a=a\"1= 40mm; d= 90mm; h=  600.mm; h0=  610.mm; h1= 650mm");
+  EXPECT_EQ(lines[2], " b= 400.mm; a= 40mm; a\"1= 40mm; d= 90mm; h=  600.mm; h0=  610.mm; h1= 650mm");
   EXPECT_EQ(lines[3], " 非抗震设计");
   EXPECT_EQ(lines[4], " C30; α1=1.00; β1=0.80; Fy= 360 N/mm^2; Fc=14.3 N/mm^2; ξb=0.518");
   expect_in_order(s.file(kResult), {
@@ -117,14 +117,14 @@ TEST(Type116, ShallowZoneTakesMomentsAboutTheCompressionBars) {
   Outcome r = calculate(s, x);
   ASSERT_EQ(r.status, 0) << r.trace;
   expect_in_order(s.file(kResult), {
-      " x=   67.2mm<2a\"=  80mm, 按GB50010-2010第6.2.17条对受压钢筋合力点取矩",
-      " e\"=ei-h/2+a\"=  171.7-  650/2+ 40= -113.3mm",
+      " x=   67.2mm<2a\"1=  80mm, 按GB50010-2010第6.2.17条对受压钢筋合力点取矩",
+      " e\"=ei-h1/2+a\"1=  171.7-  650/2+ 40= -113.3mm",
   });
   expect_in_order(s.file(kResult), {" 原柱压弯承载力Mu0=      427.71kN·m≥Mm=      150.00kN·m"});
   EXPECT_EQ(lines_of(s.file(kResult)).back(), " 算得As<0, 原柱Mu0=      427.71kN·m≥Mm=      150.00kN·m,承载力足够，不必加固。");
   EXPECT_EQ(r.statuses().back(), "算得As<0, 原柱Mu0=427.71kN·m≥Mm=150.00kN·m,承载力足够，不必加固。");
   expect_in_order(s.book("Z6", 116), {
-      R"($x=   67.2mm<2a^,=  80mm$,\ 按GB50010-2010第6.2.17条对受压钢筋合力点取矩\\[9pt])",
+      R"($x=   67.2mm<2a^,_1=  80mm$,\ 按GB50010-2010第6.2.17条对受压钢筋合力点取矩\\[9pt])",
       R"(原柱压弯承载力$M_{u0}=      427.71kN\bullet m\geq M_m=      150.00kN\bullet m$\\[9pt])",
       R"(算得As<0,承载力足够，不必加固。\\[9pt])",
       R"(\end{document})",
@@ -202,7 +202,7 @@ TEST(Type116, SecondOrderFactorOfTheSectionDesigned) {
   EXPECT_TRUE(r.boxes.empty()) << r.trace;
   expect_in_order(s.file(kResult), {
       " Lc=   7600mm; e0=    600.00 mm; Mn/Mm=-0.500; ea=   21.67 mm",
-      " Cm=0.700; ζc=0.5×Fc×Ac/N=   1.859; 取ζc=1.0",
+      " Cm=0.700; ζc=0.5×Fc×b×h1/N=   1.859; 取ζc=1.0",
       " h0/[1300×(e0+ea)]= 610./[1300×(   600.00+ 21.67)]=0.00075",
       " x= 240.6mm, 算得As=      1160.7mm^2",
   });
@@ -248,7 +248,7 @@ TEST(Type116, SlenderColumnInBothBranches) {
   Outcome r = calculate(s, x);
   ASSERT_EQ(r.status, 0) << r.trace;
   expect_in_order(s.file(kResult), {
-      " Cm=0.900; ζc=0.5×Fc×Ac/N=   2.066; 取ζc=1.0",
+      " Cm=0.900; ζc=0.5×Fc×b×h1/N=   2.066; 取ζc=1.0",
       " h0/[1300×(e0+ea)]= 610./[1300×(   500.00+ 21.67)]=0.00090",
       " x= 237.6mm, 算得As=      1416.4mm^2",
   });
@@ -303,7 +303,7 @@ TEST(Type116, AllTheBarsReachTheLeastRatioOfAColumn) {
       R"(\indent$0.002bh_1-A_{s0}=0.002\times 400\times 650-  400.0=120.0mm^2$\\[9pt])",
       R"(全部纵向钢筋最小配筋率$0.55\%$(GB50010-2010第8.5.1条,\ 新增纵筋400MPa级,\ 计入原有钢筋)：\\[9pt])",
       R"(\indent$0.0055bh_1-2A_{s0}=0.0055\times 400\times 650-2\times400.0=630.0mm^2$\\[9pt])",
-      R"(算得$A_s=283.2mm^2$小于构造要求,\ 按构造配筋：$A_s=630.0mm^2$\\[9pt])",
+      R"(算得$A_s=283.2mm^2$小于构造要求,\ 按构造配筋,\ 取$A_s=630.0mm^2$\\[9pt])",
   });
   expect_typesets(s);
 }
@@ -400,18 +400,18 @@ TEST(Type116, ExistingColumnShortAcrossItsBendingPlaneIsStrengthened) {
   // of the book does (A_s, A'_s are the new bars here, A_s = 307.9 below):
   //   Nb = 1.00 x 11.9 x 300 x 560 x 0.518 + 360 x (942 - 942) = 1034.88 kN
   expect_in_order(s.file(kResult), {
-      " b=  300.; h=  600.; a= 40mm; C25; Fy0=360.MPa; As0=  942.0; A\"s0=  942.0mm^2",
+      " b=  300.; h=  600.; as= 40mm; C25; Fy0=360.MPa; As0=  942.0; A\"s0=  942.0mm^2",
   });
   expect_in_order(s.book("Z6", 116), {
-      R"($N_b=\alpha_1f_{c0}bh_0\xi_b+f_{y0}(A^,_{s0}-A_{s0})$\\[9pt])",
+      R"($N_b=\alpha_1f_{c0}bh_{0u}\xi_{b0}+f_{y0}(A^,_{s0}-A_{s0})$\\[9pt])",
       R"(\indent$=1.00\times11.9\times 300\times 560\times0.518+360.\times(  942.0-  942.0)=     1034.88kN$\\[9pt])",
-      R"($e=\frac{\alpha_1f_{c0} b x(h_0-0.5x)+f^,_{y0}A^,_{s0}(h_0-a^,_s)}{N}$\\[9pt])",
-      R"(算得$A_s\leq0$小于构造要求,\ 按构造配筋：$A_s=307.9mm^2$\\[9pt])",
+      R"($e_u=\frac{\alpha_1f_{c0} b x_u(h_{0u}-0.5x_u)+f^,_{y0}A^,_{s0}(h_{0u}-a^,_s)}{N}$\\[9pt])",
+      R"(算得$A_s\leq0$小于构造要求,\ 按构造配筋,\ 取$A_s=307.9mm^2$\\[9pt])",
   });
   // The book in the result file's order: the existing column's Mm0 in its
   // plane, its capacity across the plane, then the verdict on both.
   expect_in_order(s.book("Z6", 116), {
-      R"($M_{m0}$与$M$两者中较小的,\ 取$M_{m0}=      123.01kN\bullet m$\\[9pt])",
+      R"($M_{m0}$与$M_u$两者中较小的,\ 取$M_{m0}=      123.01kN\bullet m$\\[9pt])",
       R"(按GB50010-2010第6.2.17条验算垂直于弯矩作用平面的轴心受压承载力(GB50010-2010式(6.2.15))：\\[9pt])",
       R"(\indent$=     1903.66kN$\\[9pt])",
       R"(原柱压弯承载力$M_{u0}=      123.01kN\bullet m\geq M_m=       60.00kN\bullet m$,\ )"
@@ -433,9 +433,9 @@ TEST(Type116, OlderCodeConcreteOfTheExistingColumnNamedFcm) {
   const std::string book = s.book("Z6", 116);
   expect_in_order(book, {
       R"(抗震A类或B类建筑,\ 原柱验算取混凝土弯曲抗压强度$f_{cm}=16.5N/mm^2$\\[9pt])",
-      R"($N_b=\alpha_1f_{cm}bh_0\xi_b+f_{y0}(A^,_{s0}-A_{s0})$\\[9pt])",
+      R"($N_b=\alpha_1f_{cm}bh_{0u}\xi_{b0}+f_{y0}(A^,_{s0}-A_{s0})$\\[9pt])",
   });
-  EXPECT_EQ(book.find(R"(\alpha_1f_{c0}bh_0\xi_b)"), std::string::npos);
+  EXPECT_EQ(book.find(R"(\alpha_1f_{c0}bh_{0u}\xi_{b0})"), std::string::npos);
   expect_typesets(s);
 }
 
@@ -485,7 +485,7 @@ TEST(Type116, EnlargedSectionOfAnOlderClassTakesFcm) {
         " x= 161.4mm, 算得As=       818.6mm^2"},
        {R"(抗震A类或B类建筑,\ 以下取$f_{c0}=f_{cm}=16.5N/mm^2$\\[9pt])",
         R"(轴压比取原规范轴心抗压强度$f_{ca}=15.0N/mm^2$\\[9pt])",
-        R"(\hspace{4em}\=\ 轴压比$n=\frac{N}{f_{ca}A}=\frac{   1000000.}{15.0\times  240000.}=0.278$\\[9pt])",
+        R"(\hspace{4em}\=\ 轴压比$n_0=\frac{N}{f_{ca}bh}=\frac{   1000000.}{15.0\times  240000.}=0.278$\\[9pt])",
         R"(\hspace{2em}2、原混凝土弯曲抗压强度$f_{cm}=16.5N/mm^2$\\)",
         R"($=\frac{    800000.\times 1012.0-360.\times 1256.0\times[( 620- 40)-(100- 40)]}{1.00\times16.5\times 400\times 620^2}=0.226$\\[9pt])",
         R"($x=\xi h_{0}=0.2603\times 620=  161.40mm$\\[9pt])",
@@ -502,7 +502,7 @@ TEST(Type116, EnlargedSectionOfAnOlderClassTakesFcm) {
         " As=(α1×Fc×B×x-N)/(0.9×Fy)=       913.3mm^2",
         " 垂直于弯矩作用平面: l0/b=  7.50; φ=1.0000; Nu⊥=0.9φ[Fc0×Ac0+Fy0×As0+0.8Fc×Ac+0.8Fy×As]=     4386.51kN",
         " x= 191.6mm, 算得As=       913.3mm^2"},
-       {R"(\hspace{4em}\=\ 轴压比$n=\frac{N}{f_{c0}A}=\frac{   1000000.}{14.3\times  240000.}=0.291$\\[9pt])",
+       {R"(\hspace{4em}\=\ 轴压比$n_0=\frac{N}{f_{c0}bh}=\frac{   1000000.}{14.3\times  240000.}=0.291$\\[9pt])",
         R"(\hspace{2em}2、原混凝土轴心抗压强度$f_{c0}=14.3N/mm^2$\\)",
         R"($A_s=\frac{\alpha_1f_{c0}bx-N}{0.9f_y}=\frac{1.00\times 14.3\times 400\times  191.6-  800000.}{0.9\times360.}=       913.3mm^2$\\[9pt])",
         R"(\indent$=     4386.51kN$\\[9pt])"},
@@ -553,8 +553,8 @@ TEST(Type116, NoBarsNeededSaysTheExistingColumnsCheck) {
   ASSERT_EQ(r.status, 0) << r.trace;
   expect_in_order(s.file(kResult), {
       " As=[N×e\"-Fy0×As0×(h01-a\"1)]/[0.9×Fy×(h0-a\"1)]=    -13540.7mm^2",
-      " x=   110.55mm; Mum0=     3295.21kN·m",
-      " Mm0与M两者中较小的, 取Mm0=     2481.35kN·m",
+      " xu=   110.55mm; Mum0=     3295.21kN·m",
+      " Mm0与Mu两者中较小的, 取Mm0=     2481.35kN·m",
       " 垂直于弯矩作用平面: l0/b= 32.87; φ=0.4626; Nu⊥=0.9φ[Fc0×(Ac0-As0)+Fy0×As0]=     6243.40kN",
       " 原柱压弯承载力Mu0=     2481.35kN·m≥Mm=      300.00kN·m",
   });
@@ -627,7 +627,7 @@ TEST(Type116, NamesTheFormulasSubstituteAreStatedFirst) {
       R"($\alpha_1=1.00,\ f_{c0}=14.30,\ f_{y0}=360.,\ f^,_{y0}=360.,\ f_y=360.,\ f^,_y=360.MPa,\ A^,_{s0}=A_{s0}=  1256.0mm^2$\\[9pt])",
       R"($h_0=h_1-a=  610mm,\ e_a=\max\{\frac{h_1}{30},\ 20\}=\max\{\frac{ 650}{30},\ 20\}=  21.7mm$\\[9pt])",
       R"(非抗震设计,\ $e_0=\frac{M_m}{N}=\frac{      400.00\times10^6}{ 1000000.}=       400.0mm$\\[9pt])",
-      R"($a_s= 40mm,\ a^,_s= 40mm,\ A_{c0}=bh= 400\times 600=  240000mm^2$\\[9pt])",
+      R"($a_s= 40mm,\ a^,_s= 40mm,\ A_{c0}=bh= 400\times 600=  240000mm^2,\ \xi_{b0}=0.518$\\[9pt])",
   });
 }
 
@@ -658,4 +658,85 @@ TEST(Type116, ExistingHrb500BarsInCompressionAt400) {
       R"(\end{document})",
   });
   expect_typesets(s);
+}
+
+// The enlarged section and the existing column checked alone name their
+// quantities apart; every symbol a line substitutes is stated first.
+// ShallowZone's column (Mm 150, Mn 120, N 1000; C30, fc0 14.3):
+//   the enlarged section: h0 = 650 - 40 = 610, ea = 650/30 = 21.7,
+//   i = 0.289 x 650 = 187.85, n = 1e6 / (14.3 x 400 x 650) = 0.269,
+//   ei = 150 + 21.7 = 171.7, e = 171.7 + 610 - 650/2 = 456.7; x = 67.2 < 2a'1
+//   = 80: e' = ei - h1/2 + a'1 = 171.7 - 325 + 40 = -113.3 (h1, a'1 as the
+//   input names them), h01 = h1 - d = 650 - 90 = 560 stated before As takes it;
+//   the existing column alone (400 x 600, a_s = a'_s = 40): xi_b0 = 0.518,
+//   h0u = 600 - 40 = 560, e_au = 20.0, i_0 = 0.289 x 600 = 173.40,
+//   n_0 = 1e6 / (14.3 x 240000) = 0.291, N_b = 14.3 x 400 x 560 x 0.518 =
+//   1659.3 kN >= N, x_u = 1e6 / 5720 = 174.8, e_u = (5720 x 174.8 x 472.6 +
+//   360 x 1256 x 520) / 1e6 = 707.7, e_0u = 707.7 + 40 - 300 - 20 = 427.7,
+//   M_u = 1e6 x 427.7 = 427.71 kN m.
+// X116A, the same column in a class A appraisal (gamma_RE 0.80, gamma_Ra =
+// 0.85 x 0.80 = 0.68; C30: fca 15.0, fcm 16.5) under N 4000, Mm 600, Mn 480:
+//   the existing section's ratio n_0 = 4e6 / (15.0 x 240000) = 1.111 (the
+//   strength f_ca stated before it, Fca in the result file too); the
+//   enlarged section's, of the entered force, gamma_Ra N / (gamma_Ra fca b
+//   h1) = 2720000 / (0.68 x 15.0 x 260000) = 1.026 > 0.9: its own deflection
+//   counts (the area b x h1 in the result file as in the book).
+TEST(Type116, ExistingColumnsCheckNamesItsQuantitiesApart) {
+  {
+    Session s;
+    Column x;
+    x.Mm = 150, x.Mn = 120;
+    ASSERT_EQ(calculate(s, x).status, 0);
+    const std::string book = s.book("Z6", 116), result = s.file(kResult);
+    expect_in_order(book, {
+        R"($i=0.289h_c= 187.85mm$\\[9pt])",
+        R"(且轴压比$n=\frac{N}{f_{c0}bh_1}=\frac{ 1000000.}{14.3\times  260000.}= 0.269\leq 0.9$\\[9pt])",
+        R"($e_i=e_0+e_a=    150.0+     21.7=    171.7mm$\\[9pt])",
+        R"($x=   67.2mm<2a^,_1=  80mm$,\ 按GB50010-2010第6.2.17条对受压钢筋合力点取矩\\[9pt])",
+        R"($e^,=e_i-h_1/2+a^,_1=  171.7-  650/2+ 40= -113.3mm$\\[9pt])",
+        R"($h_{01}=h_1-d= 650- 90= 560mm$\\[9pt])",
+        R"($a_s= 40mm,\ a^,_s= 40mm,\ A_{c0}=bh= 400\times 600=  240000mm^2,\ \xi_{b0}=0.518$\\[9pt])",
+        R"($h_{0u}=h-a_s=  600- 40=  560mm$\\[9pt])",
+        R"($e_{au}$取$\frac{h}{30}$和$20mm$的较大值，即取$e_{au}=   20.0mm$\\[9pt])",
+        R"($i_0=0.289h_c= 173.40mm$\\[9pt])",
+        R"(且轴压比$n_0=\frac{N}{f_{c0}bh}=\frac{ 1000000.}{14.3\times  240000.}= 0.291\leq 0.9$\\[9pt])",
+        R"($N_b=\alpha_1f_{c0}bh_{0u}\xi_{b0}+f_{y0}(A^,_{s0}-A_{s0})$\\[9pt])",
+        R"($x_u\leq \xi_{b0}h_{0u}=0.518\times 560= 289.9mm$,\ 且)",
+        R"($e_{0u}=e_u+a_s-h/2-e_{au}=  707.7+ 40- 600/2-  20.0=  427.7mm$\\[9pt])",
+        R"($M_u=Ne_{0u}= 1000000.\times    427.7=     427710560.=      427.71kN\bullet m$\\[9pt])",
+    });
+    expect_in_order(result, {
+        " b= 400.mm; a= 40mm; a\"1= 40mm; d= 90mm; h=  600.mm; h0=  610.mm; h1= 650mm",
+        " ei=  171.7mm; e=ei+h0-h1/2=  171.7+ 610- 650/2=  456.7mm",
+        " x=   67.2mm<2a\"1=  80mm, 按GB50010-2010第6.2.17条对受压钢筋合力点取矩",
+        " e\"=ei-h1/2+a\"1=  171.7-  650/2+ 40= -113.3mm",
+        " h01=h1-d= 650- 90= 560mm",
+        " Ac0=b×h= 400× 600=  240000mm^2; ξb0=0.518",
+        " b=  400.; h=  600.; as= 40mm; C30; Fy0=360.MPa; As0= 1256.0; A\"s0= 1256.0mm^2",
+        " Lc=   3000mm; N= 1000.00 kN; eau=   20.00 mm",
+        " e0u=    427.7mm",
+        " Mm0=Mu=      427.71kN·m",
+    });
+    expect_names_apart(book, result, {"h0", "ea", "i", "n", "e0", "ei", "e", "e\"", "x", "M", "a", "ζc"},
+                       {"h", "a\"", "a\"1", "h01", "ξb", "ξb0", "ei", "e", "Ac0", "α1fc0bh0ξb", "fc0bh"});
+  }
+  {
+    Session s;
+    Column x;
+    x.seismic = true, x.building = 1, x.N = 4000, x.Mm = 600, x.Mn = 480;
+    enter(s, 116, "X116A", x);
+    s.calculate();
+    ASSERT_EQ(s.run().status, 0);
+    const std::string book = s.book("X116A", 116), result = s.file(kResult);
+    expect_in_order(book, {
+        R"(轴压比取原规范轴心抗压强度$f_{ca}=15.0N/mm^2$\\[9pt])",
+        R"(\hspace{4em}\=\ 轴压比$n_0=\frac{N}{f_{ca}bh}=\frac{   4000000.}{15.0\times  240000.}=1.111$\\[9pt])",
+    });
+    expect_in_order(result, {
+        " 轴压比取原规范轴心抗压强度Fca=15.0N/mm^2",
+        " 轴压比n=γRa·N/(γRa×Fca×b×h1)= 2720000./(0.6800×15.0×  260000.)= 1.026>0.9, 考虑自身挠曲二阶效应",
+    });
+    expect_names_apart(book, result, {"n", "i", "h0", "ea", "e0", "ei", "e", "x", "ζc"},
+                       {"Fca", "Ac", "fcaA", "fcabh", "fc0bh", "γRE", "ei"});
+  }
 }

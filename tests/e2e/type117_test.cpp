@@ -77,15 +77,15 @@ TEST(Type117, DesignsTheNewCompressionBars) {
   const auto lines = lines_of(s.file(kResult));
   ASSERT_GE(lines.size(), 5u);
   EXPECT_EQ(lines[0], " 偏压柱受压侧增大截面加固受压弯承载力设计IS0= 335");
-  EXPECT_EQ(lines[2], " b= 400.mm; a1=a\"= 40mm; a\"1= 90mm; h=  600.mm; h0=  610.mm; h1= 650mm");
+  EXPECT_EQ(lines[2], " b= 400.mm; a1= 40mm; a\"= 40mm; a\"1= 90mm; h=  600.mm; h0=  610.mm; h1= 650mm");
   EXPECT_EQ(lines[4], " C25; α1=1.00; β1=0.80; Fy= 360 N/mm^2; Fc=11.9 N/mm^2; ξb=0.518");
   expect_in_order(s.file(kResult), {
       " e0=Mm/N=   450000.00/     3000.00=       150.0mm",
       // (the axial-load ratio above 0.9 asks for the own deflection)
-      " 轴压比n=N/(Fc×Ac)= 3000000./(11.9×  260000.)= 0.970>0.9, 考虑自身挠曲二阶效应",
-      " Cm=0.940; ζc=0.5×Fc×Ac/N=   0.516",
-      " σs0=(0.8h01/x-1)×Es0×εcu=   150.3MPa",
-      " 原受压钢筋应力σ\"s0按平截面假定(GB50010-2010第6.2.8条), 不超过F\"y0, 与σs0一并代入下面方程组",
+      " 轴压比n=N/(Fc×b×h1)= 3000000./(11.9×  260000.)= 0.970>0.9, 考虑自身挠曲二阶效应",
+      " Cm=0.940; ζc=0.5×Fc×b×h1/N=   0.516",
+      " σs0=(0.8h0/x-1)×Es0×εcu=   150.3MPa",
+      " 第二次计算, 原受压钢筋应力σ\"s0按平截面假定(GB50010-2010第6.2.8条), 不超过F\"y0, 与σs0一并代入下面方程组",
       " x=  397.4mm; σ\"s0=  300.0MPa; σs0=  150.4MPa",
       " A\"s=(N-α1×Fcc×B×x-σ\"s0×A\"s0+σs0×As0)/(0.9×F\"y)=      2603.0mm^2",
       " x= 397.4mm, 算得A\"s=      2603.0mm^2",
@@ -107,7 +107,7 @@ TEST(Type117, DesignsTheNewCompressionBars) {
       // value (from 12.39 they would give 2600.6).
       R"($f_{cc}=\frac{1}{2}(f_{c0}+0.9f_c)=\frac{1}{2}(11.9+0.9\times14.3)=12.385N/mm^2$\\[9pt])",
       R"($e=e_i+h_1/2-a=  210.5+ 650/2-  40=  495.5mm$\\[9pt])",
-      R"(2、计算$x$三次方程系数\\[9pt])",
+      R"(2、第一次计算(原受压钢筋取$f^,_{y0}$)：$x$三次方程系数\\[9pt])",
       R"($A=0.5\alpha_1f_{cc}b=0.5\times1.00\times12.385\times 400=    2477.$\\[9pt])",
       R"($B=-\alpha_1f_{cc}ba^,=-1.00\times12.385\times 400\times  40=   -198160.$\\[9pt])",
       R"($=    -223589172.-     195936000.+     687283200.=     267758028.$\\[9pt])",  // e in single precision
@@ -137,7 +137,7 @@ TEST(Type117, TensionBarsYieldingTakeTheYieldStress) {
   Outcome r = calculate(s, column(2700, 810));
   ASSERT_EQ(r.status, 0) << r.trace;
   expect_in_order(s.file(kResult), {
-      " σs0=(0.8h01/x-1)×Es0×εcu=   399.8MPa",
+      " σs0=(0.8h0/x-1)×Es0×εcu=   399.8MPa",
       " 取σs0=Fy0=    300.MPa",
   });
   EXPECT_EQ(r.statuses().back(), "x=241.8mm, 算得A\"s=4635.8mm^2, 新增层厚50mm<60mm不满足构造要求");
@@ -201,7 +201,7 @@ TEST(Type117, AllTheBarsReachTheLeastRatioOfAColumn) {
   expect_in_order(s.book("Z7", 117), {
       R"(全部纵向钢筋最小配筋率$0.55\%$(GB50010-2010第8.5.1条,\ 新增纵筋400MPa级,\ 计入原有钢筋)：\\[9pt])",
       R"(\indent$0.0055bh_1-2A_{s0}=0.0055\times 400\times 650-2\times400.0=630.0mm^2$\\[9pt])",
-      R"(算得$A^,_s=190.3mm^2$小于构造要求,\ 按构造配筋：$A^,_s=630.0mm^2$\\[9pt])",
+      R"(算得$A^,_s=190.3mm^2$小于构造要求,\ 按构造配筋,\ 取$A^,_s=630.0mm^2$\\[9pt])",
   });
   expect_typesets(s);
 }
@@ -388,7 +388,7 @@ TEST(Type117, TheCheckAcrossSaysWhatItComparesWith) {
       "set 1007 1017\nset 1086 5000\ncheck 1060 1\nchoose 1040 1\npress 1113\n");
   ASSERT_EQ(r.status, 0) << r.trace;
   expect_in_order(s.file(kResult), {
-      " Ac=b(h1-h)= 400×( 600- 450)=   60000.mm^2",
+      " Ac0=b×h= 400× 450=  180000.mm^2; Ac=b(h1-h)= 400×( 600- 450)=   60000.mm^2",
       " Nu⊥=     3666.57kN≥γRa·N=     2176.00kN",
   });
   expect_in_order(s.book("X117A", 117), {
@@ -399,4 +399,98 @@ TEST(Type117, TheCheckAcrossSaysWhatItComparesWith) {
   });
   auto tex = s.typeset("X117A", 117);
   EXPECT_TRUE(tex.ok) << tex.message;
+}
+
+// The design's passes, and the existing column checked alone, name their
+// quantities apart; every symbol a line substitutes is stated first.
+// DesignsTheNewCompressionBars's column (N 3000, Mm 450): the cubic with the
+//   existing compression bars at f'y0 is the first pass (its x and sigma_s0),
+//   the equilibria by plane sections the second (x 397.4); the result file
+//   states ei = 1.2587 x 150 + 21.67 = 210.5 and e = 210.5 + 650/2 - 40 =
+//   495.5 before the lines that take them.
+// K2 (TheExistingColumnAloneDecides...: 400 x 500 C30 to h1 650 with C35,
+//   402.1 a face, lc 4000, N 1000, Mm 150, Mn 100): the design's h0 = 610, i
+//   = 0.289 x 650 = 187.85; the existing column alone: h0u = 500 - 40 =
+//   460, i_0 = 0.289 x 500 = 144.50, n_0 = 1e6 / (14.3 x 200000) = 0.350,
+//   x_u = 1e6 / 5720 = 174.8, e_0u = 433.4 + 40 - 250 - 20 = 203.4, its own
+//   deflection counted (lc/i_0 = 27.68 > 34 - 12 x 0.667 = 26.0) with
+//   zeta_cu = 0.5 x 14.3 x 200000 / 1e6 = 1.430, held at 1.0.
+//   The same in a class A appraisal (C30: fca 15.0, fcm 16.5; gamma_RE
+//   0.80, gamma_Ra = 0.85 x 0.80 = 0.68, gamma_Ra N = 680 kN): the existing
+//   section's axial-load ratio n_0 = 1e6 / (15.0 x 200000) = 0.333 for
+//   gamma_RE and again in its own check, 680000 / (0.68 x 15.0 x 200000);
+//   the enlarged section's n = 680000 / (0.68 x 15.0 x 260000) = 0.256.
+// The thin layer (400 x 500 to h1 560, d' 70, N 300, Mm 235, Mn 188, lc
+//   4000): ei = 1.3 x 0.94 x 1.025 x 783.3 + 20 = 1001.6, x = 44.0 < 2a' = 80:
+//   e' = ei - h1/2 + a' = 1001.6 - 560/2 + 40 = 761.6 (h1 the enlarged depth,
+//   h = 500 the existing one).
+TEST(Type117, PassesAndTheExistingColumnNameTheirQuantitiesApart) {
+  {
+    Session s;
+    ASSERT_EQ(calculate(s, column(3000, 450)).status, 0);
+    const std::string book = s.book("Z7", 117), result = s.file(kResult);
+    expect_in_order(book, {
+        R"(2、第一次计算(原受压钢筋取$f^,_{y0}$)：$x$三次方程系数\\[9pt])",
+        R"(第二次计算,\ 原受压钢筋应力$\sigma^,_{s0}$按平截面假定(GB50010-2010第6.2.8条)：\\[9pt])",
+        R"(解得$x=     397.4mm,\ \sigma^,_{s0}=  300.0MPa,\ \sigma_{s0}=  150.4MPa$\\[9pt])",
+    });
+    expect_in_order(result, {
+        " b= 400.mm; a1= 40mm; a\"= 40mm; a\"1= 90mm; h=  600.mm; h0=  610.mm; h1= 650mm",
+        " ei=  210.5mm; e=ei+h1/2-a1=  210.5+ 650/2-  40=  495.5mm",
+        " 第二次计算, 原受压钢筋应力σ\"s0按平截面假定(GB50010-2010第6.2.8条), 不超过F\"y0, 与σs0一并代入下面方程组",
+    });
+    expect_names_apart(book, result, {"x", "σs0", "σ\"s0", "e", "ei"}, {"ei", "e", "a1", "h01"});
+  }
+  {
+    Session s;
+    Column x;
+    x.b = 400, x.h = 500, x.h1 = 650, x.a = 40, x.d = 190, x.lc = 4000;
+    x.c0 = 30, x.cs = 35, x.s0 = 400, x.ss = 400;
+    x.As0 = 402.1, x.N = 1000, x.Mm = 150, x.Mn = 100;
+    ASSERT_EQ(calculate(s, x).status, 0);
+    const std::string book = s.book("Z7", 117), result = s.file(kResult);
+    expect_in_order(book, {
+        R"($i=0.289h_c= 187.85mm$\\[9pt])",
+        R"($h_{0u}=h-a_s=  500- 40=  460mm$\\[9pt])",
+        R"($i_0=0.289h_c= 144.50mm$\\[9pt])",
+        R"(且轴压比$n_0=\frac{N}{f_{c0}bh}=\frac{ 1000000.}{14.3\times  200000.}= 0.350\leq 0.9$\\[9pt])",
+        R"($e_{0u}=e_u+a_s-h/2-e_{au}=  433.4+ 40- 500/2-  20.0=  203.4mm$\\[9pt])",
+        R"($\zeta_{cu}>1.0$取$\zeta_{cu}=1.0$\\[9pt])",
+    });
+    expect_names_apart(book, result, {"h0", "ea", "i", "n", "e0", "ei", "e", "x", "M", "a", "ζc"},
+                       {"ξb", "ξb0", "α1fc0bh0ξb", "Ac0", "h0", "ei"});
+  }
+  {
+    Session s;
+    Column x;
+    x.b = 400, x.h = 500, x.h1 = 650, x.a = 40, x.d = 190, x.lc = 4000;
+    x.c0 = 30, x.cs = 35, x.s0 = 400, x.ss = 400;
+    x.As0 = 402.1, x.N = 1000, x.Mm = 150, x.Mn = 100;
+    x.seismic = true, x.building = 1;
+    ASSERT_EQ(calculate(s, x).status, 0);
+    const std::string book = s.book("Z7", 117), result = s.file(kResult);
+    expect_in_order(book, {
+        R"(\hspace{4em}\=\ 轴压比$n_0=\frac{N}{f_{ca}bh}=\frac{   1000000.}{15.0\times  200000.}=0.333$\\[9pt])",
+        R"(且轴压比$n=\frac{\gamma_{Ra}N}{\gamma_{Ra}f_{ca}bh_1}=\frac{  680000.}{0.6800\times15.0\times  260000.}= 0.256\leq 0.9$\\[9pt])",
+        R"(且轴压比$n_0=\frac{\gamma_{Ra}N}{\gamma_{Ra}f_{ca}bh}=\frac{  680000.}{0.6800\times15.0\times  200000.}= 0.333\leq 0.9$\\[9pt])",
+        R"($N_b=\alpha_1f_{cm}bh_{0u}\xi_{b0}+f_{y0}(A^,_{s0}-A_{s0})$\\[9pt])",
+    });
+    expect_names_apart(book, result, {"h0", "ea", "i", "n", "e0", "ei", "e", "x", "M", "a", "ζc"},
+                       {"ξb", "ξb0", "α1fcmbh0ξb", "Ac0", "h0", "ei", "fcabh"});
+  }
+  {
+    Session s;
+    Column x;
+    x.b = 400, x.h = 500, x.h1 = 560, x.a = 40, x.d = 70, x.lc = 4000;
+    x.c0 = 30, x.cs = 35, x.s0 = 400, x.ss = 400;
+    x.As0 = 1256, x.N = 300, x.Mm = 235, x.Mn = 188;
+    ASSERT_EQ(calculate(s, x).status, 0);
+    const std::string book = s.book("Z7", 117), result = s.file(kResult);
+    expect_in_order(book, {R"($e^,=e_i-h_1/2+a^,= 1001.6-  560/2+ 40=  761.6mm$\\[9pt])"});
+    expect_in_order(result, {
+        " ei= 1001.6mm; e=ei+h1/2-a1= 1001.6+ 560/2-  40= 1241.6mm",
+        " e\"=ei-h1/2+a\"= 1001.6-  560/2+ 40=  761.6mm",
+    });
+    expect_names_apart(book, result, {"x", "σs0", "e", "ei"}, {"h", "a\"", "ei", "h1"});
+  }
 }

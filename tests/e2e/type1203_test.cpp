@@ -5,8 +5,10 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "e2e/e2e_support.h"
+#include "e2e/printed_lines.h"
 #include "platform/text.h"
 
 using qov::e2e::expect_in_order;
@@ -208,7 +210,8 @@ TEST(Type1203, SmallEccentricityBelowTwiceTheCoverTakesThePlaneSectionStress) {
   ASSERT_EQ(r.status, 0) << r.trace;
   expect_in_order(s.file("单偏压柱复核弯矩.out"), {
       " =16.5× 400× 220×0.518+360.×( 1000.0- 1000.0)=      751.62kN",
-      " x=  117.8mm<2a\"=160mm, 受压钢筋未达屈服, 按平截面假定(GB50010-2010第6.2.8条)重求x:",
+      " x=  117.8mm<2a\"=160mm, 受压钢筋未达屈服",
+      " 按平截面假定(GB50010-2010第6.2.8条)重求x:",
       " A=Fcm×b-Fy×As/[(ξb-0.8)h0]= 12395.46, B=Es×εcu×A\"s+0.8Fy×As/(ξb-0.8)-N=   -1160000., "
       "C=-Es×εcu×β1×a\"×A\"s=    -42240000.",
       " x=[-B+√(B^2-4AC)]/(2A)=  121.6mm",
@@ -218,12 +221,23 @@ TEST(Type1203, SmallEccentricityBelowTwiceTheCoverTakesThePlaneSectionStress) {
       " N×e0=  800000.×    108.7=      86970128.=       86.97kN·m",
   });
   EXPECT_EQ(r.statuses().back(), "小偏心受压Mu=86.97kN·m");
-  expect_in_order(s.book("Z7", 1203), {
+  const std::string book = s.book("Z7", 1203);
+  expect_in_order(book, {
+      // the depth found with f'y, then the pass that finds it again, each
+      // on its line: x = 117.8, then x = 121.6 (a name with a second value
+      // only after the pass is named)
+      R"($x=  117.8mm<2a^,=160mm$,\ 受压钢筋未达屈服\\[9pt])",
+      R"(按平截面假定(GB50010-2010第6.2.8条)重求$x$:\\[9pt])",
       R"($x=\frac{-B+\sqrt{B^2-4AC}}{2A}=  121.6mm$\\[9pt])",
       R"($e=\frac{f_{cm}bx(h_0-0.5x)+\sigma^,_sA^,_s(h_0-a^,_s)}{N}$\\[9pt])",
       R"(\indent$=\frac{16.5\times 400\times  121.6\times( 220-0.5\times  121.6)+ 312.6\times 1000.0\times( 220- 80)}{  800000.}$\\[9pt])",
       R"(\indent$=     214.4mm$\\[9pt])",
   });
+  int checked = 0;
+  std::vector<qov::e2e::LineFault> faults = qov::e2e::book_name_faults(book, checked);
+  for (const auto& f : qov::e2e::result_file_name_faults(s.file("单偏压柱复核弯矩.out"), checked)) faults.push_back(f);
+  for (const auto& f : faults) ADD_FAILURE() << f.label << ": " << f.what << "\n  " << f.line;
+  EXPECT_GT(checked, 0);
   auto tex = s.typeset("Z7", 1203);
   EXPECT_TRUE(tex.ok) << tex.message;
 }
@@ -259,7 +273,8 @@ TEST(Type1203, DepthFoundBeyondTwiceTheCoverKeepsItsOwnStress) {
       " b=  400.; h=  400.; a= 60mm; C30; Fy=1000.MPa; F\"y=400.MPa; As= 1000.0; A\"s= 1000.0mm^2",
       " Nb=Fcm×b×h0×ξb+F\"y×A\"s-Fy×As=",
       " =16.5× 400× 340×0.3181+400.× 1000.0-1000.× 1000.0=      113.75kN",
-      " x=  119.8mm<2a\"=120mm, 受压钢筋未达屈服, 按平截面假定(GB50010-2010第6.2.8条)重求x:",
+      " x=  119.8mm<2a\"=120mm, 受压钢筋未达屈服",
+      " 按平截面假定(GB50010-2010第6.2.8条)重求x:",
       " x=[-B+√(B^2-4AC)]/(2A)=  120.1mm",
       " x≥2a\"=120mm, 受压钢筋应力按平截面假定(GB50010-2010第6.2.8条): "
       "σ\"s=Es×εcu×(1-β1×a\"/x)=200000.×0.00330×(1-0.80× 60/ 120.11)= 396.2N/mm^2",

@@ -13,6 +13,7 @@
 
 #include "e2e/printed_lines.h"
 #include "e2e/steel_support.h"
+#include "test_support/tex.h"
 
 using qov::e2e::expect_in_order;
 using qov::e2e::Outcome;
@@ -56,10 +57,12 @@ TEST(Type403, LargeEccentricity) {
   EXPECT_TRUE(r.boxes.empty()) << r.trace;
   expect_in_order(s.file(kResult), {
       " 既有纵向钢筋面积A’s0=  1520.0mm^2",
-      " 非抗震设计",
-      " b=  400mm, h=  500mm, a=   40mm, lc=   3000mm",
+      // (the section, the concrete and the force before the seismic factors'
+      // axial-load ratio, which substitutes them)
+      " b=  400mm, h=  500mm, a=   40mm, lc=   3000mm, Ac0=  200000.mm^2",
       " 既有混凝土C30; Fc0=14.3; Fy0=360.MPa; Lo=   3000mm",
       " 既有纵向钢筋面积As0=A’s0=  1520.0mm^2, 轴心压力N=   800.00kN, M2=     400.00kN·m",
+      " 非抗震设计",
       " xu=(N-F\"y0×A\"s0+Fy0×As0)/(α1×Fc0×b)",
       " eu=[α1×Fc0×b×xu(h01-0.5xu)+F\"y0×A\"s0(h01-a\"0)]/N",
       " Mu=N×e0u=  800000.×    447.3=     357879936.=      357.88kN·m",
@@ -153,7 +156,9 @@ TEST(Type403, SeismicClassBNamesTheExistingConcreteFcm) {
   ASSERT_EQ(r.status, 0) << r.trace;
   const std::string result = s.file(kResult);
   expect_in_order(result, {
-      " 既有混凝土C30; Fcm=16.5; Fy0=360.MPa; Lo=   3000mm",
+      // (with the older code's axial fca = 15.0 of the seismic factors'
+      // axial-load ratio, which substitutes it)
+      " 既有混凝土C30; Fcm=16.5; Fca=15.0; Fy0=360.MPa; Lo=   3000mm",
       " Nb=  1571.6 kN",
       " xu=(N-F\"y0×A\"s0+Fy0×As0)/(α1×Fcm×b)",
       " eu=[α1×Fcm×b×xu(h01-0.5xu)+F\"y0×A\"s0(h01-a\"0)]/N",
@@ -389,7 +394,9 @@ TEST(Type403, SecondOrderStepsNameTheExistingSection) {
       R"(二、柱压弯承载力加固设计\\[9pt])",
       R"(且轴压比$n=\frac{N}{f_{c0}A_{c0}}=\frac{  800000.}{14.3\times  200000.}= 0.280\leq 0.9$\\[9pt])",
       R"($\zeta_c=\frac{0.5f_{c0}A_{c0}}{N}=\frac{0.5\times14.300\times      200000}{     800000.}=     1.788$)",
-      R"($\eta_{ns}=1+\frac{1}{1300(e_0+e_a)/h_0}(\frac{l_c}{h})^2\zeta_c$\\[9pt])",
+      // (the depth to the existing bars, 460, under the name their lines
+      // state it: h_0 is the depth to the angles, 485)
+      R"($\eta_{ns}=1+\frac{1}{1300(e_0+e_a)/h_{01}}(\frac{l_c}{h})^2\zeta_c$\\[9pt])",
       R"(\indent$=1+\frac{1}{1300\times(    500.0+  20.0)/ 460}(\frac{   6000}{ 500})^2\times1.000=1.098$\\[9pt])",
       R"($e_i=\psi C_m\eta_{ns}e_0+e_a=1.2\times0.925\times1.098\times    500.0+     20.0=    629.4mm$\\[9pt])",
       R"($l_0/b= 15.00,\ \varphi=0.8950,\ N_{u\perp}=0.9\varphi[\psi_{sc}f_{c0}A_{c0}+f^,_{y0}A^,_{s0}+\alpha_af^,_aA^,_a]$\\[9pt])",
@@ -451,5 +458,87 @@ TEST(Type403, GradeFiveHundredBarsTakeFourHundredInCompression) {
       EXPECT_TRUE(f.label != "f\"y0" && f.label != "fy0") << f.label << ": " << f.line;
     for (const auto& f : qov::e2e::book_name_faults(book, checked)) EXPECT_NE(f.label, "N_b") << f.line;
     expect_typesets(s);
+  }
+}
+
+// The angles in compression are held at their own strength f'a (GB50010-2010
+// 6.2.8 with GB50367-2013 8.2.2), not at the bars' f'y0. a_a 120 (h0 = 380),
+// N 5000, Mm 100, Mn 80: a small eccentricity whose depth passes the section
+// (x = xi h01 = 1.167 x 460 = 536.7 > h), taken as x = h = 500, where
+//   sigma_a = (0.8 x 380 / 500 - 1) x 206000 x 0.0033 = -0.392 x 679.8 = -266.5
+//   beyond -f'a = -215: held at -215 (it stood at -266.5, inside the bars'
+//   -360 it was held to), and sigma_s0 = (0.8 x 460 / 500 - 1) x 660 = -174.2
+//   stays within -f'y0 = -360.
+// The area (moments about the tension-side angles) does not take sigma_a:
+// 6686.8 mm2 before and after.
+// The existing column's ratio line in the result file substitutes N and fc
+// after they are stated: N/(fc b h) = 5e6 / (14.3 x 200000) = 1.748 > 0.9.
+TEST(Type403, AnglesInCompressionAreHeldAtTheirOwnStrength) {
+  Session s;
+  PlatedColumn x;
+  x.aa = 120, x.N = 5000, x.m = 100, x.second = 80;
+  Outcome r = calculate(s, x);
+  ASSERT_EQ(r.status, 0) << r.trace;
+  EXPECT_EQ(r.statuses().back(), "小偏心受压, 需角钢Aa=A\"a=6686.8mm^2");
+  expect_in_order(s.book("Z1", 403), {
+      R"($x=  536.7mm>h= 500mm$,\ 截面全部受压,\ 取$x=h= 500mm$\\[9pt])",
+      R"($h_0=h-a_a= 500-120= 380mm$\\[9pt])",
+      R"($=(\frac{0.8\times 380.}{    500.0}-1)\times206000.0\times0.0033=  -266.5MPa$\\[9pt])",
+      R"(取$\sigma_a=-f^,_a=   -215.MPa$\\[9pt])",
+      R"($=(\frac{0.8\times 460}{  500.0}-1)\times660=  -174.2MPa$\\[9pt])",
+  });
+  expect_in_order(s.file(kResult), {
+      " Lc=   3000mm; N= 5000.00 kN; ea=   20.00 mm",
+      " Fc0=14.3N/mm^2",
+      " 轴压比n=N/(Fc0×b×h)= 5000000./(14.3×  200000.)= 1.748>0.9, 考虑自身挠曲二阶效应",
+  });
+  // (the lines fit the page)
+  const auto tex = s.typeset("Z1", 403);
+  ASSERT_TRUE(tex.ok) << tex.message;
+  EXPECT_EQ(qov::test::overfull_beyond(tex), "");
+}
+
+// Every name the result file and the book substitute is stated before, with
+// one value, on members that had them otherwise: the seismic factors'
+// axial-load ratio in the result file (N, Fc0 and the section Ac0 stated
+// first, Fca where a B-class appraisal takes the older code's axial
+// strength, the entered gamma_RE 0.75 under the ratio's 0.80 writing the
+// ratio out), and the depth of eta_ns, h - a_s0 = 460 to the existing bars,
+// named h_{01} (h_0 = 485 is the angles'):
+//   eta_ns = 1 + (6000/500)^2 x 1.0 / [1300 x (500 + 20) / 460] = 1.098.
+TEST(Type403, StatesWhatItsLinesSubstitute) {
+  struct Case {
+    const char* what;
+    PlatedColumn x;
+  };
+  PlatedColumn long_column, seismic_c, seismic_b;
+  long_column.lc = 6000;
+  seismic_c.seismic = true, seismic_c.gre075 = true;
+  seismic_b.seismic = true, seismic_b.gre075 = true, seismic_b.labc = 2;
+  for (const Case& c : {Case{"own deflection", long_column}, Case{"seismic, gamma_RE 0.75 entered", seismic_c},
+                        Case{"seismic class B, fca", seismic_b}}) {
+    SCOPED_TRACE(c.what);
+    Session s;
+    Outcome r = calculate(s, c.x);
+    ASSERT_EQ(r.status, 0) << r.trace;
+    EXPECT_EQ(name_and_substitution_faults(s, kResult, 403), std::vector<std::string>{});
+    if (c.x.lc == 6000)
+      expect_in_order(s.book("Z1", 403), {
+          R"($h_{01}=h-a_{s0}=  500- 40=  460mm$\\[9pt])",
+          R"($\eta_{ns}=1+\frac{1}{1300(e_0+e_a)/h_{01}}(\frac{l_c}{h})^2\zeta_c$\\[9pt])",
+          R"(\indent$=1+\frac{1}{1300\times(    500.0+  20.0)/ 460}(\frac{   6000}{ 500})^2\times1.000=1.098$\\[9pt])",
+      });
+    if (c.x.labc == 2)
+      expect_in_order(s.file(kResult), {
+          " 既有混凝土C30; Fcm=16.5; Fca=15.0; Fy0=360.MPa; Lo=   3000mm",
+          " 轴压比n=N/(Fca×Ac0)=    800000./(15.0×  200000.)=0.267",
+      });
+    else if (c.x.seismic)
+      expect_in_order(s.file(kResult), {
+          " b=  400mm, h=  500mm, a=   40mm, lc=   3000mm, Ac0=  200000.mm^2",
+          " 既有混凝土C30; Fc0=14.3; Fy0=360.MPa; Lo=   3000mm",
+          " 既有纵向钢筋面积As0=A’s0=  1520.0mm^2, 轴心压力N=   800.00kN, M2=     400.00kN·m",
+          " 轴压比n=N/(Fc0×Ac0)=    800000./(14.3×  200000.)=0.280",
+      });
   }
 }

@@ -12,6 +12,7 @@
 
 #include "e2e/printed_lines.h"
 #include "e2e/steel_support.h"
+#include "test_support/tex.h"
 
 using qov::e2e::expect_in_order;
 using qov::e2e::Outcome;
@@ -233,7 +234,7 @@ TEST(Type404, ThickAnglesTakeTheirThicknessBand) {
   expect_in_order(s.book("Z1", 404), {
       R"(\hspace{2em}3、角钢强度设计值$f_a=205.N/mm^2$,\ $f^,_a=205.N/mm^2$,\ (Q235,\ $16<t\leq40$mm)\\)",
       R"($B=(360.+  200000.\times0.0033)\times 1520.0+0.9\times(205.+  206000.\times0.0033)\times12392.0$\\[9pt])",
-      R"($\sigma_{s0}=f_{y0},\ \sigma_a=f_a$时由力平衡$x=\frac{N}{\alpha_1f_{c0}b}=\frac{   800000.}{ 5720.0}=  139.9mm$\\[9pt])",
+      R"($\sigma_{s0}=f_{y0},\ \sigma_a=f_a$时由力平衡重新求得$x=\frac{N}{\alpha_1f_{c0}b}=\frac{   800000.}{ 5720.0}=  139.9mm$\\[9pt])",
       R"($Ne=      800.00\times  0.6367=      509.36kN\bullet m$\\[9pt])",
       R"(\indent$-  360.0\times 1520.0\times( 40- 33.3)+0.9\times205.\times  12392.0\times( 466.7- 33.3)$\\[9pt])",
       R"(\indent$=        1538.13kN\bullet m$\\[9pt])",
@@ -293,7 +294,7 @@ TEST(Type404, GradeFiveHundredBarsTakeFourHundredInCompression) {
     std::vector<std::string> result, book;
   } cases[] = {
       {800, 400,
-       {" 既有混凝土C30; Fy0=435.; F\"y0=400.MPa; Lo=   3000mm",
+       {" 既有混凝土C30; Fc0=14.3; Fy0=435.; F\"y0=400.MPa; Lo=   3000mm",
         " N×e=      525.20≤         815.91kN·m, 所选角钢满足承载力要求！"},
        {R"(\hspace{2em}2、原钢筋抗拉强度$f_{y0}=435.N/mm^2$,\ 抗压强度$f^,_{y0}=400.N/mm^2$\\)",
         R"($B=(400.+  200000.\times0.0033)\times 1520.0+0.9\times(215.+  206000.\times0.0033)\times 2300.0$\\[9pt])",
@@ -323,5 +324,88 @@ TEST(Type404, GradeFiveHundredBarsTakeFourHundredInCompression) {
     for (const auto& f : qov::e2e::book_name_faults(book, checked))
       EXPECT_TRUE(f.label != "f\"y0" && f.label != "fy0") << f.label << ": " << f.line;
     expect_typesets(s);
+  }
+}
+
+// Bars of the "tension" face compressed past f'y0 are held at -f'y0
+// (GB50010-2010 6.2.8), in the force equation that finds x and in the
+// moment. 400 x 300 with the bars at a_s0 = 140 (h01 = 160), four L75x8
+// (Aa 2300, a_a 13.5, h0 286.5), N 3500, e0 5 (ei 25 -> 26.3 with the own
+// deflection, e = 162.8): both tension-side steels elastic give x = 289.4,
+// where sigma_s0 = (0.8 x 160 / 289.4 - 1) x 660 = -368.1 < -360. With
+// sigma_s0 = -360 and the angles elastic:
+//   B = 2 x 360 x 1520 + 0.9 x (215 + 679.8) x 2300 - 3500000 = -553364
+//   C = -0.8 x 0.0033 x 0.9 x 206000 x 2300 x 286.5 = -322527031
+//   x = (sqrt(553364^2 + 4 x 5720 x 322527031) + 553364) / 11440 = 290.7
+//   sigma_a = (0.8 x 286.5 / 290.7 - 1) x 679.8 = -143.8 (within -215)
+//   Mu = 5720 x 290.7 x (286.5 - 145.35) + 360 x 1520 x (286.5 - 140)
+//        + 360 x 1520 x (140 - 13.5) + 0.9 x 215 x 2300 x 273 = 505.59 kN m
+// (the bars taken at -368.1 and x at 289.4 gave Mu = 507.17 kN m).
+TEST(Type404, BarsCompressedPastTheirStrengthAreHeldAtIt) {
+  Session s;
+  PlatedColumn x = column(23, 5);
+  x.h = 300, x.a = 140, x.N = 3500;
+  Outcome r = calculate(s, x);
+  ASSERT_EQ(r.status, 0) << r.trace;
+  EXPECT_EQ(r.statuses().back(), "Ne=569.87>=505.59,Nu⊥<N,所选角钢不满足！");
+  expect_in_order(s.book("Z1", 404), {
+      R"(求解，得$x=  289.4mm$\\[9pt])",
+      R"($\sigma_{s0}<-f^,_{y0}$,\ 取$\sigma_{s0}=-f^,_{y0}=-360.N/mm^2$\\[9pt])",
+      R"($\sigma_{s0}=-f^,_{y0}$,\ $\sigma_a=(\frac{0.8h_0}{x}-1)E_a\epsilon_{cu}$时由力平衡重新确定系数：\\[9pt])",
+      R"($B=2\times360.\times 1520.0+0.9\times(215.+  206000.\times0.0033)\times 2300.0-  3500000.=   -553364.$\\[9pt])",
+      R"($C=-0.8\times0.0033\times0.9\times  206000.\times 2300.0\times 286.5=       -322527040.$\\[9pt])",
+      R"(重新解方程，求得$x=  290.7mm$\\[9pt])",
+      R"($\sigma_{s0}<-f^,_{y0}$,\ 取$\sigma_{s0}=-f^,_{y0}=-360.N/mm^2$\\[9pt])",
+      R"(\indent$-( -360.0)\times 1520.0\times(140- 13.5)+0.9\times215.\times   2300.0\times( 286.5- 13.5)$\\[9pt])",
+      R"(\indent$=         505.59kN\bullet m$\\[9pt])",
+  });
+  // (the lines fit the page)
+  const auto tex = s.typeset("Z1", 404);
+  ASSERT_TRUE(tex.ok) << tex.message;
+  EXPECT_EQ(qov::test::overfull_beyond(tex), "");
+}
+
+// Every name the result file and the book substitute is stated before, with
+// one value: C_m = 0.7 + 0.3 M_n/M_m takes the end moments, stated from N,
+// e0 and the ratio entered (M_m = N e_0 = 800 x 0.4 = 320.00 kN m,
+// M_n = 0.8 M_m = 256.00); eta_ns takes the depth to the existing bars,
+// h_{01} = 460 (h_0 = 486.5 is the angles'); the trial depth of both
+// tension-side steels elastic and the depth of the branch they fall in are
+// passes of one equation (its B and C those of each pass); the result file
+// states Fc0 before the axial-load ratio substitutes it. lc 4000:
+// lc/i = 4000 / 144.5 = 27.7 > 34 - 12 x 0.8 = 24.4, the own deflection
+// counts:
+//   eta_ns = 1 + (4000/500)^2 x 1.0 / [1300 x (400 + 20) / 460] = 1.054
+//   ei = 1.2 x 0.94 x 1.054 x 400 + 20 = 495.5, e = 495.5 + 250 - 13.5 = 732.0
+//   x: trial 233.0 (sigma_s0 382.5 > 360), both at strength
+//   x = 800000 / 5720 = 139.9; Ne = 800 x 0.7320 = 585.62 <= 773.59.
+// The other members: the angles at fa with the bars elastic (N 1500, e0
+// 200), bars of grade 500 in a deep section (HRB500, L125x10, h 7248: the
+// trial depth 1758.4 beside the force equation's 149.2), seismic class C,
+// and the axial-load ratio above 0.9 (N 5000).
+TEST(Type404, StatesWhatItsLinesSubstitute) {
+  PlatedColumn own = column(23, 400), quadratic = column(23, 200), deep = column(66, 400), seismic = column(23, 500),
+               heavy = column(23, 100);
+  own.lc = 4000, quadratic.N = 1500, deep.bar = 500, deep.h = 7248, seismic.seismic = true, heavy.N = 5000;
+  for (const PlatedColumn& x : {own, quadratic, deep, seismic, heavy}) {
+    SCOPED_TRACE(x.N);
+    Session s;
+    Outcome r = calculate(s, x);
+    ASSERT_EQ(r.status, 0) << r.trace;
+    EXPECT_EQ(name_and_substitution_faults(s, kResult, 404), std::vector<std::string>{});
+    if (x.lc != 4000) continue;
+    expect_in_order(s.book("Z1", 404), {
+        R"(\>柱端弯矩$M_m=Ne_0=   320.00kN\bullet m$,\ $M_n=0.800M_m=   256.00kN\bullet m$\\)",
+        R"($C_m=0.7+0.3\frac{M_n}{M_m}=0.7+0.3\times( 0.800)=  0.940$\\[9pt])",
+        R"($\eta_{ns}=1+\frac{1}{1300(e_0+e_a)/h_{01}}(\frac{l_c}{h})^2\zeta_c$\\[9pt])",
+        R"(\indent$=1+\frac{1}{1300\times(    400.0+  20.0)/ 460}(\frac{   4000}{ 500})^2\times1.000=1.054$\\[9pt])",
+        R"(求解，得$x=  233.0mm$\\[9pt])",
+        R"($\sigma_{s0}=f_{y0},\ \sigma_a=f_a$时由力平衡重新求得$x=\frac{N}{\alpha_1f_{c0}b}=\frac{   800000.}{ 5720.0}=  139.9mm$\\[9pt])",
+        R"($Ne=      585.62\le         773.59$,\ 所选角钢满足承载力要求！\\[9pt])",
+    });
+    expect_in_order(s.file(kResult), {
+        " 既有混凝土C30; Fc0=14.3; Fy0=360.MPa; Lo=   4000mm",
+        " h01/[1300×(e0+ea)]= 460./[1300×(   400.00+ 20.00)]=0.00084",
+    });
   }
 }

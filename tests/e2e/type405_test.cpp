@@ -52,7 +52,7 @@ TEST(Type405, StaticPlateOnARectangle) {
   EXPECT_TRUE(r.boxes.empty()) << r.trace;
   const std::string result = s.file(kResult);
   expect_in_order(result, {
-      " b=  250mm, h=  600mm, b\"f=    0mm, h\"f=    0mm, a= 40mm, a\"=  0mm",
+      " b=  250mm, h=  600mm, b\"f=    0mm, h\"f=    0mm, a= 40mm, a\"=  0mm, h0=  560mm",
       " 原梁能承担弯矩 Mu0=       257.6kN·m",
       " 弯矩提高系数：{(M-Mu0)/Mu0}×100%={(      300.00-   257.63)/   257.63}×100%=   16.4%",
       " A=  1787.5, B=  -2145000.0, C=    321211200., x=   175.4mm",

@@ -56,7 +56,7 @@ TEST(Type406, StaticPlateOnARectangle) {
   EXPECT_TRUE(r.boxes.empty()) << r.trace;
   const std::string result = s.file(kResult);
   expect_in_order(result, {
-      " b=  250mm, h=  600mm, b\"f=    0mm, h\"f=    0mm, a= 40mm, a\"=  0mm",
+      " b=  250mm, h=  600mm, b\"f=    0mm, h\"f=    0mm, a= 40mm, a\"=  0mm, h0=  560mm",
       " 不考虑二次受力影响, 取εsp0=0.0",
       " x0=(ψsp×Fsp×Asp+Fy0×As0-F\"y0×A\"s0-F\"sp×A\"sp)/(α1×Fc0×B)=  178.4mm",
       " ψsp=(0.8×0.0033×h/x0-0.0033-εsp0)/(Fsp/Esp)=(0.8×0.0033× 600.0/  178.40-0.0033-0.00000000)/(215./ "
@@ -264,7 +264,7 @@ TEST(Type406, IterationOverReinforcedAndTheFortyPerCentLimit) {
   });
   EXPECT_EQ(r.statuses().back(), "弯矩提高系数>40.0%, 取Mu=1.4Mu0=360.68kN·m");
   expect_in_order(s.book("L1", 406), {
-      R"($\psi_{sp}<1$与原假设的不相同,\ 下面重算$x$。\\[9pt])",
+      R"($\psi_{sp}<1$与原假设的不相同,\ 下面重新计算$x$。\\[9pt])",
       R"(属超筋梁,\ 取$x=0.85\xi_bh_0=  246.4mm$\\[9pt])",
       R"(弯矩提高系数$>40.0\%$,\ 取$M_u=1.4M_{u0}=1.4\times257.63=360.68kN\bullet m$\\[9pt])",
   });
@@ -295,7 +295,7 @@ TEST(Type406, TeeDepthWorkedAgainInItsFormulasOrder) {
   });
   expect_in_order(s.book("L1", 406), {
       R"($\psi_{sp}f_{sp}A_{sp}=   451000.N,\ f_{y0}A_{s0}=   530280.N,\ \alpha_1f_{c0}(b^,_f-b)h^,_f=   257400.N,\ x_0=  253.1mm$\\[9pt])",
-      R"($\psi_{sp}<1$与原假设的不相同,\ 下面重算$x$。\\[9pt])",
+      R"($\psi_{sp}<1$与原假设的不相同,\ 下面重新计算$x$。\\[9pt])",
       R"($x=\frac{   428740.+   530280.-   257400.-        0.-        0.}{  2860.0}=  245.3mm$\\[9pt])",
   });
   expect_typesets(s, "L1");

@@ -63,8 +63,10 @@ TEST(Type409, DesignsThePlate) {
       " b=  400mm, h=  500mm, a= 40mm, lc=   3000mm, 顶升法",
       " 既有混凝土C30; Fy0=360.MPa; Lo=   3000mm",
       " 既有纵向钢筋面积As0=A’s0=  1520.0mm^2, 轴心压力N=   800.00kN, M2=   400.00kN·m",
-      " Ac=  200000. mm^2; N=    800.00 kN",
-      " Mn/Mm= 0.750≤0.9, N/(Fc×Ac)= 0.280≤0.9, lc/i= 20.76≤34-12(Mn/Mm)= 25.00, 不考虑自身挠曲二阶效应, M=Mm=   400.00kN·m",
+      // (the existing section and its concrete under the names the input
+      // block and the coefficients state them)
+      " Ac0=  200000. mm^2; N=    800.00 kN",
+      " Mn/Mm= 0.750≤0.9, N/(Fc0×Ac0)= 0.280≤0.9, lc/i= 20.76≤34-12(Mn/Mm)= 25.00, 不考虑自身挠曲二阶效应, M=Mm=   400.00kN·m",
       " x=h[1-√(1-2[N(e+a)-F\"y0×A\"s0(h-a\")+Fy0×As0×a]/(α1×Fc0×b×h^2))]=  160.9mm",
       " 垂直于弯矩作用平面: l0/b=  7.50; φ=1.0000; Nu⊥=0.9φ[Fc0×Ac0+Fy0×As0]=     3558.96kN",
       " Asp=[Ne-α1×Fc0×b×x×(h0-x/2)-Fy0×A\"s0(h0-a\")]/(Fsp×a)=  560.4mm^2",
@@ -165,7 +167,7 @@ TEST(Type409, SeismicClassBNamesTheExistingConcreteFcm) {
   const std::string book = s.book("Z1", 409);
   expect_in_order(book, {
       R"(抗震A类或B类建筑,\ 以下取$f_{cm}=16.5N/mm^2$\\[9pt])",
-      R"($A_{sp}=\frac{Ne-\alpha_1f_{cm}bx(h_0-x/2)-f_{y0}A^,_{s0}(h_0-a^,)}{f_{sp}(h-h_0)}$\\[9pt])",
+      R"($A_{sp}=\frac{Ne-\alpha_1f_{cm}bx(h_0-x/2)-f_{y0}A^,_{s0}(h_0-a^,_s)}{f_{sp}(h-h_0)}$\\[9pt])",
   });
   EXPECT_EQ(book.find("f_c"), std::string::npos) << "fcm named f_c";
   expect_typesets(s);
@@ -354,7 +356,7 @@ TEST(Type409, GradeFiveHundredBarsTakeFourHundredInCompression) {
       R"(\hspace{2em}2、原钢筋抗拉强度$f_{y0}=435.N/mm^2$,\ 抗压强度$f^,_{y0}=400.N/mm^2$\\)",
       R"(\indent$= 500\times[1-\sqrt{1-2\frac{    800000.\times(  830.0+ 40)-400.\times 1520.0\times( 500- 40)+435.\times 1520.0\times 40}{1.00\times14.30\times 400\times 500^2}}]$\\[9pt])",
       R"(\indent$=  191.5mm$\\[9pt])",
-      R"($A_{sp}=\frac{Ne-\alpha_1f_{c0}bx(h_0-x/2)-f^,_{y0}A^,_{s0}(h_0-a^,)}{f_{sp}(h-h_0)}$\\[9pt])",
+      R"($A_{sp}=\frac{Ne-\alpha_1f_{c0}bx(h_0-x/2)-f^,_{y0}A^,_{s0}(h_0-a^,_s)}{f_{sp}(h-h_0)}$\\[9pt])",
       R"($=\frac{     800000.\times  830.0-1.000\times14.3\times 400\times  191.48\times(  460.0-  191.48/2)- 400.\times 1520.0\times(  460.0- 40)}{   215.\times 40}$\\[9pt])",
       R"($= 1125.8mm^2$\\[9pt])",
   });
@@ -364,4 +366,58 @@ TEST(Type409, GradeFiveHundredBarsTakeFourHundredInCompression) {
   for (const auto& f : qov::e2e::book_name_faults(book, checked))
     EXPECT_TRUE(f.label != "f\"y0" && f.label != "fy0") << f.label << ": " << f.line;
   expect_typesets(s);
+}
+
+// Every name the result file and the book substitute is stated before, with
+// one value, over members that had them otherwise. Seismic class C
+// (gamma_Ra 0.8: N 640, Mm 320, Mn 240) with lc 33869: lc/i = 234 > 34, the
+// own deflection counts,
+//   eta_ns = 1 + (33869/500)^2 x 1.0 / [1300 x (500 + 20) / 460] = 4.122
+//   M = 0.925 x 4.122 x 320 = 1220.20 kN m, and e_0 worked again from M:
+//   e_0 = 1220203 / 640 = 1906.6 mm (500 = M_m/N before, which the
+//   second-order steps take);
+// the existing column's root of its end moment named M_{m0} (Mm0) as its
+// book line, Mum0 being the capacity compared with M_m; the depth's formula
+// with the cover a_s, a'_s the input block states; the second-order steps of
+// the existing section f_{c0} over A_{c0} (Fc0, Ac0); the existing column
+// short of e_a (h 81) holding e_{0u} = 0; the existing column's axial-load
+// ratio after N and Fc0 (Fca in A class) in the result file.
+TEST(Type409, StatesWhatItsLinesSubstitute) {
+  PlatedColumn slender, shallow, a_class, b_class, wide, own;
+  for (PlatedColumn* x : {&slender, &shallow, &a_class, &b_class, &own}) x->seismic = true;
+  slender.lc = 33869;
+  shallow.h = 81;
+  a_class.labc = 1, a_class.N = 99999.99;
+  b_class.bar = 335, b_class.labc = 2, b_class.steel = 3, b_class.lc = 99999;
+  wide.b = 9999, wide.N = 99999.99, wide.m = 85470.2578;
+  own.b = 399, own.h = 496, own.a = 43, own.lc = 2703, own.As0 = 1369.9, own.N = 733.77, own.m = 394.61,
+  own.second = 305.23;
+  for (const PlatedColumn& x : {slender, shallow, a_class, b_class, wide, own}) {
+    SCOPED_TRACE(std::to_string(x.b) + " x " + std::to_string(x.h) + ", lc " + std::to_string(x.lc));
+    Session s;
+    Outcome r = calculate(s, x);
+    ASSERT_EQ(r.status, 0) << r.trace;
+    EXPECT_EQ(name_and_substitution_faults(s, kResult, 409), std::vector<std::string>{});
+  }
+  Session s;
+  ASSERT_EQ(calculate(s, slender).status, 0);
+  expect_in_order(s.book("Z1", 409), {
+      R"(抗震设计,\ $e_0=\gamma_{Ra}M_m/(\gamma_{Ra}N)=0.8000\times400000.00/(0.8000\times   800.00)=     500.0mm$\\[9pt])",
+      R"(\indent$=1+\frac{1}{1300\times(    500.0+  20.0)/ 460}(\frac{  33869}{ 500})^2\times1.000=4.122$\\[9pt])",
+      R"($M=C_m\eta_{ns}M_m=0.925\times4.122\times   320.00=  1220.20kN\bullet m$\\[9pt])",
+      R"(重新计算$e_0=\frac{M}{N}=\frac{    1220203.}{   640.00}=1906.6mm$\\[9pt])",
+      R"($x=h[1-\sqrt{1-2\frac{N(e+a_s)-f^,_{y0}A^,_{s0}(h-a^,_s)+f_{y0}A_{s0}a_s}{\alpha_1f_{c0}bh^2}}]$\\[9pt])",
+  });
+  expect_in_order(s.file(kResult), {
+      " Ac0=  200000. mm^2",
+      " Lc=  33869mm; N=  640.00 kN; ea=   20.00 mm",
+      " xu=   111.89mm; Mm0=        6.84kN·m",
+      " Mm0与Mu两者中较小的, 取Mm0=        6.84kN·m",
+      " 原柱压弯承载力Mum0=        6.84kN·m＜Mm=      320.00kN·m,需要加固！",
+      " Ac0=  200000. mm^2; N=    640.00 kN",
+      " Cm=0.925; ζc=0.5×Fc0×Ac0/N=   2.234; 取ζc=1.0",
+  });
+  Session t;
+  ASSERT_EQ(calculate(t, shallow).status, 0);
+  EXPECT_NE(t.book("Z1", 409).find(R"(建议按轴压计算,\ 取$e_{0u}=0$\\[9pt])"), std::string::npos);
 }

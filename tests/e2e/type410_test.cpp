@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include "e2e/steel_support.h"
+#include "e2e/printed_lines.h"
 
 using qov::e2e::expect_in_order;
 using qov::e2e::Outcome;
@@ -54,7 +55,7 @@ TEST(Type410, ShallowZoneByMomentsAboutTheCompressionBars) {
   expect_in_order(s.file(kResult), {
       " b=  400mm, h=  500mm, a= 40mm",
       " 既有混凝土C30; Fy0=360.MPa; Lo=   3000mm",
-      " 既有纵向钢筋面积As0=  1520.0mm^2;A’s0=   628.0mm^2, 轴心拉力N=   300.00kN, M2=   300.00kN·m",
+      " 既有纵向钢筋面积As0=  1520.0mm^2;A’s0=   628.0mm^2, 轴心拉力N=   300.00kN, M=   300.00kN·m",
       " Ac=  200000. mm^2; N=    300.00 kN",
       " e=e0-h/2+a=1000.0- 500/2+  40=  790.0mm",
       " e0＞h/2-a, 是大偏拉",
@@ -240,4 +241,46 @@ TEST(Type410, ClassBAppraisalTakesTheOlderCodesFcm) {
   });
   EXPECT_EQ(book.find("14.3"), std::string::npos) << "today's fc in a class-B book";
   expect_typesets(s);
+}
+
+// Grade-500 bars (fy0 435): A's0 in compression at f'y0 = 400 (GB50010-2010
+// 4.2.3) in the existing member's check and in the plate's formulas alike
+// (the formulas took 435 beside the check's 410). N 500, M 500: e0 = 1000,
+// e = 790; xi_b = 0.482.
+//   T = 400 x 628 x 460 = 115552000 (125662800 at 435)
+//   R = 1 - 2 (500000 x 750 + 435 x 1520 x 40 - 115552000) / 1.43e9 = 0.600145
+//   x = 500 (1 - 0.774690) = 112.7 >= 80 (108.1 at 435)
+//   Asp = (500000 - 435 x 1520 + 14.3 x 400 x 112.655 + 400 x 628) / 215
+//       = (500000 - 661200 + 644387 + 251200) / 215 = 3415.7 mm2 (3397.3 at 435)
+// The small eccentricity stops on e0 before any e0 - h/2 + a: the existing
+// member's e = h/2 - e0 - a is the book's one e.
+TEST(Type410, GradeFiveHundredBarsInCompressionAt400) {
+  Session s;
+  PlatedColumn x = member(500, 500, 628);
+  x.bar = 500;
+  Outcome r = calculate(s, x);
+  ASSERT_EQ(r.status, 0) << r.trace;
+  expect_in_order(s.file(kResult), {
+      " C30 Fy0= 435, F\"y0= 400 N/mm^2; Fc=14.3 N/mm^2; ξb=0.482",
+      " e=e0-h/2+a=1000.0- 500/2+  40=  790.0mm",
+      " 大偏心受拉, 所需粘钢截面积Asp= 3415.7mm^2",
+  });
+  const std::string book = s.book("Z1", 410);
+  expect_in_order(book, {
+      R"(\hspace{2em}1、原钢筋抗拉强度$f_{y0}=435.N/mm^2$,\ 抗压强度$f^,_{y0}=400.N/mm^2$\\)",
+      R"(其中$f^,_{y0}A^,_{s0}(h-a^,)=400.\times  628.0\times( 500- 40)=  115552000.$\\[9pt])",
+      R"(\indent$=\frac{   500000.-435.\times 1520.0+1.00\times 14.3\times 400\times  112.7+400.\times  628.0}{   215.}= 3415.7mm^2$\\[9pt])",
+  });
+  int named = 0;
+  for (const auto& f : qov::e2e::book_name_faults(book, named)) ADD_FAILURE() << f.what << " | " << f.line;
+  int substituted = 0;
+  for (const auto& f : qov::e2e::book_substitution_faults(book, substituted))
+    ADD_FAILURE() << f.what << " | " << f.line;
+  expect_typesets(s);
+
+  Session small;
+  ASSERT_EQ(calculate(small, member(3000, 300, 628)).status, 0);
+  const std::string file = small.file(kResult);
+  expect_in_order(file, {" e0= 100.0 mm; e= 110.0 mm; e\"= 310.0 mm", " e0≤0.5h-a, 小偏心受拉不能用此法加固！"});
+  EXPECT_EQ(file.find("e=e0-h/2+a"), std::string::npos);
 }

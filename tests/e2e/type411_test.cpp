@@ -16,6 +16,7 @@
 //            Vcal = (69069 + 28000 + 124945.2)/0.85 = 261193.2 N, Vu = 261.19 kN
 #include <gtest/gtest.h>
 
+#include "e2e/line_faults_support.h"
 #include "e2e/steel_support.h"
 
 using qov::e2e::expect_in_order;
@@ -51,7 +52,9 @@ void expect_typesets(const Session& s, int code) {
 }  // namespace
 
 // V 400 > Vu: Va = 400 - 275.06 = 124.94 kN
-//   Aa/sa = 124940/(0.9 x 215 x 500) = 1.291 mm; sa = 2 x 4 x 40/1.291 = 247.8 mm
+//   Aa/sa = 124940/(0.9 x 215 x 500) = 1.291 mm; a strip's two legs Aa = 2 x 4
+//   x 40 = 320 mm2, stated before the spacing substitutes it (it was not);
+//   sa = 2 x 4 x 40/1.291 = 247.8 mm
 TEST(Type411, StaticDesignWithTheReducedStripStrength) {
   Session s;
   Outcome r = calculate(s, 411, Column{});
@@ -72,8 +75,11 @@ TEST(Type411, StaticDesignWithTheReducedStripStrength) {
       " Va=V-Vu0=   400.00-   275.06=   124.94kN",
       " 4、扁钢缀板用量",
       " Aa/sa=Va/(0.9×Fay×h)=    124940./(0.9×215.× 500)= 1.291mm",
+      " 扁钢缀板截面积Aa=2×t×w=2× 4× 40=   320.mm^2",
       " 扁钢缀板间距sa=2×t×w/{Aa/sa}=2× 4× 40/{    1.291}= 247.8mm",
   });
+  for (const auto& f : qov::e2e::line_faults(s.book("Z1", 411), s.file("柱斜截面粘钢设计.OUT")))
+    EXPECT_NE(f.label, "Aa") << f.what << " | " << f.line;
   EXPECT_EQ(r.statuses().back(), "扁钢缀板承担Va=124.94kN, 缀板用量Aa/s=1.291mm,缀板s= 247.8mm");
   expect_in_order(s.book("Z1", 411), {
       R"({粘钢板法加固柱斜截面承载力设计                                        }\\)",

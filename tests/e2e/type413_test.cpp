@@ -57,7 +57,7 @@ TEST(Type413, StaticAnglesOnARectangle) {
   EXPECT_TRUE(r.boxes.empty()) << r.trace;
   const std::string result = s.file(kResult);
   expect_in_order(result, {
-      " b=  250mm, h=  600mm, b\"f=    0mm, h\"f=    0mm, a= 40mm, a\"=  0mm",
+      " b=  250mm, h=  600mm, b\"f=    0mm, h\"f=    0mm, a= 40mm, a\"=  0mm, h0=  560mm",
       " 角钢1:L50×5, Ap1=  480.mm^2, z0= 14.2mm, ix= 15.3mm",
       " 不考虑二次受力影响, 取εsp0=0.0",
       " 取ψsp=1.0, x0=(ψsp×Fsp×Asp+Fy0×As0-F\"y0×A\"s0-F\"sp×A\"sp)/(α1×Fc0×B)=  206.1mm",
@@ -124,7 +124,7 @@ TEST(Type413, IterationHoldsEachFactorToOne) {
       R"($=  304.1mm$\\[9pt])",
       // (the factor to the four places of its line, the depth from it)
       R"(\indent$=\frac{0.8\times0.0033\times 588.2/  304.07-0.0033-  13.8323\times10^{-4}}{410./ 206000.}=  0.2129$\\[9pt])",
-      R"($\psi_{sp0}<1$与原假设的不相同,\ 下面重算$x$。\\[9pt])",
+      R"($\psi_{sp0}<1$与原假设的不相同,\ 下面重新计算$x$。\\[9pt])",
       // x1 on one line: the values of the force equation and the depth.
       // (the factor first, as the formula names it)
       R"($x_1=\frac{0.2129\times410.\times   1458.0+360.\times   1473.0-360.\times      0.0-410.\times    100.0}{1.00\times14.3\times 250}=  172.5mm$\\[9pt])",
@@ -445,6 +445,82 @@ TEST(Type413, DepthTakenOnIsStatedUnderItsName) {
     for (const auto& f : faults)
       for (const char* name : {"x", "x0", "x01", "ξ", "ξ01", "Mu", "ψsp"})
         if (f.label == name) ADD_FAILURE() << f.label << ": " << f.what << "\n  " << f.line;
+    EXPECT_GT(checked, 10);
+    auto tex = s.typeset("L1", row.code);
+    EXPECT_TRUE(tex.ok) << tex.message;
+  }
+}
+
+// What the bonded-steel beams' formulas substitute is stated before them,
+// and each name keeps one value, in 405, 406 and 413 alike (the result file
+// and the book read by the printed-line reader):
+//  - an over-reinforced existing beam, 250 x 600, a 40, C30, HRB400, As0
+//    3000: x = 360 x 3000 / (14.3 x 250) = 302.1 > xi_b h0 = 0.5176 x 560 =
+//    289.9 mm, held there (Mu0 = 3575 x 289.88 x (560 - 144.94) = 430.14
+//    kN*m); the depth h0 = 600 - 40 = 560 the limit substitutes is stated
+//    with the section's sizes;
+//  - 406, a Q460 plate of 1100 mm2 with M0k 100 (as above: eps_sp0 =
+//    1.141 x 100e6 / (2e5 x 1473 x 560) = 6.916e-4, psi 0.894 < 1): E_s =
+//    200000 stated before eps_sp0 substitutes it; the depth worked again
+//    with psi < 1 (261.1 mm) is a pass of its own ("重新计算"), in the book
+//    and the result file, after the first depth x0 = 274.5;
+//  - 413, two angles L50x6 (Asp 1138, Q390 fsp 345) under a C20 beam with
+//    HRB500 (fy 435) and M0k 60: eps_sp0 = 1.141 x 60e6 / (2e5 x 1473 x
+//    560) = 4.150e-4 (h_01 = 560, E_s stated first); psi_sp taken 1.0 first
+//    ("先取"), x0 = (345 x 1138 + 435 x 1473) / (9.6 x 250) = 430.6, then the
+//    passes psi_sp0 ... psi_sp3 after "重新计算x" and the last psi_sp.
+TEST(Type413, BondedSteelBeamsStateWhatTheirFormulasSubstitute) {
+  struct Row {
+    int code;
+    Beam beam;
+    const char* script;  // (after the beam, where the row needs more)
+    std::vector<std::string> result, book;
+  };
+  Beam over;
+  over.As0 = 3000.0;
+  Beam q460 = over;
+  q460.As0 = 1473.0, q460.M = 1100.0, q460.steel = 5, q460.M0k = 100.0;
+  const char* const kHeld = " b=  250mm, h=  600mm, b\"f=    0mm, h\"f=    0mm, a= 40mm, a\"=  0mm, h0=  560mm";
+  const Row rows[] = {
+      {405, over, "", {kHeld, " 取x0=ξb×h0=0.518× 560=   289.9mm", " 原梁能承担弯矩 Mu0=       430.1kN·m"}, {}},
+      {406, over, "", {kHeld, " 取x01=ξb×h0=0.518× 560=   289.9mm", " 原梁能承担弯矩 Mu0=       430.1kN·m"}, {}},
+      {413, over, "", {kHeld, " 取x01=ξb×h0=0.518× 560=   289.9mm", " 原梁能承担弯矩 Mu0=       430.1kN·m"}, {}},
+      {406, q460, "",
+       {" εsp0=αsp×M0k/(Es×As0×h0)=0.00069162",
+        " x0=(ψsp×Fsp×Asp+Fy0×As0-F\"y0×A\"s0-F\"sp×A\"sp)/(α1×Fc0×B)=  274.5mm",
+        " ψsp<1与原假设的不相同, 下面重新计算x",
+        " x=(ψsp×Fsp×Asp+Fy0×As0-F\"y0×A\"s0-F\"sp×A\"sp)/(α1×Fc0×B)=  261.1mm"},
+       {R"(原钢筋弹性模量$E_s=200000.N/mm^2$\\[9pt])",
+        R"($\epsilon_{sp,0}=\frac{\alpha_{sp}M_{0k}}{E_sA_{s0}h_0}$)",
+        R"($\psi_{sp}<1$与原假设的不相同,\ 下面重新计算$x$。\\[9pt])"}},
+      {413, Beam{}, "choose 1035 12\nchoose 1036 5\nchoose 1037 3\nchoose 1039 2\nradio 1112\nset 1017 60\n",
+       {" εsp0=αsp×M0k/(Es×As0×h0)=0.00041497",
+        " 取ψsp=1.0, x0=(ψsp×Fsp×Asp+Fy0×As0-F\"y0×A\"s0-F\"sp×A\"sp)/(α1×Fc0×B)=  430.6mm"},
+       {R"(原钢筋弹性模量$E_s=200000.N/mm^2$\\[9pt])",
+        R"($\epsilon_{sp,0}=\frac{\alpha_{sp}M_{0k}}{E_sA_{s0}h_{01}}$)",
+        R"(由《混凝土结构加固设计规范》GB50367-2013式(9.2.3-2),\ 先取$\psi_{sp}=1.0$\\[9pt])",
+        R"($\psi_{sp0}<1$与原假设的不相同,\ 下面重新计算$x$。\\[9pt])"}},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.code);
+    Session s;
+    s.open(row.code);
+    enter(s, row.code, row.beam);
+    s.script(row.script).calculate();
+    Outcome r = s.run();
+    ASSERT_EQ(r.status, 0) << r.trace;
+    const std::string out = s.file(row.code == 405   ? "粘钢板受弯梁设计.OUT"
+                                   : row.code == 406 ? "粘钢板受弯梁复核.OUT"
+                                                     : kResult),
+                      book = s.book("L1", row.code);
+    expect_in_order(out, row.result);
+    expect_in_order(book, row.book);
+    int checked = 0;
+    std::vector<qov::e2e::LineFault> faults = qov::e2e::book_name_faults(book, checked);
+    for (const auto& f : qov::e2e::result_file_name_faults(out, checked)) faults.push_back(f);
+    for (const auto& f : qov::e2e::book_substitution_faults(book, checked)) faults.push_back(f);
+    for (const auto& f : qov::e2e::result_file_substitution_faults(out, checked)) faults.push_back(f);
+    for (const auto& f : faults) ADD_FAILURE() << f.label << ": " << f.what << "\n  " << f.line;
     EXPECT_GT(checked, 10);
     auto tex = s.typeset("L1", row.code);
     EXPECT_TRUE(tex.ok) << tex.message;

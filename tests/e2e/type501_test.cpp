@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "e2e/e2e_support.h"
+#include "e2e/printed_lines.h"
 #include "platform/text.h"
 #include "shell/pool.h"
 
@@ -94,7 +95,7 @@ TEST(Type501, StaticRectangularDesign) {
   expect_in_order(result, {
       " 粘纤维单向织物（布）梁正截面受弯承载力设计",
       // (the bar areas in mm^2, the sizes in mm)
-      " b= 250mm, h=  600mm, a= 40mm, As=      1256.0mm^2, A\"s=         0.0mm^2",
+      " b= 250mm, h=  600mm, a= 40mm, h0= 560mm, As=      1256.0mm^2, A\"s=         0.0mm^2",
       " 弯矩提高系数：{(M-Mu0)/Mu0}×100%={(      280.00-   224.62)/   224.62}×100%=   24.7%",
       " x=   160.4mm",
       " ξ≤0.85ξb=0.4400, 满足要求。",
@@ -201,7 +202,7 @@ TEST(Type501, SeismicCClassAppliesGammaRaOnce) {
   EXPECT_FLOAT_EQ(qov::shell::input_pool().XM2, 270.0f);
   const std::string book = s.book("L501", 501);
   expect_in_order(book, {
-      R"(抗震设计,\ 以下的$M$代表的是$\gamma_{Ra}M=0.7500\times  360.00=  270.00kN\bullet m$\\[9pt])",
+      R"(抗震设计,\ 以下取$M=\gamma_{Ra}M=0.7500\times  360.00=  270.00kN\bullet m$\\[9pt])",
       R"($A_{fe}=\frac{\alpha_1f_{c0}bx-f_y(A_s-A^,_s)}{\psi_ff_f}$\\[9pt])",
   });
   expect_typesets(s, "L501");
@@ -389,7 +390,8 @@ TEST(Type501, HandCheckedBranches) {
     //   psi_f = (0.00264 x 500 / 70 - 0.0033 - 0.00042) / 0.007 = 2.162 -> 1
     //   Afe = (150e6 - 300 x 942 x 430) / (1600 x 465) = 28482000 / 744000 = 38.28
     //   (gamma_Ra once; dividing again would give 51.0); B = 38.3 / 0.167 + 0.5 -> 230
-    //   The seismic lines name gamma_Ra M (150.00) and keep it out of the denominator.
+    //   The seismic lines take M = gamma_Ra M = 150.00 (said where M is taken)
+    //   and keep gamma_Ra out of the denominator.
     Beam x;
     x.name = "C501", x.h = 500, x.a = 35, x.ap = 35, x.concrete = 25, x.bars = 335;
     x.As = 942.0, x.Asp = 942.0, x.M0k = 40.0, x.M = 200.0, x.thickness = 2;
@@ -400,13 +402,12 @@ TEST(Type501, HandCheckedBranches) {
                       " x=    17.2mm",
                       " x=  17.2mm<2a\"=70mm, 受压钢筋未达屈服，按GB50010-2010第6.2.14条对受压钢筋合力点取矩",
                       " 计算ψf时取x=2a\"=70mm", " εf0=αf×M0k/(Es×As×H0)=0.00042194",
-                      " Afe=[γRa×M-fy0×As0×(h0-a\")]/[ψsp×fsp×(h-a\")]=   38.3mm^2"},
+                      " Afe=[M-fy0×As0×(h0-a\")]/[ψsp×fsp×(h-a\")]=   38.3mm^2"},
                      "x=17.2<2a'=70mm,Afe=38.3mm^2,应粘贴面积:38.3mm^2,纤维布总宽=230.mm",
                      {R"(\hspace{4em}\=\ 抗震设计,\ B类建筑,\ 后续使用所限40年,\ $\gamma_{Ra}=\gamma_{RE}=0.75$\\)",
                       R"(\hspace{2em}2、原混凝土弯曲抗压强度$f_{cm}=13.5N/mm^2$\\)",
                       R"(对受压钢筋合力点起矩，得：\\[9pt])",
-                      R"($A_{fe}=\frac{\gamma_{Ra}M-f_yA_s(h_0-a^,)}{\psi_ff_f(h-a^,)}$\\[9pt])",
-                      R"(\indent$=\frac{0.7500\times 200.00\times10^6-300.\times  942.0\times( 465-  35)}{  1.000\times1600.\times( 500-  35)}=   38.28mm^2$\\[9pt])"}});
+                      R"($A_{fe}=\frac{M-f_yA_s(h_0-a^,)}{\psi_ff_f(h-a^,)}=\frac{ 150.00\times10^6-300.\times  942.0\times( 465-  35)}{   1.000\times1600.\times( 500-  35)}=  38.28mm^2$\\[9pt])"}});
   }
   {
     // T beam within its flange, moment at strengthening, two layers of 0.111:
@@ -542,4 +543,77 @@ TEST(Type501, EverySubstitutedSymbolIsStated) {
       R"(不考虑二次受力,\ $\epsilon_{f0}=0$\\[9pt])",
       R"(单层纤维布,\ $k_m=1.000$\\[9pt])",
   });
+}
+
+// What the sheet's design substitutes is stated before, under the names its
+// formulas use, and each name keeps one value (the printed-line reader over
+// the result file and the book), in the branches that wrote them unstated:
+//  - seismic, C class, the beam of StaticRectangularDesign with M 360 and
+//    three layers 0.167 thick: Mu0 = 224.62 and gamma_Ra = 0.75 stated
+//    before Mu0E = 224.62 / 0.75 = 299.49; M taken as gamma_Ra M = 0.75 x
+//    360 = 270 ("以下取M=γRaM") before x substitutes it (x = 154.1 mm);
+//    n_f, E_f, t_f before k_m = 1.16 - 3 x 230000 x 0.167 / 308000 = 0.786;
+//  - an over-reinforced existing beam (As 4000): x0 = 360 x 4000 / 3575 =
+//    402.8 > xi_b h0 = 0.518 x 560 = 289.9, h0 = 560 stated with the sizes;
+//    Mu0 = 3575 x 289.88 x (560 - 144.94) = 430.14, M 500: 16.2 %, the
+//    soffit gains nothing;
+//  - a B-class appraisal (f_cm 16.5 for C30) of a T beam b 200, h 500, b'f
+//    600, h'f 80, a 60, As 2945: x0 = 360 x 2945 / (16.5 x 600) = 107.1 >
+//    h'f, worked again as a pass of its own ("重新计算"): x0 = (1060200 -
+//    16.5 x 400 x 80) / (16.5 x 200) = 532200 / 3300 = 161.3 mm;
+//  - a B-class rectangle with A's 942 at a' 40: x0 = 360 x (1256 - 942) /
+//    (16.5 x 250) = 27.4 < 2a' = 80, Mu0 = 360 x 1256 x (560 - 40) =
+//    235.12 kN*m, the compression bars' cover under the head's name a'
+//    (Mu0E = 235.12 / 0.75 = 313.50; M 400: 27.6 %).
+TEST(Type501, SeismicAndAppraisalLinesStateWhatTheySubstitute) {
+  struct Row {
+    const char* what;
+    Beam beam;
+    std::vector<std::string> result, book;
+  };
+  Beam seismic;
+  seismic.seismic = true, seismic.M = 360.0, seismic.layers = 3, seismic.thickness = 2;
+  Beam over;
+  over.As = 4000.0, over.M = 500.0;
+  Beam tee;
+  tee.seismic = true, tee.labc = 2, tee.b = 200, tee.h = 500, tee.bf = 600, tee.hf = 80, tee.a = 60;
+  tee.As = 2945.0, tee.M = 400.0;
+  Beam bars;
+  bars.seismic = true, bars.labc = 2, bars.ap = 40, bars.Asp = 942.0, bars.M = 400.0;
+  const Row rows[] = {
+      {"seismic, three layers", seismic,
+       {" Mu0=  224.62kN·m, γRa=0.75", " 原梁抗震受弯承载力 Mu0E=Mu0/γRa=  224.62/0.75=  299.49kN·m",
+        " x=   154.1mm", " Nf= 3, Ef=  230000.N/mm^2, tf=0.167mm",
+        " Km=1.16-(Nf×Ef×tf)/308000=1.16-( 3×  230000.× 0.167)/308000=0.786"},
+       {R"(抗震设计,\ 以下取$M=\gamma_{Ra}M=0.7500\times  360.00=  270.00kN\bullet m$\\[9pt])",
+        R"($x=h[1-\sqrt{1-2\times\frac{M+f_yA_sa-f^,_yA^,_s(h-a^,)}{\alpha_1f_{c0}bh^2}}]$\\[9pt])"}},
+      {"over-reinforced", over,
+       {" b= 250mm, h=  600mm, a= 40mm, h0= 560mm, As=      4000.0mm^2, A\"s=         0.0mm^2",
+        " 取x0=ξb×h0=0.518× 560=   289.9mm", " 原梁能承担弯矩 Mu0=       430.1kN·m",
+        " 原梁已经是超筋梁，仅梁底加强不能提高梁的受弯承载力"},
+       {}},
+      {"appraisal, T beam", tee,
+       {" x0=fy(As-A\"s)/(α1×Fcm×b\"f)= 107.09mm>h\"f,需重新计算",
+        " 重新计算x0=[FyAs-f\"yA\"s-α1×Fcm×(b\"f-b)h\"f]/(α1×Fcm×b)=  161.27mm"},
+       {R"($x_0>h^,_f$,\ 需重新计算\\[9pt])"}},
+      {"appraisal, compression bars", bars, {" 算出的x0=  27.4mm, 取x0=2a\"=  80.00mm"},
+       {R"($M_{u0}=f_yA_s(h_0-a^,)=360.\times 1256.0\times( 560- 40)=      235.12kN\bullet m$\\[9pt])"}},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.what);
+    Session s;
+    Outcome r = calculate(s, row.beam);
+    ASSERT_EQ(r.status, 0) << r.trace;
+    const std::string result = s.file(kResult), book = s.book("L501", 501);
+    expect_in_order(result, row.result);
+    expect_in_order(book, row.book);
+    int checked = 0;
+    std::vector<qov::e2e::LineFault> faults = qov::e2e::book_name_faults(book, checked);
+    for (const auto& f : qov::e2e::result_file_name_faults(result, checked)) faults.push_back(f);
+    for (const auto& f : qov::e2e::book_substitution_faults(book, checked)) faults.push_back(f);
+    for (const auto& f : qov::e2e::result_file_substitution_faults(result, checked)) faults.push_back(f);
+    for (const auto& f : faults) ADD_FAILURE() << f.label << ": " << f.what << "\n  " << f.line;
+    EXPECT_GT(checked, 10);
+    expect_typesets(s, "L501");
+  }
 }

@@ -11,8 +11,10 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "e2e/e2e_support.h"
+#include "e2e/printed_lines.h"
 #include "platform/text.h"
 
 using qov::e2e::expect_in_order;
@@ -344,4 +346,54 @@ TEST(Type502, EverySubstitutedSymbolIsStated) {
       R"($A^,=1,\ B^,=   0.0681405,\ C^,=     -0.0005704,\ \sqrt{(B^,)^2-4C^,}=      0.0832158$\\[9pt])",
       R"(环境影响系数$\gamma_{ei}=  1.0$,\ $\epsilon_{fe,m2}=\frac{(1.1/\sqrt{E_ft_f}-0.2/L_d)\beta_wf_t}{\gamma_{ei}}$\\[9pt])",
   });
+}
+
+// An appraisal of a B-class building (GB50023-2009: the existing capacity
+// at f_cm 16.5 of C30, divided by gamma_Ra = 0.75): 250 x 600, a 41, HPB235
+// (fy 210) As 1256, the CFS2500 sheet 200 x 0.167, Ld 800, outdoors.
+//   x0 = 210 x 1256 / (1 x 16.5 x 250) = 263760 / 4125 = 63.9 mm (alpha_1,
+//   the name the head states, for alpha_10)
+//   Mu0 = 4125 x 63.94 x (559 - 31.97) = 139.01 kN*m, Mu0E = 139.01 / 0.75
+//   = 185.35: the capacity the sheet's check takes, named M_u0E apart from
+//   the M_u0 it is divided from (the result file's Mu0 = 139.0 beside the
+//   strengthened section's Mu = 162.06, MuE = 162.06 / 0.75 = 216.08)
+//   f_c = f_cm = 16.5 and f_t = 1.43 stated in the coefficients, where the
+//   strengthened section's C, x and Mu, the reference length and eps_fe,m2
+//   substitute them; gamma_Ra = 0.75 in the result file before MuE.
+TEST(Type502, AppraisalStatesWhatItsFormulasSubstitute) {
+  Session s;
+  Outcome r = calculate(s, "choose 1036 1\nchoose 1039 2\ncheck 1060 1\nchoose 1040 2\nset 1057 41\n");
+  ASSERT_EQ(r.status, 0) << r.trace;
+  const std::string result = s.file(kResult), book = s.book("L502", 502);
+  expect_in_order(result, {
+      " x0=  63.9 mm; ξ=0.114",
+      " 原梁能承担弯矩 Mu0=    139.0kN·m",
+      " γRa=0.7500",
+      " 原梁抗震受弯承载力Mu0E=   185.35kN·m",
+      " M0k<0.2Mu0E不考虑二次受力",
+      " 抗震设计, 按γRa·M≤Mu(GB50011-2010 5.4.2): MuE=Mu/γRa=   162.06/0.7500=   216.08kN·m",
+  });
+  expect_in_order(book, {
+      R"(\hspace{2em}2、原混凝土弯曲抗压强度$f_{cm}=16.5N/mm^2$,\ 取$f_c=f_{cm}=16.5N/mm^2$\\)",
+      R"(\hspace{3.5em}抗拉强度$f_t=1.43N/mm^2$\\)",
+      R"($L_d$预先计算,\ $f_{tv}=0.4f_t=0.4\times1.43=0.572N/mm^2$\\)",
+      R"(\hspace{2em}4、系数$\alpha_1=1.00,\ \epsilon_{cu}=0.0033,\ \eta=0.87$,\ 截面有效高度$h_0=h-a= 600- 41= 559mm$,\ $h_{fe}=h= 600mm$\\)",
+      R"($x_0=\frac{f_y A_s-f^,_y A^,_s}{\alpha_1f_{cm}b}=\frac{ 210.\times(   1256.0-      0.0)}{1\times16.5\times 250}=   63.9mm$\\[9pt])",
+      R"(原梁抗震受弯承载力$M_{u0E}=   185.35kN\bullet m$\\[9pt])",
+      R"($M_{0k}<0.2M_{u0E}$不考虑二次受力\\[9pt])",
+  });
+  // Every name keeps its value, and every symbol substituted is stated. (The
+  // strengthened section's Mu line ends "σf,md×Af×(hfe-h0)=162.06kN·m",
+  // whose comma subscript the reader takes for the end of a part: its value
+  // is read under no name there, so "Mu" is left out of the result file's
+  // substitution check.)
+  int checked = 0;
+  std::vector<qov::e2e::LineFault> faults = qov::e2e::book_name_faults(book, checked);
+  for (const auto& f : qov::e2e::result_file_name_faults(result, checked)) faults.push_back(f);
+  for (const auto& f : qov::e2e::book_substitution_faults(book, checked)) faults.push_back(f);
+  for (const auto& f : qov::e2e::result_file_substitution_faults(result, checked))
+    if (f.label != "Mu") faults.push_back(f);
+  for (const auto& f : faults) ADD_FAILURE() << f.label << ": " << f.what << "\n  " << f.line;
+  EXPECT_GT(checked, 10);
+  expect_typesets(s);
 }

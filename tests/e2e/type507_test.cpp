@@ -5,8 +5,10 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "e2e/e2e_support.h"
+#include "e2e/printed_lines.h"
 
 using qov::e2e::expect_in_order;
 using qov::e2e::Outcome;
@@ -44,6 +46,8 @@ TEST(Type507, CircularColumn) {
   EXPECT_EQ(s.file(kResult),
             " 柱截面直径：D= 400mm\n"
             " 钢筋抗压强度设计值 Fy= 360. N/mm^2\n"
+            // what the ratios and σl below substitute, each under its name there
+            " A\"s= 2000.0mm^2; Ef=  230000N/mm^2, εf= 0.0045, tf=0.167mm, nf= 3; β=1.00\n"
             " 长细比l0/D=   4000/ 400=  10.0\n"
             " Acor=0.25πD^2=0.25π× 400^2=    125664.mm^2\n"
             " ρs=A\"s/(0.25πD^2)= 2000.0/(0.25×3.1416× 400^2)=0.0159\n"
@@ -59,13 +63,26 @@ TEST(Type507, CircularColumn) {
   expect_in_order(s.book("Z507", 507), {
       R"(\hspace{4em}\=\ 柱截面直径：\ $D= 400mm$\\)",
       R"(\>纵筋强度等级：  \ HRB400\\)",
+      // the bars under the name rho_s and the capacity substitute; the
+      // sheet's thickness in mm, its layers a count
+      R"(\>纵筋截面面积：\ $A^,_s= 2000.0mm^2$\\)",
+      R"(\>纤维复合材单层厚度：\ $t_{f}=  0.167mm$\\)",
+      R"(\>纤维复合材层数：\ $n_{f}= 3$\\)",
       R"(\>一般结构构件\\)",
       R"(据《混凝土结构加固设计规范》GB50367-2013第10.4.2条,\ 可进行环向约束加固\\[9pt])",
-      // (the bars under the names of the input block, A_s = 2000 at f'_y = 360)
+      // (the bars under the names of the input block, A'_s = 2000 at f'_y = 360)
       R"($N\le 0.9[(f_{c0}+4\sigma_l)A_{cor}+f^,_yA^,_s]$\\[9pt])",
       R"(\indent$=0.9\times[(14.3+4\times 2.463)\times    125664.+360.\times 2000.0]=  3379.55kN$\\[9pt])",
       R"(\end{document})",
   });
+  // Every symbol the book and the result file substitute is stated before,
+  // under the name the formula uses (A'_s in rho_s; n_f, t_f, beta, E_f,
+  // eps_f in rho_f and sigma_l of the result file).
+  int checked = 0;
+  std::vector<qov::e2e::LineFault> faults = qov::e2e::book_substitution_faults(s.book("Z507", 507), checked);
+  for (const auto& f : qov::e2e::result_file_substitution_faults(s.file(kResult), checked)) faults.push_back(f);
+  for (const auto& f : faults) ADD_FAILURE() << f.label << ": " << f.what << "\n  " << f.line;
+  EXPECT_GT(checked, 0);
   expect_typesets(s);
 }
 

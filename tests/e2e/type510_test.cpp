@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "e2e/e2e_support.h"
+#include "e2e/line_faults_support.h"
 #include "e2e/printed_lines.h"
 
 using qov::e2e::expect_in_order;
@@ -66,7 +67,7 @@ TEST(Type510, LargeEccentricityDesign) {
       " 既有混凝土C30; Fy0=360.MPa; Lo=   4000mm",
       // (the section and factors the lines below substitute; Mn before the
       // seismic lines take gamma_Ra times it)
-      " b=  300mm; h=  500mm; a= 40mm; h0=  460mm; α1=1.00; ξb=0.518; Fc0=14.3",
+      " b=  300mm; h=  500mm; a= 40mm; a\"= 40mm; h0=  460mm; Ac0=  150000.mm^2; α1=1.00; ξb=0.518; Fc0=14.3",
       " 既有纵向钢筋面积As0=A’s0=  1256.0mm^2, 轴向压力N=   400.00kN, Mm=   320.00kN·m, Mn=   250.00kN·m",
       // (the existing column's eccentricity and moment at N under names of
       // their own: 658.1 mm, 400000 x 658.1 = 263.26 kN m)
@@ -286,9 +287,9 @@ TEST(Type511, SeismicRatioFromItsCapacity) {
        {" Nu=α1×fc×b×x-Ff×Af=1.00×14.3× 300×   126.4- 2300.×   130.0=  243308.N",
         " γRE=0.80, γRa=0.8000: NuE=   243.31/0.8000=   304.14kN, nE=    304136./(14.3×  150000.)=0.142<0.15, 不符",
         " γRE=0.75, γRa=0.7500: NuE=   243.31/0.7500=   324.41kN, nE=    324411./(14.3×  150000.)=0.151≥0.15, 不符",
-        " 轴压比0.15以下γRE=0.75均满足, 达0.15时γRE=0.80不满足: NuE=0.15×fc×A=0.15×14.3×  150000.=   321.75kN"},
-       "x=126.4mm,大偏压, NuE=0.15fcA=321.75kN",
-       R"(轴压比0.15以下$\gamma_{RE}=0.75$均满足,\ 达0.15时$\gamma_{RE}=0.80$不满足:\ $N_{uE}=0.15f_cA=0.15\times14.3\times  150000.=   321.75kN$\\[9pt])"},
+        " 轴压比0.15以下γRE=0.75均满足, 达0.15时γRE=0.80不满足: NuE=0.15×fc×Ac0=0.15×14.3×  150000.=   321.75kN"},
+       "x=126.4mm,大偏压, NuE=0.15fcAc0=321.75kN",
+       R"(轴压比0.15以下$\gamma_{RE}=0.75$均满足,\ 达0.15时$\gamma_{RE}=0.80$不满足:\ $N_{uE}=0.15f_cA_{c0}=0.15\times14.3\times  150000.=   321.75kN$\\[9pt])"},
   };
   for (const Row& row : rows) {
     SCOPED_TRACE(row.Af);
@@ -327,7 +328,7 @@ TEST(Type511, SeismicRatioOfAClassBBuildingAtTheOlderAxialFca) {
   expect_in_order(result, {
       " 既有混凝土C30; Fcm=16.5; Fy0=360.MPa; Lo=   4000mm",
       " Nu=α1×Fcm×b×x-Ff×Af=1.00×16.5× 300×   145.6- 2300.×   190.0=  283812.N",
-      " 轴压力取N=NuE=Nu/γRa, 轴压比nE=NuE/(Fca×A): nE<0.15时γRE=0.75, nE≥0.15时γRE=0.80(GB50011-2010 5.4.2)",
+      " 轴压力取N=NuE=Nu/γRa, 轴压比nE=NuE/(Fca×Ac0): nE<0.15时γRE=0.75, nE≥0.15时γRE=0.80(GB50011-2010 5.4.2)",
       " γRE=0.80, γRa=0.8000: NuE=   283.81/0.8000=   354.77kN, nE=    354765./(15.0×  150000.)=0.158≥0.15, 相符",
       " 抗震设计, 按γRa·N≤Nu(GB50011-2010 5.4.2): NuE=Nu/γRa=   283.81/0.8000=   354.77kN",
   });
@@ -345,7 +346,7 @@ TEST(Type511, SeismicRatioOfAClassBBuildingAtTheOlderAxialFca) {
       R"(\hspace{2em}2、原混凝土弯曲抗压强度$f_{cm}=16.5N/mm^2$\\)",
       R"(抗震A类或B类建筑,\ 以下取$f_c=f_{cm}=16.5N/mm^2$\\[9pt])",
       R"(轴压比取原规范轴心抗压强度$f_{ca}=15.0N/mm^2$\\[9pt])",
-      R"(轴压力取$N=N_{uE}=N_u/\gamma_{Ra}$,\ 轴压比$n_E=\frac{N_{uE}}{f_{ca}A}$:\ $n_E<0.15$时$\gamma_{RE}=0.75$,\ $n_E\geq0.15$时$\gamma_{RE}=0.80$(GB50011-2010\ 5.4.2)\\[9pt])",
+      R"(轴压力取$N=N_{uE}=N_u/\gamma_{Ra}$,\ 轴压比$n_E=\frac{N_{uE}}{f_{ca}A_{c0}}$:\ $n_E<0.15$时$\gamma_{RE}=0.75$,\ $n_E\geq0.15$时$\gamma_{RE}=0.80$(GB50011-2010\ 5.4.2)\\[9pt])",
   });
   auto tex = s.typeset("Z511", 511);
   EXPECT_TRUE(tex.ok) << tex.message;
@@ -406,7 +407,7 @@ TEST(Type511, SeismicRatioNamedApartFromTheOwnDeflectionRatio) {
   const std::string book = s.book("Z511", 511);
   expect_in_order(book, {
       R"(且轴压比$n=\frac{N_{u1}}{f_cbh}=\frac{  504147.}{14.3\times  150000.}= 0.235\leq 0.9$\\[9pt])",
-      R"(轴压力取$N=N_{uE}=N_u/\gamma_{Ra}$,\ 轴压比$n_E=\frac{N_{uE}}{f_cA}$:\ $n_E<0.15$时$\gamma_{RE}=0.75$,\ $n_E\geq0.15$时$\gamma_{RE}=0.80$(GB50011-2010\ 5.4.2)\\[9pt])",
+      R"(轴压力取$N=N_{uE}=N_u/\gamma_{Ra}$,\ 轴压比$n_E=\frac{N_{uE}}{f_cA_{c0}}$:\ $n_E<0.15$时$\gamma_{RE}=0.75$,\ $n_E\geq0.15$时$\gamma_{RE}=0.80$(GB50011-2010\ 5.4.2)\\[9pt])",
       R"($\gamma_{RE}=0.80,\ \gamma_{Ra}=0.8000:\ N_{uE}=   504.15/0.8000=   630.18kN,\ n_E=\frac{    630184.}{14.3\times  150000.}=0.294\geq0.15$,\ 相符\\[9pt])",
   });
   expect_in_order(s.file(kResult511), {
@@ -523,4 +524,68 @@ TEST(Type511, GradeFiveHundredBarsTakeFourHundredInCompression) {
     EXPECT_TRUE(f.label != "f\"y0" && f.label != "fy0" && f.what.find(" for f\"y0,") == std::string::npos &&
                 f.what.find(" for fy0,") == std::string::npos)
         << f.what << " | " << f.line;
+}
+
+// What the books and result files of 510 and 511 state before their
+// formulas substitute it, and one value a name, on the members where it
+// failed (each label below was a fault there):
+//   - 510, Mn/Mm -0.783 (Cm = 0.7 - 0.235 = 0.465 < 0.7, held 0.7 by the
+//     existing column's pass): the design works the second-order effect again
+//     at the action, a pass of its own ("按作用弯矩重新计算...").
+//   - 510, N 18763.2 on 400 x 600 (n = 18763200 / (14.3 x 240000) = 5.467):
+//     the existing column's ratio substitutes the existing concrete under the
+//     name the result file states it, Fc0 = 14.3.
+//   - 510, class B (fca of C30 = 15.0): "Fca= 15.0" stated in the result file
+//     before the ratio γRa·N/(γRa×Fca×b×h) substitutes it.
+//   - 510 and 511: " ei=...mm" before e = ei + h/2 - a (688.2 + 329 - 40 =
+//     977.2 at 382 x 658).
+//   - 511: e_a = 658/30 = 21.9 stated before ζc = 0.2 + 2.7 (e0 + ea)/h0;
+//     a" = 75 in the result file (e" = ei - h/2 + a"); the seismic capacity
+//     held at n = 0.15
+//     substitutes the section A_c0 = 300 x 500 = 150000 (A is the quadratic's
+//     coefficient alpha1 fc b / 2).
+TEST(Type510, FormulasSubstituteWhatIsStatedAndNamesKeepOneValue) {
+  struct Case {
+    const char* what;
+    int code;
+    std::string script;
+    std::vector<std::string> labels;
+  };
+  const std::string m658 = "set 1086 382\nset 1089 658\nset 1057 40\nchoose 1035 14\nchoose 1036 4\nset 1042 5252\n"
+                           "set 1007 1247\nchoose 1051 1\ncheck 1103 0\n";
+  const std::vector<Case> cases = {
+      {"Cm held", 510,
+       "choose 1035 14\nchoose 1036 4\ncheck 1103 0\nchoose 1040 3\ncheck 1060 1\nchoose 1051 2\nset 1086 300\n"
+       "set 1089 129\nset 1057 40\nset 1042 3000\nset 1007 804.0\nset 1015 400.00\nset 1017 320.00\nset 1019 -250.50\n",
+       {"Cm"}},
+      {"Fc of the ratio", 510,
+       "set 1086 400\nset 1089 600\nset 1057 40\nchoose 1035 14\nchoose 1036 4\nset 1042 1\nset 1007 1256\n"
+       "choose 1051 1\ncheck 1103 0\nset 1015 18763.2\nset 1017 9850.68\nset 1019 7388.01\n",
+       {"Fc", "Fc0"}},
+      {"Fca of a class-B ratio", 510,
+       "set 1086 400\nset 1089 600\nset 1057 40\nchoose 1035 14\nchoose 1036 4\nset 1042 4800\nset 1007 32428.4\n"
+       "choose 1051 1\ncheck 1103 1\nchoose 1040 2\nset 1015 53715.6\nset 1017 37600.92\nset 1019 28200.69\n",
+       {"Fca"}},
+      {"ei of 510", 510, m658 + "set 1015 905.6\nset 1017 475.44\nset 1019 356.58\n", {"ei"}},
+      {"ei, ea, A's0 of 511", 511, m658 + "set 1015 525\nset 1017 132\nset 1019 0.75\n",
+       {"ei", "ea"}},
+      {"a\" of 511", 511,
+       "set 1086 400\nset 1089 513\nset 1057 75\nchoose 1035 14\nchoose 1036 4\nset 1042 4800\nset 1007 0.2\n"
+       "choose 1051 1\ncheck 1103 0\nset 1015 525\nset 1017 26.5\nset 1019 0.75\n",
+       {"a\""}},
+      {"A of the seismic capacity", 511,
+       "choose 1035 14\nchoose 1036 4\ncheck 1103 1\ncheck 1060 0\nchoose 1051 1\nset 1086 300\nset 1089 500\n"
+       "set 1057 40\nset 1042 4000\nset 1015 1000.00\nset 1017 163.10\nset 1019 0.78\nchoose 1040 2\n"
+       "set 1007 817.873962\n",
+       {"A"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    Session s;
+    Outcome r = s.run_script("open " + std::to_string(c.code) + "\nset 1029 Z1\n" + c.script + "press 1113\n");
+    ASSERT_EQ(r.status, 0) << r.trace;
+    const std::string result = s.file(c.code == 510 ? kResult : kResult511), book = s.book("Z1", c.code);
+    for (const auto& f : qov::e2e::line_faults(book, result))
+      for (const std::string& label : c.labels) EXPECT_NE(f.label, label) << f.what << " | " << f.line;
+  }
 }

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "e2e/e2e_support.h"
+#include "e2e/printed_lines.h"
 
 using qov::e2e::expect_in_order;
 using qov::e2e::lines_of;
@@ -194,10 +195,14 @@ INSTANTIATE_TEST_SUITE_P(
        {" 原柱拉弯承载力Zu0=      612.60kN≥N=      200.00kN,不必加固！"},
        "Zu0=612.60kN≥N=      200.00kN,不必加固！",
        {R"(原柱拉弯承载力$Z_{u0}=      612.60kN\geq N=      200.00kN,$不必加固！\\)"}},
-      // N 900, M 100: e0 = 111.1 <= 210 and Zu0 = 591.41 kN < 900.
+      // N 900, M 100: e0 = 111.1 <= 210 and Zu0 = 591.41 kN < 900. The
+      // existing member's e = 250 - 111.1 - 40 = 98.9 is the one e of the
+      // book: the design stops on e0 before any e0 - h/2 + a (-98.9 under
+      // the same name before).
       Case{"small-eccentricity tension",
        {900.0, 100.0, false},
-       {" 偏心距e=e0-h/2+a=    111.1- 500/2+  40=    -98.9mm", " e0≤0.5h-a, 小偏心受拉不能用此法加固！"},
+       {" e0= 111.1 mm; e=  98.9 mm; e\"= 321.1 mm", " Ac=  150000. mm^2; N=    900.00 kN",
+        " e0≤0.5h-a, 小偏心受拉不能用此法加固！"},
        "e0≤0.5h-a, 小偏心受拉不能用此法加固！",
        {R"(小偏拉柱不能用此法加固！\\[9pt])"}},
       // N 2000, M 2000: e0 = 1000, e = 790;
@@ -301,4 +306,47 @@ TEST(Type512, SheetAreaOfAMemberOfMetresCarriesTheLoadWhenChecked) {
   const double Nu = std::stod(st.substr(head.size()));
   EXPECT_GE(Nu, 13583.97) << st;
   EXPECT_NEAR(Nu, 13584.03, 0.02) << st;
+}
+
+// Grade-500 bars (fy0 435): those in compression at f'y0 = 400
+// (GB50010-2010 4.2.3), in the existing member's check and in the sheet's
+// formulas alike (the formulas took 435 beside the check's 410). N 500,
+// M 500: e0 = 1000, e = 790, xi_b = 0.8 / (1 + 435/660) = 0.482.
+//   M' = 2 (500000 x 750 + 435 x 1256 x 40 - 400 x 628 x 460) / 1.0725e9
+//      = 2 x (375000000 + 21854400 - 115552000) / 1.0725e9 = 0.524573
+//   x = 500 (1 - sqrt(0.475427)) = 155.2 (148.5 at 435)
+//   Af = (500000 x 790 - 4290 x 155.244 x (460 - 77.622) - 400 x 628 x 420)
+//        / (2300 x 40) = (395000000 - 254664000 - 105504000) / 92000
+//      = 378.6 mm2 (375.6 at 435)
+TEST(Type512, GradeFiveHundredBarsInCompressionAt400) {
+  Session s;
+  s.open(512);
+  s.set(1029, "Z512").set(1086, 300).set(1089, 500).set(1057, 40).set(1042, 4000);
+  s.choose(1035, 14).choose(1036, 5).choose(1051, 1).choose(1040, 3);
+  s.set(1007, 1256.0).set(1019, 628.0).set(1015, 500.0).set(1017, 500.0);
+  s.check(1103, false);
+  s.calculate();
+  Outcome r = s.run();
+  ASSERT_EQ(r.status, 0) << r.trace;
+  expect_in_order(s.file(kResult), {
+      " C30 Fy0= 435, F\"y0= 400 N/mm^2; Fc=14.3 N/mm^2; ξb=0.482",
+      " x=  155.2mm",
+      " 大偏心受拉, 需纤维复合材截面积Af=    378.6mm^2",
+  });
+  EXPECT_EQ(r.statuses().back(), "大偏心受拉, 需纤维复合材截面积Af=378.6mm^2");
+  const std::string book = s.book("Z512", 512);
+  expect_in_order(book, {
+      R"(\hspace{2em}1、原钢筋抗拉强度$f_{y0}=435.N/mm^2$,\ 抗压强度$f^,_{y0}=400.N/mm^2$\\)",
+      R"($= 500\times[1-\sqrt{1-2\times\frac{  500000.\times(  790.0- 40)+435.\times 1256.0\times 40-400.\times  628.0\times( 500- 40)}{1.00\times 14.3\times 300\times 500^2}}]$\\[9pt])",
+      R"($=  155.2mm$\\[9pt])",
+      R"(\indent$=\frac{   500000.\times  790.0-1.00\times 14.3\times 300\times  155.24\times(  460.0-  155.24/2)-400.\times  628.0\times(  460.0- 40)}{  2300.\times 40}$\\[9pt])",
+      R"(\indent$=  378.6mm^2$\\[9pt])",
+  });
+  int named = 0;
+  for (const auto& f : qov::e2e::book_name_faults(book, named)) ADD_FAILURE() << f.what << " | " << f.line;
+  int substituted = 0;
+  for (const auto& f : qov::e2e::book_substitution_faults(book, substituted))
+    ADD_FAILURE() << f.what << " | " << f.line;
+  auto tex = s.typeset("Z512", 512);
+  EXPECT_TRUE(tex.ok) << tex.message;
 }

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "e2e/e2e_support.h"
+#include "e2e/printed_lines.h"
 
 using qov::e2e::expect_in_order;
 using qov::e2e::lines_of;
@@ -252,6 +253,41 @@ TEST(Type513, SheetAreaOfAMemberOfMetresInFull) {
       " 大偏心受拉, 受拉承载力Nu= 36626.45kN",
   });
   EXPECT_EQ(result.find("超出输出范围"), std::string::npos) << result;
+  auto tex = s.typeset("Z513", 513);
+  EXPECT_TRUE(tex.ok) << tex.message;
+}
+
+// The grade-500 design of type 512 checked (e0 1000, Af 378.6): the bars
+// A's0 in compression at f'y0 = 400 (GB50010-2010 4.2.3), fy0 435 in
+// tension; e = 790.
+//   A = 2145, B = -4290 x 1250 = -5362500; B1 = -2500
+//   C = 435 x 1256 x 790 + 2300 x 378.6 x 750 - 400 x 628 x 1210
+//     = 431624400 + 653085000 - 303952000 = 780757400; C1 = 363989.5
+//   x = (2500 - sqrt(2500^2 - 4 x 363990.6)) / 2 = 155.2 (149.6 at 435)
+//   Nu = 435 x 1256 + 2300 x 378.6 - 4290 x 155.235 - 400 x 628
+//      = 546360 + 870780 - 665958 - 251200 = 499982 N: the design's 500 kN
+//        (502.23 kN at 435, above the N it was designed for)
+TEST(Type513, GradeFiveHundredBarsInCompressionAt400) {
+  Session s;
+  s.open(513).set(1029, "Z513").set(1086, 300).set(1089, 500).set(1057, 40).set(1042, 4000);
+  s.choose(1035, 14).choose(1036, 5).choose(1051, 1).choose(1040, 3);
+  s.set(1007, 1256.0).set(1019, 628.0).set(1015, 1000.0).set(1017, 378.6).check(1103, false);
+  s.calculate();
+  Outcome r = s.run();
+  ASSERT_EQ(r.status, 0) << r.trace;
+  EXPECT_EQ(r.statuses().back(), "大偏心受拉, 受拉承载力Nu=499.98kN");
+  const std::string book = s.book("Z513", 513);
+  expect_in_order(book, {
+      R"(\hspace{2em}1、原钢筋抗拉强度$f_{y0}=435.N/mm^2$,\ 抗压强度$f^,_{y0}=400.N/mm^2$\\)",
+      R"($-   400.\times   628.0\times( 460- 40+  790.00)=     780757376.$\\[9pt])",
+      R"($x=[-B_1-\sqrt{B^2_1-4\times C_1}]/2=  155.2mm$\\[9pt])",
+      R"($=  435.\times 1256.0+    2300.\times 378.60-1.00\times 14.3\times 300\times  155.2-400.\times  628.0$\\[9pt])",
+  });
+  int named = 0;
+  for (const auto& f : qov::e2e::book_name_faults(book, named)) ADD_FAILURE() << f.what << " | " << f.line;
+  int substituted = 0;
+  for (const auto& f : qov::e2e::book_substitution_faults(book, substituted))
+    ADD_FAILURE() << f.what << " | " << f.line;
   auto tex = s.typeset("Z513", 513);
   EXPECT_TRUE(tex.ok) << tex.message;
 }

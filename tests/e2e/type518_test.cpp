@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "e2e/e2e_support.h"
+#include "e2e/printed_lines.h"
 #include "shell/pool.h"
 
 using qov::e2e::expect_in_order;
@@ -173,7 +174,7 @@ TEST(Type518, HandCheckedBranches) {
                       " x>h\"f, 属于第二类T形截面, 重算x=    57.0mm", " ξ≤0.85ξb=0.4243, 满足要求。",
                       " =[0.98×27.5×( 500- 200)× 50+0.98×27.5× 200×  57.00-360.×( 1520.0-    0.0)]/ 1000.=   164.3mm^2"},
                      "Af=[α1Fc(b\"f-b)h\"f+α1Fc×b×x-Fy(As-A\"s)]/Ff=164.3mm^2",
-                     {R"(抗震设计,\ 以下的$M$代表的是$\gamma_{Ra}M=0.7500\times  420.00=  315.00kN\bullet m$\\[9pt])",
+                     {R"(抗震设计,\ 以下取$M=\gamma_{Ra}M=0.7500\times  420.00=  315.00kN\bullet m$\\[9pt])",
                       // (the bars under the input block's names A_s, f_y; the area
                       // formula below too: f_y(A_s-A^,_s))
                       R"($x=h(1-\sqrt{1-2\times\frac{M+f_yA_sa-f^,_yA^,_s(h-a^,)-\alpha_1f_{c0}(b^,_f-b)h^,_f(h-h^,_f/2)}{\alpha_1f_{c0}bh^2}})$\\[9pt])",
@@ -208,7 +209,7 @@ TEST(Type518, HandCheckedBranches) {
     cases.push_back({"seismic B class, compression bars govern", x,
                      {" x=    17.2mm", " x<2a\"=  70mm", " ξ≤0.85ξb=0.4675, 满足要求。",
                       " =[ 150.00×10^6-300.×  942.0×( 465-  35)]/[1600.×( 500-  35)]=   38.28mm^2"},
-                     "Afe=[γRa×M-fy0×As0×(h0-a\")]/[fsp×(h-a\")]=38.3mm^2",
+                     "Afe=[M-fy0×As0×(h0-a\")]/[fsp×(h-a\")]=38.3mm^2",
                      {R"(\hspace{4em}\=\ 抗震设计,\ B类建筑,\ 后续使用所限40年,\ $\gamma_{Ra}=\gamma_{RE}=0.75$\\)",
                       R"(\hspace{2em}2、原混凝土抗压强度$f_{c0}=f_{cm}=13.5N/mm^2$\\)"}});
   }
@@ -322,4 +323,65 @@ TEST(Type518, EverySubstitutedSymbolIsStated) {
       R"($x_0=\frac{f_yA_s-f^,_yA^,_s}{\alpha_1f_{c0}b}=\frac{ 360.\times(  1256.0-     0.0)}{1\times14.3\times 250}=  126.5mm$\\[9pt])",
       R"($M_{u0}=\alpha_1f_{c0}bx_0(h_0-0.5x_0)+f^,_yA^,_s(h_0-a^,)$\\[9pt])",
   });
+}
+
+// What the existing beam's lines substitute is stated before them, and each
+// name keeps one value (the printed-line reader over both files):
+//  - seismic, C class, M 360 (as SeismicCClass): Mu0 = 224.62 and gamma_Ra
+//    = 0.75 stated before Mu0E = 224.62 / 0.75 = 299.49; M taken as
+//    gamma_Ra M = 270 before the depth substitutes it;
+//  - seismic, C class, an over-reinforced beam (As 4000, M 600): x0 = 360 x
+//    4000 / (14.3 x 250) = 1440000 / 3575 = 402.8 > xi_b h0 =
+//    0.518 x 560 = 289.9 mm, h0 = 600 - 40 = 560 stated with the sizes;
+//    Mu0 = 3575 x 289.88 x (560 - 144.94) = 430.14, Mu0E = 573.52 < 600
+//    (4.6 %), and the soffit gains nothing;
+//  - a B-class appraisal (f_cm 16.5 for C30) with A's 942 at a' 40, M 400:
+//    x0 = 360 x (1256 - 942) / (16.5 x 250) = 27.4 < 2a' = 80, Mu0 = 360 x
+//    1256 x 520 = 235.12, Mu0E = 313.50 (27.6 %), the existing zone x0 and
+//    the compression bars' a' under the head's names; gamma_Ra M = 300:
+//    x = 600 [1 - sqrt(1 - 2 x 128179200 / (16.5 x 250 x 600^2))] = 54.2 <
+//    80, Afe = (300e6 - 235123200) / (1150 x 560) = 100.74 mm2.
+TEST(Type518, SeismicLinesStateWhatTheySubstitute) {
+  struct Row {
+    const char* what;
+    Beam beam;
+    std::vector<std::string> result;
+  };
+  Beam seismic;
+  seismic.seismic = true, seismic.M = 360.0;
+  Beam over = seismic;
+  over.As = 4000.0, over.M = 600.0;
+  Beam bars = seismic;
+  bars.labc = 2, bars.ap = 40, bars.Asp = 942.0, bars.M = 400.0;
+  const Row rows[] = {
+      {"seismic", seismic,
+       {" b= 250mm, h=  600mm, a= 40mm, a\"=  0mm, h0= 560mm, As=      1256.0mm^2, A\"s=         0.0mm^2",
+        " Mu0=  224.62kN·m, γRa=0.75", " 原梁抗震受弯承载力 Mu0E=Mu0/γRa=  224.62/0.75=  299.49kN·m",
+        " x=   154.1mm"}},
+      {"over-reinforced", over,
+       {" b= 250mm, h=  600mm, a= 40mm, a\"=  0mm, h0= 560mm, As=      4000.0mm^2, A\"s=         0.0mm^2",
+        " 取x0=ξb×h0=0.518× 560=   289.9mm", " Mu0=  430.14kN·m, γRa=0.75",
+        " 原梁抗震受弯承载力 Mu0E=Mu0/γRa=  430.14/0.75=  573.52kN·m",
+        " 原梁已经是超筋梁，仅梁底加强不能提高梁的受弯承载力"}},
+      {"appraisal, compression bars", bars,
+       {" 算出的x0=  27.4mm, 取x0=2a\"=  80.00mm", " 原梁能承担弯矩 Mu=    235.1kN·m", " x=    54.2mm",
+        " =[ 300.00×10^6-360.× 1256.0×( 560-  40)]/[1150.×( 600-  40)]=  100.74mm^2"}},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.what);
+    Session s;
+    Outcome r = calculate(s, row.beam);
+    ASSERT_EQ(r.status, 0) << r.trace;
+    const std::string result = s.file(kResult), book = s.book("P518", 518);
+    expect_in_order(result, row.result);
+    int checked = 0;
+    std::vector<qov::e2e::LineFault> faults = qov::e2e::book_name_faults(book, checked);
+    for (const auto& f : qov::e2e::result_file_name_faults(result, checked)) faults.push_back(f);
+    for (const auto& f : qov::e2e::book_substitution_faults(book, checked)) faults.push_back(f);
+    for (const auto& f : qov::e2e::result_file_substitution_faults(result, checked)) faults.push_back(f);
+    for (const auto& f : faults) ADD_FAILURE() << f.label << ": " << f.what << "\n  " << f.line;
+    EXPECT_GT(checked, 10);
+    auto tex = s.typeset("P518", 518);
+    EXPECT_TRUE(tex.ok) << tex.message;
+  }
 }

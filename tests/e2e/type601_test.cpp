@@ -193,7 +193,7 @@ TEST(Type601, SeismicTeeSecondClassAppliesGammaRaOnce) {
       R"(\>受拉钢筋排数：\ 1排\\)",
       R"(\> 不考虑二次受力$ M_{0k}=0$\\)",
       R"(原梁抗震受弯承载力$M_{u0E}=M_{u0}/\gamma_{Ra}=  221.62/0.75=  295.49kN\bullet m$\\[9pt])",
-      R"(抗震设计,\ 以下的$M$代表的是$\gamma_{Ra}M=0.7500\times  380.00=  285.00kN\bullet m$\\[9pt])",
+      R"(抗震设计,\ 以下取$M=\gamma_{Ra}M=0.7500\times  380.00=  285.00kN\bullet m$\\[9pt])",
       R"($=   70.2mm> h^,_f$,\ 属于第二类T形截面,\ 重算$x$\\[9pt])",
       R"($h_{r1}=0,\ \eta_{r1}=1$\\[9pt])",
       R"($A_{rw}=\frac{\alpha_1f_{c0}[bx+h^,_f(b^,_f-b)]-f_y(A_s-A^,_s)}{\eta_{r1}\psi_{rw}f_{rw}}$\\[9pt])",
@@ -396,7 +396,7 @@ TEST(Type601, SeismicClassAUsesTheOlderStrength) {
   EXPECT_EQ(last, " Arw=[Fcm×b×x-Fy(As-A\"s)]/(ηr1×ψrw×Frw)=   77.94mm^2");
   expect_in_order(s.book("L601", 601), {
       R"(\hspace{2em}2、原混凝土弯曲抗压强度$f_{cm}=16.5N/mm^2$\\)",
-      R"(抗震设计,\ 以下的$M$代表的是$\gamma_{Ra}M=0.6375\times  420.00=  267.75kN\bullet m$\\[9pt])",
+      R"(抗震设计,\ 以下取$M=\gamma_{Ra}M=0.6375\times  420.00=  267.75kN\bullet m$\\[9pt])",
       R"($x=h[1-\sqrt{1-2\times\frac{M+f_yA_sa-f^,_yA^,_s(h-a^,)}{\alpha_1f_{cm}bh^2}}]$\\[9pt])",
       R"($A_{rwE}=\frac{\alpha_1f_{cm}bx-f_y(A_s-A^,_s)}{\eta_{r1}\psi_{rw}f_{rw}}$\\[9pt])",
   });

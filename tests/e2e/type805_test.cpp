@@ -19,6 +19,7 @@
 #include <string>
 
 #include "e2e/e2e_support.h"
+#include "e2e/line_faults_support.h"
 #include "e2e/printed_lines.h"
 
 using qov::e2e::expect_in_order;
@@ -581,14 +582,21 @@ TEST(Type805, StatesWhatItsFormulasSubstitute) {
 // take f'y = 400 (GB50010-2010 4.2.3) in the strengthened column's own
 // equilibrium, stated apart from fy = 435 of the bars in tension; the check
 // across the bending plane, an axial check, takes 400 for bars and mesh.
-// The first case's column with them:
+// The first case's column with them; f'y A's - fy As stays in the force
+// balance N = alpha1 fc b x + f'y A's - fy As (the depth took N alone while
+// the moments took f'y = 400: two values of one bar):
+//   N_c = 800000 - 400 x 1256 + 435 x 1256 = 843960 N; x = 843960 / 5720
+//       = 147.55 mm (139.86 before)
 //   C = f'y A's (h0 - a') = 400 x 1256 x 520 = 261248000 (at 435: 284107200)
-//   A'se = (774000000 - 448000000 + 55944056 - 261248000) / (435 x 560)
-//        = 120696056 / 243600 = 495.5 mm2 a face, 990.9 both
-//        (at 435: 97836856 / 243600 = 401.6, 803.3 both)
+//   A'se = (800000 x 967.5 - 843960 x 560 + 843960^2 / 11440 - 261248000)
+//          / (435 x 560) = (774000000 - 472617600 + 62261231 - 261248000)
+//          / 243600 = 420.3 mm2 a face, 840.7 both (495.5 with x of N alone;
+//          at 435: 401.6). The check 806's large eccentricity at fcc = fc
+//          gives back N: xi h0 = 147.54, Nu = 5720 x 147.54 - 35 x 1256
+//          = 799.98 kN.
 //   N1 = 0.98 x (14.3 x 239227.4 + 400 x 2512) = 4337.24 kN
-//   N2 = 0.3 x 1.0 x 400 x 990.9 = 118.91 kN (at A'se 803.3: 96.39)
-//   Nu = 0.9 x (4337.24 + 0.98 x 118.91) = 4008.39 kN (was 3988.53)
+//   N2 = 0.3 x 1.0 x 400 x 840.7 = 100.88 kN
+//   Nu = 0.9 x (4337.24 + 0.98 x 100.88) = 3992.49 kN
 TEST(Type805, GradeFiveHundredBarsAndMeshTakeFourHundredAcrossThePlane) {
   Session s;
   s.run_script(
@@ -599,18 +607,21 @@ TEST(Type805, GradeFiveHundredBarsAndMeshTakeFourHundredAcrossThePlane) {
   expect_in_order(book, {
       R"(\hspace{2em}2、原钢筋抗拉强度$f_y=435.N/mm^2$,\ 抗压强度$f^,_y=400.N/mm^2$\\)",
       R"(\hspace{3.5em}钢筋网片筋抗拉、压强度$f^,_{ye}=435.N/mm^2$\\)",
+      R"(受压区混凝土合力$N_c=N-f^,_yA^,_s+f_yA_s=  800000.-400.\times 1256.0+435.\times 1256.0=  843960.N$\\[9pt])",
+      R"(柱截面受压区高度$x=\frac{N_c}{\alpha_1f_cb}=\frac{  843960.}{        5720.}=   147.55mm$\\[9pt])",
       R"($=400.\times 1256.0\times( 560- 40)=  261248000.N\bullet mm$\\[9pt])",
-      R"($=\frac{  800000.\times  967.5-  800000.\times 560+  800000.^2/(2\times        5720.)-  261248000.}{1.00\times435.\times 560}=    495.5mm^2$\\[9pt])",
+      R"($A^,_{se}=\frac{Ne-N_ch_0+N_c^2/(2B)-C}{\mu f^,_{ye}h_0}$\\[9pt])",
+      R"($=\frac{  800000.\times  967.5-  843960.\times 560+  843960.^2/(2\times        5720.)-  261248000.}{1.00\times435.\times 560}=    420.3mm^2$\\[9pt])",
       R"(按GB50010-2010第4.2.3条,\ 轴心受压取$f^,_y=400.N/mm^2$\\[9pt])",
       R"(按GB50010-2010第4.2.3条,\ 轴心受压取$f^,_{ye}=400.N/mm^2$\\[9pt])",
       R"($N_1=\varphi(f_cA_c+f^,_y(A_s+A^,_s))=0.9800\times(14.3\times  239227.+400.\times  2512.0)=  4337.24kN$\\[9pt])",
-      R"(不计砂浆的贡献,\ $N_2=k\mu f^,_{ye}(A_{se}+A^,_{se})=0.3\times1.000\times400.\times   990.9=   118.91kN$\\[9pt])",
-      R"($N_{u\perp}=0.9[N_1+\varphi(N_2+N_3)]=0.9\times[  4337.24+0.9800\times(   118.91+     0.00)]=  4008.39kN$\\[9pt])",
+      R"(不计砂浆的贡献,\ $N_2=k\mu f^,_{ye}(A_{se}+A^,_{se})=0.3\times1.000\times400.\times   840.7=   100.88kN$\\[9pt])",
+      R"($N_{u\perp}=0.9[N_1+\varphi(N_2+N_3)]=0.9\times[  4337.24+0.9800\times(   100.88+     0.00)]=  3992.49kN$\\[9pt])",
   });
   const std::string result = s.file(kResult);
   expect_in_order(result, {" 按GB50010-2010第4.2.3条, 轴心受压取F\"y=400.MPa",
                            " 按GB50010-2010第4.2.3条, 轴心受压取F\"ye=400.MPa",
-                           " 垂直于弯矩作用平面: l0/b= 10.00; φ=0.9800; Nu⊥=0.9[N1+φ(N2+N3)]=  4008.39kN"});
+                           " 垂直于弯矩作用平面: l0/b= 10.00; φ=0.9800; Nu⊥=0.9[N1+φ(N2+N3)]=  3992.49kN"});
   // (the whole book: f'_y and f_y each stated once, with the value the
   // formulas substitute)
   int named = 0;
@@ -655,4 +666,49 @@ TEST(Type805, GradeFiveHundredBarsInCompressionInTheSmallEccentricity) {
       R"(过渡变量$C=f^,_yA^,_s(h_0-a^,_s)-Ne=400.\times 1256.0\times( 560- 40)- 3000000.\times  396.7=   -928752000.N\bullet mm$\\[9pt])",
   });
   expect_typesets(s);
+}
+
+// One name, one value, and what the formulas substitute stated, on the
+// members where each label failed:
+//   - 367 x 453, N 2490.2: the bending plane asks A'se = 326.3 mm2 a face;
+//     the plane across asks A'se⊥ = (2490200/0.9 - 2573670)/0.8168 / (2 x
+//     0.3 x 1.0 x 360) = 1095.2 (named apart, it took A'se's name), and the
+//     design holds the larger, A'se = max(326.3, 1095.2) = 1095.2.
+//   - 400 x 500 with corners rounded to r 432 (A_c = 200000 - (4 - π) x
+//     432^2 = 39802), bars 1140 a face: (As + A"s)/Ac = 2280/39802 = 5.73 %
+//     > 3 %: A_c stated in the result file before the ratio substitutes it.
+TEST(Type805, FormulasSubstituteWhatIsStatedAndTheMeshKeepsOneName) {
+  struct Case {
+    const char* what;
+    std::string script;
+    std::vector<std::string> labels, lines;
+  };
+  const std::vector<Case> cases = {
+      {"the plane across asks more mesh",
+       "set 1119 367\nset 1090 453\nset 1057 36\nset 1086 25\nchoose 1035 14\nchoose 1036 4\nchoose 1037 4\n"
+       "set 1089 29\nset 1007 1085\nset 1042 6522\nset 1015 2490.2\nset 1017 373.53\nset 1021 373.53\nset 1019 400\n"
+       "check 1060 1\ncheck 1103 0\n",
+       {"A\"se", "A\"se⊥"},
+       {" Nu⊥<N, 垂直于弯矩作用平面需纵向网筋Ase⊥=   1095.2mm^2",
+        " 取两者较大值Ase=max(    326.3,   1095.2)=   1095.2mm^2"}},
+      {"the rounded section's ratio",
+       "set 1119 400\nset 1090 500\nset 1057 40\nset 1086 432\nchoose 1035 14\nchoose 1036 4\nchoose 1037 4\n"
+       "set 1089 30\nset 1007 1140\nset 1042 6000\nset 1015 5094.2\nset 1017 764.13\nset 1021 764.13\nset 1019 400\n"
+       "check 1060 1\ncheck 1103 0\n",
+       {"Ac"},
+       {}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    Session s;
+    Outcome r = s.run_script("open 805\nset 1029 P1\n" + c.script + "press 1113\n");
+    ASSERT_EQ(r.status, 0) << r.trace;
+    const std::string result = s.file(kResult), book = s.book("P1", 805);
+    expect_in_order(result, c.lines);
+    for (const auto& f : qov::e2e::line_faults(book, result))
+      for (const std::string& label : c.labels) EXPECT_NE(f.label, label) << f.what << " | " << f.line;
+    auto tex = s.typeset("P1", 805);
+    EXPECT_TRUE(tex.ok) << tex.message;
+    for (const auto& o : tex.overfull) EXPECT_LE(o.pt, 1.0) << o.where << " | " << o.content;
+  }
 }

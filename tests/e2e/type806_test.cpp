@@ -21,6 +21,7 @@
 #include <vector>
 
 #include "e2e/e2e_support.h"
+#include "e2e/line_faults_support.h"
 #include "e2e/printed_lines.h"
 
 using qov::e2e::expect_in_order;
@@ -478,7 +479,7 @@ TEST(Type806, GradeFiveHundredBarsAndMeshTakeFourHundredAcrossThePlane) {
   ASSERT_EQ(r.status, 0) << r.trace;
   const std::string book = s.book("Z806", 806);
   expect_in_order(book, {
-      R"(\hspace{2em}1、原钢筋抗压强度$f^,_y=435.N/mm^2$\\)",
+      R"(\hspace{2em}1、原钢筋抗压强度$f^,_y=400.N/mm^2$\\)",
       R"(\hspace{3.5em}钢筋网片筋抗压强度$f^,_{ye}=435.N/mm^2$\\)",
       R"(按GB50010-2010第4.2.3条,\ 轴心受压取$f^,_y=400.N/mm^2$\\[9pt])",
       R"(按GB50010-2010第4.2.3条,\ 轴心受压取$f^,_{ye}=400.N/mm^2$\\[9pt])",
@@ -497,4 +498,84 @@ TEST(Type806, GradeFiveHundredBarsAndMeshTakeFourHundredAcrossThePlane) {
     if (book.find(f.line, across) != std::string::npos)
       EXPECT_TRUE(f.what.find(" for f\"y,") == std::string::npos && f.what.find(" for f\"ye,") == std::string::npos)
           << f.what << " | " << f.line;
+}
+
+// Grade-500 bars (fy 435) with an HPB300 mesh (fye 270, mu 1.0) in the
+// check's own eccentric formulas: the bars in compression at f'y = 400
+// (GB50010-2010 4.2.3), as the axial check across the plane and the design
+// 805 take them; the far bars held at -f'y where (xi - 0.8)/(xi_b - 0.8) fy
+// passes it (6.2.8), before the mesh reaches -f'ye. xi_b = 0.8/(1 + 435/660)
+// = 0.4822.
+//   Large eccentricity, 400 x 600, a 40 (h0 560), As = A's = 1256, A'se
+//   300, e0 500: e = 500 + 20 + 300 - 40 = 780, fcc = 15.0725,
+//     A = 0.5 x 15.0725 x 400 x 560^2 = 945347200
+//     B = 15.0725 x 400 x 560 x (780 - 560) = 742772800
+//     C = (400 - 435) x 1256 x 780 - [400 x 1256 x 520 + 1.0 x 270 x 300 x 560]
+//       = -34288800 - (261248000 + 45360000) = -340896800
+//     xi = 0.3247, Nu = 15.0725 x 400 x 0.3247 x 560 + 400 x 1256 - 435 x 1256
+//        = 1052.43 kN (at 435 the bars cancel: C = -329467200, xi = 0.3163,
+//        Nu = 1067.78 kN)
+//   Small eccentricity, a 150 (h0 450), As = A's = 6000, e0 1, Mn/Mm 1:
+//   fcc = 15.029, e = ei + 300 - 150 = 171.16 (ei with zeta_c and Nu worked
+//   together; printed 171.2). Below yield xi = 1.095 > 0.8 + (400/435)(0.8
+//   - 0.4822) = 1.092: the far bars held at -400, the mesh at the factor:
+//     B = e x 15.029 x 400 x 450 + e x 81000/(0.8 - 0.4822) - 15.029 x 400 x 450^2
+//       = -710711168
+//     C = e (2 x 400 x 6000 + 81000) + 0.8 e x 81000/(0.4822 - 0.8)
+//         - 400 x 6000 x 300 - 81000 x 450 = 44075328
+//     xi = 1.102 (< 1.6 - 0.4822 = 1.118: the mesh below -f'ye),
+//     sigma_se = (1.102 - 0.8)/(0.4822 - 0.8) x 270 = -256.5
+//     Nu = 15.029 x 400 x 1.102 x 450 + 400 x 6000 + 81000 + 400 x 6000
+//          + 256.5 x 300 = 7938.89 kN (at 435 the far bars went to -412
+//        below -f'y: xi = 1.108, Nu = 8300 kN); across the plane 7296.74 kN
+//        governs.
+TEST(Type806, GradeFiveHundredBarsInCompressionInItsOwnFormulas) {
+  struct Case {
+    const char* what;
+    int a;
+    double As, e0, ratio;
+    std::vector<std::string> book, result;
+    std::string status;
+  };
+  const std::vector<Case> cases = {
+      {"large eccentricity", 40, 1256.0, 500.0, 0.5,
+       {R"(\hspace{2em}1、原钢筋抗压强度$f^,_y=400.N/mm^2$\\)",
+        R"($C=(f^,_y-f_y)A_se-[f^,_yA^,_s(h_0-a_s)+\mu f_{ye}A^,_{se}h_0]$\\[9pt])",
+        R"(\indent$=(400.-435.)\times 1256.0\times  780.0-[400.\times 1256.0\times( 560- 40)+1.000\times270.\times  300.0\times 560]=   -340896800.$\\[9pt])",
+        R"($N_u=\alpha_1f_{cc}b\xi h_0+f^,_yA^,_s-f_yA_s$\\[9pt])",
+        R"(\indent$=1.00\times15.0725\times 400\times0.3247\times 560+400.\times 1256.0-435.\times 1256.0=  1052.43kN$\\[9pt])"},
+       {" Nu=α1×Fcc×b×ξ×h0+F\"y×A\"s-Fy×As=  1052.43kN, 大偏心受压"},
+       "Nu=1052.43kN, 大偏心受压"},
+      {"far bars held", 150, 6000.0, 1.0, 1.0,
+       {R"($\xi>0.8+\frac{f^,_y}{f_y}(0.8-\xi_b)=1.092$,\ 远侧纵筋应力取$\sigma_s=-f^,_y$(GB50010-2010第6.2.8条),\ 重新求$\xi$\\[9pt])",
+        R"($\xi=\frac{-B+\sqrt{B^2-4AC}}{2A}=1.102$\\[9pt])",
+        R"(远侧钢筋应力(GB50010-2010第6.2.8条):\ $\sigma_s=-f^,_y=-400.N/mm^2$\\[9pt])",
+        R"(\indent$\sigma_{se}=\frac{\xi-0.8}{\xi_b-0.8}f_{ye}=\frac{1.102-0.8}{0.482-0.8}\times270.=  -256.5N/mm^2$\\[9pt])",
+        R"(\indent$=     7938.89kN$\\[9pt])"},
+       {" 远侧钢筋应力σs=  -400.0N/mm^2, σse=  -256.5N/mm^2", " Nu=  7938.89kN, 小偏心受压"},
+       "Nu=Nu⊥=7296.74kN, 垂直于弯矩作用平面控制"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    Session s;
+    s.open(806);
+    s.set(1029, "Z806").set(1119, 400).set(1090, 600).set(1057, c.a).set(1086, 30).set(1089, 25);
+    s.set(1042, 4000).choose(1035, 14).choose(1036, 5).choose(1037, 2).set(1007, c.As);
+    s.set(1015, 500.0).set(1017, c.e0).set(1021, c.ratio).set(1019, 300.0).check(1060, true);
+    s.choose(1051, 3).set(1059, 100);
+    s.calculate();
+    Outcome r = s.run();
+    ASSERT_EQ(r.status, 0) << r.trace;
+    const std::string book = s.book("Z806", 806), result = s.file(kResult);
+    expect_in_order(book, c.book);
+    expect_in_order(result, c.result);
+    EXPECT_EQ(r.statuses().back(), c.status);
+    for (const auto& f : qov::e2e::line_faults(book, result))
+      for (const char* label : {"f\"y", "fy", "σs", "σse", "A\"s", "As", "Nu", "ξ"})
+        EXPECT_NE(f.label, label) << f.what << " | " << f.line;
+    // (typeset, and no line of the new formulas runs off the page)
+    auto tex = s.typeset("Z806", 806);
+    EXPECT_TRUE(tex.ok) << tex.message;
+    for (const auto& o : tex.overfull) EXPECT_LE(o.pt, 1.0) << o.where << " | " << o.content;
+  }
 }

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "basis/layer_lines.h"
+#include "basis/bar_names.h"
 #include "basis/concrete_factors.h"
 #include "basis/eccentric_branch_lines.h"
 #include "basis/eccentric_branches.h"
@@ -131,10 +132,36 @@ bool existing_column_carries(Report& rp, const ExistingColumn& c, float& Mu0) {
     rp.book({R"(抗震A类或B类建筑,\ 原柱验算取混凝土弯曲抗压强度$f_{cm}=)", basis::Fstr(fcm, 4, 1), R"(N/mm^2$\\[9pt])"});
     rp.result({" 抗震A类或B类建筑, 原柱验算取混凝土弯曲抗压强度Fcm=", basis::Fstr(fcm, 4, 1), "N/mm^2"});
   }
-  // (the existing column's covers and area, under the names its lines take)
+  // (the existing column's covers, area and relative balanced depth, of its
+  // own bars' grade, under the names its lines take)
+  const float xib0 = basis::CKMAX(static_cast<float>(c.fcu0), c.grade0);
   rp.book({R"($a_s=)", I(c.a, 3), R"(mm,\ a^,_s=)", I(c.a, 3), R"(mm,\ A_{c0}=bh=)", I(c.b, 4), R"(\times)", I(c.h, 4),
-           "=", I(c.b * c.h, 8), R"(mm^2$\\[9pt])"});
-  basis::RCENM(rp, c.a, c.b, c.h, c.fcu0, c.grade0, c.kdz, c.As0, c.As0, e0, c.N, c.labc, c.lc, ratio, flag,
+           "=", I(c.b * c.h, 8), R"(mm^2,\ \xi_{b0}=)", F(xib0, 5, 3), R"($\\[9pt])"});
+  rp.result({" Ac0=b×h=", I(c.b, 4), "×", I(c.h, 4), "=", I(c.b * c.h, 8), "mm^2; ξb0=", F(xib0, 5, 3)});
+  // (the existing column's own quantities, u after their names: the
+  // enlarged section above has its own depth h_0, e_a, e_0, e_i, e, e', x
+  // and zeta_c, of other values; the existing section's radius of gyration
+  // and axial-load ratio i_0 and n_0 (the seismic lines' n_0 before), the
+  // existing bars' xi_b xi_{b0} (the design's xi_b is that of the new
+  // bars), its area A_{c0} as stated above; the action gamma_Ra M of its
+  // seismic line keeps its name, its cover a_s in the result file "as", the
+  // design's a being the new bars')
+  static const basis::SymbolNames kExisting{
+      {{"h_0", "h_{0u}"}, {"e_a", "e_{au}"}, {"e_0", "e_{0u}"}, {"e_i", "e_{iu}"}, {"e^,", "e^,_u"}, {"e", "e_u"},
+       {"x", "x_u"}, {"\\gamma_{Ra}M", "\\gamma_{Ra}M"}, {"M", "M_u"}, {"\\zeta_c", "\\zeta_{cu}"},
+       {"\\xi_b", "\\xi_{b0}"}, {"A", "A_{c0}"}, {"i", "i_0"}, {"n", "n_0"}},
+      {{"h0", "h0u"}, {"ea", "eau"}, {"e0", "e0u"}, {"ei", "eiu"}, {"e", "eu"}, {"x", "xu"}, {"0.5x", "0.5xu"},
+       {"M", "Mu"}, {"ζc", "ζcu"}, {"a", "as"}, {"n", "n0"}, {"i", "i0"}}};
+  // (through a report of these names over every line the check writes:
+  // where it takes the older code's concrete it writes its axial-load ratio
+  // to the report it is given; a value off a table is still told the user)
+  basis::NamedReport named(rp, basis::BarNames::plain, &kExisting);
+  named.set_notices({.message_box = [&rp](const std::string& message,
+                                          const std::string& title) { rp.message_box(message, title); },
+                     .editor = [&rp](const std::string& text) { rp.editor(text); },
+                     .pause = [&rp](int centiseconds) { rp.pause(centiseconds); },
+                     .status_bar = [&rp](const std::string& text, int part) { rp.status_bar(text, part); }});
+  basis::RCENM(named, c.a, c.b, c.h, c.fcu0, c.grade0, c.kdz, c.As0, c.As0, e0, c.N, c.labc, c.lc, ratio, flag,
                capacity, basis::BarNames::existing0, {}, c.gra);
   Mu0 = capacity / 1.0e6f;
   const bool in_plane = c.Mm <= Mu0;
@@ -218,11 +245,13 @@ double large_eccentricity_alpha_s(Report& rp, const TensionLayer& t, float e) {
 // The new layer's bars of a one-sided enlargement held to the detailing
 // (`face_bars_summary`) over the enlarged section b x h1: the existing bars
 // of the face (As0, the same on both faces) counted toward the face's 0.2 %,
-// both existing faces toward the least ratio of all the bars.
+// both existing faces toward the least ratio of all the bars; the least
+// area held with "取" under the name of the area designed.
 FaceBars layer_face(const char* bars, const char* bars_tex, const char* existing, const char* existing_tex,
                     double As0) {
   const std::string E = basis::Ffit(As0, 1, 1);
-  return {bars, bars_tex, existing, existing_tex, As0, 2.0 * As0, "2As0", "2A_{s0}", "2×" + E, R"(2\times)" + E, 1};
+  return {bars, bars_tex, existing, existing_tex, As0, 2.0 * As0, "2As0", "2A_{s0}", "2×" + E, R"(2\times)" + E, 1,
+          true};
 }
 DetailingSection layer_section(int b, int h1, int grade0, int grade, int fcu0, int fcu) {
   DetailingSection s;
@@ -238,6 +267,10 @@ DetailingSection layer_section(int b, int h1, int grade0, int grade, int fcu0, i
 std::string layer_over_cap(Report& rp, int b, int h, int h1, double As0, double A, const char* bars,
                            const char* bars_tex) {
   const double Ac0 = static_cast<double>(b) * h, Ac = static_cast<double>(b) * (h1 - h);
+  // (the existing bars of a face, which the ratio doubles, stated in the
+  // result file before it: its lines give them no value before)
+  if (basis::jacket_bar_ratio(2.0 * As0, A, Ac0, Ac).beyond())
+    rp.result({" As0=", basis::Ffit(As0, 1, 1), "mm^2"});
   return basis::lines::bars_beyond_jacket(rp, {{"2As0", "2A_{s0}", 2.0 * As0}, {bars, bars_tex, A}},
                                           {{"bh", "bh", Ac0}, {"b(h1-h)", "b(h_1-h)", Ac}});
 }
@@ -280,8 +313,19 @@ std::string area_summary(Report& rp, const TensionLayer& t, float x, float As, d
 // N e' = 0.9 fy As (h0 - a'1) + fy0 As0 (h01 - a'1), e' = ei - h1/2 + a'1.
 std::string below_twice_cover(Report& rp, const TensionLayer& t, float ei, float x, double& answered) {
   const double ep = basis::eccentricity_about_compression_bars(ei, t.h1, t.a);
-  basis::lines::below_twice_cover_lines(rp, x, 2 * t.a, ei, t.h1, t.a, ep);
+  {
+    // (the enlarged depth h1 and the existing compression bars' cover a'1,
+    // as the input names them: h is the existing column's depth)
+    static const basis::SymbolNames kLayer{{{"h", "h_1"}, {"a^,", "a^,_1"}},
+                                           {{"h", "h1"}, {"2a\"", "2a\"1"}, {"a\"", "a\"1"}}};
+    basis::NamedReport named(rp, basis::BarNames::plain, &kLayer);
+    basis::lines::below_twice_cover_lines(named, x, 2 * t.a, ei, t.h1, t.a, ep);
+  }
+  // (the depth of the existing tension bars in the enlarged section, stated
+  // before the area substitutes it)
   const int h01 = t.h1 - t.d;
+  rp.book({R"($h_{01}=h_1-d=)", I(t.h1, 4), "-", I(t.d, 3), "=", I(h01, 4), R"(mm$\\[9pt])"});
+  rp.result({" h01=h1-d=", I(t.h1, 4), "-", I(t.d, 3), "=", I(h01, 4), "mm"});
   const double existing = static_cast<double>(t.fy0) * t.As0 * (h01 - t.a);
   const float As = static_cast<float>(
       basis::area_about_compression_bars(t.N, ep, existing, 0.9 * t.fy, t.h0 - t.a));
@@ -353,6 +397,10 @@ std::string tension_layer(Report& rp, const TensionLayer& t, float ei, double& a
   const float e = ei + static_cast<float>(t.h0) - 0.5f * static_cast<float>(t.h1);
   rp.book({R"($e=e_i+h_{0}-h_1/2=)", F(ei, 7, 1), "+", I(t.h0, 4), "-", I(t.h1, 4), "/2=",
            F(e, 7, 1), R"(mm$\\[9pt])"});
+  // (in the result file too, with the ei it substitutes: the second-order
+  // lines state it only where the own deflection is left out)
+  rp.result({" ei=", F(ei, 7, 1), "mm; e=ei+h0-h1/2=", F(ei, 7, 1), "+", I(t.h0, 4), "-", I(t.h1, 4), "/2=",
+             F(e, 7, 1), "mm"});
   const double as = large_eccentricity_alpha_s(rp, t, e);
   if (1.0 - 2.0 * as <= 0.0) {
     rp.result(" 1-2αs≤0, 大偏心受压方程无解, 按小偏心受压计算");
@@ -420,7 +468,12 @@ struct NewCompressionBars {
 // book; returns the summary, for the result file and the status line.
 std::string new_bars_below_twice_cover(Report& rp, const NewCompressionBars& c, float ei, double x, bool& holds) {
   const double ep = basis::eccentricity_about_compression_bars(ei, c.h1, c.a);
-  basis::lines::below_twice_cover_lines(rp, x, 2 * c.a, ei, c.h1, c.a, ep);
+  {
+    // (the enlarged depth h1: h is the existing column's depth)
+    static const basis::SymbolNames kLayer{{{"h", "h_1"}}, {{"h", "h1"}}};
+    basis::NamedReport named(rp, basis::BarNames::plain, &kLayer);
+    basis::lines::below_twice_cover_lines(named, x, 2 * c.a, ei, c.h1, c.a, ep);
+  }
   const double Mt = basis::branches::moment_about_compression_bars(
       {{c.ss0 * c.As0, static_cast<double>(c.h0)}, {-c.sc0 * c.As0, static_cast<double>(c.d)}}, c.a);
   const double Ne = c.N * ep;
@@ -467,7 +520,8 @@ std::string perpendicular_check(Report& rp, const OneSidedColumnInput& in, const
   // before the formula takes them)
   rp.book({R"($A_{c0}=bh=)", I(in.IB, 4), R"(\times)", I(in.IH, 4), "=", basis::Ffit(c.Ac0, 9, 0), R"(mm^2,\ A_c=b(h_1-h)=)",
            I(in.IB, 4), R"(\times()", I(in.IH1, 4), "-", I(in.IH, 4), ")=", basis::Ffit(c.Ac, 9, 0), R"(mm^2$\\[9pt])"});
-  rp.result({" Ac=b(h1-h)=", I(in.IB, 4), "×(", I(in.IH1, 4), "-", I(in.IH, 4), ")=", basis::Ffit(c.Ac, 9, 0), "mm^2"});
+  rp.result({" Ac0=b×h=", I(in.IB, 4), "×", I(in.IH, 4), "=", basis::Ffit(c.Ac0, 9, 0), "mm^2; Ac=b(h1-h)=", I(in.IB, 4),
+             "×(", I(in.IH1, 4), "-", I(in.IH, 4), ")=", basis::Ffit(c.Ac, 9, 0), "mm^2"});
   return perpendicular_axial_check(rp, basis::seismic_load(c, in.KDZ == 1), 2.0 * in.AS0, A, N, answer);
 }
 
@@ -493,7 +547,7 @@ void QOVC0116(Report& rp, const int& CODE, const std::string& NAME,
   // 1, 2. The input, the book head and the section.
   rp.result({" ", type.book_title, "IS0=", I(in.IS0, 4)});
   rp.result({" N=", F(N, 12, 2), " kN; Mm=", F(Mm, 8, 2), "kN·m; Mn=", F(Mn, 8, 2), "kN·m"});
-  rp.result({" b=", F(b, 5, 0), top ? "mm; a1=a\"=" : "mm; a=a\"1=", I(a, 3),
+  rp.result({" b=", F(b, 5, 0), top ? "mm; a1=" : "mm; a=", I(a, 3), top ? "mm; a\"=" : "mm; a\"1=", I(a, 3),
              top ? "mm; a\"1=" : "mm; d=", I(d, 3), "mm; h=", F(in.IH, 6, 0), "mm; h0=",
              F(h0, 6, 0), "mm; h1=", I(h1, 4), "mm"});
   int year = 0, month = 0, day = 0;
@@ -522,12 +576,24 @@ void QOVC0116(Report& rp, const int& CODE, const std::string& NAME,
   // (the axial ratio at the older code's axial fca, stated, as the existing
   // column checked alone takes it)
   const basis::RatioStrength axial = basis::axial_ratio_strength(rp, older, concrete.fc, fc0, "f_{c0}");
+  // (and in the result file, whose axial ratio substitutes it)
+  if (older)
+    rp.result({" 轴压比取原规范轴心抗压强度", axial.text, "=", basis::Fstr(axial.fc, 4, 1), "N/mm^2"});
   if (!top)
     rp.book({R"(认为拉区混凝土对截面受压强度不起作用，$f_{cc}=f_{c0}=)", basis::Fstr(fc0, 4, 1),
              R"(N/mm^2$\\[9pt])"});
   float gra = 1.0f;
-  basis::DEFGRA(rp, in.KDZ, in.LABC, static_cast<float>(b), static_cast<float>(in.IH), axial.fc, N, gra,
-                axial.tex);
+  // (the axial-load ratio of the existing section b h, n_0 as the existing
+  // column's check names it, the enlarged section's n being over b h1; its
+  // strength stated before it: f_{ca} by the line above, f_{c0} here)
+  if (in.KDZ == 1 && !older)
+    rp.book({R"(原混凝土轴心抗压强度$f_{c0}=)", basis::Fstr(fc0, 4, 1), R"(N/mm^2$\\[9pt])"});
+  {
+    static const basis::SymbolNames kExistingRatio{{{"n", "n_0"}}, {{"n", "n0"}}};
+    basis::NamedReport named(rp, basis::BarNames::plain, &kExistingRatio);
+    basis::DEFGRA(named, in.KDZ, in.LABC, static_cast<float>(b), static_cast<float>(in.IH), axial.fc, N, gra,
+                  axial.tex, "bh");
+  }
   float alpha1 = 1, beta1 = 0.8f;
   rectangular_block(static_cast<float>(in.IC0), alpha1, beta1);
   const float fy0 = basis::GETFY(in.IS0);
@@ -610,9 +676,10 @@ void QOVC0116(Report& rp, const int& CODE, const std::string& NAME,
   // named f_{c0} and bh_1 (f_c and A_c are the new concrete's in the check
   // across the bending plane); Fcm in the result file where it is the older
   // code's.
-  static constexpr basis::SecondOrderMethod kSecondOrder{.strength = "f_{c0}", .area = "bh_1", .depth = "h_1"};
+  static constexpr basis::SecondOrderMethod kSecondOrder{
+      .strength = "f_{c0}", .area = "bh_1", .area_text = "b×h1", .depth = "h_1"};
   static constexpr basis::SecondOrderMethod kSecondOrderOlder{
-      .strength = "f_{c0}", .strength_text = "Fcm", .area = "bh_1", .depth = "h_1"};
+      .strength = "f_{c0}", .strength_text = "Fcm", .area = "bh_1", .area_text = "b×h1", .depth = "h_1"};
   float Cm = 0, ei = 0, eta = 0;
   // (the section designed: h1 deep, its bars at a from the face, h0 = h1 - a;
   // ei holds psi Cm eta_ns; the axial-load ratio of 6.2.3 at the strength
@@ -660,9 +727,16 @@ void QOVC0116(Report& rp, const int& CODE, const std::string& NAME,
   const float e = ei + 0.5f * static_cast<float>(h1) - static_cast<float>(a);
   rp.book({R"($e=e_i+h_1/2-a=)", F(ei, 7, 1), "+", I(h1, 4), "/2-", I(a, 4), "=",
            F(e, 7, 1), R"(mm$\\[9pt])"});
+  // (in the result file too, with the ei it substitutes: the second-order
+  // lines state it only where the own deflection is left out)
+  rp.result({" ei=", F(ei, 7, 1), "mm; e=ei+h1/2-a1=", F(ei, 7, 1), "+", I(h1, 4), "/2-", I(a, 4), "=", F(e, 7, 1),
+             "mm"});
 
   // The cubic in x with the strain-dependent stress of the tension bars.
-  rp.book(R"(2、计算$x$三次方程系数\\[9pt])");
+  // (two passes: the cubic with the existing compression bars at f'y0, then
+  // the equilibria with their stress by plane sections; each names its x
+  // and sigma_s0)
+  rp.book(R"(2、第一次计算(原受压钢筋取$f^,_{y0}$)：$x$三次方程系数\\[9pt])");
   // (eps_cu Es0 of the existing bars' grade: 693 for HPB300, else 660)
   const float ecs0 = basis::ultimate_strain_stress(in.IS0);
   rp.book({R"($\epsilon_{cu}=0.0033,\ E_{s0}=)", F(Es0, 9, 0), R"(N/mm^2,\ E_{s0}\epsilon_{cu}=)", I(std::lround(Es0), 6),
@@ -703,7 +777,7 @@ void QOVC0116(Report& rp, const int& CODE, const std::string& NAME,
   rp.book({R"($=(\frac{0.8\times)", I(h0, 4), "}{", F(x, 7, 1), R"(}-1)\times)", I(std::lround(ecs0), 3), "=",
            F(ss0, 8, 1),
            R"(MPa$\\[9pt])"});
-  rp.result({" σs0=(0.8h01/x-1)×Es0×εcu=", F(ss0, 8, 1), "MPa"});
+  rp.result({" σs0=(0.8h0/x-1)×Es0×εcu=", F(ss0, 8, 1), "MPa"});
   if (ss0 < -fyc0) {
     ss0 = -fyc0;
     rp.result({" 取σs0=-F\"y0=", F(ss0, 8, 0), "MPa"});
@@ -734,8 +808,8 @@ void QOVC0116(Report& rp, const int& CODE, const std::string& NAME,
     return kb * xx * (0.5 * xx - a) + Nn * (e - h0 + a) + sc0_of(xx) * As0 * (d - a) -
            ss0_of(xx) * As0 * (h0 - a);
   };
-  rp.result(" 原受压钢筋应力σ\"s0按平截面假定(GB50010-2010第6.2.8条), 不超过F\"y0, 与σs0一并代入下面方程组");
-  rp.book(R"(原受压钢筋应力$\sigma^,_{s0}$按平截面假定(GB50010-2010第6.2.8条)：\\[9pt])");
+  rp.result(" 第二次计算, 原受压钢筋应力σ\"s0按平截面假定(GB50010-2010第6.2.8条), 不超过F\"y0, 与σs0一并代入下面方程组");
+  rp.book(R"(第二次计算,\ 原受压钢筋应力$\sigma^,_{s0}$按平截面假定(GB50010-2010第6.2.8条)：\\[9pt])");
   rp.book(R"($\sigma^,_{s0}=E_{s0}\epsilon_{cu}(1-\frac{0.8d^,}{x})\leq f^,_{y0}$,\ )"
           R"($\sigma_{s0}=(\frac{0.8h_{0}}{x}-1)E_{s0}\epsilon_{cu}\leq f_{y0}$\\[9pt])");
   rp.book(R"($N=\alpha_1f_{cc}bx+0.9f^,_{y}A^,_{s}+\sigma^,_{s0}A^,_{s0}-\sigma_{s0}A_{s0}$\\[9pt])");

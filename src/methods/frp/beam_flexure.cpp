@@ -19,7 +19,8 @@ const BeamFlexureType kTypes[2] = {
 
 float seismic_moment(Report& rp, float gamma_Ra, float M) {
   const float gm = gamma_Ra * M;
-  rp.book({R"(抗震设计,\ 以下的$M$代表的是$\gamma_{Ra}M=)", F(gamma_Ra, 6, 4), R"(\times)", F(M, 8, 2),
+  // (M taken as gamma_Ra M from here: the formulas below substitute that value)
+  rp.book({R"(抗震设计,\ 以下取$M=\gamma_{Ra}M=)", F(gamma_Ra, 6, 4), R"(\times)", F(M, 8, 2),
            "=", F(gm, 8, 2), R"(kN\bullet m$\\[9pt])"});
   return gm;
 }

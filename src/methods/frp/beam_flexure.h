@@ -46,7 +46,8 @@ struct BeamFlexureType {
 };
 
 // Seismic design of the flexure designs: dividing the capacity by gamma_Ra is
-// the same as multiplying the moment by it. Writes the book line and returns
+// the same as multiplying the moment by it. Writes the book line, which takes
+// M = gamma_Ra M for the formulas below ("以下取M=γRaM=..."), and returns
 // gamma_Ra*M (kN*m).
 float seismic_moment(Report& rp, float gamma_Ra, float M);
 

@@ -112,7 +112,10 @@ void eccentric_frp_coefficients(Report& rp, const EccentricFrpInput& in, float f
              F(fy, 4, 0), "MPa; Lo=", I(in.LH0, 7), "mm"});
   // (the section and the factors the result lines substitute, the concrete
   // under the name they give it, Fc0 or fc; Fcm stated above)
-  rp.result({" b=", I(in.IB, 5), "mm; h=", I(in.IH, 5), "mm; a=", I(in.IA, 3), "mm; h0=", I(h0, 5), "mm; α1=",
+  // (a and a' each under its name: a chain states the first alone; the
+  // existing section Ac0 as the check across the bending plane names it)
+  rp.result({" b=", I(in.IB, 5), "mm; h=", I(in.IH, 5), "mm; a=", I(in.IA, 3), "mm; a\"=", I(in.IA, 3), "mm; h0=",
+             I(h0, 5), "mm; Ac0=", F(static_cast<float>(in.IB) * static_cast<float>(in.IH), 9, 0), "mm^2; α1=",
              F(basis::alpha_1(in.IC0), 4, 2), "; ξb=", F(basis::CKMAX(static_cast<float>(in.IC0), in.IS0), 5, 3),
              older ? std::string() : std::string(fc0_named ? "; Fc0=" : "; fc=") + basis::Fstr(fc, 4, 1)});
 }

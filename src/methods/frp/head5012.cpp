@@ -155,7 +155,8 @@ void HEAD5012(Report& rp, const int& CODE, const std::string& NAME, FrpBookInput
   rp.book(R"(\end{tabbing})");
 
   // 11. Summary line of the section.
-  rp.result({" b=", I(in.b, 4), "mm, h=", I(in.h, 5), "mm, a=", I(in.a, 3), "mm, As=",
+  rp.result({" b=", I(in.b, 4), "mm, h=", I(in.h, 5), "mm, a=", I(in.a, 3),
+             in.states_h0 ? line({"mm, h0=", I(in.h - in.a, 4)}) : std::string(), "mm, As=",
              F(in.As, 12, 1), "mm^2, A\"s=", F(in.Asp, 12, 1), "mm^2"});
 
   // 12.-13. Coefficients.

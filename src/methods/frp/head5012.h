@@ -31,6 +31,7 @@ struct FrpBookInput {
   float Bf = 0;            // 503, 504: sheet width
   float Erw = 0;           // 601: wire-rope modulus, N/mm2
   float tf = 0;            // sheet or plate thickness
+  bool states_h0 = false;  // 501: the summary line states h0 = h - a (the existing capacity's ξb×h0 substitutes it)
 };
 
 // What the head returns, N/mm2 but eps.

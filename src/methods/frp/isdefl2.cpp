@@ -25,7 +25,9 @@ void ISDEFL2(Report& rp, const int& a, const int& h, const int& lc, const int& f
   ei = e0 + ea;
   // (the first-order e0 + ea, under no name: e_i is the design eccentricity
   // the steps end with, psi Cm eta_ns e0 + ea where the own deflection counts)
-  rp.book({"$e_0+e_a=", F(e0, 9, 1), "+", F(ea, 9, 1), "=", F(ei, 9, 1), R"(mm$\\[9pt])"});
+  // (e_a stated under its name first: the lines below substitute it)
+  rp.book({R"(附加偏心距$e_a=)", F(ea, 5, 1), R"(mm$,\ $e_0+e_a=)", F(e0, 9, 1), "+", F(ea, 9, 1), "=", F(ei, 9, 1),
+           R"(mm$\\[9pt])"});
 
   // 6.2.3: whether the member's own deflection counts.
   const bool counts = so.counts;

@@ -170,11 +170,16 @@ void HEAD502(Report& rp, const int& CODE, const std::string& NAME, const Beam608
   rp.book({R"(\hspace{2em}1、原钢筋抗拉、抗压强度$f_y=)", F(fy, 4, 0), R"(N/mm^2,\ f^,_y=)", F(fy, 4, 0),
            R"(N/mm^2$\\)"});
   rp.book({R"(\hspace{3.5em}钢筋弹性模量$E_s=)", F(Es, 9, 0), R"(N/mm^2$\\)"});
-  if (older)
-    rp.book({R"(\hspace{2em}2、原混凝土弯曲抗压强度$f_{cm}=)", basis::Fstr(fc, 4, 1), R"(N/mm^2$\\)"});
-  else
+  if (older) {
+    // (f_c, which the formulas of the strengthened section substitute, is
+    // f_cm here; f_t the reference length and eps_fe,m2 substitute)
+    rp.book({R"(\hspace{2em}2、原混凝土弯曲抗压强度$f_{cm}=)", basis::Fstr(fc, 4, 1), R"(N/mm^2$,\ 取$f_c=f_{cm}=)",
+             basis::Fstr(fc, 4, 1), R"(N/mm^2$\\)"});
+    rp.book({R"(\hspace{3.5em}抗拉强度$f_t=)", basis::Fstr(ft, 4, 2), R"(N/mm^2$\\)"});
+  } else {
     rp.book({R"(\hspace{2em}2、原混凝土轴心抗压强度$f_{c}=)", basis::Fstr(fc, 4, 1), R"(N/mm^2$,\ 抗拉强度$f_t=)",
              basis::Fstr(ft, 4, 2), R"(N/mm^2$\\)"});
+  }
   // (the tensile strength's characteristic value and the modulus the
   // initial strain substitutes)
   rp.book({R"(\hspace{3.5em}抗拉强度标准值$f_{tk}=)", basis::Fstr(ftk, 4, 2), R"(N/mm^2$,\ 弹性模量$E_c=)",
@@ -239,8 +244,16 @@ void QOVB502(Report& rp, const int& CODE, const std::string& NAME, const Beam608
     }
   } else {
     DEFMGRA(rp, in.KDZ, in.LABC, 0, gra);
-    BMMU0AB(rp, in.LABC, a, ap, b, h, bf, hf, in.ICS, in.IS0, over, As, Asp, x0, Mu0);
+    // (under the names of one concrete, as BMMU0 above; its capacity before
+    // the division by gamma_Ra Mu0 in the result file, Mu being the
+    // strengthened section's)
+    static const basis::SymbolNames kOlder{kExisting.book, {{"x", "x0"}, {"α10", "α1"}, {"Mu", "Mu0"}}};
+    basis::NamedReport existing(rp, basis::BarNames::plain, &kOlder);
+    BMMU0AB(existing, in.LABC, a, ap, b, h, bf, hf, in.ICS, in.IS0, over, As, Asp, x0, Mu0);
   }
+  // gamma_Ra, which the seismic capacities below divide by, in the result
+  // file as the book's head states it.
+  if (seismic) rp.result({" γRa=", F(gra, 6, 4)});
   if (over > 0) {
     const char* text = "原梁已经是超筋梁，仅梁底加强不能提高梁的受弯承载力";
     rp.book(std::string(text) + R"(\\[9pt])");
@@ -252,15 +265,20 @@ void QOVB502(Report& rp, const int& CODE, const std::string& NAME, const Beam608
   // C. The moment at strengthening.
   const float M0k = Mi * 1.0e6f;
   const bool counted = Mu0 > 0.1f;
+  // (an A- or B-class building's capacity comes divided by gamma_Ra:
+  // named M_u0E, apart from the M_u0 it was divided from)
+  const bool older = seismic && in.LABC < 3;
+  const std::string mu0_r = older ? "Mu0E" : "Mu0";
+  const std::string mu0_b = older ? "M_{u0E}" : "M_{u0}";
   if (counted) {
-    rp.result({" 原梁受弯承载力Mu0=", F(Mu0 / 1.0e6f, 9, 2), "kN·m"});
-    rp.book({R"(原梁受弯承载力$M_{u0}=)", F(Mu0 / 1.0e6f, 9, 2), R"(kN\bullet m$\\[9pt])"});
+    rp.result({older ? " 原梁抗震受弯承载力" : " 原梁受弯承载力", mu0_r, "=", F(Mu0 / 1.0e6f, 9, 2), "kN·m"});
+    rp.book({older ? "原梁抗震受弯承载力$" : "原梁受弯承载力$", mu0_b, "=", F(Mu0 / 1.0e6f, 9, 2), R"(kN\bullet m$\\[9pt])"});
     if (M0k < 0.2f * Mu0) {
-      rp.book(R"($M_{0k}<0.2M_{u0}$不考虑二次受力\\[9pt])");
-      rp.result(" M0k<0.2Mu0不考虑二次受力");
+      rp.book({R"($M_{0k}<0.2)", mu0_b, R"($不考虑二次受力\\[9pt])"});
+      rp.result({" M0k<0.2", mu0_r, "不考虑二次受力"});
     } else if (M0k > 0.5f * Mu0) {
-      const char* text = "M0k>0.5Mu0据GB50608-2020第5.2.7条不能用此法加固，须采用预应力方法加固";
-      rp.book(R"($M_{0k}>0.5M_{u0}$据GB50608-2020第5.2.7条不能用此法加固，须采用预应力方法加固\\[9pt])");
+      const std::string text = line({"M0k>0.5", mu0_r, "据GB50608-2020第5.2.7条不能用此法加固，须采用预应力方法加固"});
+      rp.book({R"($M_{0k}>0.5)", mu0_b, R"($据GB50608-2020第5.2.7条不能用此法加固，须采用预应力方法加固\\[9pt])"});
       rp.result(std::string(" ") + text);
       finish_book(rp, text, 3);
       return;

@@ -37,15 +37,16 @@ void echo_input(Report& rp, const ConfinedColumnInput& in, bool circle, float fy
   rp.book({R"(\>柱计算长度：\ $l_0=)", I(in.LH0, 7), R"(mm$\\)"});
   rp.book({R"(\>混凝土强度等级：\ C)", I(in.IC0, 2), R"(\\)"});
   rp.book({R"(\>纵筋强度等级：  \ )", basis::bar_grade_name(in.ISS), R"(\\)"});
-  rp.book({R"(\>纵筋截面面积：\ $A_s=)", F(in.ASB, 7, 1), R"(mm^2$\\)"});
+  // (the bars in compression, under the name the ratio and the capacity give them)
+  rp.book({R"(\>纵筋截面面积：\ $A^,_s=)", F(in.ASB, 7, 1), R"(mm^2$\\)"});
   rp.book(R"(\end{tabbing})");
 
   rp.book(R"(2、加固信息\\)");
   rp.book(R"(\begin{tabbing})");
   rp.book({R"(\hspace{4em}\=\ 纤维复合材弹性模量：\ $E_f=)", I(in.IEF, 8), R"(N/mm^2$\\)"});
   rp.book({R"(\>纤维复合材有效拉应变：\ $\epsilon_{fe}=)", F(in.EPSF, 7, 4), R"($\\)"});
-  rp.book({R"(\>纤维复合材单层厚度：\ $t_{f}=)", F(in.TF, 7, 3), R"($\\)"});
-  rp.book({R"(\>纤维复合材层数：\ $n_{f}=)", I(in.NH, 2), R"(mm$\\)"});
+  rp.book({R"(\>纤维复合材单层厚度：\ $t_{f}=)", F(in.TF, 7, 3), R"(mm$\\)"});
+  rp.book({R"(\>纤维复合材层数：\ $n_{f}=)", I(in.NH, 2), R"($\\)"});
   rp.book(R"(\end{tabbing})");
 
   rp.book(R"(3、荷载和地震设防信息\\)");
@@ -96,6 +97,10 @@ void QOVC505(Report& rp, const std::string& NAME, const ConfinedColumnInput& in)
   else
     rp.result({" 柱截面宽b=", I(b, 5), "mm; 截面高h=", I(h, 5), "mm; 圆角半径r=", I(r, 3), "mm"});
   rp.result({" 钢筋抗压强度设计值 Fy=", F(fy, 5, 0), " N/mm^2"});
+  // (what the ratios and the confining stress substitute, under their names
+  // there: the bars, the wrap and the strength factor beta of the concrete)
+  rp.result({" A\"s=", F(As, 7, 1), "mm^2; Ef=", I(in.IEF, 8), "N/mm^2, εf=", F(eps, 7, 4), ", tf=", F(tf, 5, 3),
+             "mm, nf=", I(nf, 2), "; β=", F(bc, 4, 2)});
 
   // 3. GB50367-2013 10.4.2: slenderness, and for a rectangle its long side
   // and the ratio of its sides.

@@ -67,6 +67,8 @@ void QOVC508(Report& rp, const std::string& NAME, const EccentricFrpInput& in) {
   // B, else at the existing concrete's f_{c0}: each stated before the
   // ratio of the seismic factor, over the section b h)
   const RatioStrength axial = axial_ratio_strength(rp, older, concrete.fc, fc, "f_{c0}", "Fc0");
+  // (and in the result file, whose ratio lines substitute it as Fca)
+  if (older) rp.result({" 轴压比取原规范轴心抗压强度Fca=", basis::Fstr(axial.fc, 4, 1), "N/mm^2"});
   if (seismic && !older)
     rp.book({R"(轴压比取原混凝土轴心抗压强度$f_{c0}=)", basis::Fstr(fc, 4, 1), R"(N/mm^2$\\[9pt])"});
   DEFGRA(rp, in.KDZ, in.LABC, fl(b), fl(h), axial.fc, N, gra, axial.tex, "bh");
@@ -112,8 +114,10 @@ void QOVC508(Report& rp, const std::string& NAME, const EccentricFrpInput& in) {
         {{"e_0", "e_{0u}"}, {"e_i", "e_{iu}"}, {"e^,", "e^,_u"}, {"e", "e_u"}, {"x", "x_u"},
          {"\\gamma_{Ra}M", "\\gamma_{Ra}M"}, {"M", "M_u"}, {"\\zeta_c", "\\zeta_{cu}"}},
         {{"e0", "e0u"}, {"ei", "eiu"}, {"e", "eu"}, {"x", "xu"}, {"0.5x", "0.5xu"}, {"M", "Mu"}, {"ζc", "ζcu"}}};
-    RCENM(rp, a, b, h, fcu, in.IS0, in.KDZ, As0, As0, e0, N, in.LABC, lc, r, flag, Mu0, BarNames::existing0, kExisting,
-          gra);
+    // (the existing concrete under the result file's name for it, Fc0, as the
+    // coefficients state it; the older code's Fcm in A and B)
+    RCENM(rp, a, b, h, fcu, in.IS0, in.KDZ, As0, As0, e0, N, in.LABC, lc, r, flag, Mu0,
+          older ? BarNames::existing0 : BarNames::existing0_fc0, kExisting, gra);
     const float Mu = Mu0 / 1.0e6f;
     // (the summaries' numbers in the result file's columns; the one squeeze
     // at the end closes the gap after the first "=" only)
@@ -181,10 +185,17 @@ void QOVC508(Report& rp, const std::string& NAME, const EccentricFrpInput& in) {
     how.axial_fc = axial.fc, how.axial_strength = axial.tex, how.axial_strength_text = axial.text;
     // (and of the entered N: gamma_Ra N over gamma_Ra fc A in seismic design)
     how.load_factor = gra;
+    // (the existing column's pass above worked C_m and its own deflection at
+    // its capacity; the design works them again at the action: a pass of
+    // its own)
+    rp.book(R"(按作用弯矩重新计算构件自身挠曲二阶效应\\[9pt])");
+    rp.result(" 按作用弯矩重新计算构件自身挠曲二阶效应");
     if (std::string stop = ISDEFL(rp, how, a, b, h, lc, 2, fc, e0, r, N, Cm, ei, eta);
         !stop.empty())
       return stop;
     const float e = ei + 0.5f * fl(h) - fl(a);
+    // (e_i as the second-order steps found it, stated before e substitutes it)
+    rp.result({" ei=", F(ei, 9, 1), "mm"});
     rp.result({" 偏心距 e=ei+h/2-a=", F(ei, 9, 1), "+", I(h, 4), "/2-", I(a, 4), "=", F(e, 9, 1), "mm"});
     rp.book({R"(偏心距$e=e_i+h/2-a_s=)", F(ei, 9, 1), "+", I(h, 4), "/2-", I(a, 4), "=", F(e, 9, 1),
              R"(mm$\\[9pt])"});

@@ -130,6 +130,8 @@ void QOVC509(Report& rp, const std::string& NAME, EccentricFrpInput& in) {
       return static_cast<float>(limit);
     };
     const float e = ei + 0.5f * fl(h) - fl(a);
+    // (e_i as the second-order steps found it, stated before e substitutes it)
+    w.result({" ei=", F(ei, 9, 1), "mm"});
     w.result({" 偏心距 e=ei+h/2-a=", F(ei, 9, 1), "+", I(h, 4), "/2-", I(a, 4), "=", F(e, 9, 1), "mm"});
     w.book({R"(偏心距$e=e_i+h/2-a_s=)", F(ei, 9, 1), "+", I(h, 4), "/2-", I(a, 4), "=", F(e, 9, 1),
              R"(mm$\\[9pt])"});

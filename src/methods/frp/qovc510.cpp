@@ -59,7 +59,11 @@ void QOVC510(Report& rp, const std::string& NAME, const EccentricFrpInput& in) {
   float gra = 1.0f;
   DEFGRA(rp, in.KDZ, in.LABC, fl(b), fl(h), fc, -1.0f, gra);
   const float fy = GETFY(in.IS0);
-  eccentric_frp_coefficients(rp, in, fy, fc, true, older);
+  // f'_{y0} of the bars A'_{s0} in compression (GB50010-2010 4.2.3: 400 for
+  // grade 500, as the existing member's check RCRSLC takes them), stated
+  // apart from f_{y0} where it differs
+  const float fyc = GETFYC(in.IS0);
+  eccentric_frp_coefficients(rp, in, fy, fc, true, older, fyc);
   rp.result({" 既有纵向钢筋面积As0=", F(As0, 8, 1), "mm^2, A’s0=", F(Asp0, 8, 1), "mm^2, 轴心拉力N=", F(N, 9, 2),
              "kN, M=", F(M, 9, 2), "kN·m"});
   tension_kind(rp, in);
@@ -96,8 +100,10 @@ void QOVC510(Report& rp, const std::string& NAME, const EccentricFrpInput& in) {
     rp.book({R"($e_0=\frac{M}{N}=\frac{)", basis::Fline(M, 12, 2, 1.0e6f / Nn, e0, 1), R"(\times10^6}{)", basis::Fline(Nn, 9, 0, e0 / Nn, e0, 1), "}=", F(e0, 6, 1),
              R"(mm$\\[9pt])"});
     rp.result({" Ac=", F(fl(b) * fl(h), 9, 0), " mm^2; N=", F(N, 10, 2), " kN"});
-    const float e = tension_e(rp, e0, h, a);
+    // (a small eccentricity stops before e: its e about the bars, h/2 - e0 -
+    // a, is the existing member's above, not e0 - h/2 + a)
     if (e0 <= 0.5f * fl(h) - fl(a)) return small_tension_stop(rp);
+    const float e = tension_e(rp, e0, h, a);
 
     // Depth of the compression zone from the moments about the sheet at the
     // tension face.
@@ -105,7 +111,7 @@ void QOVC510(Report& rp, const std::string& NAME, const EccentricFrpInput& in) {
             R"(f^,_{y0}A^,_{s0}(h-a^,)}{\alpha_1)" + fc_name + R"(bh^2}}]$\\[9pt])");
     rp.book(R"(\begin{small})");
     rp.book({"$=", I(h, 4), R"(\times[1-\sqrt{1-2\times\frac{)", F(Nn, 9, 0), R"(\times()", F(e, 7, 1), "-", I(a, 3),
-             ")+", F(fy, 4, 0), R"(\times)", F(As0, 7, 1), R"(\times)", I(a, 3), "-", F(fy, 4, 0), R"(\times)",
+             ")+", F(fy, 4, 0), R"(\times)", F(As0, 7, 1), R"(\times)", I(a, 3), "-", F(fyc, 4, 0), R"(\times)",
              F(Asp0, 7, 1), R"(\times()", I(h, 4), "-", I(a, 3), ")}{", F(a1, 4, 2), R"(\times)", basis::Fstr(fc, 5, 1),
              R"(\times)", I(b, 4), R"(\times)", I(h, 4), R"(^2}}]$\\[9pt])"});
     rp.book(R"(\end{small})");
@@ -114,7 +120,7 @@ void QOVC510(Report& rp, const std::string& NAME, const EccentricFrpInput& in) {
     // to metres, so that a single-precision depth would move the area by
     // square millimetres, Af ~ alpha1 fc b (h0 - x) / (ff a) per mm of x)
     const double Rd = 1.0 - 2.0 * (static_cast<double>(Nn) * (e - fl(a)) + static_cast<double>(fy) * As0 * a -
-                                   static_cast<double>(fy) * Asp0 * (h - a)) /
+                                   static_cast<double>(fyc) * Asp0 * (h - a)) /
                                 (static_cast<double>(a1) * fc * b * static_cast<double>(h) * h);
     const float R = static_cast<float>(Rd);
     if (!(Rd >= 0.0)) return negative_radicand_stop(rp, R);
@@ -146,7 +152,7 @@ void QOVC510(Report& rp, const std::string& NAME, const EccentricFrpInput& in) {
     } else {
       // Moments about the tension bars, the sheet a from them.
       Af = static_cast<float>((static_cast<double>(Nn) * e - static_cast<double>(a1) * fc * b * xd * (h0 - xd / 2.0) -
-                               static_cast<double>(fy) * Asp0 * (h0 - a)) /
+                               static_cast<double>(fyc) * Asp0 * (h0 - a)) /
                               (static_cast<double>(ff) * a));
       rp.result(older ? " Af=[Ne-α1×Fcm×b×x×(h0-x/2)-F\"y0×A\"s0(h0-a\")]/(Ff×a)"
                       : " Af=[Ne-α1×fc0×b×x×(h0-x/2)-F\"y0×A\"s0(h0-a\")]/(Ff×a)");
@@ -160,7 +166,7 @@ void QOVC510(Report& rp, const std::string& NAME, const EccentricFrpInput& in) {
       rp.book({R"(\indent$=\frac{)", F(Nn, 10, 0), R"(\times)", basis::Fline(e, 7, 1, Nn / over, Af, 1), "-",
                F(a1, 4, 2), R"(\times)", basis::Fstr(fc, 5, 1), R"(\times)", I(b, 4), R"(\times)", xt, R"(\times()",
                F(fl(h0), 7, 1), "-", xt, "/2)-",
-               F(fy, 4, 0), R"(\times)", F(Asp0, 7, 1), R"(\times()", F(fl(h0), 7, 1), "-", I(a, 3), ")}{",
+               F(fyc, 4, 0), R"(\times)", F(Asp0, 7, 1), R"(\times()", F(fl(h0), 7, 1), "-", I(a, 3), ")}{",
                F(ff, 7, 0), R"(\times)", I(a, 3), R"(}$\\[9pt])"});
       rp.book(R"(\end{small})");
       rp.book({R"(\indent$=)", Ffit(Af, 7, 1), R"(mm^2$\\[9pt])"});

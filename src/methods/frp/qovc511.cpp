@@ -59,7 +59,10 @@ void QOVC511(Report& rp, const std::string& NAME, EccentricFrpInput& in) {
   float gra = 1.0f;
   DEFGRA(rp, in.KDZ, in.LABC, fl(b), fl(h), fc, -1.0f, gra);
   const float fy = GETFY(in.IS0);
-  eccentric_frp_coefficients(rp, in, fy, fc, false, older);
+  // f'_{y0} of the bars A'_{s0} in compression (GB50010-2010 4.2.3: 400 for
+  // grade 500), stated apart from f_{y0} where it differs
+  const float fyc = GETFYC(in.IS0);
+  eccentric_frp_coefficients(rp, in, fy, fc, false, older, fyc);
   rp.result({" 既有纵向钢筋面积As0=", F(As0, 8, 1), "mm^2, A’s0=", F(Asp0, 8, 1), "mm^2, 偏心距e0=", F(in.ZL, 9, 2),
              "mm, Af=", basis::Ffit(Af, 9, 2), "mm^2"});
   tension_kind(rp, in);
@@ -82,11 +85,11 @@ void QOVC511(Report& rp, const std::string& NAME, EccentricFrpInput& in) {
     rp.book({older ? R"($B=-\alpha_1f_{cm}b(e+h_0)=-)" : R"($B=-\alpha_1f_cb(e+h_0)=-)", F(a1, 4, 2), R"(\times)", basis::Fstr(fc, 4, 1), R"(\times)", I(b, 4),
              R"(\times()", F(e, 7, 1), "+", I(h0, 4), ")=", F(B, 15, 1), R"($\\[9pt])"});
     const float sheet = ff * Af;
-    const float C = fy * As0 * e + sheet * (e - fl(a)) - fy * Asp0 * (fl(h0 - a) + e);
+    const float C = fy * As0 * e + sheet * (e - fl(a)) - fyc * Asp0 * (fl(h0 - a) + e);
     rp.book(R"($C=f_{y0}A_{s0}e+f_fA_f(e-a)-f^,_{y0}A^,_{s0}(h_0-a^,+e)$\\[9pt])");
     rp.book({"$=", F(fy, 6, 0), R"(\times)", F(As0, 7, 1), R"(\times)", F(e, 8, 2), "+", F(ff, 9, 0),
              R"(\times)", basis::Ffit(Af, 8, 2), R"(\times()", F(e, 9, 1), "-", I(a, 3), R"()$\\[9pt])"});
-    rp.book({"$-", F(fy, 7, 0), R"(\times)", F(Asp0, 8, 1), R"(\times()", I(h0, 4), "-", I(a, 3), "+", F(e, 8, 2),
+    rp.book({"$-", F(fyc, 7, 0), R"(\times)", F(Asp0, 8, 1), R"(\times()", I(h0, 4), "-", I(a, 3), "+", F(e, 8, 2),
              ")=", F(C, 15, 0), R"($\\[9pt])"});
     // (the coefficients divided by A under names of their own, B_1 and C_1:
     // B and C keep the values stated above)
@@ -121,7 +124,7 @@ void QOVC511(Report& rp, const std::string& NAME, EccentricFrpInput& in) {
       rp.result(" x＜2a\", 以上的求解方程的在不适合范围，以下重新求x");
       rp.book(R"($x<2a^,$,\ 以上的求解方程的在不适合范围，以下重新求$x$\\[9pt])");
       const float ep = tension_e_prime(rp, e0, h, a);
-      x = (fy * As0 * (ep - fl(h0 - a)) + sheet * (ep - fl(h - a)) - fy * Asp0 * ep) / (a1 * fc * fl(b) * ep);
+      x = (fy * As0 * (ep - fl(h0 - a)) + sheet * (ep - fl(h - a)) - fyc * Asp0 * ep) / (a1 * fc * fl(b) * ep);
       rp.result(older ? " x={Fy0×As0(e\"-h0+a\")+Ff×Af(e\"-h+a\")-F\"y0×A\"s0×e\"}/{α1×Fcm×b×e\"}"
                       : " x={Fy0×As0(e\"-h0+a\")+Ff×Af(e\"-h+a\")-F\"y0×A\"s0×e\"}/{α1×Fc×b×e\"}");
       rp.book({R"($x=\frac{f_{y0}A_{s0}(e^,-h_0+a^,)+f_fA_f(e^,-h+a^,)-f^,_{y0}A^,_{s0}e^,})",
@@ -129,7 +132,7 @@ void QOVC511(Report& rp, const std::string& NAME, EccentricFrpInput& in) {
       rp.book(R"(\begin{small})");
       rp.book({R"($=\frac{)", F(fy, 5, 0), R"(\times)", F(As0, 7, 1), R"(\times()", F(ep, 7, 1), "-", F(fl(h0), 7, 1),
                "+", I(a, 3), ")+", F(ff, 7, 0), R"(\times)", basis::Ffit(Af, 7, 2), R"(\times()", F(ep, 7, 1), "-",
-               I(h, 4), "+", I(a, 3), ")-", F(fy, 5, 0), R"(\times)", F(Asp0, 7, 1), R"(\times)", F(ep, 7, 1), "}{",
+               I(h, 4), "+", I(a, 3), ")-", F(fyc, 5, 0), R"(\times)", F(Asp0, 7, 1), R"(\times)", F(ep, 7, 1), "}{",
                F(a1, 5, 2), R"(\times)", basis::Fstr(fc, 5, 2), R"(\times)", I(b, 5), R"(\times)", F(ep, 7, 1),
                R"(}$\\[9pt])"});
       rp.book(R"(\end{small})");
@@ -151,11 +154,11 @@ void QOVC511(Report& rp, const std::string& NAME, EccentricFrpInput& in) {
     } else {
       rp.book(R"($x>a^,$,\ 有一侧纵筋受压,\ 即为大偏心受拉。\\[9pt])");
       rp.book(R"($x$代入GB50367-2013式(10.7.3-1)得\\[9pt])");
-      Nu = fy * As0 + sheet - a1 * fc * fl(b) * x - fy * Asp0;
+      Nu = fy * As0 + sheet - a1 * fc * fl(b) * x - fyc * Asp0;
       rp.book({R"($N_u=f_{y0}A_{s0}+f_fA_f-\alpha_1)", fc_name, R"( b x-f^,_{y0}A^,_{s0}$\\[9pt])"});
       rp.result(older ? " Nu=Fy0×As0+Ff×Af-α1×Fcm×b×x-F\"y0×A\"s0" : " Nu=Fy0×As0+Ff×Af-α1×Fc×b×x-F\"y0×A\"s0");
       rp.book({"$=", F(fy, 6, 0), R"(\times)", F(As0, 7, 1), "+", F(ff, 9, 0), R"(\times)", basis::Ffit(Af, 7, 2), "-",
-               F(a1, 4, 2), R"(\times)", basis::Fstr(fc, 5, 1), R"(\times)", I(b, 4), R"(\times)", F(x, 7, 1), "-", F(fy, 4, 0),
+               F(a1, 4, 2), R"(\times)", basis::Fstr(fc, 5, 1), R"(\times)", I(b, 4), R"(\times)", F(x, 7, 1), "-", F(fyc, 4, 0),
                R"(\times)", F(Asp0, 7, 1), R"($\\[9pt])"});
     }
     rp.book({"$=", F(Nu, 12, 1), R"(N$\\[9pt])"});

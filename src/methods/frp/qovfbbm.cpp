@@ -227,6 +227,8 @@ float CALKM(Report& rp, const int& NF, const float& Ef, const float& TF) {
     return 1.0f;
   }
   float km = 1.16f - static_cast<float>(NF) * Ef * TF / 308000.0f;
+  // (what the formula substitutes, stated first under its names)
+  rp.result({" Nf=", I(NF, 2), ", Ef=", F(Ef, 9, 0), "N/mm^2, tf=", F(TF, 5, 3), "mm"});
   rp.book({R"($k_m=1.16-\frac{n_fE_ft_f}{308000}=1.16-\frac{)", I(NF, 2), R"(\times)", F(Ef, 9, 0),
            R"(\times)", F(TF, 6, 3), "}{308000}=", F(km, 5, 3), R"($\\[9pt])"});
   rp.result({" Km=1.16-(Nf×Ef×tf)/308000=1.16-(", I(NF, 2), "×", F(Ef, 9, 0), "×", F(TF, 6, 3),
@@ -276,7 +278,7 @@ void QOVFBBM(Report& rp, TensionLayer layer, const int& CODE, const std::string&
     FrpBookInput head{.a = a, .ap = ap, .b = b, .h = h, .bf1 = bf, .hf1 = hf, .concrete = in.ICS,
                     .bar_grade = in.IS0, .kind = in.ISS, .importance = rope ? in.IH1 : in.KZY, .rows = in.KDP,
                     .seismic = in.KDZ, .building_class = in.LABC, .layers = in.NF, .As = As,
-                    .Asp = Asp, .M1 = M0k, .M2 = M, .Erw = in.ERW, .tf = in.TF};
+                    .Asp = Asp, .M1 = M0k, .M2 = M, .Erw = in.ERW, .tf = in.TF, .states_h0 = !rope};
     HEAD5012(rp, CODE, NAME, head, mat);
   }
   const float Es = mat.Es, Ef = mat.Ef, eps_f = mat.eps, ff = mat.ff;
@@ -332,7 +334,10 @@ void QOVFBBM(Report& rp, TensionLayer layer, const int& CODE, const std::string&
   } else {
     DEFMGRA(rp, in.KDZ, in.LABC, 0, gra);
     if (in.LABC <= 2) {
-      BMMU0AB(rp, in.LABC, a, ap, b, h, bf, hf, in.ICS, in.IS0, over_flag, As, Asp, x0, Mu);
+      // (under the names the head and the other capacity give the existing
+      // section: its zone x0, the compression bars at a')
+      basis::NamedReport existing(rp, basis::BarNames::plain, existing_names);
+      BMMU0AB(existing, in.LABC, a, ap, b, h, bf, hf, in.ICS, in.IS0, over_flag, As, Asp, x0, Mu);
       rp.result({" 原梁抗震受弯承载力 Mu0E=Mu0/γRa=", basis::Ffit(Mu / 1.0e6f, 8, 2), "kN·m"});
     } else {
       float Mu0 = 0;
@@ -342,7 +347,12 @@ void QOVFBBM(Report& rp, TensionLayer layer, const int& CODE, const std::string&
       Mu = Mu0 / 0.75f;
       rp.book({R"(原梁抗震受弯承载力$M_{u0E}=M_{u0}/\gamma_{Ra}=)", basis::Ffit(Mu0 / 1.0e6f, 8, 2), "/0.75=",
                basis::Ffit(Mu / 1.0e6f, 8, 2), R"(kN\bullet m$\\[9pt])"});
-      if (rope) rp.result(" γRa=0.75");
+      // (what the division substitutes, stated first: the capacity of a T
+      // section ends on its formula's numbers)
+      if (rope)
+        rp.result(" γRa=0.75");
+      else
+        rp.result({" Mu0=", basis::Ffit(Mu0 / 1.0e6f, 8, 2), "kN·m, γRa=0.75"});
       rp.result({" 原梁抗震受弯承载力 Mu0E=Mu0/γRa=", basis::Ffit(Mu0 / 1.0e6f, 8, 2), "/0.75=",
                  basis::Ffit(Mu / 1.0e6f, 8, 2), "kN·m"});
     }
@@ -581,23 +591,13 @@ void QOVFBBM(Report& rp, TensionLayer layer, const int& CODE, const std::string&
     Afe = static_cast<float>(branches::area_about_compression_bars(
         M * 1.0e6, {{static_cast<double>(fy0) * As, static_cast<double>(h0)}},
         static_cast<double>(psi) * ff, h, ap));
-    if (seismic) {
-      // M is gamma_Ra*M already (step 8): the numerator shows the product,
-      // and gamma_Ra is not applied a second time in the denominator.
-      rp.book(R"($A_{fe}=\frac{\gamma_{Ra}M-f_yA_s(h_0-a^,)}{\psi_ff_f(h-a^,)}$\\[9pt])");
-      // (gamma_Ra and the moment it multiplies, as the formula names them)
-      rp.book({R"(\indent$=\frac{)", F(gra, 6, 4), R"(\times)", F(M / gra, 7, 2), R"(\times10^6-)", F(fy0, 4, 0),
-               R"(\times)", F(As, 7, 1), R"(\times()", I(h0, 4), "-", I(ap, 4), ")}{", F(psi, 7, 3), R"(\times)",
-               F(ff, 5, 0), R"(\times()", I(h, 4), "-", I(ap, 4), ")}=", F(Afe, 8, 2),
-               R"(mm^2$\\[9pt])"});
-      rp.result({" Afe=[γRa×M-fy0×As0×(h0-a\")]/[ψsp×fsp×(h-a\")]=", F(Afe, 7, 1), "mm^2"});
-    } else {
-      rp.book({R"($A_{fe}=\frac{M-f_yA_s(h_0-a^,)}{\psi_ff_f(h-a^,)}=\frac{)", F(M, 7, 2),
-               R"(\times10^6-)", F(fy0, 4, 0), R"(\times)", F(As, 7, 1), R"(\times()", I(h0, 4),
-               "-", I(ap, 4), ")}{", F(psi, 8, 3), R"(\times)", F(ff, 5, 0), R"(\times()", I(h, 4),
-               "-", I(ap, 4), ")}=", F(Afe, 7, 2), R"(mm^2$\\[9pt])"});
-      rp.result({" Afe=[M-fy0×As0×(h0-a\")]/[ψsp×fsp×(h-a\")]=", F(Afe, 7, 1), "mm^2"});
-    }
+    // (in seismic design M is gamma_Ra M already, taken so where step 8
+    // says it: the formula substitutes that M, gamma_Ra once)
+    rp.book({R"($A_{fe}=\frac{M-f_yA_s(h_0-a^,)}{\psi_ff_f(h-a^,)}=\frac{)", F(M, 7, 2),
+             R"(\times10^6-)", F(fy0, 4, 0), R"(\times)", F(As, 7, 1), R"(\times()", I(h0, 4),
+             "-", I(ap, 4), ")}{", F(psi, 8, 3), R"(\times)", F(ff, 5, 0), R"(\times()", I(h, 4),
+             "-", I(ap, 4), ")}=", F(Afe, 7, 2), R"(mm^2$\\[9pt])"});
+    rp.result({" Afe=[M-fy0×As0×(h0-a\")]/[ψsp×fsp×(h-a\")]=", F(Afe, 7, 1), "mm^2"});
   } else {
     rp.book(R"(由GB50367-2013式(10.2.3-2)\\[9pt])");
     // GB50010-2010 4.1.2: HRB400 and above are not to be used with concrete

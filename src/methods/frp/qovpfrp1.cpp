@@ -91,8 +91,9 @@ void QOVPFRP1(Report& rp, const int& CODE, const std::string& NAME, BeamFlexureI
                       : R"(\hspace{4em}\=\ 构件重要性：\ 一般构件\\)");
   rp.book({R"(\>弯矩设计值$ M=)", F(M, 12, 2), R"(kN\bullet m$\\)"});
   rp.book(R"(\end{tabbing})");
-  rp.result({" b=", I(b, 4), "mm, h=", I(h, 5), "mm, a=", I(a, 3), "mm, a\"=", I(ap, 3), "mm, As=",
-             F(As, 12, 1), "mm^2, A\"s=", F(Asp, 12, 1), "mm^2"});
+  // (with the depth h0 the existing capacity's ξb×h0 substitutes)
+  rp.result({" b=", I(b, 4), "mm, h=", I(h, 5), "mm, a=", I(a, 3), "mm, a\"=", I(ap, 3), "mm, h0=", I(h - a, 4),
+             "mm, As=", F(As, 12, 1), "mm^2, A\"s=", F(Asp, 12, 1), "mm^2"});
 
   // 4. Coefficients.
   rp.book(R"(五、计算系数\\)");
@@ -116,19 +117,30 @@ void QOVPFRP1(Report& rp, const int& CODE, const std::string& NAME, BeamFlexureI
   rp.book(R"(1、计算原梁受弯承载力\\[9pt])");
   int web_flag = 0, over_flag = 0, flag608 = 0;
   float x0 = 0, Mr = 0;
+  // The existing section's depth x0 beside the strengthened x, its
+  // concrete f_c0 and stress block alpha_1 as the head states them, the
+  // compression bars at a'; in the result file Fc and alpha_1 (the
+  // appraisal's capacity too, at the older code's f_cm).
+  static const basis::SymbolNames kExisting{{{"x", "x_0"},
+                                             {"bx", "bx_0"},
+                                             {"b^,_fx", "b^,_fx_0"},
+                                             {"\\alpha_{10}", "\\alpha_1"},
+                                             {"f_c", "f_{c0}"},
+                                             {"a^,_s", "a^,"}},
+                                            {{"x", "x0"}, {"α10", "α1"}, {"Fc0", "Fc"}}};
+  // (the appraisal's f_cm is the f_c0 the head states, f_c0 = f_cm, and the
+  // result file's Fc)
+  static const basis::SymbolNames kOlder{{{"x", "x_0"},
+                                          {"bx", "bx_0"},
+                                          {"b^,_fx", "b^,_fx_0"},
+                                          {"\\alpha_{10}", "\\alpha_1"},
+                                          {"f_{cm}", "f_{c0}"},
+                                          {"a^,_s", "a^,"}},
+                                         {{"x", "x0"}, {"α10", "α1"}, {"Fcm", "Fc"}}};
   if (older) {
-    BMMU0AB(rp, in.LABC, a, ap, b, h, bf, hf, in.ICS, in.IS0, over_flag, As, Asp, x0, Mr);
+    basis::NamedReport existing(rp, basis::BarNames::plain, &kOlder);
+    BMMU0AB(existing, in.LABC, a, ap, b, h, bf, hf, in.ICS, in.IS0, over_flag, As, Asp, x0, Mr);
   } else {
-    // The existing section's depth x0 beside the strengthened x, its
-    // concrete f_c0 and stress block alpha_1 as the head states them, the
-    // compression bars at a'; in the result file Fc and alpha_1.
-    static const basis::SymbolNames kExisting{{{"x", "x_0"},
-                                               {"bx", "bx_0"},
-                                               {"b^,_fx", "b^,_fx_0"},
-                                               {"\\alpha_{10}", "\\alpha_1"},
-                                               {"f_c", "f_{c0}"},
-                                               {"a^,_s", "a^,"}},
-                                              {{"x", "x0"}, {"α10", "α1"}, {"Fc0", "Fc"}}};
     basis::NamedReport existing(rp, basis::BarNames::plain, &kExisting);
     BMMU0(existing, false, a, ap, b, h, bf, 0, static_cast<float>(hf), in.ICS, in.IS0, web_flag,
           over_flag, flag608, As, Asp, fc, x0, Mr);
@@ -137,6 +149,8 @@ void QOVPFRP1(Report& rp, const int& CODE, const std::string& NAME, BeamFlexureI
       Mr = Mu0 / 0.75f;
       rp.book({R"(原梁抗震受弯承载力$M_{u0E}=M_{u0}/\gamma_{Ra}=)", Ffit(Mu0 / 1.0e6f, 8, 2), "/0.75=",
                Ffit(Mr / 1.0e6f, 8, 2), R"(kN\bullet m$\\[9pt])"});
+      // (what the division substitutes, stated first)
+      rp.result({" Mu0=", Ffit(Mu0 / 1.0e6f, 8, 2), "kN·m, γRa=0.75"});
       rp.result({" 原梁抗震受弯承载力 Mu0E=Mu0/γRa=", Ffit(Mu0 / 1.0e6f, 8, 2), "/0.75=",
                  Ffit(Mr / 1.0e6f, 8, 2), "kN·m"});
     }
@@ -273,9 +287,8 @@ void QOVPFRP1(Report& rp, const int& CODE, const std::string& NAME, BeamFlexureI
     rp.result({" =[", Ffit(M, 7, 2), "×10^6-", F(fy, 4, 0), "×", F(As, 7, 1), "×(", I(h0, 4), "-",
                I(ap, 4), ")]/[", F(ff, 5, 0), "×(", I(h, 4), "-", I(ap, 4), ")]=", Ffit(Af, w, 2),
                "mm^2"});
-    status = line({seismic ? "Afe=[γRa×M-fy0×As0×(h0-a\")]/[fsp×(h-a\")]="
-                           : "Afe=[M-fy0×As0×(h0-a\")]/[fsp×(h-a\")]=",
-                   Ffit(Af, 7, 1), "mm^2"});
+    // (in seismic design M is gamma_Ra M, taken so before the depth)
+    status = line({"Afe=[M-fy0×As0×(h0-a\")]/[fsp×(h-a\")]=", Ffit(Af, 7, 1), "mm^2"});
   } else {
     rp.book(R"(由GB50367-2013式(11.2.4-2)\\[9pt])");
     if (!tee) {

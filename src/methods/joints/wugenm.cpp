@@ -258,13 +258,16 @@ void WUGENM(Report& rp, const AppraisalType& type, const std::string& NAME,
         const std::string two_a = basis::Ifit(2 * in.IA, 3);
         const int pr = basis::places_apart(d.x, twice, 1);
         const std::string root = basis::Ffit(d.x, 6 + pr, pr);
-        rp.result({" x=", x0, "mm<2a\"=", two_a, "mm, 受压钢筋未达屈服, 按平截面假定(GB50010-2010第6.2.8条)重求x:"});
+        // (the depth found first, then the pass that finds it again on its
+        // own line: x takes a second value from there)
+        rp.result({" x=", x0, "mm<2a\"=", two_a, "mm, 受压钢筋未达屈服"});
+        rp.result(" 按平截面假定(GB50010-2010第6.2.8条)重求x:");
         rp.result(" N=Fcm×b×x+Es×εcu×(1-β1×a\"/x)×A\"s-Fy×(x/h0-0.8)/(ξb-0.8)×As, 即A×x^2+B×x+C=0:");
         rp.result({" A=Fcm×b-Fy×As/[(ξb-0.8)h0]=", basis::Ffit(d.qa, 9, 2), ", B=Es×εcu×A\"s+0.8Fy×As/(ξb-0.8)-N=",
                    basis::Ffit(d.qb, 12, 0), ", C=-Es×εcu×β1×a\"×A\"s=", basis::Ffit(d.qc, 14, 0)});
         rp.result({" x=[-B+√(B^2-4AC)]/(2A)=", root, "mm"});
-        rp.book({"$x=", x0, "mm<2a^,=", two_a,
-                 R"(mm$,\ 受压钢筋未达屈服,\ 按平截面假定(GB50010-2010第6.2.8条)重求$x$:\\[9pt])"});
+        rp.book({"$x=", x0, "mm<2a^,=", two_a, R"(mm$,\ 受压钢筋未达屈服\\[9pt])"});
+        rp.book(R"(按平截面假定(GB50010-2010第6.2.8条)重求$x$:\\[9pt])");
         rp.book(seismic ? R"($\gamma_{Ra}N=f_{cm}bx+E_s\varepsilon_{cu}(1-\beta_1a^,/x)A^,_s-\frac{f_y}{\xi_b-0.8}(\frac{x}{h_0}-0.8)A_s$,\ 即$Ax^2+Bx+C=0$\\[9pt])"
                         : R"($N=f_{cm}bx+E_s\varepsilon_{cu}(1-\beta_1a^,/x)A^,_s-\frac{f_y}{\xi_b-0.8}(\frac{x}{h_0}-0.8)A_s$,\ 即$Ax^2+Bx+C=0$\\[9pt])");
         rp.book({R"($A=f_{cm}b-\frac{f_yA_s}{(\xi_b-0.8)h_0}=)", basis::Ffit(d.qa, 9, 2), R"($\\[9pt])"});

@@ -88,7 +88,12 @@ void book_frame_coefficients(Report& rp, int b, int h) {
 }
 
 const basis::SymbolNames& gross_ratio_names() {
-  static const basis::SymbolNames names{{{"A}=", "A_{c0}}="}}, {}};
+  static const basis::SymbolNames names{{{"A}=", "A_{c0}}="}}, {{"A)=", "Ac0)="}}};
+  return names;
+}
+
+const basis::SymbolNames& bar_depth_names() {
+  static const basis::SymbolNames names{{{"h_0", "h_{01}"}}, {{"h0", "h01"}}};
   return names;
 }
 

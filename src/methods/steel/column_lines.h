@@ -72,9 +72,15 @@ void book_existing_column(Report& rp, const EccentricColumn& x, const char* bar_
 // section, the names GB50367-2013 (8.2.1), (8.2.2) substitute.
 void book_frame_coefficients(Report& rp, int b, int h);
 // The axial-load ratio's line of the seismic factors (basis::DEFGRA,
-// DEFGRA403: "n=N/(f_cA)") with the section under the name the input block
-// states it, A_{c0} (through a basis::NamedReport).
+// DEFGRA403: "n=N/(f_cA)", in the result file "N/(Fc0×A)") with the section
+// under the name the input block states it, A_{c0} (Ac0; through a
+// basis::NamedReport).
 const basis::SymbolNames& gross_ratio_names();
+// The second-order steps (basis::ISDEFL) of a column whose h_0 is the depth
+// to the added steel: their effective depth, that to the existing bars
+// h - a_s0, under the name the book states it, h_{01} (h01 in the result
+// file).
+const basis::SymbolNames& bar_depth_names();
 
 // The steel-grade line of block "2、加固信息" (Q355 for class 2, as the list
 // name it), inside its tabbing.

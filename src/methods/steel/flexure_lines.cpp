@@ -51,7 +51,7 @@ void book_existing_section(Report& rp, const ExistingSection& s) {
 
 void result_dimensions(Report& rp, const ExistingSection& s) {
   rp.result({" b=", I(s.b, 5), "mm, h=", I(s.h, 5), "mm, b\"f=", I(s.bf, 5), "mm, h\"f=",
-             I(s.hf, 5), "mm, a=", I(s.a, 3), "mm, a\"=", I(s.ap, 3), "mm"});
+             I(s.hf, 5), "mm, a=", I(s.a, 3), "mm, a\"=", I(s.ap, 3), "mm, h0=", I(s.h - s.a, 5), "mm"});
 }
 
 void result_coefficients(Report& rp, const Materials& m, const ExistingSection& s, bool older) {
@@ -146,6 +146,8 @@ void write_lag_strain(Report& rp, const LagStrain& s, int b, int h, int h0, floa
                       bool h01) {
   rp.book({R"($\rho_{te}=\frac{A_{s0}}{0.5bh}=\frac{)", F(As0, 7, 1), R"(}{0.5\times)", I(b, 4), R"(\times)", I(h, 4),
            "}=", F(s.rho, 8, 6), R"($,\ 查GB50367-2013表9.2.9，得$\alpha_{sp}=)", F(s.alpha, 6, 4), R"($\\[9pt])"});
+  // (the bars' modulus stated under the name the formula substitutes)
+  rp.book({R"(原钢筋弹性模量$E_s=)", F(Es, 7, 0), R"(N/mm^2$\\[9pt])"});
   rp.book(h01 ? R"($\epsilon_{sp,0}=\frac{\alpha_{sp}M_{0k}}{E_sA_{s0}h_{01}}$)"
               : R"($\epsilon_{sp,0}=\frac{\alpha_{sp}M_{0k}}{E_sA_{s0}h_0}$)");
   rp.book({R"(\indent$=\frac{)", F(s.alpha, 6, 4), R"(\times)", F(M0k, 7, 2), R"(\times10^6}{)", F(Es, 8, 0),

@@ -36,7 +36,8 @@ struct ExistingSection {
   float As0, As0p;
 };
 void book_existing_section(Report& rp, const ExistingSection& s);
-// " b=  250mm, h=  600mm, b"f=    0mm, h"f=    0mm, a= 40mm, a"=  0mm"
+// " b=  250mm, h=  600mm, b"f=    0mm, h"f=    0mm, a= 40mm, a"=  0mm, h0=  560mm"
+// (the existing depth h0 the capacity's limit ξb×h0 substitutes)
 void result_dimensions(Report& rp, const ExistingSection& s);
 // The strengths and factors the result file's formulas substitute, each
 // under its own name: " α1=1.00; α10=1.00; Fc0=14.3; Fy0= 360.; F"y0=

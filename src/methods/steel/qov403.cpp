@@ -25,18 +25,20 @@ namespace qov::steel {
 
 using namespace qov::basis;
 
-void SIGAANDK(Report& rp, float fa, float fy, float fyc, float fyl, float h0, int h01, float x, int& ksig,
-              float& siga, float& sigs0) {
+void SIGAANDK(Report& rp, float fa, float fy, float fyc, float h0, int h01, float x, int& ksig, float& siga,
+              float& sigs0) {
   ksig = 0;
   // Ea epsilon_cu = 206000 x 0.0033 = 679.8; Es0 epsilon_cu = 660.
   rp.book(R"($\sigma_a=(\frac{0.8h_0}{x}-1)E_a\epsilon_{cu}$)");
   siga = branches::plane_section_stress_unheld(h0, x, 679.8f);
   rp.book({R"($=(\frac{0.8\times)", F(h0, 5, 0), "}{", F(x, 9, 1), R"(}-1)\times206000.0\times0.0033=)", F(siga, 8, 1),
            R"(MPa$\\[9pt])"});
-  if (siga < -fyl || siga > fa) {
-    siga = siga < -fyl ? -fyl : fa;
+  // (-f'a <= sigma_a <= fa, GB50010-2010 6.2.8 with GB50367-2013 8.2.2:
+  // the angles in compression at their own f'a = fa, not at the bars')
+  if (siga < -fa || siga > fa) {
+    siga = siga < -fa ? -fa : fa;
     ksig = 1;
-    rp.book({R"(取$\sigma_a=)", F(siga, 8, 0), R"(MPa$\\[9pt])"});
+    rp.book({siga < 0.0f ? R"(取$\sigma_a=-f^,_a=)" : R"(取$\sigma_a=f_a=)", F(siga, 8, 0), R"(MPa$\\[9pt])"});
   }
   rp.book(R"($\sigma_{s0}=(\frac{0.8h_{01}}{x}-1)E_{s0}\epsilon_{cu}$)");
   sigs0 = branches::plane_section_stress_unheld(static_cast<float>(h01), x, 660.0f);
@@ -94,6 +96,16 @@ void QOV403(Report& rp, const std::string& NAME, const EccentricColumn& in) {
   rp.book(R"(\end{tabbing})");
   book_moments(rp, N, Mm, Mn);
   rp.result({" 既有纵向钢筋面积A’s0=", F(As, 8, 1), "mm^2"});
+  // (the section, the concrete and the force stated before the seismic
+  // factors' axial-load ratio substitutes them: Fca where that ratio takes
+  // the older code's axial strength)
+  rp.result({" b=", I(b, 5), "mm, h=", I(h, 5), "mm, a=", I(as, 5), "mm, lc=", I(in.lc, 7), "mm, Ac0=",
+             F(fb * fh, 9, 0), "mm^2"});
+  rp.result({" 既有混凝土C", I(in.fcu, 2), m.older ? "; Fcm=" : "; Fc0=", basis::Fstr(fc, 4, 1),
+             m.older ? "; Fca=" + basis::Fstr(m.fca, 4, 1) : std::string(), "; Fy0=", F(fy, 4, 0),
+             apart ? line({"; F\"y0=", F(fyc, 4, 0)}) : std::string(), "MPa; Lo=", I(in.lc, 7), "mm"});
+  rp.result({" 既有纵向钢筋面积As0=A’s0=", F(As, 8, 1), "mm^2, 轴心压力N=", F(N, 9, 2), "kN, M2=", F(Mm, 11, 2),
+             "kN·m"});
   float gra = 1.0f;
   // (the ratio, an axial quantity, at the older code's axial fca in A and
   // B, stated; else at fc0)
@@ -102,11 +114,6 @@ void QOV403(Report& rp, const std::string& NAME, const EccentricColumn& in) {
     basis::NamedReport gross(rp, BarNames::plain, &gross_ratio_names());
     DEFGRA403(gross, in.seismic, in.labc, fb, fh, axial.fc, N, in.gre, gra, axial.tex, axial.text);
   }
-  rp.result({" b=", I(b, 5), "mm, h=", I(h, 5), "mm, a=", I(as, 5), "mm, lc=", I(in.lc, 7), "mm"});
-  rp.result({" 既有混凝土C", I(in.fcu, 2), m.older ? "; Fcm=" : "; Fc0=", basis::Fstr(fc, 4, 1), "; Fy0=", F(fy, 4, 0),
-             apart ? line({"; F\"y0=", F(fyc, 4, 0)}) : std::string(), "MPa; Lo=", I(in.lc, 7), "mm"});
-  rp.result({" 既有纵向钢筋面积As0=A’s0=", F(As, 8, 1), "mm^2, 轴心压力N=", F(N, 9, 2), "kN, M2=", F(Mm, 11, 2),
-             "kN·m"});
   book_column_coefficients(rp, m, "角钢", "f_a=f^,_a");
   book_frame_coefficients(rp, b, h);
 
@@ -194,9 +201,15 @@ void QOV403(Report& rp, const std::string& NAME, const EccentricColumn& in) {
     if (!m.older) how.strength = "f_{c0}", how.strength_text = "Fc0";
     how.area = "A_{c0}", how.area_text = "Ac0";
     float Cm = 1.0f, ei = 0, eta = 1.0f;
-    if (std::string stop = ISDEFL(rp, how, as, b, h, in.lc, 1, fc, e0, ratio, N, Cm, ei, eta);
-        !stop.empty())
-      return stop;
+    {
+      // (the depth of eta_ns that to the existing bars, h - a_s0, under the
+      // name the existing column's lines state it, h_{01}: h_0 is that to
+      // the angles)
+      basis::NamedReport named(rp, BarNames::plain, &bar_depth_names());
+      if (std::string stop = ISDEFL(named, how, as, b, h, in.lc, 1, fc, e0, ratio, N, Cm, ei, eta);
+          !stop.empty())
+        return stop;
+    }
     const float e = ei + 0.5f * fh - faa;
     rp.book({R"(偏心距$e=e_i+h/2-a_a=)", F(ei, 9, 1), "+", I(h, 4), "/2-", I(aa, 3), "=", F(e, 9, 1),
              R"(mm$\\[9pt])"});
@@ -399,7 +412,7 @@ void QOV403(Report& rp, const std::string& NAME, const EccentricColumn& in) {
       rp.book({"$h_0=h-a_a=", I(h, 4), "-", I(aa, 3), "=", I(h0, 4), R"(mm$\\[9pt])"});
       int ksig = 0;
       float siga = 0, sigs0 = 0;
-      SIGAANDK(rp, fa, fy, fyc, fy, fh0, h01, xd, ksig, siga, sigs0);
+      SIGAANDK(rp, fa, fy, fyc, fh0, h01, xd, ksig, siga, sigs0);
       rp.book(R"(3、小偏心受压, 所需角钢截面积$A_a=A^,_a$\\[9pt])");
       rp.book(R"(据GB50367-2013式(8.2.2-2)\\[9pt])");
       // (sigma_s0 is that of the existing bars, whatever the steel's f)

@@ -11,11 +11,12 @@
 namespace qov::steel {
 
 // Stresses of a small eccentricity (GB50010-2010 6.2.8): the added steel
-// sigma_a (limited to -fyl ... fa) and the tension-side bars sigma_s0
-// (limited to -fy ... fy), in N/mm2, from the depth x (mm), with their lines
-// in the book. ksig: 0 none limited, 1 sigma_a, 2 sigma_s0 limited.
-void SIGAANDK(Report& rp, float fa, float fy, float fyc, float fyl, float h0, int h01, float x, int& ksig,
-              float& siga, float& sigs0);
+// sigma_a (limited to -f'a ... fa, f'a = fa) and the tension-side bars
+// sigma_s0 (limited to -f'y0 ... fy0, f'y0 = fyc), in N/mm2, from the depth x
+// (mm), with their lines in the book. ksig: 0 none limited, 1 sigma_a, 2
+// sigma_s0 limited.
+void SIGAANDK(Report& rp, float fa, float fy, float fyc, float h0, int h01, float x, int& ksig, float& siga,
+              float& sigs0);
 
 // x.e0 is Mm, x.second Mn (kN*m). Writes the result file, the book and the
 // status line, and closes both files.

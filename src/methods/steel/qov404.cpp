@@ -74,6 +74,18 @@ void QOV404(Report& rp, const std::string& NAME, const EccentricColumn& in) {
     rp.book({R"(\hspace{4em}\=\ 轴向压力$N=)", F(N, 9, 2), R"(kN$\\)"});
     rp.book({seismic ? R"(\>偏心距$e_{0E}=)" : R"(\>偏心距$e_0=)", F(in.e0, 9, 2), R"(mm$\\)"});
     rp.book({R"(\>柱两端弯矩比值$ M_n/M_m=)", F(ratio, 8, 3), R"($\\)"});
+    // (the end moments C_m substitutes, from the force, its eccentricity and
+    // the ratio entered)
+    // (to the places that give back the ratio's three printed: a small
+    // moment, 0.82 kN m, at two would read 0.66/0.82 = 0.805 for 0.800)
+    const double Mm = static_cast<double>(N) * in.e0 / 1000.0, Mn = ratio * Mm;
+    int d = 2;
+    for (; d < 8; ++d) {
+      const double p = std::pow(10.0, d), rm = std::round(Mm * p) / p, rn = std::round(Mn * p) / p;
+      if (rm != 0.0 && std::fabs(rn / rm - std::round(ratio * 1000.0) / 1000.0) < 0.0005) break;
+    }
+    rp.book({R"(\>柱端弯矩$M_m=N)", seismic ? "e_{0E}" : "e_0", "=", basis::Ffit(Mm, 9, d), R"(kN\bullet m$,\ $M_n=)",
+             F(ratio, 5, 3), "M_m=", basis::Ffit(Mn, 9, d), R"(kN\bullet m$\\)"});
     rp.book(R"(\end{tabbing})");
     float gra = 1.0f;
     // (the axial ratio, an axial quantity, at the older code's axial fca in
@@ -85,7 +97,7 @@ void QOV404(Report& rp, const std::string& NAME, const EccentricColumn& in) {
     }
     rp.result({" 既有纵向钢筋面积A’s0=", F(As, 8, 1), "mm^2"});
     rp.result({" b=", I(b, 5), "mm, h=", I(h, 5), "mm, a=", I(as, 5), "mm, lc=", I(in.lc, 7), "mm"});
-    rp.result({" 既有混凝土C", I(in.fcu, 2), m.older ? "; Fcm=" + basis::Fstr(fc, 4, 1) : std::string(), "; Fy0=",
+    rp.result({" 既有混凝土C", I(in.fcu, 2), m.older ? "; Fcm=" : "; Fc0=", basis::Fstr(fc, 4, 1), "; Fy0=",
                F(fy, 4, 0), apart ? line({"; F\"y0=", F(fyc, 4, 0)}) : std::string(), "MPa; Lo=", I(in.lc, 7), "mm"});  // (the Fcm its lines name, as 403 states it)
     rp.result({" 既有纵向钢筋面积As0=A’s0=", F(As, 8, 1), "mm^2, 轴心压力N=", F(N, 9, 2), "kN, e0=", F(in.e0, 9, 2),
                "mm"});
@@ -122,9 +134,14 @@ void QOV404(Report& rp, const std::string& NAME, const EccentricColumn& in) {
     if (!m.older) how.strength = "f_{c0}", how.strength_text = "Fc0";
     how.area = "A_{c0}", how.area_text = "Ac0";
     float Cm = 1.0f, ei = 0, eta = 1.0f;
-    if (std::string stop = ISDEFL(rp, how, as, b, h, in.lc, 1, fc, e0, ratio, N, Cm, ei, eta);
-        !stop.empty())
-      return stop;
+    {
+      // (the depth of eta_ns that to the existing bars, h - a_s0, under the
+      // name the coefficients state it, h_{01}: h_0 is that to the angles)
+      basis::NamedReport named(rp, BarNames::plain, &bar_depth_names());
+      if (std::string stop = ISDEFL(named, how, as, b, h, in.lc, 1, fc, e0, ratio, N, Cm, ei, eta);
+          !stop.empty())
+        return stop;
+    }
     const float e = ei + 0.5f * fh - aa;
     rp.book({R"(偏心距$e=e_i+h/2-a_a=)", F(ei, 9, 1), "+", I(h, 4), "/2-", F(aa, 6, 1), "=", F(e, 9, 1),
              R"(mm$\\[9pt])"});
@@ -169,6 +186,11 @@ void QOV404(Report& rp, const std::string& NAME, const EccentricColumn& in) {
       if (s.sigs0 > fy) {
         s.sigs0 = fy, s.state = 2;
         rp.book(R"($\sigma_{s0}>f_{y0}$,\ 取$\sigma_{s0}=f_{y0}$\\[9pt])");
+      } else if (s.sigs0 < -fyc) {
+        // (-f'y0 <= sigma_s0, GB50010-2010 6.2.8: in compression the bars at
+        // f'y0)
+        s.sigs0 = -fyc;
+        rp.book({R"($\sigma_{s0}<-f^,_{y0}$,\ 取$\sigma_{s0}=-f^,_{y0}=)", F(-fyc, 5, 0), R"(N/mm^2$\\[9pt])"});
       }
       s.siga = (0.8f * h0 / depth - 1.0f) * 0.0033f * 206000.0f;
       rp.book({R"($\sigma_a=(\frac{0.8h_0}{x}-1)E_a\epsilon_{cu})", R"(=(\frac{0.8\times)", F(h0, 9, 1), "}{",
@@ -178,6 +200,10 @@ void QOV404(Report& rp, const std::string& NAME, const EccentricColumn& in) {
         s.siga = fa;
         if (s.state != 2) s.state = 1;
         rp.book(R"($\sigma_a>f_a$,\ 取$\sigma_a=f_a$\\[9pt])");
+      } else if (s.siga < -fa) {
+        // (-f'a <= sigma_a, as the bars)
+        s.siga = -fa;
+        rp.book({R"($\sigma_a<-f^,_a$,\ 取$\sigma_a=-f^,_a=)", F(-fa, 5, 0), R"(N/mm^2$\\[9pt])"});
       }
       return s;
     };
@@ -197,9 +223,10 @@ void QOV404(Report& rp, const std::string& NAME, const EccentricColumn& in) {
     const float ecu_Es = 0.0033f * Es, ecu_Ea = 0.0033f * 206000.0f;
     const float xs = 0.8f * fh01 * ecu_Es / (fy + ecu_Es);
     const float xa = 0.8f * h0 * ecu_Ea / (fa + ecu_Ea);
+    // (each stress held within -f' .. f, GB50010-2010 6.2.8)
     auto force = [&](float depth) {
-      const float ss = std::fmin((0.8f * fh01 / depth - 1.0f) * ecu_Es, fy);
-      const float sa = std::fmin((0.8f * h0 / depth - 1.0f) * ecu_Ea, fa);
+      const float ss = std::fmax(std::fmin((0.8f * fh01 / depth - 1.0f) * ecu_Es, fy), -fyc);
+      const float sa = std::fmax(std::fmin((0.8f * h0 / depth - 1.0f) * ecu_Ea, fa), -fa);
       return a1 * fc * fb * depth + fyc * As + 0.9f * fa * Aa - ss * As - 0.9f * sa * Aa - Nn;
     };
     const float lo = std::fmin(xs, xa), hi = std::fmax(xs, xa);
@@ -210,10 +237,10 @@ void QOV404(Report& rp, const std::string& NAME, const EccentricColumn& in) {
       // the formula on its own line)
       x = (Nn - (apart ? (fyc - fy) * As : 0.0f)) / (a1 * fc * fb);
       if (!apart) {
-        rp.book({R"($\sigma_{s0}=f_{y0},\ \sigma_a=f_a$时由力平衡$x=\frac{N}{\alpha_1)", fc_name, R"(b}=\frac{)",
+        rp.book({R"($\sigma_{s0}=f_{y0},\ \sigma_a=f_a$时由力平衡重新求得$x=\frac{N}{\alpha_1)", fc_name, R"(b}=\frac{)",
                  F(Nn, 10, 0), "}{", basis::Ffit(A, 7, 1), "}=", depth_text(x, 7), R"(mm$\\[9pt])"});
       } else {
-        rp.book(R"($\sigma_{s0}=f_{y0},\ \sigma_a=f_a$时由力平衡：\\[9pt])");
+        rp.book(R"($\sigma_{s0}=f_{y0},\ \sigma_a=f_a$时由力平衡重新求$x$：\\[9pt])");
         rp.book({R"($x=\frac{N-f^,_{y0}A^,_{s0}+f_{y0}A_{s0}}{\alpha_1)", fc_name, R"(b}=\frac{)", F(Nn, 10, 0), "-",
                  F(fyc, 4, 0), R"(\times)", F(As, 7, 1), "+", F(fy, 4, 0), R"(\times)", F(As, 7, 1), "}{",
                  basis::Ffit(A, 7, 1), "}=", depth_text(x, 7), R"(mm$\\[9pt])"});
@@ -224,13 +251,13 @@ void QOV404(Report& rp, const std::string& NAME, const EccentricColumn& in) {
       const float B1 = angles_yield ? (fyc + ecu_Es) * As - Nn : 0.9f * (fa + ecu_Ea) * Aa + (fyc - fy) * As - Nn;
       const float C1 = angles_yield ? -0.00264f * Es * As * fh01 : -0.00264f * 185400.0f * Aa * h0;
       if (angles_yield) {
-        rp.book(R"($\sigma_a=f_a$,\ $\sigma_{s0}=(\frac{0.8h_{01}}{x}-1)E_{s0}\epsilon_{cu}$时由力平衡：\\[9pt])");
+        rp.book(R"($\sigma_a=f_a$,\ $\sigma_{s0}=(\frac{0.8h_{01}}{x}-1)E_{s0}\epsilon_{cu}$时由力平衡重新确定系数：\\[9pt])");
         rp.book({"$B=(", F(fyc, 4, 0), "+", F(Es, 9, 0), R"(\times0.0033)\times)", F(As, 7, 1), "-", F(Nn, 10, 0),
                  "=", basis::Ffit(B1, 11, 0), R"($\\[9pt])"});
         rp.book({R"($C=-0.8\times0.0033\times)", F(Es, 9, 0), R"(\times)", F(As, 7, 1), R"(\times)", I(h01, 4),
                  "=", basis::Ffit(C1, 18, 0), R"($\\[9pt])"});
       } else {
-        rp.book(R"($\sigma_{s0}=f_{y0}$,\ $\sigma_a=(\frac{0.8h_0}{x}-1)E_a\epsilon_{cu}$时由力平衡：\\[9pt])");
+        rp.book(R"($\sigma_{s0}=f_{y0}$,\ $\sigma_a=(\frac{0.8h_0}{x}-1)E_a\epsilon_{cu}$时由力平衡重新确定系数：\\[9pt])");
         rp.book({R"($B=0.9\times()", F(fa, 4, 0), "+", F(206000.0f, 9, 0), R"(\times0.0033)\times)", F(Aa, 7, 1),
                  apart ? line({"+", F(fyc, 4, 0), R"(\times)", F(As, 7, 1), "-", F(fy, 4, 0), R"(\times)", F(As, 7, 1)})
                        : std::string(),
@@ -241,6 +268,21 @@ void QOV404(Report& rp, const std::string& NAME, const EccentricColumn& in) {
       // C' < 0: one positive root, formed without cancellation.
       const float r1 = std::sqrt(B1 * B1 - 4.0f * A * C1);
       x = B1 >= 0.0f ? -2.0f * C1 / (B1 + r1) : (r1 - B1) / (2.0f * A);
+    } else if ((0.8f * fh01 / x - 1.0f) * ecu_Es < -fyc) {
+      // Both elastic in tension, but the root lies where the bars of the
+      // "tension" face are compressed beyond f'y0 (a cover of some 0.43 h
+      // and more): there sigma_s0 = -f'y0 and the angles elastic (their
+      // sigma_a reaches -f'a only beyond 1.17 h0), A x^2 + B' x + C' = 0.
+      const float B3 = 2.0f * fyc * As + 0.9f * (fa + ecu_Ea) * Aa - Nn;
+      const float C3 = -0.00264f * 185400.0f * Aa * h0;
+      rp.book(R"($\sigma_{s0}=-f^,_{y0}$,\ $\sigma_a=(\frac{0.8h_0}{x}-1)E_a\epsilon_{cu}$时由力平衡重新确定系数：\\[9pt])");
+      rp.book({R"($B=2\times)", F(fyc, 4, 0), R"(\times)", F(As, 7, 1), R"(+0.9\times()", F(fa, 4, 0), "+",
+               F(206000.0f, 9, 0), R"(\times0.0033)\times)", F(Aa, 7, 1), "-", F(Nn, 10, 0), "=",
+               basis::Ffit(B3, 11, 0), R"($\\[9pt])"});
+      rp.book({R"($C=-0.8\times0.0033\times0.9\times)", F(206000.0f, 9, 0), R"(\times)", F(Aa, 7, 1),
+               R"(\times)", F(h0, 6, 1), "=", basis::Ffit(C3, 18, 0), R"($\\[9pt])"});
+      const float r3 = std::sqrt(B3 * B3 - 4.0f * A * C3);
+      x = B3 >= 0.0f ? -2.0f * C3 / (B3 + r3) : (r3 - B3) / (2.0f * A);
     }
     // (both elastic: the first root stands) A force of no compression
     // leaves no depth: the line names the branch it leads to, and no stress
@@ -256,8 +298,8 @@ void QOV404(Report& rp, const std::string& NAME, const EccentricColumn& in) {
     // column cannot take N at any eccentricity. Said as that branch, with no
     // moment of a zone deeper than the section.
     if (x > fh) {
-      const float ss = std::fmin((0.8f * fh01 / fh - 1.0f) * ecu_Es, fy);
-      const float sa = std::fmin((0.8f * h0 / fh - 1.0f) * ecu_Ea, fa);
+      const float ss = std::fmax(std::fmin((0.8f * fh01 / fh - 1.0f) * ecu_Es, fy), -fyc);
+      const float sa = std::fmax(std::fmin((0.8f * h0 / fh - 1.0f) * ecu_Ea, fa), -fa);
       const float Nuh = (a1 * fc * fb * fh + fyc * As + 0.9f * fa * Aa - ss * As - 0.9f * sa * Aa) / 1000.0f;
       const auto signed_stress = [](float v) {
         return basis::flexure::held_stress_text(v, 7);

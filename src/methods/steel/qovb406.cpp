@@ -211,7 +211,8 @@ void QOV0406(Report& rp, const int& CODE, const std::string& NAME, const Beam110
       } else {
         // Recomputed with the same section, factor and arm as the first
         // depth (flange, gamma_Ra and h - a_a included).
-        rp.book(R"($\psi_{sp}<1$与原假设的不相同,\ 下面重算$x$。\\[9pt])");
+        rp.book(R"($\psi_{sp}<1$与原假设的不相同,\ 下面重新计算$x$。\\[9pt])");
+        rp.result(" ψsp<1与原假设的不相同, 下面重新计算x");
         bool web_x = true;
         x = depth(psi, web_x);
         const bool bars = branches::below_twice_cover(-1.0f, ap, As0p);

@@ -295,7 +295,7 @@ void QOVB413(Report& rp, const int& CODE, const std::string& NAME, const Beam110
         rp.book({R"($\psi_{sp0}$与原假设的相同,\ $x$不必重算,\ 取$x=x_0=)", basis::Ffit(x0, 7, 1), R"(mm$\\[9pt])"});
         rp.result({" ψsp0与原假设的相同, x不必重算, 取x=x0=", basis::Ffit(x0, 7, 1), "mm"});
       } else {
-        rp.book(R"($\psi_{sp0}<1$与原假设的不相同,\ 下面重算$x$。\\[9pt])");
+        rp.book(R"($\psi_{sp0}<1$与原假设的不相同,\ 下面重新计算$x$。\\[9pt])");
         const float x1 = x_of(psi0);
         rp.book({R"($x_1=\frac{)", x_numbers(psi0), "}",
                  flexure::depth_or_branch(x1, basis::Ffit(x1, 7, 1) + "mm", no_zone), R"($\\[9pt])"});

@@ -79,6 +79,9 @@ void QOVC409(Report& rp, const std::string& NAME, const EccentricColumn& in) {
     N = s.N, Mm = s.Mm, Mn = s.Mn;
   }
   rp.book(R"(一、计算原柱压弯承载力\\[9pt])");
+  // (the section's area, as the checks across the bending plane and the
+  // second-order steps substitute it)
+  rp.result({" Ac0=", F(fb * fh, 9, 0), " mm^2"});
 
   auto run = [&]() -> std::string {
     // Capacity of the existing column under N (GB50010-2010 6.2.17).
@@ -90,12 +93,13 @@ void QOVC409(Report& rp, const std::string& NAME, const EccentricColumn& in) {
     // capacity at N, e_u, e_{0u}, e_{iu}, e'_u, x_u, zeta_{cu} and M_u, as e,
     // e_0, x, zeta_c and M are the plated column's and the action's below;
     // the section's area A_{c0}, as the input block states it. In the
-    // result file e, x and M likewise; its e0 stays, the eccentricity its
-    // lines do not state)
+    // result file e, e0, x and M likewise; the root of its end moment Mm0,
+    // as its book names it M_{m0}, Mum0 being the capacity this book
+    // compares with M_m)
     static const basis::SymbolNames kExisting{
         {{"e_0", "e_{0u}"}, {"e_i", "e_{iu}"}, {"e^,", "e^,_u"}, {"e", "e_u"}, {"x", "x_u"},
          {"\\gamma_{Ra}M", "\\gamma_{Ra}M"}, {"M", "M_u"}, {"\\zeta_c", "\\zeta_{cu}"}, {"A", "A_{c0}"}},
-        {{"e", "eu"}, {"x", "xu"}, {"0.5x", "0.5xu"}, {"M", "Mu"}}};
+        {{"Mum0", "Mm0"}, {"e0", "e0u"}, {"e", "eu"}, {"x", "xu"}, {"0.5x", "0.5xu"}, {"M", "Mu"}}};
     RCENM(rp, as, b, h, in.fcu, in.bar, in.seismic, As, As, e0, N, in.labc, in.lc, ratio, flag, Mu0, kBars, kExisting,
           gra);
     Mu0 /= 1.0e6f;
@@ -137,11 +141,16 @@ void QOVC409(Report& rp, const std::string& NAME, const EccentricColumn& in) {
     if (seismic && m.older)
       rp.book({R"(抗震A类或B类建筑,\ 以下取$f_{cm}=)", basis::Fstr(fc, 4, 1), R"(N/mm^2$\\[9pt])"});
 
-    // The member's own second-order effect (GB50010-2010 6.2.3, 6.2.4).
-    rp.result({" Ac=", F(fb * fh, 9, 0), " mm^2; N=", F(N, 10, 2), " kN"});
+    // The member's own second-order effect (GB50010-2010 6.2.3, 6.2.4), of
+    // the existing section: its concrete and area under the names the
+    // coefficients and the input block state them.
+    rp.result({" Ac0=", F(fb * fh, 9, 0), " mm^2; N=", F(N, 10, 2), " kN"});
+    SecondOrderMethod how = column_second_order(m, SecondOrderMethod{"N", false});
+    if (!m.older) how.strength = "f_{c0}", how.strength_text = "Fc0";
+    how.area = "A_{c0}", how.area_text = "Ac0";
     basis::SecondOrder so;
     if (std::string stop = basis::write_second_order(
-            rp, column_second_order(m, SecondOrderMethod{"N", false}), basis::rectangle_section(as, b, h),
+            rp, how, basis::rectangle_section(as, b, h),
             {.N = N * 1000.0f, .e0 = e0, .ratio = ratio, .fc = fc, .load_factor = gra,
              .lc = static_cast<float>(in.lc)},
             2, so);
@@ -154,7 +163,7 @@ void QOVC409(Report& rp, const std::string& NAME, const EccentricColumn& in) {
       // 6.2.3 left the own deflection out: M = Mm, no Cm eta_ns worked.
       M = Mm;
       rp.book({R"(不考虑自身挠曲二阶效应,\ $M=M_m=)", F(M, 9, 2), R"(kN\bullet m$\\[9pt])"});
-      rp.result({" ", basis::left_out_reason(column_second_order(m, SecondOrderMethod{"N", false}), ratio, so), "不考虑自身挠曲二阶效应, M=Mm=",
+      rp.result({" ", basis::left_out_reason(how, ratio, so), "不考虑自身挠曲二阶效应, M=Mm=",
                  F(M, 9, 2), "kN·m"});
     } else {
       rp.book("考虑自身挠曲二阶效应后的弯矩设计值：");
@@ -169,8 +178,10 @@ void QOVC409(Report& rp, const std::string& NAME, const EccentricColumn& in) {
       rp.book({R"($C_m\eta_{ns}<1.0$,\ 取$C_m\eta_{ns}=1.0$,\ 取$M=M_m=)", F(M, 9, 2), R"(kN\bullet m$\\[9pt])"});
       rp.result({" Cm×ηns<1.0, 取Cm×ηns=1.0, 取M=Mm=", F(M, 9, 2), "kN·m"});
     }
+    // (the eccentricity of M worked again: e_0 above is that of M_m, which
+    // the second-order steps take)
     e0 = 1000.0f * M / N;
-    rp.book({R"($e_0=\frac{M}{N}=\frac{)", basis::Fline(1000.0f * M, 12, 0, 1.0f / N, e0, 1), "}{", basis::Fline(N, 9, 2, e0 / N, e0, 1), "}=", basis::Ffit(e0, 6, 1),
+    rp.book({R"(重新计算$e_0=\frac{M}{N}=\frac{)", basis::Fline(1000.0f * M, 12, 0, 1.0f / N, e0, 1), "}{", basis::Fline(N, 9, 2, e0 / N, e0, 1), "}=", basis::Ffit(e0, 6, 1),
              R"(mm$\\[9pt])"});
     ei = e0 + ea;
     rp.book({"$e_i=e_0+e_a=", F(e0, 7, 1), "+", F(ea, 7, 1), "=", F(ei, 7, 1), R"(mm$\\[9pt])"});
@@ -186,7 +197,7 @@ void QOVC409(Report& rp, const std::string& NAME, const EccentricColumn& in) {
     const basis::FaceLayerDepth depth =
         basis::face_layer_depth(Nn, e, fh, fas_, fas_, fb, a1, fc, fy, As, fyc, As);
     rp.book(R"(由GB50367-2013第9.3节的力平衡与力矩平衡方程联立(对钢板合力点取矩)得：\\[9pt])");
-    rp.book(name_bars(R"($x=h[1-\sqrt{1-2\frac{N(e+a)-f^,_yA^,_s(h-a^,)+f_yA_sa}{\alpha_1f_cbh^2}}]$\\[9pt])", kBars,
+    rp.book(name_bars(R"($x=h[1-\sqrt{1-2\frac{N(e+a_s)-f^,_yA^,_s(h-a^,_s)+f_yA_sa_s}{\alpha_1f_cbh^2}}]$\\[9pt])", kBars,
                       true));
     rp.book({R"(\indent$=)", I(h, 4), R"(\times[1-\sqrt{1-2\frac{)", F(Nn, 11, 0), R"(\times()", F(e, 7, 1), "+",
              I(as, 3), ")-", F(fyc, 4, 0), R"(\times)", F(As, 7, 1), R"(\times()", I(h, 4), "-", I(as, 3), ")+",
@@ -245,7 +256,7 @@ void QOVC409(Report& rp, const std::string& NAME, const EccentricColumn& in) {
       // (the compression bars' strength f'_y where it is not f_y)
       const std::string fyA = apart ? "f^,_yA^,_s" : "f_yA^,_s";
       rp.book(name_bars((m.older ? R"($A_{sp}=\frac{Ne-\alpha_1f_{cm}bx(h_0-x/2)-)" : R"($A_{sp}=\frac{Ne-\alpha_1f_cbx(h_0-x/2)-)") +
-                            fyA + R"((h_0-a^,)}{f_{sp}(h-h_0)}$\\[9pt])",
+                            fyA + R"((h_0-a^,_s)}{f_{sp}(h-h_0)}$\\[9pt])",
                         kBars, true));
       // (the eccentricity and the depth to the places the area, a difference
       // of moments some hundred times larger, needs)

@@ -26,7 +26,9 @@ void QOVC410(Report& rp, const std::string& NAME, const EccentricColumn& in) {
   // (the existing concrete of an A- or B-class seismic appraisal at the
   // older code's fcm, GB50023-2009: its compression zone in flexure)
   const ColumnMaterials m = column_materials(rp, in, true);
-  const float a1 = m.alpha1, fc = m.fc, fy = m.fy, fsp = m.fa;
+  // (f'_{y0} of the bars A'_{s0} in compression, GB50010-2010 4.2.3: 400 for
+  // grade 500, as the existing member's check RCRSLC takes them)
+  const float a1 = m.alpha1, fc = m.fc, fy = m.fy, fyc = m.fyc, fsp = m.fa;
   const float As = in.As0, Asp0 = in.second;
   float N = in.N, M = in.e0;  // kN (tension), kN*m; under seismic design times gamma_Ra
   const float fh = static_cast<float>(h), fb = static_cast<float>(b), fa_ = static_cast<float>(a);
@@ -55,12 +57,13 @@ void QOVC410(Report& rp, const std::string& NAME, const EccentricColumn& in) {
   rp.result({" 既有混凝土C", I(in.fcu, 2), m.older ? "; Fcm=" + basis::Fstr(fc, 4, 1) : std::string(), "; Fy0=",
              F(fy, 4, 0), "MPa; Lo=", I(in.lc, 7), "mm"});  // (the Fcm its lines name)
   rp.result({" 既有纵向钢筋面积As0=", F(As, 8, 1), "mm^2;A’s0=", F(Asp0, 8, 1), "mm^2, 轴心拉力N=", F(N, 9, 2),
-             "kN, M2=", F(M, 9, 2), "kN·m"});
+             "kN, M=", F(M, 9, 2), "kN·m"});
   rp.book(R"(五、计算系数\\)");
   // (each name the formulas substitute with its value: a chain would state
   // the first alone; the existing concrete f_c is the f_c0 of the formulas
   // of the existing section)
-  rp.book({R"(\hspace{2em}1、钢筋抗拉、抗压强度$f_{y0}=)", F(fy, 4, 0), R"(N/mm^2$,\ $f^,_{y0}=)", F(fy, 4, 0),
+  rp.book({fyc == fy ? R"(\hspace{2em}1、钢筋抗拉、抗压强度$f_{y0}=)" : R"(\hspace{2em}1、原钢筋抗拉强度$f_{y0}=)",
+           F(fy, 4, 0), fyc == fy ? R"(N/mm^2$,\ $f^,_{y0}=)" : R"(N/mm^2$,\ 抗压强度$f^,_{y0}=)", F(fyc, 4, 0),
            R"(N/mm^2$\\)"});
   rp.book({m.older ? R"(\hspace{2em}2、混凝土抗压强度$f_{cm}=)" : R"(\hspace{2em}2、混凝土抗压强度$f_{c}=)",
            basis::Fstr(fc, 4, 1), m.older ? R"(N/mm^2$,\ $f_{c0}=f_{cm}=)" : R"(N/mm^2$,\ $f_{c0}=)", basis::Fstr(fc, 4, 1),
@@ -101,23 +104,24 @@ void QOVC410(Report& rp, const std::string& NAME, const EccentricColumn& in) {
     rp.book({R"($e_0=\frac{M}{N}=\frac{)", basis::Fline(M, 12, 2, 1.0e6f / Nn, e0, 1), R"(\times10^6}{)", basis::Fline(Nn, 9, 0, e0 / Nn, e0, 1), "}=", basis::Ffit(e0, 6, 1),
              R"(mm$\\[9pt])"});
     rp.result({" Ac=", F(fb * fh, 9, 0), " mm^2; N=", F(N, 10, 2), " kN"});
-    const float e = e0 - 0.5f * fh + fa_;
-    rp.result({" e=e0-h/2+a=", basis::Ffit(e0, 6, 1), "-", I(h, 4), "/2+", I(a, 4), "=", basis::Ffit(e, 7, 1), "mm"});
-    rp.book({R"(偏心距$e=e_0-h/2+a=)", basis::Ffit(e0, 6, 1), "-", I(h, 4), "/2+", I(a, 4), "=", basis::Ffit(e, 7, 1), R"(mm$\\[9pt])"});
-
-    // A small eccentricity (N between the bars) is not strengthened this way.
+    // A small eccentricity (N between the bars) is not strengthened this way
+    // (said before e: its e about the bars, h/2 - e0 - a, is the existing
+    // member's above, not e0 - h/2 + a).
     if (e0 <= 0.5f * fh - fa_) {
       rp.book(R"(小偏拉柱不能用此法加固！\\[9pt])");
       rp.result(" e0≤0.5h-a, 小偏心受拉不能用此法加固！");
       return "e0≤0.5h-a,小偏拉不能用此法加固！";
     }
+    const float e = e0 - 0.5f * fh + fa_;
+    rp.result({" e=e0-h/2+a=", basis::Ffit(e0, 6, 1), "-", I(h, 4), "/2+", I(a, 4), "=", basis::Ffit(e, 7, 1), "mm"});
+    rp.book({R"(偏心距$e=e_0-h/2+a=)", basis::Ffit(e0, 6, 1), "-", I(h, 4), "/2+", I(a, 4), "=", basis::Ffit(e, 7, 1), R"(mm$\\[9pt])"});
     rp.result(" e0＞h/2-a, 是大偏拉");
 
     // Depth of the compression zone from moments about the plate.
     rp.book(R"($x=h[1-\sqrt{1-2\times\frac{N(e-a)+f_{y0}A_{s0}a-)"
             R"(f^,_{y0}A^,_{s0}(h-a^,)}{\alpha_1f_{c0}bh^2}}]$\\[9pt])");
-    const float T = fy * Asp0 * (fh - fa_);
-    rp.book({R"(其中$f^,_{y0}A^,_{s0}(h-a^,)=)", F(fy, 4, 0), R"(\times)", F(Asp0, 7, 1), R"(\times()", I(h, 4), "-",
+    const float T = fyc * Asp0 * (fh - fa_);
+    rp.book({R"(其中$f^,_{y0}A^,_{s0}(h-a^,)=)", F(fyc, 4, 0), R"(\times)", F(Asp0, 7, 1), R"(\times()", I(h, 4), "-",
              I(a, 3), ")=", basis::Ffit(T, 12, 0), R"($\\[9pt])"});
     rp.book(R"(\begin{small})");
     rp.book({"$x=", I(h, 4), R"(\times[1-\sqrt{1-2\times\frac{)", F(Nn, 9, 0), R"(\times()", basis::Ffit(e, 7, 1), "-", I(a, 3),
@@ -161,12 +165,12 @@ void QOVC410(Report& rp, const std::string& NAME, const EccentricColumn& in) {
       // factor acts once, on the eccentricity of the action.
       rp.result({" x≥2a\"=", I(2 * a, 3), "mm"});
       rp.book({"$x=", basis::Ffit(x, 7, 1), "mm>2a^,=", I(2 * a, 3), R"(mm$,\ 按GB50367-2013式(9.5.3-1)\\[9pt])"});
-      area_at = [&](double f) { return (Nn - fy * As + a1 * fc * fb * x + fy * Asp0) / static_cast<float>(f); };
+      area_at = [&](double f) { return (Nn - fy * As + a1 * fc * fb * x + fyc * Asp0) / static_cast<float>(f); };
       Asp = static_cast<float>(area_at(fsp));
       rp.result(m.older ? " Asp=(N-Fy0×As0+α1×Fcm×b×x+f\"y0×A\"s0)/fsp" : " Asp=(N-Fy0×As0+α1×fc0×b×x+f\"y0×A\"s0)/fsp");
       rp.book(R"($A_{sp}=\frac{N-f_{y0}A_{s0}+\alpha_1f_{c0}bx+f^,_{y0}A^,_{s0}}{f_{sp}}$\\[9pt])");
       rp.book({R"(\indent$=\frac{)", F(Nn, 10, 0), "-", F(fy, 4, 0), R"(\times)", F(As, 7, 1), "+", F(a1, 4, 2),
-               R"(\times)", basis::Fstr(fc, 5, 1), R"(\times)", I(b, 4), R"(\times)", basis::Ffit(x, 7, 1), "+", F(fy, 4, 0), R"(\times)",
+               R"(\times)", basis::Fstr(fc, 5, 1), R"(\times)", I(b, 4), R"(\times)", basis::Ffit(x, 7, 1), "+", F(fyc, 4, 0), R"(\times)",
                F(Asp0, 7, 1), "}{", F(fsp, 7, 0), "}=", basis::Ffit(Asp, 7, 1), R"(mm^2$\\[9pt])"});
     } else {
       // GB50010-2010 6.2.23: moments about the compression bars.

@@ -198,7 +198,13 @@ void QOVCV411(Report& rp, const HoopColumnType& type, const std::string& NAME, c
                F(fay, 4, 0), R"(\times)", I(h, 4), "}=", ratio, R"(mm$\\[9pt])"});
       rp.result({" Aa/sa=Va/(", kt, "×Fay×h)=", F(Va, 11, 0), "/(", kt, "×", F(fay, 4, 0), "×", I(h, 4), ")=",
                  ratio, "mm"});
-      float sa = 2.0f * static_cast<float>(x.t) * static_cast<float>(x.w) / AaSa;
+      // (a strip's two legs A_a = 2 t w, stated before the spacing's formula
+      // substitutes it in A_a/s_a)
+      const float Aa2 = 2.0f * static_cast<float>(x.t) * static_cast<float>(x.w);
+      rp.book({R"(扁钢缀板截面积$A_a=2tw=2\times)", I(x.t, 2), R"(\times)", I(x.w, 3), "=", Ffit(Aa2, 7, 0),
+               R"(mm^2$\\[9pt])"});
+      rp.result({" 扁钢缀板截面积Aa=2×t×w=2×", I(x.t, 2), "×", I(x.w, 3), "=", Ffit(Aa2, 7, 0), "mm^2"});
+      float sa = Aa2 / AaSa;
       // (Aa/sa to the places the spacing needs: 2 t w / (Aa/sa)^2 a unit of it)
       const std::string aasa = basis::Fline(AaSa, 9, 3, sa / AaSa, sa, 1);
       rp.book({R"(扁钢缀板间距$s_a=\frac{2\times t\times w}{\frac{A_a}{s_a}}=\frac{2\times)", I(x.t, 2),

@@ -99,6 +99,10 @@ float hpfl_stress_level(Report& rp, const HpflColumnInput& in, const HpflColumnT
              I(in.IS0, 3), R"(\times)", basis::Ffit(As2, 7, 1), ")=", basis::Ffit(N1k / 1000.0f, 9, 2),
              R"(kN$\\[9pt])"});
   } else {
+    // (the bars and the section the ratio substitutes, stated in the result
+    // file too)
+    rp.result({" As=", basis::Ffit(in.AS0, 7, 1), "mm^2; A\"s=", basis::Ffit(in.AS0, 7, 1), "mm^2; 原柱截面面积Ac=",
+               basis::Ffit(A, 9, 0), "mm^2"});
     basis::lines::net_concrete(rp, {{"(As+A\"s)", "(A_s+A^,_s)", As2}}, {{"Ac", "A_c", A}},
                                existing.ratio);
     rp.book(R"($N_{1k}=0.9\phi [f_{ck}(A_c-A^,_s-A_s)+f_{yk}(A^,_s+A_s)]$\\[9pt])");

@@ -111,7 +111,8 @@ void QOVC1105(Report& rp, const std::string& NAME, const RopeColumnInput& in) {
   // (d: the stirrup's diameter, as l_x and l_y below take it; the rope's is d_r)
   rp.book(in.IDG == 7 ? std::string(R"(\>原箍筋直径：\ $d=6.5mm$\\)")
                       : line({R"(\>原箍筋直径：\ $d=)", I(in.IDG, 2), R"(mm$\\)"}));
-  rp.book({R"(\>原箍筋肢数：b边\ )", I(in.NB, 2), R"(肢;\ h边)", I(in.NH, 2), R"(肢\\)"});
+  // (under the names the volumetric ratio's (n l_y + m l_x) substitutes)
+  rp.book({R"(\>原箍筋肢数：b边\ $n=)", I(in.NB, 2), R"($肢;\ h边$m=)", I(in.NH, 2), R"($肢\\)"});
   rp.book({R"(\>原箍筋间距：\ $s=)", I(s, 3), R"(mm$\\)"});
   rp.book(grade_line(R"(\>纵筋强度等级：  \ )", in.JSS));
   rp.book(grade_line(R"(\>箍筋强度等级：  \ )", in.ISS));

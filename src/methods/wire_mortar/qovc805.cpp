@@ -259,7 +259,9 @@ void QOVC805(Report& rp, const std::string& NAME, HpflColumnInput& in) {
   const char* assume = "对称配纵向网筋，而且原柱纵筋也对称，先假定为大偏压柱。";
   rp.result(std::string(" ") + assume);
   rp.book(std::string(assume) + R"(\\[9pt])");
-  rp.book(R"($N=\alpha_1f_{cc}bx$\\[9pt])");
+  // (where f'_y differs from f_y, grade 500, f'_y A'_s - f_y A_s stays in
+  // the force: the concrete's N_c = N - f'_y A'_s + f_y A_s)
+  rp.book(apart ? R"($N=\alpha_1f_{cc}bx+f^,_yA^,_s-f_yA_s$\\[9pt])" : R"($N=\alpha_1f_{cc}bx$\\[9pt])");
   rp.book(R"($Ne=\alpha_1f_{cc}bx(h_0-x/2)+f^,_yA^,_s(h_0-a^,_s)+\mu f^,_{ye}A^,_{se}h_0$\\[9pt])");
   // (A: N in newtons, as the lines below take it; the depth is written
   // N/(alpha1 fc b): the book's A and B are the transition variables of the
@@ -268,10 +270,19 @@ void QOVC805(Report& rp, const std::string& NAME, HpflColumnInput& in) {
   const float B = k.alpha1 * fc * f(b);
   rp.book({R"(式中$f_{cc}$取$)", fc_name, R"($,\ $B=\alpha_1)", fc_name, R"(b=)", F(k.alpha1, 4, 2), R"(\times)",
            basis::Fstr(fc, 4, 1), R"(\times)", I(b, 4), "=", F(B, 13, 0), R"(N/mm$\\[9pt])"});
-  const float x = A / B;
-  rp.book({R"(柱截面受压区高度$x=\frac{N}{\alpha_1)", fc_name, R"(b}=\frac{)", F(A, 9, 0), "}{", F(B, 13, 0), "}=",
-           F(x, 9, 2), R"(mm$\\[9pt])"});
-  rp.result({" 柱截面受压区高度x=N/(α1×", fc_text, "×b)=", F(A, 9, 0), "/", F(B, 13, 0), "=", F(x, 9, 2), "mm"});
+  const float Nc = apart ? A - (fyc - fy) * As0 : A;
+  const char* const nc_tex = apart ? "N_c" : "N";
+  const char* const nc_text = apart ? "Nc" : "N";
+  if (apart) {
+    rp.book({R"(受压区混凝土合力$N_c=N-f^,_yA^,_s+f_yA_s=)", F(A, 9, 0), "-", F(fyc, 4, 0), R"(\times)", F(As0, 7, 1), "+",
+             F(fy, 4, 0), R"(\times)", F(As0, 7, 1), "=", F(Nc, 9, 0), R"(N$\\[9pt])"});
+    rp.result({" 受压区混凝土合力Nc=N-F\"y×A\"s+Fy×As=", F(Nc, 9, 0), "N"});
+  }
+  const float x = Nc / B;
+  rp.book({R"(柱截面受压区高度$x=\frac{)", nc_tex, R"(}{\alpha_1)", fc_name, R"(b}=\frac{)", F(Nc, 9, 0), "}{", F(B, 13, 0),
+           "}=", F(x, 9, 2), R"(mm$\\[9pt])"});
+  rp.result({" 柱截面受压区高度x=", nc_text, "/(α1×", fc_text, "×b)=", F(Nc, 9, 0), "/", F(B, 13, 0), "=", F(x, 9, 2),
+             "mm"});
   const float xbh0 = xib * f(h0);
   const bool large = x < xbh0;
   if (large) {
@@ -347,11 +358,12 @@ void QOVC805(Report& rp, const std::string& NAME, HpflColumnInput& in) {
     rp.book({"$=", F(fyc, 4, 0), R"(\times)", F(As0, 7, 1), R"(\times()", I(h0, 4), "-", I(a, 3),
              ")=", basis::Ffit(C, 12, 0), R"(N\bullet mm$\\[9pt])"});
     rp.book(R"(柱一侧所需加固层纵向网筋截面积：\\[9pt])");
-    rp.book(R"($A^,_{se}=\frac{Ne-Nh_0+N^2/(2B)-C}{\mu f^,_{ye}h_0}$\\[9pt])");
-    const float top = A * e - A * f(h0) + A * A / (2.0f * B) - C;
+    rp.book(apart ? R"($A^,_{se}=\frac{Ne-N_ch_0+N_c^2/(2B)-C}{\mu f^,_{ye}h_0}$\\[9pt])"
+                  : R"($A^,_{se}=\frac{Ne-Nh_0+N^2/(2B)-C}{\mu f^,_{ye}h_0}$\\[9pt])");
+    const float top = A * e - Nc * f(h0) + Nc * Nc / (2.0f * B) - C;
     if (!(top > 0)) {
       // Bars and concrete carry the moment: no mesh by calculation.
-      rp.book({R"($Ne-Nh_0+N^2/(2B)-C=)", F(top, 14, 0),
+      rp.book({apart ? R"($Ne-N_ch_0+N_c^2/(2B)-C=)" : R"($Ne-Nh_0+N^2/(2B)-C=)", F(top, 14, 0),
                R"(\leq0$,\ 计算不需要纵向网筋，按构造配置。\\[9pt])"});
       out.Ase = 0.0f;
       return true;
@@ -365,8 +377,8 @@ void QOVC805(Report& rp, const std::string& NAME, HpflColumnInput& in) {
     // times larger, needs)
     const double over = static_cast<double>(mu) * fye * f(h0);
     rp.book({R"($=\frac{)", F(A, 9, 0), R"(\times)", basis::Fline(e, 7, 1, A / over, out.Ase, 1), "-",
-             F(A, 9, 0), R"(\times)", I(h0, 4), "+", F(A, 9, 0), R"(^2/(2\times)",
-             basis::Fline(B, 13, 0, static_cast<double>(A) * A / (2.0 * B * B) / over, out.Ase, 1), ")-", basis::Ffit(C, 12, 0), "}{",
+             F(Nc, 9, 0), R"(\times)", I(h0, 4), "+", F(Nc, 9, 0), R"(^2/(2\times)",
+             basis::Fline(B, 13, 0, static_cast<double>(Nc) * Nc / (2.0 * B * B) / over, out.Ase, 1), ")-", basis::Ffit(C, 12, 0), "}{",
              basis::Ffactor(mu, 4, 2), R"(\times)", F(fye, 4, 0), R"(\times)", I(h0, 4), "}=", basis::Ffit(out.Ase, 9, 1),
              R"(mm^2$\\[9pt])"});
     return true;
@@ -492,15 +504,16 @@ void QOVC805(Report& rp, const std::string& NAME, HpflColumnInput& in) {
     const bool no_root = negative_root || yielded || !(den > 0);
     float fcc = 0.0f;
     if (no_root) {
-      fcc = A / (k.alpha1 * f(b) * xbh0);
+      fcc = Nc / (k.alpha1 * f(b) * xbh0);
       if (negative_root || yielded)
         rp.book(R"(受拉侧控制：取使$x=\xi_bh_0$的约束混凝土强度\\[9pt])");
       else
         rp.book({R"($Ah_0+C=)", basis::Ffit(den, 14, 0),
                  R"(\leq0$,\ 小偏心受压方程无解,\ 受拉侧控制：取使$x=\xi_bh_0$的约束混凝土强度\\[9pt])"});
-      rp.book({R"($f_{cc}=\frac{N}{\alpha_1b\xi_bh_0}=\frac{)", F(A, 9, 0), "}{", F(k.alpha1, 4, 2), R"(\times)",
+      rp.book({R"($f_{cc}=\frac{)", nc_tex, R"(}{\alpha_1b\xi_bh_0}=\frac{)", F(Nc, 9, 0), "}{", F(k.alpha1, 4, 2), R"(\times)",
                I(b, 4), R"(\times)", F(xbh0, 8, 1), "}=", basis::fcc_text(fcc), R"(N/mm^2$\\[9pt])"});
-      rp.result({negative_root || yielded ? " 受拉侧控制: 取Fcc=N/(α1×b×ξb×h0)=" : " A×h0+C≤0, 小偏心受压方程无解, 受拉侧控制: 取Fcc=N/(α1×b×ξb×h0)=",
+      rp.result({negative_root || yielded ? " 受拉侧控制: 取Fcc=" : " A×h0+C≤0, 小偏心受压方程无解, 受拉侧控制: 取Fcc=", nc_text,
+                 "/(α1×b×ξb×h0)=",
                  basis::fcc_text(fcc), "N/mm^2"});
     } else {
       fcc = Ax * Ax / (2.0f * Bs * den);
@@ -535,13 +548,13 @@ void QOVC805(Report& rp, const std::string& NAME, HpflColumnInput& in) {
       // side governs and the transverse mesh alone cannot carry N: the
       // longitudinal mesh from the large-eccentricity equations at fcc.
       const float Bcc = k.alpha1 * fcc * f(b);
-      const float xcc = no_root ? xbh0 : A / Bcc;
+      const float xcc = no_root ? xbh0 : Nc / Bcc;
       if (!no_root) {
-        rp.book({R"(按所需约束混凝土强度重新判断：$x=\frac{N}{\alpha_1f_{cc}b}=\frac{)", F(A, 9, 0), "}{",
+        rp.book({R"(按所需约束混凝土强度重新判断：$x=\frac{)", nc_tex, R"(}{\alpha_1f_{cc}b}=\frac{)", F(Nc, 9, 0), "}{",
                  F(k.alpha1, 4, 2), R"(\times)", basis::fcc_text(fcc), R"(\times)", I(b, 4), "}=", F(xcc, 9, 2),
                  xcc < xbh0 ? R"(mm<\xi_bh_0=)" : R"(mm\geq\xi_bh_0=)", F(xbh0, 8, 1),
                  xcc < xbh0 ? R"(mm$,\ 是大偏心受压,\ 受拉侧控制\\[9pt])" : R"(mm$,\ 仍为小偏心受压\\[9pt])"});
-        rp.result({" 按Fcc重新判断: x=N/(α1×Fcc×b)=", F(xcc, 9, 2), xcc < xbh0 ? "mm<ξb×h0=" : "mm≥ξb×h0=",
+        rp.result({" 按Fcc重新判断: x=", nc_text, "/(α1×Fcc×b)=", F(xcc, 9, 2), xcc < xbh0 ? "mm<ξb×h0=" : "mm≥ξb×h0=",
                    F(xbh0, 8, 1), xcc < xbh0 ? "mm, 是大偏心受压" : "mm, 仍为小偏心受压"});
       }
       if (no_root || xcc < xbh0) {
@@ -585,13 +598,25 @@ void QOVC805(Report& rp, const std::string& NAME, HpflColumnInput& in) {
     }
     const float more = pc.mesh_for(A, perp);
     axial_governs = more > lon.Ase;
+    // (the mesh the plane across asks under a name of its own, A'_{se⊥}: the
+    // design's A'_{se} is the larger of it and the bending plane's, held)
     rp.book({R"($N_{u\perp}<N=)", F(A / 1000.0f, 9, 2),
-             R"(kN$,\ 垂直于弯矩作用平面需纵向网筋$A^,_{se}=\frac{(N/0.9-N_1)/\varphi-N_3}{2k\mu f^,_{ye}}$\\[9pt])"});
+             R"(kN$,\ 垂直于弯矩作用平面需纵向网筋$A^,_{se\perp}=\frac{(N/0.9-N_1)/\varphi-N_3}{2k\mu f^,_{ye}}$\\[9pt])"});
     rp.book({R"($=\frac{()", basis::Ffit(A, 9, 0), "/0.9-", basis::Ffit(pc.N1, 11, 0), ")/", basis::Ffactor(pc.phi, 6, 4), "-",
              basis::Ffit(pc.N3, 11, 0), R"(}{2\times0.3\times)", basis::Ffactor(mu, 5, 3), R"(\times)", F(pc.fye, 4, 0), "}=",
              basis::Ffit(more, 9, 1), R"(mm^2$\\[9pt])"});
-    rp.result({" Nu⊥<N, 垂直于弯矩作用平面需纵向网筋Ase=", basis::Ffit(more, 9, 1), "mm^2"});
+    rp.result({" Nu⊥<N, 垂直于弯矩作用平面需纵向网筋Ase⊥=", basis::Ffit(more, 9, 1), "mm^2"});
+    const float in_plane = lon.Ase;
     lon.Ase = std::max(lon.Ase, more);
+    if (in_plane > 0.0f) {
+      rp.book({R"(取两者较大值$A^,_{se}=\max()", basis::Ffit(in_plane, 9, 1), ",", basis::Ffit(more, 9, 1), ")=",
+               basis::Ffit(lon.Ase, 9, 1), R"(mm^2$\\[9pt])"});
+      rp.result({" 取两者较大值Ase=max(", basis::Ffit(in_plane, 9, 1), ",", basis::Ffit(more, 9, 1), ")=",
+                 basis::Ffit(lon.Ase, 9, 1), "mm^2"});
+    } else {
+      rp.book({R"(取$A^,_{se}=A^,_{se\perp}=)", basis::Ffit(lon.Ase, 9, 1), R"(mm^2$\\[9pt])"});
+      rp.result({" 取Ase=Ase⊥=", basis::Ffit(lon.Ase, 9, 1), "mm^2"});
+    }
   }
 
   // 19. The result.

@@ -99,6 +99,11 @@ void QOVC806(Report& rp, const std::string& NAME, HpflColumnInput& in) {
                  "水泥复合砂浆钢筋网加固(HPFL)偏压柱正截面承载力复核（已知e0求N）");
   book::TEXZDCFIG(rp, b, h, b + 2 * t, h + 2 * t, 0);
   const float fy = basis::GETFY(in.IS0);
+  // f'_y of the bars in compression (GB50010-2010 4.2.3: 400 for grade 500),
+  // apart from f_y of the bars in tension where it differs; the mesh in the
+  // bending plane at f'_ye = f_ye, as the design 805 takes it
+  const float fyc = basis::GETFYC(in.IS0);
+  const bool apart = fyc != fy;
   const float fye = basis::GETFY(in.ISS);
 
   // 2. Input.
@@ -125,7 +130,7 @@ void QOVC806(Report& rp, const std::string& NAME, HpflColumnInput& in) {
 
   // 3. Coefficients.
   rp.book(R"(五、计算系数\\)");
-  rp.book({R"(\hspace{2em}1、原钢筋抗压强度$f^,_y=)", F(fy, 4, 0), R"(N/mm^2$\\)"});
+  rp.book({R"(\hspace{2em}1、原钢筋抗压强度$f^,_y=)", F(fyc, 4, 0), R"(N/mm^2$\\)"});
   rp.book({R"(\hspace{3.5em}钢筋网片筋抗压强度$f^,_{ye}=)", F(fye, 4, 0), R"(N/mm^2$\\)"});
   rp.book({R"(\hspace{2em}2、原混凝土抗压强度$f_{c}=)", basis::Fstr(fc, 4, 1), R"(N/mm^2$\\)"});
   // The strengths, factors and section quantities the formulas below
@@ -196,10 +201,19 @@ void QOVC806(Report& rp, const std::string& NAME, HpflColumnInput& in) {
   // eccentricity e, and Nu (N) from its root (NaN: no real root).
   const float A = 0.5f * a1 * fcc * f(b) * f(h0) * f(h0);
   const float steel = fy * As0 + mesh;
+  // The steel of each face at yield: in tension f_y A_s + mu f_ye A'_se, in
+  // compression f'_y A'_s + mu f_ye A'_se (one force, `steel`, where f'_y =
+  // f_y), and the compression face's moment about the tension bars.
+  const float tension = steel, compression = fyc * As0 + mesh;
   struct Coefficients {
     float B, C;
   };
   auto coefficients = [&](float e, bool large) {
+    // (large: f'_y A'_s - f_y A_s stays in the force where f'_y differs,
+    // C = (f'_y - f_y) A_s e - M_c)
+    if (large && apart)
+      return Coefficients{a1 * fcc * f(b) * f(h0) * (e - f(h0)),
+                          (compression - tension) * e - (fyc * As0 * f(h0 - a) + mesh * f(h0))};
     if (large) return Coefficients{a1 * fcc * f(b) * f(h0) * (e - f(h0)), -(fy * As0 * f(h0 - a) + mesh * f(h0))};
     return Coefficients{e * a1 * fcc * f(b) * f(h0) + e * steel / (0.8f - xib) - a1 * fcc * f(b) * f(h0) * f(h0),
                         e * xib / (xib - 0.8f) * steel - fy * As0 * f(h0 - a) - mesh * f(h0)};
@@ -211,11 +225,39 @@ void QOVC806(Report& rp, const std::string& NAME, HpflColumnInput& in) {
   // A xi^2 + B xi + C = 0 with B of the large eccentricity and
   // C = 2 steel e - [fy As0 (h0 - a') + mu fye A'se h0].
   const float xi_held = 1.6f - xib;
-  const float moment_of_bars = fy * As0 * f(h0 - a) + mesh * f(h0);
+  const float moment_of_bars = fyc * As0 * f(h0 - a) + mesh * f(h0);
   auto held_coefficients = [&](float e) {
     return Coefficients{a1 * fcc * f(b) * f(h0) * (e - f(h0)), 2.0f * steel * e - moment_of_bars};
   };
   auto far_factor = [&](float xi) { return std::max((xi - 0.8f) / (xib - 0.8f), -1.0f); };
+  // Where f'_y differs from f_y (grade 500), the far bars reach -f'_y at
+  // (xi - 0.8)/(xi_b - 0.8) = -f'_y/f_y, xi = 0.8 + (f'_y/f_y)(0.8 - xi_b),
+  // before the mesh reaches -f'_ye = -f_ye at xi = 1.6 - xi_b: the far steel's
+  // force (tension positive) by parts, and the equations of each range.
+  //   N = alpha1 fcc b xi h0 + f'_y A'_s + mu f_ye A'_se - F_far(xi)
+  //   N e = alpha1 fcc b h0^2 xi (1 - xi/2) + M_c
+  // with the parts that follow (xi - 0.8)/(xi_b - 0.8), T_v, and those held,
+  // H: A xi^2 + B xi + C = 0,
+  //   B = e alpha1 fcc b h0 + e T_v/(0.8 - xi_b) - alpha1 fcc b h0^2,
+  //   C = e (f'_y A'_s + mu f_ye A'_se - H) + 0.8 e T_v/(xi_b - 0.8) - M_c.
+  const float xi_bars = 0.8f + fyc / fy * (0.8f - xib);
+  struct Held {
+    bool bars = false, mesh = false;
+  };
+  auto held_at = [&](float xi) {
+    return apart ? Held{xi > xi_bars, xi > xi_held} : Held{xi > xi_held, xi > xi_held};
+  };
+  auto far_force = [&](float xi) {
+    const float k = (xi - 0.8f) / (xib - 0.8f);
+    return std::max(k * fy, -fyc) * As0 + std::max(k, -1.0f) * mesh;
+  };
+  auto small_coefficients = [&](float e, Held hd) {
+    if (!apart) return hd.bars ? held_coefficients(e) : coefficients(e, false);
+    const float Tv = (hd.bars ? 0.0f : fy * As0) + (hd.mesh ? 0.0f : mesh);
+    const float H = (hd.bars ? -fyc * As0 : 0.0f) + (hd.mesh ? -mesh : 0.0f);
+    return Coefficients{e * a1 * fcc * f(b) * f(h0) + e * Tv / (0.8f - xib) - a1 * fcc * f(b) * f(h0) * f(h0),
+                        e * (compression - H) + 0.8f * e * Tv / (xib - 0.8f) - moment_of_bars};
+  };
   auto root = [&](const Coefficients& k2) {
     const double disc = static_cast<double>(k2.B) * k2.B - 4.0 * static_cast<double>(A) * k2.C;
     if (!(A > 0) || !(disc >= 0) || !std::isfinite(disc)) return std::nanf("");
@@ -240,8 +282,15 @@ void QOVC806(Report& rp, const std::string& NAME, HpflColumnInput& in) {
   };
   // The root of the branch's equations at e.
   auto small_root = [&](float e) {
-    const float xi = root(coefficients(e, false));
-    return xi > xi_held ? root(held_coefficients(e)) : xi;
+    Held hd;
+    float xi = root(small_coefficients(e, hd));
+    for (int pass = 0; pass < 2 && !std::isnan(xi); ++pass) {
+      const Held next = held_at(xi);
+      if (next.bars == hd.bars && next.mesh == hd.mesh) break;
+      hd = next;
+      xi = root(small_coefficients(e, hd));
+    }
+    return xi;
   };
   auto xi_at = [&](float e, const Branch& br) { return br.large ? br.xi : small_root(e); };
   // x < 2a' (GB50010-2010 6.2.17 with 6.2.14, as the design 805 takes it):
@@ -258,7 +307,7 @@ void QOVC806(Report& rp, const std::string& NAME, HpflColumnInput& in) {
   };
   auto whole_section = [&](float e) {
     const float Nh = a1 * fcc * f(b) * f(h);
-    return WholeSection{Nh + steel - far_factor(f(h) / f(h0)) * steel,
+    return WholeSection{apart ? Nh + compression - far_force(f(h) / f(h0)) : Nh + steel - far_factor(f(h) / f(h0)) * steel,
                         (Nh * (f(h0) - f(h) / 2.0f) + moment_of_bars) / e};
   };
   auto capacity = [&](float xi, float e, bool large) {
@@ -269,8 +318,8 @@ void QOVC806(Report& rp, const std::string& NAME, HpflColumnInput& in) {
                  a)) /
              (e - f(h0) + f(a));
     const float Nc = a1 * fcc * f(b) * xi * f(h0);
-    if (large) return Nc;
-    if (xi * f(h0) <= f(h)) return Nc + steel - far_factor(xi) * steel;
+    if (large) return apart ? Nc + compression - tension : Nc;
+    if (xi * f(h0) <= f(h)) return apart ? Nc + compression - far_force(xi) : Nc + steel - far_factor(xi) * steel;
     const WholeSection w = whole_section(e);
     return std::min(w.N1, w.N2);
   };
@@ -350,16 +399,29 @@ void QOVC806(Report& rp, const std::string& NAME, HpflColumnInput& in) {
   const Coefficients kl = coefficients(e, true);
   rp.result({" 方程系数：A=0.5α1×Fcc×b×h0^2=", basis::Ffit(A, 12, 0), "N-mm"});
   rp.result({" 方程系数：B=α1×Fcc×b×h0×(e-h0)=", basis::Ffit(kl.B, 12, 0), "N-mm"});
-  rp.result({" 方程系数：C=-[Fy×As×(h0-a", kQ, ")+μ×Fye×Ase×h0]=", basis::Ffit(kl.C, 12, 0), "N-mm"});
+  if (apart)
+    rp.result({" 方程系数：C=(F", kQ, "y-Fy)×As×e-[F", kQ, "y×A", kQ, "s×(h0-a", kQ, ")+μ×Fye×Ase×h0]=",
+               basis::Ffit(kl.C, 12, 0), "N-mm"});
+  else
+    rp.result({" 方程系数：C=-[Fy×As×(h0-a", kQ, ")+μ×Fye×Ase×h0]=", basis::Ffit(kl.C, 12, 0), "N-mm"});
   rp.book({R"($B=\alpha_1f_{cc}bh_0(e-h_0)=)", F(a1, 4, 2), R"(\times)", basis::fcc_text(fcc), R"(\times)",
            // (e to the places B, a difference of its size, needs)
            I(b, 4), R"(\times)", I(h0, 4), R"(\times()",
            basis::Fline(e, 7, 1, static_cast<double>(a1) * fcc * b * h0, kl.B, 0), "-", I(h0, 4), ")=",
            basis::Ffit(kl.B, 14, 0), R"($\\[9pt])"});
-  rp.book({R"($C=-[f_yA_s(h_0-a_s)+\mu f_{ye}A^,_{se}h_0]=-[)", F(fy, 4, 0), R"(\times)",
-           F(As0, 7, 1), R"(\times()", I(h0, 4), "-", I(a, 3), ")+", basis::Ffactor(mu, 5, 3), R"(\times)",
-           F(fye, 4, 0), R"(\times)", F(Ase, 7, 1), R"(\times)", I(h0, 4), "]=", basis::Ffit(kl.C, 14, 0),
-           R"($\\[9pt])"});
+  if (apart) {
+    // (f'_y A'_s - f_y A_s stays in the force: its moment (f'_y - f_y) A_s e)
+    rp.book(R"($C=(f^,_y-f_y)A_se-[f^,_yA^,_s(h_0-a_s)+\mu f_{ye}A^,_{se}h_0]$\\[9pt])");
+    rp.book({R"(\indent$=()", F(fyc, 4, 0), "-", F(fy, 4, 0), R"()\times)", F(As0, 7, 1), R"(\times)",
+             basis::Ffit(e, 7, 1), "-[", F(fyc, 4, 0), R"(\times)", F(As0, 7, 1), R"(\times()", I(h0, 4), "-",
+             I(a, 3), ")+", basis::Ffactor(mu, 5, 3), R"(\times)", F(fye, 4, 0), R"(\times)", F(Ase, 7, 1),
+             R"(\times)", I(h0, 4), "]=", basis::Ffit(kl.C, 14, 0), R"($\\[9pt])"});
+  } else {
+    rp.book({R"($C=-[f_yA_s(h_0-a_s)+\mu f_{ye}A^,_{se}h_0]=-[)", F(fy, 4, 0), R"(\times)",
+             F(As0, 7, 1), R"(\times()", I(h0, 4), "-", I(a, 3), ")+", basis::Ffactor(mu, 5, 3), R"(\times)",
+             F(fye, 4, 0), R"(\times)", F(Ase, 7, 1), R"(\times)", I(h0, 4), "]=", basis::Ffit(kl.C, 14, 0),
+             R"($\\[9pt])"});
+  }
   // The root (found in double: the discriminant's products can pass the
   // single range) to the book and the result file; false where none can be
   // worked with (the stop written). The large-eccentricity root, C < 0, is
@@ -389,7 +451,62 @@ void QOVC806(Report& rp, const std::string& NAME, HpflColumnInput& in) {
   rp.result({large ? " x≤ξb×h0=" : " x>ξb×h0=", basis::Fline(xib, 5, 3, static_cast<float>(h0), xbh0, 1), "×", I(h0, 4), "=", F(xbh0, 6, 1),
              large ? "mm, 属于大偏压" : "mm, 属于小偏压"});
   float xi = br.xi;
-  if (!large) {
+  Held held;  // the far steel's parts held at their strength in compression
+  if (!large && apart) {
+    // The small-eccentricity equations with the bars in compression at f'_y
+    // (GB50010-2010 4.2.3): the far steel below yield, then each part held
+    // at its strength in compression as xi passes its bound (6.2.8).
+    const Coefficients ks = small_coefficients(e, held);
+    rp.book(R"(按小偏心受压重新求$\xi$\\[9pt])");
+    rp.result(" 按小偏心受压重新求ξ");
+    rp.book({R"($B=e\alpha_1f_{cc}bh_0+\frac{e(f_yA_s+\mu f_{ye}A^,_{se})}{0.8-\xi_b}-\alpha_1f_{cc}bh_0^2=)",
+             basis::Ffit(ks.B, 14, 0), R"($\\[9pt])"});
+    rp.book(R"($C=e(f^,_yA^,_s+\mu f_{ye}A^,_{se})+\frac{0.8e(f_yA_s+\mu f_{ye}A^,_{se})}{\xi_b-0.8})"
+            R"(-f^,_yA^,_s(h_0-a_s)-\mu f_{ye}A^,_{se}h_0$\\[9pt])");
+    rp.book({R"(\indent$=)", basis::Ffit(ks.C, 18, 0), R"($\\[9pt])"});
+    rp.result({" 小偏压方程系数：B=e×α1×Fcc×b×h0+e(Fy×As+μ×Fye×Ase)/(0.8-ξb)-α1×Fcc×b×h0^2=",
+               basis::Ffit(ks.B, 14, 0), "N-mm"});
+    rp.result({" 小偏压方程系数：C=e(F", kQ, "y×A", kQ, "s+μ×Fye×Ase)+0.8e(Fy×As+μ×Fye×Ase)/(ξb-0.8)-F", kQ, "y×A", kQ,
+               "s×(h0-a", kQ, ")-μ×Fye×Ase×h0=", basis::Ffit(ks.C, 18, 0), "N-mm"});
+    xi = root(ks);
+    if (!written_root(xi, false)) return;
+    for (int pass = 0; pass < 2; ++pass) {
+      const Held next = held_at(xi);
+      if (next.bars == held.bars && next.mesh == held.mesh) break;
+      held = next;
+      const Coefficients kh = small_coefficients(e, held);
+      if (held.bars && !held.mesh) {
+        // (the bars held, the mesh below yield: its force follows the
+        // factor alone)
+        rp.book({R"($\xi>0.8+\frac{f^,_y}{f_y}(0.8-\xi_b)=)", F(xi_bars, 5, 3),
+                 R"($,\ 远侧纵筋应力取$\sigma_s=-f^,_y$(GB50010-2010第6.2.8条),\ 重新求$\xi$\\[9pt])"});
+        rp.book({R"($B=e\alpha_1f_{cc}bh_0+\frac{e\mu f_{ye}A^,_{se}}{0.8-\xi_b}-\alpha_1f_{cc}bh_0^2=)",
+                 basis::Ffit(kh.B, 14, 0), R"($\\[9pt])"});
+        rp.book(R"($C=e(2f^,_yA^,_s+\mu f_{ye}A^,_{se})+\frac{0.8e\mu f_{ye}A^,_{se}}{\xi_b-0.8})"
+                R"(-f^,_yA^,_s(h_0-a_s)-\mu f_{ye}A^,_{se}h_0$\\[9pt])");
+        rp.book({R"(\indent$=)", basis::Ffit(kh.C, 18, 0), R"($\\[9pt])"});
+        rp.result({" ξ>0.8+(F", kQ, "y/Fy)(0.8-ξb)=", F(xi_bars, 5, 3), ", 远侧纵筋应力取σs=-F", kQ, "y, 重新求ξ"});
+        rp.result({" 方程系数：B=e×α1×Fcc×b×h0+e×μ×Fye×Ase/(0.8-ξb)-α1×Fcc×b×h0^2=", basis::Ffit(kh.B, 14, 0),
+                   "N-mm"});
+        rp.result({" 方程系数：C=e(2F", kQ, "y×A", kQ, "s+μ×Fye×Ase)+0.8e×μ×Fye×Ase/(ξb-0.8)-F", kQ, "y×A", kQ,
+                   "s×(h0-a", kQ, ")-μ×Fye×Ase×h0=", basis::Ffit(kh.C, 18, 0), "N-mm"});
+      } else {
+        // (both held: B of the large eccentricity)
+        rp.book({R"($\xi>1.6-\xi_b=)", F(xi_held, 5, 3),
+                 R"($,\ 远侧纵筋与网片应力取$\sigma_s=-f^,_y$,\ $\sigma_{se}=-f^,_{ye}$(GB50010-2010第6.2.8条),\ )"
+                 R"(重新求$\xi$\\[9pt])"});
+        rp.book({R"($B=\alpha_1f_{cc}bh_0(e-h_0)=)", basis::Ffit(kh.B, 14, 0), R"($\\[9pt])"});
+        rp.book({R"($C=2(f^,_yA^,_s+\mu f_{ye}A^,_{se})e-f^,_yA^,_s(h_0-a_s)-\mu f_{ye}A^,_{se}h_0=)",
+                 basis::Ffit(kh.C, 18, 0), R"($\\[9pt])"});
+        rp.result({" ξ>1.6-ξb=", F(xi_held, 5, 3), ", 远侧纵筋与网片应力取σs=-F", kQ, "y, σse=-F", kQ, "ye, 重新求ξ"});
+        rp.result({" 方程系数：B=α1×Fcc×b×h0×(e-h0)=", basis::Ffit(kh.B, 14, 0), "N-mm"});
+        rp.result({" 方程系数：C=2(F", kQ, "y×A", kQ, "s+μ×Fye×Ase)e-F", kQ, "y×A", kQ, "s×(h0-a", kQ,
+                   ")-μ×Fye×Ase×h0=", basis::Ffit(kh.C, 18, 0), "N-mm"});
+      }
+      xi = root(kh);
+      if (!written_root(xi, false)) return;
+    }
+  } else if (!large) {
     // The small-eccentricity equations (the far steel below yield).
     const Coefficients ks = coefficients(e, false);
     rp.book(R"(按小偏心受压重新求$\xi$\\[9pt])");
@@ -439,6 +556,80 @@ void QOVC806(Report& rp, const std::string& NAME, HpflColumnInput& in) {
                basis::Ffit(Nu / 1000.0f, 9, 2), "kN, 大偏心受压"});
     summary = line({basis::flexure::below_twice_cover_brief(x, a), ",Nu=", basis::Ffit(Nu / 1000.0f, 9, 2),
                     "kN, 大偏心受压"});
+  } else if (apart && large) {
+    // (the bars in compression at f'_y, in tension at f_y: their forces
+    // stay in the force balance)
+    rp.book(R"(代入CECS242-2016公式(5.5.5-1)得\\[9pt])");
+    rp.book(R"($N_u=\alpha_1f_{cc}b\xi h_0+f^,_yA^,_s-f_yA_s$\\[9pt])");
+    rp.book({R"(\indent$=)", F(a1, 4, 2), R"(\times)", basis::fcc_text(fcc), R"(\times)", I(b, 4), R"(\times)",
+             basis::Fline(xi, 5, 3, a1 * fcc * b * h0 / 1000.0f, Nu / 1000.0f, 2), R"(\times)", I(h0, 4), "+",
+             F(fyc, 4, 0), R"(\times)", F(As0, 7, 1), "-", F(fy, 4, 0), R"(\times)", F(As0, 7, 1), "=",
+             basis::Ffit(Nu / 1000.0f, 9, 2), R"(kN$\\[9pt])"});
+    rp.result({" Nu=α1×Fcc×b×ξ×h0+F", kQ, "y×A", kQ, "s-Fy×As=", basis::Ffit(Nu / 1000.0f, 9, 2), "kN, 大偏心受压"});
+    summary = line({"Nu=", basis::Ffit(Nu / 1000.0f, 9, 2), "kN, 大偏心受压"});
+  } else if (apart) {
+    // The far steel's stresses at the depth taken (x = h where the zone
+    // passes the section), each not below its strength in compression
+    // (GB50010-2010 6.2.8), then the force balance (CECS242-2016 5.5.5).
+    const bool whole = xi * f(h0) > f(h);
+    const float xs = whole ? f(h) / f(h0) : xi;
+    const float k = (xs - 0.8f) / (xib - 0.8f);
+    const float sigma_s = std::max(k * fy, -fyc), sigma_se = std::max(k * fye, -fye);
+    const bool bars_held = k * fy < -fyc, mesh_held = k * fye < -fye;
+    const std::string factor_tex =
+        whole ? line({R"(\frac{h/h_0-0.8}{\xi_b-0.8})"}) : line({R"(\frac{\xi-0.8}{\xi_b-0.8})"});
+    const std::string factor_numbers =
+        whole ? line({R"(\frac{)", I(h, 4), "/", I(h0, 4), "-0.8}{", F(xib, 5, 3), "-0.8}"})
+              : line({R"(\frac{)", F(xi, 5, 3), "-0.8}{", F(xib, 5, 3), "-0.8}"});
+    if (whole) rp.book({R"($x=\xi h_0>h$,\ 取$x=h=)", I(h, 4), R"(mm$,\ $N_u$取下面两式的较小值\\[9pt])"});
+    rp.book({R"(远侧钢筋应力(GB50010-2010第6.2.8条):\ $\sigma_s=)",
+             bars_held ? line({"-f^,_y=-", F(fyc, 4, 0)})
+                       : line({factor_tex, "f_y=", factor_numbers, R"(\times)", F(fy, 4, 0), "=", basis::Ffit(sigma_s, 8, 1)}),
+             R"(N/mm^2$\\[9pt])"});
+    rp.book({R"(\indent$\sigma_{se}=)",
+             mesh_held ? line({"-f^,_{ye}=-", F(fye, 4, 0)})
+                       : line({factor_tex, "f_{ye}=", factor_numbers, R"(\times)", F(fye, 4, 0), "=",
+                               basis::Ffit(sigma_se, 8, 1)}),
+             R"(N/mm^2$\\[9pt])"});
+    rp.result({" 远侧钢筋应力σs=", basis::Ffit(sigma_s, 8, 1), "N/mm^2, σse=", basis::Ffit(sigma_se, 8, 1), "N/mm^2"});
+    // (a stress below zero substituted in brackets)
+    auto stress = [](float v) { return v < 0.0f ? "(" + basis::Ffit(v, 8, 1) + ")" : basis::Ffit(v, 8, 1); };
+    const std::string steel_numbers =
+        line({"+", F(fyc, 4, 0), R"(\times)", F(As0, 7, 1), "+", basis::Ffactor(mu, 5, 3), R"(\times)", F(fye, 4, 0),
+              R"(\times)", F(Ase, 7, 1), "-", stress(sigma_s), R"(\times)", F(As0, 7, 1), "-", basis::Ffactor(mu, 5, 3),
+              R"(\times)", stress(sigma_se), R"(\times)", F(Ase, 7, 1)});
+    if (whole) {
+      const auto [N1, N2] = whole_section(e);
+      rp.book(R"($N_1=\alpha_1f_{cc}bh+f^,_yA^,_s+\mu f_{ye}A^,_{se}-\sigma_sA_s-\mu\sigma_{se}A^,_{se}$\\[9pt])");
+      // (the concrete's numbers, the steel's and the value each on a line of
+      // its own, as N_u's below: the steel's numbers fill most of a line)
+      rp.book({R"(\indent$=)", F(a1, 4, 2), R"(\times)", basis::fcc_text(fcc), R"(\times)", I(b, 4), R"(\times)",
+               I(h, 4), R"($\\[9pt])"});
+      rp.book({R"(\indent$)", steel_numbers, R"($\\[9pt])"});
+      rp.book({R"(\indent$=)", basis::Ffit(N1 / 1000.0f, 12, 2), R"(kN$\\[9pt])"});
+      rp.book(R"($N_2=\frac{\alpha_1f_{cc}bh(h_0-h/2)+f^,_yA^,_s(h_0-a_s)+\mu f_{ye}A^,_{se}h_0}{e}$\\[9pt])");
+      rp.book({R"(\indent$=\frac{)", F(a1, 4, 2), R"(\times)", basis::fcc_text(fcc), R"(\times)", I(b, 4),
+               R"(\times)", I(h, 4), R"(\times()", I(h0, 4), "-", I(h, 4), "/2)+", F(fyc, 4, 0), R"(\times)",
+               F(As0, 7, 1), R"(\times()", I(h0, 4), "-", I(a, 3), ")+", basis::Ffactor(mu, 5, 3), R"(\times)",
+               F(fye, 4, 0), R"(\times)", F(Ase, 7, 1), R"(\times)", I(h0, 4), "}{", basis::Ffit(e, 7, 1), "}=",
+               basis::Ffit(N2 / 1000.0f, 12, 2), R"(kN$\\[9pt])"});
+      rp.book({R"($N_u=\min(N_1,N_2)=\min()", basis::Ffit(N1 / 1000.0f, 12, 2), ",", basis::Ffit(N2 / 1000.0f, 12, 2),
+               ")=", basis::Ffit(Nu / 1000.0f, 12, 2), R"(kN$\\[9pt])"});
+      rp.result({" x=ξ×h0>h, 取x=h: N1=α1×Fcc×b×h+F", kQ, "y×A", kQ, "s+μ×Fye×Ase-σs×As-μ×σse×Ase=",
+                 basis::Ffit(N1 / 1000.0f, 12, 2), "kN; N2=[α1×Fcc×b×h×(h0-h/2)+F", kQ, "y×A", kQ, "s×(h0-a", kQ,
+                 ")+μ×Fye×Ase×h0]/e=", basis::Ffit(N2 / 1000.0f, 12, 2), "kN"});
+    } else {
+      rp.book(R"(代入CECS242-2016公式(5.5.5-1)，(5.5.5-9)，(5.5.5-10)得\\[9pt])");
+      rp.book(R"($N_u=\alpha_1f_{cc}b\xi h_0+f^,_yA^,_s+\mu f_{ye}A^,_{se}-\sigma_sA_s-\mu\sigma_{se}A^,_{se}$\\[9pt])");
+      rp.book({R"(\indent$=)", F(a1, 4, 2), R"(\times)", basis::fcc_text(fcc), R"(\times)", I(b, 4), R"(\times)",
+               F(xi, 5, 3), R"(\times)", I(h0, 4), R"($\\[9pt])"});
+      rp.book({R"(\indent$)", steel_numbers, R"($\\[9pt])"});
+      rp.book({R"(\indent$=)", basis::Ffit(Nu / 1000.0f, 12, 2), R"(kN$\\[9pt])"});
+      rp.result({" Nu=α1×Fcc×b×ξ×h0+F", kQ, "y×A", kQ, "s+μ×Fye×Ase-σs×As-μ×σse×Ase=", basis::Ffit(Nu / 1000.0f, 9, 2),
+                 "kN"});
+    }
+    rp.result({" Nu=", basis::Ffit(Nu / 1000.0f, 9, 2), "kN, 小偏心受压"});
+    summary = line({"Nu=", basis::Ffit(Nu / 1000.0f, 9, 2), "kN, 小偏心受压"});
   } else if (large) {
     rp.book(R"(代入CECS242-2016公式(5.5.5-1)得\\[9pt])");
     rp.book({R"($N_u=\alpha_1f_{cc}b\xi h_0=)", F(a1, 4, 2), R"(\times)", basis::fcc_text(fcc), R"(\times)",
