@@ -59,22 +59,24 @@ bool seismic_input_ok(Report& rp, int load_case, int b, int n, int s, int kgb, f
 }
 
 // Shear-span ratio lambda = a/h0 held to [lower, 3]; the book line shows the
-// ratio as computed and the value taken. `ratio` is the ratio before the limits;
+// ratio as computed and the value taken (a ratio held is written a/h0, not
+// lambda: lambda is the value taken; the bounds are held with themselves,
+// "\leq", "\geq"). `ratio` is the ratio before the limits;
 // `span` the shear span's name in the book.
 float shear_span(Report& rp, int a, float h0, const std::string& h0_text, float lower,
                  const std::string& lower_text, float& ratio, const char* span = "a") {
   ratio = a / h0;
-  const std::string head =
-      R"($\lambda=\frac{)" + std::string(span) + R"(}{h_0}=\frac{)" + I(a, 5) + "}{" + h0_text + "}=" + Ffit(ratio, 6, 2);
+  const std::string quotient =
+      R"(\frac{)" + std::string(span) + R"(}{h_0}=\frac{)" + I(a, 5) + "}{" + h0_text + "}=" + Ffit(ratio, 6, 2);
   if (ratio <= lower) {
-    rp.book({head, "<", lower_text, R"($,\ 取$\lambda=)", lower_text, R"($\\[9pt])"});
+    rp.book({"$", quotient, R"(\leq)", lower_text, R"($,\ 取$\lambda=)", lower_text, R"($\\[9pt])"});
     return lower;
   }
   if (ratio >= 3.0f) {
-    rp.book({head, R"(>3$,\ 取$\lambda=3$\\[9pt])"});
+    rp.book({"$", quotient, R"(\geq3$,\ 取$\lambda=3$\\[9pt])"});
     return 3.0f;
   }
-  rp.book({head, R"($\\[9pt])"});
+  rp.book({R"($\lambda=)", quotient, R"($\\[9pt])"});
   return ratio;
 }
 
@@ -194,7 +196,9 @@ void BMVB0E(Report& rp, const int& load_case, const int& s, const int& n, const 
   rp.book({R"($V_{b0}=\frac{1}{\gamma_{Ra}}(V_c+f_{yv}A_{sv}h_0/s)=\frac{1}{0.85}()",
            Ffit(Vc / 1000.0f, 7, 2), "+", F(fyv, 4, 0), R"(\times)", Ffit(Asv, 5, 1), R"(\times)",
            F(h0, 5, 0), "/", I(s, 4), ")=", Ffit(Vb0 / 1000.0f, 7, 2), R"(kN$\\[9pt])"});
-  rp.result({" Vb0=(Vc+Fyv×Asv×h0/s)/γRa=(", Ffit(Vc / 1000.0f, 7, 2), "+", F(fyv, 4, 0), "×",
+  // (gamma_Ra, the 0.85 of GB50010-2010 11.3.4 the formula divides by, stated
+  // with it)
+  rp.result({" γRa=0.85; Vb0=(Vc+Fyv×Asv×h0/s)/γRa=(", Ffit(Vc / 1000.0f, 7, 2), "+", F(fyv, 4, 0), "×",
              Ffit(Asv, 5, 1), "×", F(h0, 5, 0), "/", I(s, 4), ")/0.85=", Ffit(Vb0 / 1000.0f, 7, 2),
              "kN"});
 }
@@ -303,8 +307,9 @@ float beta_h(float h0) {
 float existing_beam_beta_h(int n, float h0) { return n == 0 ? beta_h(h0) : 1.0f; }
 
 void write_beta_h(Report& rp, int h0, float bh) {
-  if (bh >= 1.0f) return;
-  if (h0 > 2000)
+  if (bh >= 1.0f)
+    rp.book({"$h_0=", Ifit(h0, 4), R"(mm\leq800mm$,\ 取$\beta_h=)", F(bh, 5, 3), R"($\\[9pt])"});
+  else if (h0 > 2000)
     // (h0 itself is not held: 6.3.3 takes 2000 mm in the place of h0 in
     // beta_h alone, the capacity's b h0 is the section's)
     rp.book({"$h_0=", Ifit(h0, 4), R"(mm>2000mm$,\ 以2000mm代$h_0$计算$\beta_h=(\frac{800}{2000})^{1/4}=)", F(bh, 5, 3),

@@ -104,9 +104,9 @@ float existing_beam_beta_h(int n, float h0);
 // beta_h line of WUGBMVC (h0 in mm as printed). Nothing where beta_h is 1.
 void write_existing_beam_beta_h(Report& rp, int h0, float bh);
 
-// The book line of beta_h below 1, (800/h0)^(1/4) with h0 as printed; at
-// 2000, (800/2000)^(1/4); above 2000 the line says first that h0 is taken
-// 2000 mm. Nothing where beta_h is 1.
+// The book line of beta_h (GB50010-2010 6.3.3): (800/h0)^(1/4) with h0 as
+// printed; at 2000, (800/2000)^(1/4); above 2000 the line says first that
+// 2000 mm is taken for h0; at h0 <= 800 mm beta_h is taken 1.
 void write_beta_h(Report& rp, int h0, float bh);
 
 // Reduction factor psi_vb of bonded steel-plate hoops by hoop kind (1 anchored

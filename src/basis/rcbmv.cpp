@@ -265,9 +265,11 @@ void existing_beam_shear(Report& rp, bool v103, int b, int h, int t, int grade, 
   const auto write_lambda = [&] {
     const std::string r = Ffit(ratio, 6, 2);
     const std::string_view end = ratio < 1.5f    ? R"(<1.5$,\ 取$\lambda=1.5$\\[9pt])"
-                                 : ratio >= 3.0f ? R"(>3$,\ 取$\lambda=3$\\[9pt])"
+                                 : ratio >= 3.0f ? R"(\geq3$,\ 取$\lambda=3$\\[9pt])"
                                                  : R"($\\[9pt])";
-    rp.book({R"($\lambda=\frac{a}{)", h0b, R"(}=\frac{)", I(a, 5), "}{", I(h0, 4), "}=", r, end});
+    // (a ratio held is written a/h0, not lambda: lambda is the value taken)
+    rp.book({ratio < 1.5f || ratio >= 3.0f ? "$" : R"($\lambda=)", R"(\frac{a}{)", h0b, R"(}=\frac{)", I(a, 5), "}{",
+             I(h0, 4), "}=", r, end});
   };
   // The result line's lambda: the one Vu is worked with, after a/h0 where
   // that was held to 1.5 .. 3, with the shear span it is worked from (the
@@ -288,16 +290,16 @@ void existing_beam_shear(Report& rp, bool v103, int b, int h, int t, int grade, 
     float Vu;
     if (load_case == 0) {
       Vu = 0.42f * ft * b * fh0 / gamma;
-      rp.book({R"($V_u=0.42f_{t0})", bh0, "/", gt, R"(=0.42\times)", nb, "/", gn, "=",
+      rp.book({"$", sy.Vc, R"(=0.42f_{t0})", bh0, "/", gt, R"(=0.42\times)", nb, "/", gn, "=",
                Ffit(Vu / 1000.0f, 9, 2), R"(kN$\\[9pt])"});
-      rp.result({" Vu=0.42×Ft0×b×", rh0, "/", gr, "=", Ffit(Vu / 1000.0f, 7, 1), "kN"});
+      rp.result({" ", sy.rVc, "=0.42×Ft0×b×", rh0, "/", gr, "=", Ffit(Vu / 1000.0f, 7, 1), "kN"});
     } else {
       write_lambda();
       Vu = 1.05f * ft * b * fh0 / (gamma * (lam + 1.0f));
-      rp.book({R"($V_u=\frac{1.05}{)", gt, R"((\lambda+1.0)}f_{t0})", bh0, R"(=\frac{1.05}{)", gn,
+      rp.book({"$", sy.Vc, R"(=\frac{1.05}{)", gt, R"((\lambda+1.0)}f_{t0})", bh0, R"(=\frac{1.05}{)", gn,
                R"(\times()", F(lam, 4, 2), R"(+1)}\times)", nb, "=", Ffit(Vu / 1000.0f, 9, 2),
                R"(kN$\\[9pt])"});
-      rp.result({lam_text, "; Vu=1.05×Ft0×b×", rh0, "/[", gr, "(λ+1)]=",
+      rp.result({lam_text, "; ", sy.rVc, "=1.05×Ft0×b×", rh0, "/[", gr, "(λ+1)]=",
                  Ffit(Vu / 1000.0f, 9, 2), "kN"});
     }
     squeezed_status(
@@ -311,18 +313,18 @@ void existing_beam_shear(Report& rp, bool v103, int b, int h, int t, int grade, 
     float Vu;
     if (load_case == 0) {
       Vu = 0.7f * bh * ft * b * fh0;
-      rp.book({R"($V_u=0.7\beta_hf_{t0})", bh0, R"($\\[9pt])"});
+      rp.book({"$", sy.Vc, R"(=0.7\beta_hf_{t0})", bh0, R"($\\[9pt])"});
       rp.book({R"($=0.7\times)", F(bh, 5, 3), R"(\times)", ftt, R"(\times)", I(b, 4),
                R"(\times)", I(h0, 4), "=", Ffit(Vu / 1000.0f, 9, 2), R"(kN$\\[9pt])"});
-      rp.result({" Vu=0.7×βh×Ft0×b×", rh0, "=", Ffit(Vu / 1000.0f, 7, 1), "; Vb=", F(0.0f, 7, 2),
+      rp.result({" ", sy.rVc, "=0.7×βh×Ft0×b×", rh0, "=", Ffit(Vu / 1000.0f, 7, 1), "; Vb=", F(0.0f, 7, 2),
                  "; Vs=", F(0.0f, 9, 2), "kN"});
     } else {
       write_lambda();
       Vu = 1.75f * bh * ft * b * fh0 / (lam + 1.0f);
-      rp.book({R"($V_u=\frac{1.75}{\lambda+1.0}\beta_hf_{t0})", bh0, R"(=\frac{1.75}{)",
+      rp.book({"$", sy.Vc, R"(=\frac{1.75}{\lambda+1.0}\beta_hf_{t0})", bh0, R"(=\frac{1.75}{)",
                F(lam, 4, 2), R"(+1}\times)", F(bh, 5, 3), R"(\times)", ftt, R"(\times)",
                I(b, 4), R"(\times)", I(h0, 4), "=", Ffit(Vu / 1000.0f, 9, 2), R"(kN$\\[9pt])"});
-      rp.result({lam_text, "; Vu=1.75βh×Ft0×b×", rh0, "/(λ+1)=",
+      rp.result({lam_text, "; ", sy.rVc, "=1.75βh×Ft0×b×", rh0, "/(λ+1)=",
                  Ffit(Vu / 1000.0f, 9, 2), "kN"});
     }
     squeezed_status(
@@ -445,8 +447,10 @@ void existing_beam_shear(Report& rp, bool v103, int b, int h, int t, int grade, 
 
   // 10. The smaller of the capacity and the section limit.
   Vu0 = V < capacity ? V : capacity;
-  rp.book({R"(③$V_u$取$)", sy.Vcs, R"($和剪压比算出的剪力的较小值，$V_{u0}=)", F(Vu0 / 1000.0f, 12, 2),
-           R"(kN$\\[9pt])"});
+  // (a beam without web reinforcement has the concrete's share V_c alone,
+  // named so: V_u is the strengthened beam's in the callers' lines)
+  rp.book({R"(③$V_u$取$)", n == 0 && bent_n == 0 ? sy.Vc : sy.Vcs, R"($和剪压比算出的剪力的较小值，$V_{u0}=)",
+           F(Vu0 / 1000.0f, 12, 2), R"(kN$\\[9pt])"});
 }
 
 }  // namespace detail

@@ -40,7 +40,7 @@ TEST_F(Bmvb0, ConcentratedLoadBelowTheLowerLimitShowsTheLimitTaken) {
   // a/h0 = 600/465 = 1.29 -> lambda = 1.5: Vc = 1.75*1.43*250*465/2.5 = 116366.25.
   EXPECT_NEAR(Vcs, 179517.90f, 0.1f);
   const Lines b = b9(), r = r8();
-  EXPECT_EQ(b[3], R"($\lambda=\frac{a}{h_0}=\frac{  600}{ 465.}=  1.29<1.5$,\ 取$\lambda=1.5$\\[9pt])");
+  EXPECT_EQ(b[3], R"($\frac{a}{h_0}=\frac{  600}{ 465.}=  1.29\leq1.5$,\ 取$\lambda=1.5$\\[9pt])");
   EXPECT_EQ(b[4], R"($V_c=\frac{1.75}{\lambda+1.0}f_tbh_0=\frac{1.75}{1.50+1}\times1.43\times 250\times 465.= 116.37kN$\\[9pt])");
   EXPECT_EQ(r[1], " λ=   1.50; Vc=1.75×Ft×B×h0/(λ+1)=  116.4 kN");
 }
@@ -54,13 +54,14 @@ TEST_F(Bmvb0, ShearSpanRatioLimits) {
     float Vc;
   } rows[] = {
       // 600/400 = 1.5 exactly takes the note: 250250/2.5 = 100100.
-      {600, R"(=  1.50<1.5$,\ 取$\lambda=1.5$\\[9pt])", 100100.0f},
+      // (each held ratio with its bound, "\leq", "\geq")
+      {600, R"(=  1.50\leq1.5$,\ 取$\lambda=1.5$\\[9pt])", 100100.0f},
       // 1000/400 = 2.5: 250250/3.5 = 71500.
       {1000, R"(=  2.50$\\[9pt])", 71500.0f},
       // 1200/400 = 3 exactly takes the note: 250250/4 = 62562.5.
-      {1200, R"(=  3.00>3$,\ 取$\lambda=3$\\[9pt])", 62562.5f},
+      {1200, R"(=  3.00\geq3$,\ 取$\lambda=3$\\[9pt])", 62562.5f},
       // 1400/400 = 3.5 -> 3.
-      {1400, R"(=  3.50>3$,\ 取$\lambda=3$\\[9pt])", 62562.5f},
+      {1400, R"(=  3.50\geq3$,\ 取$\lambda=3$\\[9pt])", 62562.5f},
   };
   for (const Row& row : rows) {
     float Vcs, V;
@@ -96,13 +97,13 @@ TEST_F(Bmvb0, SeismicConcentratedLoadPrintsTheRatioBeforeItsLimit) {
   const Lines b = b9(), r = r8();
   ASSERT_EQ(b.size(), 4u);
   EXPECT_EQ(b[0], R"($[V]=0.20\beta_cf_cbh_0/0.85=0.20\times1.00\times14.3\times 250.\times 465./0.85=   391.15kN$\\[9pt])");
-  EXPECT_EQ(b[1], R"($\lambda=\frac{a}{h_0}=\frac{ 1674}{ 465.}=  3.60>3$,\ 取$\lambda=3$\\[9pt])");
+  EXPECT_EQ(b[1], R"($\frac{a}{h_0}=\frac{ 1674}{ 465.}=  3.60\geq3$,\ 取$\lambda=3$\\[9pt])");
   EXPECT_EQ(b[2], R"($V_c=\frac{1.05}{\lambda+1.0}f_tbh_0=\frac{1.05}{3.00+1}\times1.43\times 250.\times 465.=  43.64$\\[9pt])");
   EXPECT_EQ(b[3], R"($V_{b0}=\frac{1}{\gamma_{Ra}}(V_c+f_{yv}A_{sv}h_0/s)=\frac{1}{0.85}(  43.64+270.\times100.6\times 465./ 200)= 125.63kN$\\[9pt])");
   ASSERT_EQ(r.size(), 3u);
   EXPECT_EQ(r[0], " h0=  465.; h0/b=   1.86; [V]=0.20βc×Fc×b×h0/0.85=    391.1 kN");
   EXPECT_EQ(r[1], " λ=   3.60; Vc=   43.6 kN");
-  EXPECT_EQ(r[2], " Vb0=(Vc+Fyv×Asv×h0/s)/γRa=(  43.64+270.×100.6× 465./ 200)/0.85= 125.63kN");
+  EXPECT_EQ(r[2], " γRa=0.85; Vb0=(Vc+Fyv×Asv×h0/s)/γRa=(  43.64+270.×100.6× 465./ 200)/0.85= 125.63kN");
 }
 
 TEST_F(Bmvb0, SeismicGeneralLoadWithLowSpanToDepthRatio) {
@@ -194,7 +195,7 @@ TEST_F(Bmvb0, AppraisalConcentratedLoadHoldsLambdaAtOnePointFour) {
   const Lines b = b9(), r = r8();
   ASSERT_EQ(b.size(), 5u);
   EXPECT_EQ(b[1], R"(由《建筑抗震鉴定标准》GB50023-2009式(E.0.3-2)\\[9pt])");
-  EXPECT_EQ(b[2], R"($\lambda=\frac{a}{h_0}=\frac{  700}{ 500.}=  1.40<1.4$,\ 取$\lambda=1.4$\\[9pt])");
+  EXPECT_EQ(b[2], R"($\frac{a}{h_0}=\frac{  700}{ 500.}=  1.40\leq1.4$,\ 取$\lambda=1.4$\\[9pt])");
   EXPECT_EQ(b[3], R"($V_c=\frac{0.16}{\lambda+1.5}f_cbh_0=\frac{0.16}{1.40+1.5}\times15.0\times 250.\times 500.= 103.45kN$\\[9pt])");
   EXPECT_EQ(b[4], R"($V_{b0}=\frac{1}{\gamma_{Ra}}(V_c+f_{yv}A_{sv}h_0/s)=\frac{1}{0.7500}( 103.45+270.\times100.6\times  500./ 200)= 228.47kN$\\[9pt])");
   EXPECT_EQ(r[1], " λ=   1.40; Vc=  103.4 kN");
@@ -323,23 +324,26 @@ TEST_F(Bmvb0, StirrupCapacityWithoutSectionLimit) {
 
 TEST_F(Bmvb0, StirrupCapacityUnderAConcentratedLoad) {
   // No stirrups (n = 0: Vb0 = Vc), b = 250, h0 = 400: Vc = 250250/(lambda + 1).
+  // A ratio held to its bound is written a/h0 (lambda is the value taken),
+  // held with the bound itself ("\leq", "\geq").
   struct Row {
     int a;
+    const char* start;
     const char* ending;
     float Vc;
   } rows[] = {
       // Exactly 1.5 takes the note, Vc = 0.7 ft b h0 = 100100.
-      {600, R"(=  1.50<1.5$,\ 取$\lambda=1.5$\\[9pt])", 100100.0f},
-      {1000, R"(=  2.50$\\[9pt])", 71500.0f},
+      {600, "$", R"(=  1.50\leq1.5$,\ 取$\lambda=1.5$\\[9pt])", 100100.0f},
+      {1000, R"($\lambda=)", R"(=  2.50$\\[9pt])", 71500.0f},
       // Exactly 3 takes the note, Vc = 0.4375 ft b h0 = 62562.5.
-      {1200, R"(=  3.00>3$,\ 取$\lambda=3$\\[9pt])", 62562.5f},
+      {1200, "$", R"(=  3.00\geq3$,\ 取$\lambda=3$\\[9pt])", 62562.5f},
   };
   for (const Row& row : rows) {
     float Vb0;
     BMVB00(rp, 1, 200, 0, row.a, 0, 50.3f, 250, 400, 30.0f, 270.0f, Vb0);
     EXPECT_NEAR(Vb0, row.Vc, 0.05f) << row.a;
     const Lines b = b9();
-    EXPECT_EQ(b[0], R"($\lambda=\frac{a}{h_0}=\frac{)" + qov::Iw(row.a, 5) + "}{ 400}" + row.ending);
+    EXPECT_EQ(b[0], row.start + std::string(R"(\frac{a}{h_0}=\frac{)") + qov::Iw(row.a, 5) + "}{ 400}" + row.ending);
     r8();
   }
   float Vb0;

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "basis/rcbmv.h"
 #include "basis/rcbmv103.h"
 #include "kernel_test.h"
@@ -194,12 +196,12 @@ TEST_F(Rcbv, WithoutWebReinforcementTheConcreteAloneCarries) {
   EXPECT_EQ(b[6], R"($h_w/b=  810/ 250=  3.24\leq4$\\[9pt])");
   EXPECT_EQ(b[8], R"(由GB50010-2010式(6.3.3)\\[9pt])");
   EXPECT_EQ(b[9], R"($\beta_h=(\frac{800}{h_0})^{1/4}=(\frac{800}{ 810})^{1/4}=0.997$\\[9pt])");
-  EXPECT_EQ(b[10], R"($V_u=0.7\beta_hf_{t0}bh_0$\\[9pt])");
+  EXPECT_EQ(b[10], R"($V_c=0.7\beta_hf_{t0}bh_0$\\[9pt])");
   EXPECT_EQ(b[11], R"($=0.7\times0.997\times1.43\times 250\times 810=   202.07kN$\\[9pt])");
   ASSERT_EQ(r.size(), 8u);
   EXPECT_EQ(r[0], " b= 250; h= 850; h0= 810; t=   0; hw= 810; 箍筋直径= 6 mm");
   EXPECT_EQ(r[4], " 配箍率ρsv<规定的最小配箍率ρsv,min(GB50010-2010第9.2.9条), V>0.7ftbh0=   202.70kN时不满足规范要求");
-  EXPECT_EQ(r[7], " Vu=0.7×βh×Ft0×b×h0=  202.1; Vb=   0.00; Vs=     0.00kN");
+  EXPECT_EQ(r[7], " Vc=0.7×βh×Ft0×b×h0=  202.1; Vb=   0.00; Vs=     0.00kN");
   // [V] = 0.25*14.3*250*810 = 723937.5.
   EXPECT_EQ(statuses(), (Lines{"V>202.70kN时配箍率ρsv<ρsv,min，不满足规范要求！", "截面限制条件！[V]=723.9kN",
                                "截面限制条件[V]=723.9kN, Vu=202.1kN"}));
@@ -216,8 +218,8 @@ TEST_F(Rcbv, WithoutWebReinforcementTheConcreteAloneCarries) {
   wugbmvc(kShear[7]);
   const Lines b1 = b9(), r1 = r8();
   EXPECT_EQ(b1[10], R"($\lambda=\frac{a}{h_0}=\frac{ 1620}{ 810}=  2.00$\\[9pt])");
-  EXPECT_EQ(b1[11], R"($V_u=\frac{1.75}{\lambda+1.0}\beta_hf_{t0}bh_0=\frac{1.75}{2.00+1}\times0.997\times1.43\times 250\times 810=   168.39kN$\\[9pt])");
-  EXPECT_EQ(r1[7], " λ=   2.00; Vu=1.75βh×Ft0×b×h0/(λ+1)=   168.39kN");
+  EXPECT_EQ(b1[11], R"($V_c=\frac{1.75}{\lambda+1.0}\beta_hf_{t0}bh_0=\frac{1.75}{2.00+1}\times0.997\times1.43\times 250\times 810=   168.39kN$\\[9pt])");
+  EXPECT_EQ(r1[7], " λ=   2.00; Vc=1.75βh×Ft0×b×h0/(λ+1)=   168.39kN");
 }
 
 // A shear span beyond 1.5 .. 3 (GB50010-2010 6.3.4): the result line gives
@@ -228,7 +230,7 @@ TEST_F(Rcbv, TheResultLineGivesTheHeldShearSpanRatio) {
   ShearCase c = kShear[7];
   c.a = 810;
   wugbmvc(c);
-  EXPECT_EQ(r8()[7], " a/h0=  810/ 810=   1.00, λ=   1.50; Vu=1.75βh×Ft0×b×h0/(λ+1)=   202.07kN");
+  EXPECT_EQ(r8()[7], " a/h0=  810/ 810=   1.00, λ=   1.50; Vc=1.75βh×Ft0×b×h0/(λ+1)=   202.07kN");
   // Stirrups, seismic, a = 2000: a/h0 = 4.30, lambda = 3;
   //   Vc = 1.05 x 1.43 x 250 x 465 / (0.85 x 4) = 174549.4 / 3.4 = 51.3 kN.
   c = kShear[1];
@@ -243,8 +245,14 @@ TEST_F(Rcbv, TheResultLineGivesTheHeldShearSpanRatio) {
 }
 
 TEST_F(Rcbv, DepthFactorLinesAtTheirBounds) {
-  wugbmvc(kShear[8]);  // h0 = 800: no line
-  for (const std::string& line : b9()) EXPECT_EQ(line.find(R"($\beta_h=)"), std::string::npos);
+  // h0 = 800: beta_h taken 1, stated before the concrete's share substitutes it
+  wugbmvc(kShear[8]);
+  {
+    const Lines b = b9();
+    const auto held = std::find(b.begin(), b.end(), R"($h_0= 800mm\leq800mm$,\ 取$\beta_h=1.000$\\[9pt])");
+    const auto vu = std::find(b.begin(), b.end(), R"($V_c=0.7\beta_hf_{t0}bh_0$\\[9pt])");
+    EXPECT_TRUE(held < vu && vu != b.end());
+  }
   r8();
   wugbmvc(kShear[9]);  // h0 = 2000
   EXPECT_EQ(b9()[9], R"($\beta_h=(\frac{800}{2000})^{1/4}=0.795$\\[9pt])");
@@ -498,8 +506,8 @@ TEST_F(Rcbv, RcbvNonSeismicReturnsTheLimitToo) {
            .s = 200},
           d, 0.75f, V1, Vu0);
   const Lines b1 = b9(), r1 = r8();
-  EXPECT_EQ(b1[11], R"($V_u=\frac{1.75}{\lambda+1.0}\beta_hf_{t0}bh_{01}=\frac{1.75}{2.00+1}\times0.997\times1.43\times 250\times 810=   168.39kN$\\[9pt])");
-  EXPECT_EQ(r1[7], " λ=   2.00; Vu=1.75βh×Ft0×b×h01/(λ+1)=   168.39kN");
+  EXPECT_EQ(b1[11], R"($V_c=\frac{1.75}{\lambda+1.0}\beta_hf_{t0}bh_{01}=\frac{1.75}{2.00+1}\times0.997\times1.43\times 250\times 810=   168.39kN$\\[9pt])");
+  EXPECT_EQ(r1[7], " λ=   2.00; Vc=1.75βh×Ft0×b×h01/(λ+1)=   168.39kN");
   EXPECT_EQ(statuses().back(), "截面限制条件[V1]=723.9kN, Vu=168.4kN");
 }
 
@@ -513,9 +521,9 @@ TEST_F(Rcbv, SeismicBeamWithoutWebReinforcementTakesTheSeismicShare) {
   // Seismic design asks the least ratio of every frame beam (11.3.9): rho_sv = 0 fails it.
   EXPECT_EQ(b[4], R"(配箍率$\rho_{sv}<$规定的最小配箍率$\rho_{sv,min}$不满足规范要求！\\[9pt])");
   EXPECT_EQ(b[7], R"(由GB50010-2010式(11.3.4)\\[9pt])");
-  EXPECT_EQ(b[8], R"($V_u=0.42f_{t0}bh_0/0.85=0.42\times1.43\times 250\times 810/0.85=   143.08kN$\\[9pt])");
+  EXPECT_EQ(b[8], R"($V_c=0.42f_{t0}bh_0/0.85=0.42\times1.43\times 250\times 810/0.85=   143.08kN$\\[9pt])");
   for (const std::string& line : b) EXPECT_EQ(line.find(R"(\beta_h)"), std::string::npos) << line;
-  EXPECT_EQ(r.back(), " Vu=0.42×Ft0×b×h0/0.85=  143.1kN");
+  EXPECT_EQ(r.back(), " Vc=0.42×Ft0×b×h0/0.85=  143.1kN");
 
   // RCBV103, concentrated load at 1620 (lambda = 1620/810 = 2), gamma_Ra 0.75:
   // 1.05*1.43*250*810/(0.75*3) = 304053.75/2.25 = 135135.0, which the float
@@ -530,8 +538,8 @@ TEST_F(Rcbv, SeismicBeamWithoutWebReinforcementTakesTheSeismicShare) {
   EXPECT_NEAR(Vu0, 135135.0f, 0.5f);
   const Lines b1 = b9(), r1 = r8();
   EXPECT_EQ(b1[8], R"($\lambda=\frac{a}{h_{01}}=\frac{ 1620}{ 810}=  2.00$\\[9pt])");
-  EXPECT_EQ(b1[9], R"($V_u=\frac{1.05}{\gamma_{Ra}(\lambda+1.0)}f_{t0}bh_{01}=\frac{1.05}{0.7500\times(2.00+1)}\times1.43\times 250\times 810=   135.13kN$\\[9pt])");
-  EXPECT_EQ(r1.back(), " λ=   2.00; Vu=1.05×Ft0×b×h01/[γRa(λ+1)]=   135.13kN");
+  EXPECT_EQ(b1[9], R"($V_c=\frac{1.05}{\gamma_{Ra}(\lambda+1.0)}f_{t0}bh_{01}=\frac{1.05}{0.7500\times(2.00+1)}\times1.43\times 250\times 810=   135.13kN$\\[9pt])");
+  EXPECT_EQ(r1.back(), " λ=   2.00; Vc=1.05×Ft0×b×h01/[γRa(λ+1)]=   135.13kN");
 }
 
 // ---- the existing beam's names, written by the kernel itself -----------------

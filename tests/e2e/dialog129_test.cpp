@@ -75,8 +75,10 @@ TEST(Dialog129, AcceptChecks) {
       {"class B seismic C65", [](Session& s) { s.choose(1040, 2).check(1060, true).choose(1035, 21); },
        {error("A或B类建筑原混凝土立方抗压强度不得大于 C60 ！")}, false},
       {"class C static C15", [](Session& s) { s.choose(1035, 3); }, {}, true},
-      {"no stirrup legs: a warning", [](Session& s) { s.set(1086, 0); },
-       {error("箍筋肢数不能是 0！")}, true},
+      // (no legs: the existing column's stirrup term has nothing to count,
+      // refused as the other values the calculation cannot take)
+      {"no stirrup legs: refused", [](Session& s) { s.set(1086, 0); },
+       {error("箍筋肢数不能是 0！")}, false},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);

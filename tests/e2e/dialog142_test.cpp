@@ -95,7 +95,8 @@ INSTANTIATE_TEST_SUITE_P(
                    {}, 0},
         AcceptCase{"Hrb370OnC24", [] { valid(), choose(1035, 12), choose(1036, 4); },
                    {}, 0},
-        AcceptCase{"NoLegsOnly", [] { put(1059, 3000), put(1015, "1000.0"); }, {kLegs}, 0}),
+        // (no legs: refused, the stirrup term has nothing to count)
+        AcceptCase{"NoLegsOnly", [] { put(1059, 3000), put(1015, "1000.0"); }, {kLegs}, 1}),
     [](const ::testing::TestParamInfo<AcceptCase>& i) { return std::string(i.param.name); });
 
 TEST_F(Dialog142, MissingFileGivesTheDefaults) {

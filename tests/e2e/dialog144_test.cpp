@@ -82,7 +82,8 @@ INSTANTIATE_TEST_SUITE_P(
         AcceptCase{"Small", [] { valid(), put(1089, 30), put(1119, 40); }, {kB49, kH49}, 2},
         AcceptCase{"SmallAndA0", [] { valid(), put(1089, 30), put(1119, 40), put(1042, 0); },
                    {kA0, kB49, kH49}, 3},
-        AcceptCase{"NoLegsOnly", [] { valid(), put(1057, 0); }, {kLegs}, 0},
+        // (no legs: refused, the stirrup term has nothing to count)
+        AcceptCase{"NoLegsOnly", [] { valid(), put(1057, 0); }, {kLegs}, 1},
         AcceptCase{"Tension", [] { valid(), put(1015, "-300.00"); }, {}, 0},
         // No effective depth: a = h.
         AcceptCase{"CoverOfTheHeight", [] { valid(), put(1042, 600); },

@@ -299,7 +299,7 @@ INSTANTIATE_TEST_SUITE_P(
              .script = "check 1060 1\nchoose 1037 7\nset 1042 672\nset 1059 5720\nset 1090 10\nset 1120 99999\nset 1023 14",
              .result = {" λ=   3.00; Vc=1.75×Ft×B×h0/(λ+1)=    2.5 kN"},
              .status = "Vb0=23.90kN,[V]=12.10kN,加固后Vu=12.10kN",
-             .book = {R"($\lambda=\frac{L_{ds}}{h_0}=\frac{99999}{  28.}=3571.39>3$,\ 取$\lambda=3$\\[9pt])"},
+             .book = {R"($\frac{L_{ds}}{h_0}=\frac{99999}{  28.}=3571.39\geq3$,\ 取$\lambda=3$\\[9pt])"},
              .warnings = {"预应力加固法混凝土强度等级不宜低于C20 ！"}},
         // 304, a tie falling towards the support (a_b 400, a_p -999: hp =
         // -599 over L = 157) would take shear away (Vbp = 0.8 sigma_p Ap

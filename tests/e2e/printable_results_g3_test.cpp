@@ -39,7 +39,7 @@ INSTANTIATE_TEST_SUITE_P(
              .result = {" 加固后受剪承载力不满足剪压比要求",
                         " Vcs=   15.7kN,V≥[V]=    48.00kN,不满足剪压比要求"},
              .status = "Vcs=15.7kN,V≥[V]=48.00kN,不满足剪压比要求",
-             .book = {R"($\lambda=\frac{a}{h_0}=\frac{90000}{  80.}=1125.00>3$,\ 取$\lambda=3$\\[9pt])"}},
+             .book = {R"($\frac{a}{h_0}=\frac{90000}{  80.}=1125.00\geq3$,\ 取$\lambda=3$\\[9pt])"}},
         // 407, 99 legs of 16 mm (201.1) at 100 and strips 1 mm high, V =
         // 600 kN (a = 30, h0 570):
         //   Vc = 0.7 x 1.10 x 250 x 570 = 109.72 kN,
@@ -76,7 +76,7 @@ INSTANTIATE_TEST_SUITE_P(
         Case{.what = "407 strip spacing of 3.4 km",
              .code = 407,
              .script = "set 1015 153.29",
-             .result = {" 扁钢间距Sa=(2t×wsp)/(Asp/Ssp)=(2× 4× 40)/    0.000=3361779.2mm",
+             .result = {" 扁钢间距Sa=ψvb×Fsp×Asp×Hsp/Vbsp= 0.92×215.×  320.× 600/      11.30=3361779.2mm",
                         " sa>smax=250mm(GB50010-2010表9.2.9构造要求, h= 600mm, V>0.7ftbh0=   109.72kN), 取sa= 250.0mm",
                         " Vcs=  153.3kN,扁钢间距sa=   250.0mm,且满足剪压比要求"},
              .status = "Vcs=153.3kN,扁钢间距s=  250.0mm,且满足剪压比要求",

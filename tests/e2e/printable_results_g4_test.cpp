@@ -162,17 +162,17 @@ INSTANTIATE_TEST_SUITE_P(
              .result = {" =1-[( 400-2×100)^2+( 400-2×100)^2]/[3×    151416.×(1-0.0000)]=0.824"},
              .status = "ρf=0.529%, σl=2.257, Nu=2407.78kN",
              .book = {R"($k_c=1-\frac{( 400-2\times100)^2+( 400-2\times100)^2}{3\times    151416.\times(1-0.0000)}=0.824$\\[9pt])"}},
-        // 507, b 297, h 400 with r = 350 mm, beyond half the side (sheets
-        // 0.167 thick):
-        //   Acor = 297 x 400 - 0.8584 x 350^2 = 118800 - 105154 = 13646 mm2,
-        //   kc = 1 - (403^2 + 300^2) / (3 x 13646) = 1 - 252409 / 40938
-        //      = -5.16564: no confinement the method can count.
-        Case{.what = "507 kc of -5.17",
+        // 507, a 100 x 100 rectangle rounded to r 20 with 9500 mm2 of bars
+        // (rho_s = 0.95; a radius past half the side is stopped before):
+        //   Acor = 10000 - 0.8584 x 20^2 = 9656.6 mm2,
+        //   kc = 1 - (60^2 + 60^2) / (3 x 9656.6 x 0.05) = 1 - 7200 / 1448.5
+        //      = -3.97067: no confinement the method can count.
+        Case{.what = "507 kc of -3.97",
              .code = 507,
-             .script = "set 1086 297\nset 1042 350\nset 1015 0.167",
-             .result = {" Acor=b×h-(4-π)r^2=  297×  400-(4-π)×350^2=     13646.mm^2",
-                        " 错误！kc=-5.16564，超出输出范围，无法计算！"},
-             .status = "错误！kc=-5.16564，超出输出范围，无法计算！"},
+             .script = "set 1086 100\nset 1089 100\nset 1042 20\nset 1059 1000\nset 1007 9500\nset 1015 0.167",
+             .result = {" Acor=b×h-(4-π)r^2=  100×  100-(4-π)× 20^2=      9657.mm^2",
+                        " 错误！kc=-3.97067，超出输出范围，无法计算！"},
+             .status = "错误！kc=-3.97067，超出输出范围，无法计算！"},
         // 510, the seed (N = 400 kN) in seismic design (gamma_Ra 0.80) with
         // Mm = 1500 kN m: both times 0.80, e0 = 1200e6 / 320e3 = 3750.0 mm,
         // ei = 3770.0, e = 3980.0; M = 2 (320000 x 4020 - Fy0 As0 (h0 - a'))

@@ -370,7 +370,7 @@ INSTANTIATE_TEST_SUITE_P(
              .script = "check 1060 1\nset 1119 130\nset 1059 99999",
              .result = {" a/h0=99999/  95=1052.62, λ=   3.00; Vc=   21.3kN; Vb=   0.00kN", " λ=   3.00; Vc=   21.3 kN"},
              .status = "Vu=min([V],Vb0+Vbr)=69.92kN",
-             .book = {R"($\lambda=\frac{a}{h_0}=\frac{99999}{  95}=1052.62>3$,\ 取$\lambda=3$\\[9pt])"}},
+             .book = {R"($\frac{a}{h_0}=\frac{99999}{  95}=1052.62\geq3$,\ 取$\lambda=3$\\[9pt])"}},
         // 604, the seed's beam 9000 x 7500 (a 50, h0 7450; C18 fc 8.64) with a
         // mesh of Arw/srw 90 mm; the limit on the beam's own section
         // (GB50367-2013 13.3.2, hw/b = 0.83):
@@ -385,7 +385,7 @@ INSTANTIATE_TEST_SUITE_P(
         Case{.what = "604 section limit of 144828 kN",
              .code = 604, .seed = true,
              .script = "set 1057 9000\nset 1119 7500\nset 1042 50\nset 1007 90",
-             .result = {" Vbr=ψvb×Frw×hrw×Arw/Srw=354375.00kN", " Vu=min([V],Vb0+Vbr)=   144827.98kN"},
+             .result = {" Vbr=ψvb×Frw×hrw×Arw/Srw=354375.00kN", " 取Vu=min([V],Vb0+Vbr)=   144827.98kN"},
              .status = "Vu=min([V],Vb0+Vbr)=144827.98kN",
              .book = {R"($V_u=V_{b0}+V_{br}=50085.01+354375.00=404460.03kN$\\[9pt])",
                       R"($V_u>[V]=144827.98kN$,\ 取$V_u=[V]$\\[9pt])"}}));

@@ -96,7 +96,7 @@ INSTANTIATE_TEST_SUITE_P(
              .script = "check 1060 1\nset 1042 450\nset 1059 99999",
              .result = {" λ=   3.00; Vc=      5.6 kN"},
              .status = "γ≤0，加固前剪力V0k过大，钢筋网不能参与受剪！",
-             .book = {R"($\lambda=\frac{a}{h_0}=\frac{  99999}{  50}=1999.98>3$,\ 取$\lambda=3$\\[9pt])"}},
+             .book = {R"($\frac{a}{h_0}=\frac{  99999}{  50}=1999.98>3$,\ 取$\lambda=3$\\[9pt])"}},
         // 805, b 400, C18 (alpha1 fc b = 8.64 x 400 = 3456), bars 270, h 3000,
         // a 600 (h0 2400), As0 1000, N 4500, M 100 kN m:
         //   x = 4500000 / 3456 = 1302.1 > 2a' = 1200 mm (and < 0.576 x 2400),

@@ -3386,9 +3386,6 @@ const Lines kSubstitutedToMend = {
     {404, "A\"a"},  // 3768 substituted, stated 1884mm^2, in 0.9φ[ψscfc0Ac0+f"y0A"s0+αaf"aA"a]
     // 406
     // 407
-    {407, "Asp"},  // unstated, in (2×t×w)/((Asp)/(ssp))
-    {407, "Ssp"},  // unstated, in (2t×w×Ssp)/Asp
-    {407, "ssp"},  // unstated, in (2×t×w)/((Asp)/(ssp))
     // 408
     // 409 (its named lines are being mended elsewhere)
     // the across-plane check's own lines

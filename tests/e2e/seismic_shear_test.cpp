@@ -72,7 +72,7 @@ INSTANTIATE_TEST_SUITE_P(
              .code = 407,
              .script = kStripBeam "set 1015 400",
              .result = {" =   80136./(0.8×215.× 0.92× 500)=       1.013mm",
-                        " 扁钢间距Sa=(2t×wsp)/(Asp/Ssp)=(2× 4× 60)/    1.013= 473.9mm",
+                        " 扁钢间距Sa=0.8ψvb×Fsp×Asp×Hsp/Vbsp=0.8× 0.92×215.×  480.× 500/   80136.= 473.9mm",
                         " sa>smax=250mm(GB50010-2010表9.2.9构造要求, h= 600mm, V>0.7ftbh0=   147.00kN), 取sa= 250.0mm"},
              .status = "Vcs=289.1kN,扁钢间距s=  250.0mm,且满足剪压比要求"},
         // 408 with the spacing 407's formula gave (before the detailing
@@ -101,7 +101,7 @@ INSTANTIATE_TEST_SUITE_P(
              .script = kStripBeam "set 1015 520",
              .result = {" h0=  560.; h0/b=   2.24; 跨高比＞2.5; [V]=0.2fcbh0/0.7225=    581.3 kN",
                         " Vu0取Vb0和[V]的较小值，Vu0=      289.09kN",
-                        " 扁钢间距Sa=(2t×wsp)/(Asp/Ssp)=(2× 4× 60)/    2.109= 227.6mm"},
+                        " 扁钢间距Sa=0.8ψvb×Fsp×Asp×Hsp/Vbsp=0.8× 0.92×215.×  480.× 500/  166836.= 227.6mm"},
              .status = "Vcs=289.1kN,扁钢间距s=  227.6mm,且满足剪压比要求",
              .book = {R"(混凝土、箍筋承担的剪力与剪压比限值同原构件：$V_{b0}=   289.09kN,\ [V]=   581.31kN$\\[9pt])"},
              .absent = "471.06"},
@@ -143,7 +143,7 @@ INSTANTIATE_TEST_SUITE_P(
              .script = kSeismicJacket "choose 1061 6\nchoose 1076 12",
              .result = {" 原柱部分取原柱的受剪承载力Vu1=Vu0=   151.63kN",
                         " VczE=[1/γRa]×[1.05/(λ+1)]×αc×Ft2×Ac+αs×Fyv2×h20×Asv2/s2+0.056△N= 299.93kN, αc=0.7, αs=0.85",
-                        " 加固后柱的受剪承载力取[V]和VcalE的较小值Vu=   451.55kN"},
+                        " 加固后柱的受剪承载力取[V]和Vcal2E的较小值Vu=   451.55kN"},
              .status = "增截面柱加固柱的Vu=451.55kN"}));
 
 }  // namespace

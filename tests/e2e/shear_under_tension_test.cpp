@@ -156,32 +156,41 @@ INSTANTIATE_TEST_SUITE_P(
              .status = "扁钢缀板加固柱的受剪承载力Vu=293.65 kN",
              .absent = "第6.3.14条"},
         // 1205, B-class building, 600 x 600, a 40 (h0 560), older-code C20
-        // (fc 10.0), Hn 1000 (lambda 0.89, taken 1), stirrups of no legs at 200,
-        // N = -2000 kN:
-        //   Vc = 0.2 x 10 x 600 x 560/2.5 = 268800; Vn = -400000; Vs = 0;
-        //   Vcal = -131200, and no stirrups to take: no capacity to name.
-        Case{.what = "1205 no stirrups, tension of 2000 kN",
+        // (fc 10.0), Hn 1000 (lambda 0.89, taken 1), stirrups of two 6 mm legs
+        // (Asv 56.6) at 200, fyv 210 (a column without legs is refused by
+        // its dialog), N = -2000 kN:
+        //   Vc = 0.2 x 10 x 600 x 560/2.5 = 268800; Vn = 0.2 x 2000000 = 400000;
+        //   Vs = 1.25 x 210 x 56.6 x 560/200 = 41601;
+        //   Vcal = 268.80 - 400.00 + 41.60 = -89.60 kN: the stirrups' term is
+        //   taken, Vu = 41.60 kN; seismic VcE = 0.16 x 10 x 600 x 560/2.5 =
+        //   215040, VsE = 210 x 56.6 x 560/200 = 33280.8,
+        //   VcalE = (215.04 - 400.00 + 33.28)/0.85 = -178.45 kN: taken
+        //   33.28/0.85 = 39.15 kN.
+        Case{.what = "1205 tension of 2000 kN, the stirrups' term taken",
              .code = 1205,
-             .script = "choose 1035 8\nchoose 1036 1\nset 1057 0\nset 1086 200\nset 1059 1000\n"
+             .script = "choose 1035 8\nchoose 1036 1\nset 1057 2\nset 1086 200\nset 1059 1000\n"
                        "set 1015 -2000\nchoose 1040 2",
-             .result = {" Vcal=Vc-Vn+Vs=   268.80-   400.00+     0.00=  -131.20kN",
-                        " 错误！Vcal≤0，轴向拉力超过柱的受剪承载力，无法计算！"},
-             .status = "错误！Vcal≤0，轴向拉力超过柱的受剪承载力，无法计算！",
-             .warnings = {"箍筋肢数不能是 0！"},
-             .absent = "即Vu="},
+             .result = {" Vcal=Vc-Vn+Vs=   268.80-   400.00+    41.60=   -89.60kN",
+                        " 公式右端小于1.25FyvAsvh0/s=    41.60kN, 取此值做为抗力值",
+                        " Vu取[V]和计算值Vcal的较小者，即Vu=    41.60kN",
+                        " VcalE=(VcE-VnE+VsE)/γRa=(   215.04-   400.00+    33.28)/0.8500=  -178.45kN",
+                        " 公式右端小于FyvAsvh0/(s×γRa)=    39.15kN, 取此值做为抗力值",
+                        " Vu取[Vy]和计算值VcalE的较小者，即Vu=    39.15kN"},
+             .status = "静载下Vu=41.60, 地震下Vu=39.15kN",
+             .absent = "错误！"},
         // 1205, the same with N = -1300 kN: without earthquake action
-        //   Vcal = 268800 - 260000 = 8800 > 0, Vu = 8.80 kN;
-        // with it VcE = 0.16 x 10 x 600 x 560/2.5 = 215040,
-        //   VcalE = (215040 - 260000)/0.85 = -52894: stops there.
-        Case{.what = "1205 no stirrups, seismic capacity of no value",
+        //   Vcal = 268.80 - 260.00 + 41.60 = 50.40 kN, above the stirrups' term;
+        // with it VcalE = (215.04 - 260.00 + 33.28)/0.85 = -13.74 kN: 39.15 kN.
+        Case{.what = "1205 tension of 1300 kN, the seismic capacity the stirrups' term",
              .code = 1205,
-             .script = "choose 1035 8\nchoose 1036 1\nset 1057 0\nset 1086 200\nset 1059 1000\n"
+             .script = "choose 1035 8\nchoose 1036 1\nset 1057 2\nset 1086 200\nset 1059 1000\n"
                        "set 1015 -1300\nchoose 1040 2",
-             .result = {" Vu取[V]和计算值Vcal的较小者，即Vu=     8.80kN",
-                        " VcalE=(VcE-VnE+VsE)/γRa=(   215.04-   260.00+     0.00)/0.8500=   -52.89kN",
-                        " 错误！地震下Vcal≤0，轴向拉力超过柱的受剪承载力，无法计算！"},
-             .status = "错误！地震下Vcal≤0，轴向拉力超过柱的受剪承载力，无法计算！",
-             .warnings = {"箍筋肢数不能是 0！"}},
+             .result = {" Vcal=Vc-Vn+Vs=   268.80-   260.00+    41.60=    50.40kN",
+                        " Vu取[V]和计算值Vcal的较小者，即Vu=    50.40kN",
+                        " VcalE=(VcE-VnE+VsE)/γRa=(   215.04-   260.00+    33.28)/0.8500=   -13.74kN",
+                        " 公式右端小于FyvAsvh0/(s×γRa)=    39.15kN, 取此值做为抗力值",
+                        " Vu取[Vy]和计算值VcalE的较小者，即Vu=    39.15kN"},
+             .status = "静载下Vu=50.40, 地震下Vu=39.15kN"},
         // 118, static, the defaults (web 200, wall 3000, hw0 2900, C25 ft 1.27
         // both, bars 2 x d 6 at 200 existing, 1 x d 6 at 200 new, fy 270,
         // layer 100, lambda taken 1.5) under N = -9999.99 kN, V = 500 kN:

@@ -632,7 +632,7 @@ TEST(Type103, DepthFactorTakes2000mmWithoutHoldingTheDepth) {
   const std::string book = s.book("KL1", 103);
   expect_in_order(book, {
       R"($h_{01}=5814mm>2000mm$,\ 以2000mm代$h_{01}$计算$\beta_h=(\frac{800}{2000})^{1/4}=0.795$\\[9pt])",
-      R"($V_u=0.7\beta_hf_{t0}bh_{01}$\\[9pt])",
+      R"($V_{c0}=0.7\beta_hf_{t0}bh_{01}$\\[9pt])",
       R"($=0.7\times0.795\times1.27\times 250\times5814=  1027.62kN$\\[9pt])",
   });
   EXPECT_EQ(book.find("取$h_{01}=2000mm$"), std::string::npos);

@@ -109,8 +109,8 @@ TEST(Type114, SeismicClassA) {
   expect_in_order(s.book("Z2", 114), {
       R"(原柱部分取原柱的受剪承载力$V_{u1}=V_{u0}=   238.41kN$\\[9pt])",
       R"(\indent$=\frac{1}{0.7225}[    28572.+   129291.+     5600.]= 226.25kN$\\[9pt])",
-      R"(加固后柱的受剪承载力计算值$V_{calE}=V_{u1}+V_{czE}=   238.41+   226.25=   464.66kN$\\[9pt])",
-      R"(加固后柱的受剪承载力取$[V]$和$V_{calE}$的较小值$V_{uE}=   464.66kN$\\[9pt])",
+      R"(加固后柱的受剪承载力计算值$V_{cal2E}=V_{u1}+V_{czE}=   238.41+   226.25=   464.66kN$\\[9pt])",
+      R"(加固后柱的受剪承载力取$[V]$和$V_{cal2E}$的较小值$V_{uE}=   464.66kN$\\[9pt])",
   });
   auto tex = s.typeset("Z2", 114);
   EXPECT_TRUE(tex.ok) << tex.message;
@@ -133,7 +133,7 @@ TEST(Type114, ShortColumnSeismicClassB) {
   expect_in_order(s.book("Z8", 114), {
       R"(原柱部分取原柱的受剪承载力$V_{u1}=V_{u0}=   273.79kN$\\[9pt])",
       R"(\indent$=\frac{1}{0.8500}[\frac{1.05}{ 1.00+1.0}\times0.7\times1.43\times   100000.+ 0.85\times270.\times100.6\times 560.0/ 100+0.056\times  100000.]$\\[9pt])",
-      R"(加固后柱的受剪承载力取$[V]$和$V_{calE}$的较小值$V_{uE}=   494.32kN$\\[9pt])",
+      R"(加固后柱的受剪承载力取$[V]$和$V_{cal2E}$的较小值$V_{uE}=   494.32kN$\\[9pt])",
   });
   auto tex = s.typeset("Z8", 114);
   EXPECT_TRUE(tex.ok) << tex.message;
@@ -215,7 +215,7 @@ TEST(Type114, SeismicLimitTakesTheStrengthenedShearSpan) {
       " λ2=Hn/(2h20)=  2000/(2× 580.0)=  1.72≤2, 截面限制系数取0.15",
       " [V]=0.15βc0×Fc0×b1×h10/γRa+0.7×0.15βc2×Fc2×Ac/γRa",
       " =0.15×1.00×14.3× 500× 460/0.8500+0.7×0.15×1.00× 16.7×  134400./0.8500=   580.41+   277.26=   857.67kN",
-      " 加固后柱的受剪承载力取[V]和VcalE的较小值Vu=   857.67kN",
+      " 加固后柱的受剪承载力取[V]和Vcal2E的较小值Vu=   857.67kN",
   });
   EXPECT_EQ(r.statuses().back(), "增截面柱加固柱的Vu=857.67kN");
   expect_in_order(s.book("S114J", 114), {
@@ -226,8 +226,8 @@ TEST(Type114, SeismicLimitTakesTheStrengthenedShearSpan) {
       R"($=0.15\times1.00\times14.3\times 500\times 460/0.8500+0.7\times0.15\times1.00\times16.7\times  134400./0.8500$\\[9pt])",
       R"($=   580.41+   277.26=   857.67kN$\\[9pt])",
       R"(4、钢筋混凝土围套承担剪力\\[9pt])",
-      R"(加固后柱的受剪承载力计算值$V_{calE}=V_{u1}+V_{czE}=   296.66+   709.67=  1006.33kN$\\[9pt])",
-      R"(加固后柱的受剪承载力取$[V]$和$V_{calE}$的较小值$V_{uE}=   857.67kN$\\[9pt])",
+      R"(加固后柱的受剪承载力计算值$V_{cal2E}=V_{u1}+V_{czE}=   296.66+   709.67=  1006.33kN$\\[9pt])",
+      R"(加固后柱的受剪承载力取$[V]$和$V_{cal2E}$的较小值$V_{uE}=   857.67kN$\\[9pt])",
   });
   auto tex = s.typeset("S114J", 114);
   EXPECT_TRUE(tex.ok) << tex.message;

@@ -67,7 +67,7 @@ TEST(Type121, SeismicClassC) {
             " 原柱部分取原柱的受剪承载力Vu1=Vu0=   165.88kN\n"
             " 取λ= 2.68, Asv2=2×  50.3= 100.6mm^2\n"
             " VczE=[1/γRa]×[1.05/(λ+1)]×αc×Ft2×Ac+αs×Fyv2×h20×Asv2/s2+0.056△N= 222.06kN, αc=0.7, αs=0.85\n"
-            " 加固后柱的受剪承载力取[V]和VcalE的较小值Vu=   387.94kN\n");
+            " 加固后柱的受剪承载力取[V]和Vcal2E的较小值Vu=   387.94kN\n");
   EXPECT_EQ(r.statuses().back(), "加固后柱受剪承载力VuE=387.94kN");
   expect_in_order(s.book("C1", 121), {
       R"(\hspace{4em}\=\ 截面直径：\ $D_1= 500mm$\\)",
@@ -83,7 +83,7 @@ TEST(Type121, SeismicClassC) {
       R"($r_2=D_2/2=   700/2= 350.0mm,\ h_{20}=1.6r_2=1.6\times 350.0= 560.0mm$\\[9pt])",
       R"(原柱部分取原柱的受剪承载力$V_{u1}=V_{u0}=   165.88kN$\\[9pt])",
       R"(\indent$=\frac{1}{0.8500}[    53858.+   129291.+     5600.]= 222.06kN$\\[9pt])",
-      R"(加固后柱的受剪承载力取$[V]$和$V_{calE}$的较小值$V_{uE}=   387.94kN$\\[9pt])",
+      R"(加固后柱的受剪承载力取$[V]$和$V_{cal2E}$的较小值$V_{uE}=   387.94kN$\\[9pt])",
   });
   auto tex = s.typeset("C1", 121);
   EXPECT_TRUE(tex.ok) << tex.message;
@@ -157,7 +157,7 @@ TEST(Type121, SeismicLimitTakesTheStrengthenedShearSpan) {
       " λ2=Hn/(2h20)=  2000/(2× 608.0)=  1.64≤2, 截面限制系数取0.15",
       " [V]=0.15βc0×Fc0×b×h10/γRa+0.7×0.15βc2×Fc2×Ac/γRa",
       " =0.15×1.00×14.3× 528.0× 480.0/0.8500+0.7×0.15×1.00× 16.7×  170903./0.8500=   639.56+   352.56=   992.13kN",
-      " 加固后柱的受剪承载力取[V]和VcalE的较小值Vu=   992.13kN",
+      " 加固后柱的受剪承载力取[V]和Vcal2E的较小值Vu=   992.13kN",
   });
   expect_in_order(s.book("S121F", 121), {
       R"($r_2=D_2/2=   760/2= 380.0mm,\ h_{20}=1.6r_2=1.6\times 380.0= 608.0mm$\\[9pt])",

@@ -57,7 +57,11 @@ void expect_typesets(const Session& s, int code) {
 }  // namespace
 
 // V 300 > Vu0 216.19: Vb,sp = 300000 - 216193.6 = 83806.4 N; psi_vb 0.92 (kind 2)
-//   Asp/ssp = 83806.4/(215 x 0.92 x 500) = 0.847 mm; sa = 2 x 4 x 60/0.84739 = 566.4 mm
+//   Asp/ssp = 83806.4/(215 x 0.92 x 500) = 0.847 mm; the spacing by the
+//   strips' formula solved for it, with the area of a hoop's two legs
+//   Asp = 2 x 4 x 60 = 480 mm2 stated before it substitutes it (the ratio
+//   Asp/ssp as one number gave no value to Asp nor to ssp):
+//   sa = 0.92 x 215 x 480 x 500/83806.4 = 566.4 mm (= 480/0.84739)
 //   300000 < [V] 500500: the section limit holds.
 //   The strips are hoops of the beam: h 600 lies in 500 < h <= 800 and
 //   V 300 kN > 0.7 ft b h0 = 140.14 kN, so the largest stirrup spacing of
@@ -73,7 +77,8 @@ TEST(Type407, StaticDesignGivesTheStripSpacing) {
       " Vb0=Vc+Fyv×Asv×h0/s=      140.14+270.× 100.6× 560./ 200=      216.19kN",
       " Asp/Ssp=Vbsp/(Fsp×ψvb×Hsp)",
       " =   83806./(215.× 0.92× 500)=       0.847mm",
-      " 扁钢间距Sa=(2t×wsp)/(Asp/Ssp)=(2× 4× 60)/    0.847= 566.4mm",
+      " Asp=2t×wsp=2× 4× 60=  480.mm^2",
+      " 扁钢间距Sa=ψvb×Fsp×Asp×Hsp/Vbsp= 0.92×215.×  480.× 500/   83806.= 566.4mm",
       " sa>smax=250mm(GB50010-2010表9.2.9构造要求, h= 600mm, V>0.7ftbh0=   140.14kN), 取sa= 250.0mm",
       " 加固后受剪承载力满足剪压比要求",
       " Vcs=  216.2kN,扁钢间距sa=   250.0mm,且满足剪压比要求",
@@ -92,7 +97,8 @@ TEST(Type407, StaticDesignGivesTheStripSpacing) {
       R"(\hspace{3.5em}钢板抗剪强度折减系数$\psi_{vb}=0.92$\\)",
       R"($V_{b,sp}=V-V_{b0}=        300000.-  216194.=   83806.N$\\[9pt])",
       R"($=\frac{   83806.}{215.\times 0.92\times 500}=       0.847mm$\\[9pt])",
-      R"(扁钢间距$s_a=\frac{2\times t\times w_{sp}}{\frac{A_{sp}}{s_{sp}}}=\frac{2\times 4\times 60}{    0.847}= 566.4mm$\\[9pt])",
+      R"(同一截面箍板各肢截面面积之和$A_{sp}=2tw_{sp}=2\times 4\times 60=  480.mm^2$\\[9pt])",
+      R"(扁钢间距$s_a=\frac{\psi_{vb}f_{sp}A_{sp}h_{sp}}{V_{b,sp}}=\frac{ 0.92\times215.\times  480.\times 500}{   83806.}= 566.4mm$\\[9pt])",
       R"($s_a>s_{max}=250mm$(GB50010-2010表9.2.9构造要求,\ $h= 600mm,\ V>0.7f_tbh_0=   140.14kN$),\ 取$s_a= 250.0mm$\\[9pt])",
       R"(\end{document})",
   });
@@ -126,7 +132,7 @@ TEST(Type407, ConcentratedLoadInterpolatesTheReductionFactor) {
   ASSERT_EQ(r.status, 0) << r.trace;
   expect_in_order(s.file("粘钢板梁受剪设计.OUT"), {
       " =  116146./(215.× 0.84× 500)=       1.286mm",
-      " 扁钢间距Sa=(2t×wsp)/(Asp/Ssp)=(2× 4× 60)/    1.286= 373.2mm",
+      " 扁钢间距Sa=ψvb×Fsp×Asp×Hsp/Vbsp= 0.84×215.×  480.× 500/  116146.= 373.2mm",
   });
   expect_in_order(s.book("L1", 407), {
       R"(\>加锚封闭箍\\)",
@@ -314,7 +320,7 @@ TEST(Type407, SeismicDesignTakesGammaRa) {
   expect_in_order(s.file("粘钢板梁受剪设计.OUT"), {
       " Asp/Ssp=Vbsp/(0.8Fsp×ψvb×Hsp)",
       " =   94862./(0.8×215.× 0.92× 500)=       1.199mm",
-      " 扁钢间距Sa=(2t×wsp)/(Asp/Ssp)=(2× 4× 60)/    1.199= 400.3mm",
+      " 扁钢间距Sa=0.8ψvb×Fsp×Asp×Hsp/Vbsp=0.8× 0.92×215.×  480.× 500/   94862.= 400.3mm",
       " sa>smax=250mm(GB50010-2010表9.2.9构造要求, h= 600mm, V>0.7ftbh0=   140.14kN), 取sa= 250.0mm",
       " Vcs=  188.4kN,扁钢间距sa=   250.0mm,且满足剪压比要求",
   });
@@ -366,7 +372,8 @@ TEST(Type408, SeismicLimitLineNamesTheRatioItPrints) {
   ASSERT_EQ(r.status, 0) << r.trace;
   const std::string out = s.file("粘钢板梁受剪复核.OUT");
   expect_in_order(out, {
-      " b= 250; h= 600; h0= 560; t= 468; hw=  92; 箍筋直径= 8 mm",
+      // (the flange under this book's name h'_f: t is the strips' thickness)
+      " b= 250; h= 600; h0= 560; h\"f= 468; hw=  92; 箍筋直径= 8 mm",
       " h0=  560.; h0/b=   2.24; [V]=0.20βc×Fc×b×h0/0.85=    471.1 kN",
   });
   EXPECT_EQ(out.find("hw/b"), std::string::npos);
@@ -501,12 +508,12 @@ TEST(Type407, BeamWithoutStirrupsAddsTheStripsToItsPrintedCapacity) {
   EXPECT_EQ(r.boxes[0].title, "提醒！");
   const std::string out = s.file("粘钢板梁受剪设计.OUT");
   expect_in_order(out, {
-      " Vu=0.7×βh×Ft0×b×h0=  314.3; Vb=   0.00; Vs=     0.00kN",
+      " Vc=0.7×βh×Ft0×b×h0=  314.3; Vb=   0.00; Vs=     0.00kN",
       " 原梁无箍筋, 混凝土受剪承载力参照GB50010-2010第6.3.3条计入截面高度影响系数βh=0.860",
       " Vc=0.7×βh×Ft×b×h0=  314.3; Vs=        0.00 kN",
       " Vb0=Vc+Fyv×Asv×h0/s=      314.35+270.×   0.0×1460./ 200=      314.35kN",
       " =   25652./(215.× 0.92× 500)=       0.259mm",
-      " 扁钢间距Sa=(2t×wsp)/(Asp/Ssp)=(2× 4× 60)/    0.259=1850.6mm",
+      " 扁钢间距Sa=ψvb×Fsp×Asp×Hsp/Vbsp= 0.92×215.×  480.× 500/   25652.=1850.6mm",
       " 加固后受剪承载力满足剪压比要求",
   });
   EXPECT_EQ(out.find("按构造要求设置"), std::string::npos) << out;
@@ -589,11 +596,11 @@ TEST(Type407, SeismicBeamWithoutStirrupsTakesTheSeismicShareOfItsConcrete) {
   EXPECT_EQ(r.boxes[0].message, "箍筋肢数确实是 0 （无箍筋）吗？");
   EXPECT_EQ(r.boxes[0].title, "提醒！");
   const std::string out = s.file("粘钢板梁受剪设计.OUT");
-  expect_in_order(out, {" Vu=0.42×Ft0×b×h0/0.85=   98.9kN"});
+  expect_in_order(out, {" Vc=0.42×Ft0×b×h0/0.85=   98.9kN"});
   EXPECT_EQ(out.find("不必加固"), std::string::npos) << out;
   expect_in_order(s.book("L1", 407), {
       R"(由GB50010-2010式(11.3.4)\\[9pt])",
-      R"($V_u=0.42f_{t0}bh_0/0.85=0.42\times1.43\times 250\times 560/0.85=    98.92kN$\\[9pt])",
+      R"($V_c=0.42f_{t0}bh_0/0.85=0.42\times1.43\times 250\times 560/0.85=    98.92kN$\\[9pt])",
       R"($V_{b,sp}=\gamma_{Ra}(V-V_{b0})= 0.8500\times(  120000.-   98922.)=   17916.N$\\[9pt])",
   });
   expect_typesets(s, 407);
@@ -616,7 +623,7 @@ TEST(Type407, StripsThatWouldOverlapAreRefused) {
     const Outcome r = calculate(s, 407, x);
     ASSERT_EQ(r.status, 0) << r.trace;
     const std::string why = "扁钢间距Sa=55.0mm<扁钢宽度wsp=60mm，不能按此加固！";
-    expect_in_order(s.file("粘钢板梁受剪设计.OUT"), {" 扁钢间距Sa=(2t×wsp)/(Asp/Ssp)=(2× 4× 60)/    8.730=  55.0mm", " " + why});
+    expect_in_order(s.file("粘钢板梁受剪设计.OUT"), {" 扁钢间距Sa=ψvb×Fsp×Asp×Hsp/Vbsp= 0.92×215.×  480.× 500/  863386.=  55.0mm", " " + why});
     EXPECT_EQ(qov::e2e::lines_of(s.file("粘钢板梁受剪设计.OUT")).back(), " " + why);
     EXPECT_TRUE(said(r, why)) << r.trace;
     expect_in_order(s.book("L1", 407), {R"(扁钢间距$s_a=55.0mm<$扁钢宽度$w_{sp}=60mm$，不能按此加固！\\[9pt])"});
@@ -627,7 +634,7 @@ TEST(Type407, StripsThatWouldOverlapAreRefused) {
   const Outcome r = calculate(s, 407, x);
   ASSERT_EQ(r.status, 0) << r.trace;
   expect_in_order(s.file("粘钢板梁受剪设计.OUT"),
-                  {" 扁钢间距Sa=(2t×wsp)/(Asp/Ssp)=(2× 4× 60)/    7.719=  62.2mm", " Vcs=  636.6kN,扁钢间距sa=    62.2mm,且满足剪压比要求"});
+                  {" 扁钢间距Sa=ψvb×Fsp×Asp×Hsp/Vbsp= 0.92×215.×  480.× 500/  763386.=  62.2mm", " Vcs=  636.6kN,扁钢间距sa=    62.2mm,且满足剪压比要求"});
 }
 
 // What the shear lines substitute is stated under the name they use, before
@@ -690,7 +697,7 @@ TEST(Type407, SeismicSharesNamedApartFromTheExistingBeamsCapacity) {
     expect_in_order(s.file(code == 407 ? "粘钢板梁受剪设计.OUT" : "粘钢板梁受剪复核.OUT"), {
         " Vc=0.42×Ft0×B×H0/0.85=   98.9; Vs=    89.47kN",
         " Vc0=0.42×Ft×b×h0=   84.1; Vs0=  76.05 kN",
-        " Vb0=(Vc0+Fyv×Asv×h0/s)/γRa=(  84.08+270.×100.6× 560./ 200)/0.85= 188.40kN",
+        " γRa=0.85; Vb0=(Vc0+Fyv×Asv×h0/s)/γRa=(  84.08+270.×100.6× 560./ 200)/0.85= 188.40kN",
     });
     expect_in_order(s.book("L1", code), {
         R"($V_c=0.42f_{t0}bh_0/0.85=0.42\times1.43\times 250\times 560/0.85=    98.92kN$\\[9pt])",

@@ -167,14 +167,14 @@ INSTANTIATE_TEST_SUITE_P(
     [](const ::testing::TestParamInfo<Refusal>& i) { return std::string(i.param.name); });
 
 // A corner radius larger than the section leaves no confined core: the
-// calculation stops instead of dividing by it.
+// calculation stops (r 70 > 60 / 2) before the core's area, which would be
 //   Acor = 60 x 60 - 0.8584 x 70^2 = 3600 - 4206 < 0
 TEST(Type507, CornerRadiusLargerThanTheSection) {
   Session s;
   Outcome r = calculate(s, "set 1086 60\nset 1089 60\nset 1042 70\nset 1059 300\nset 1007 100\n");
   ASSERT_EQ(r.status, 0) << r.trace;
-  EXPECT_NE(s.file(kResult).find(" 圆角半径或纵筋面积过大，Acor×(1-ρs)≤0，无法计算！"), std::string::npos);
-  EXPECT_EQ(r.statuses().back(), "圆角半径或纵筋面积过大，无法计算！");
+  EXPECT_NE(s.file(kResult).find(" 错误！圆角半径r=70mm大于截面短边的一半，无法计算！"), std::string::npos);
+  EXPECT_EQ(r.statuses().back(), "错误！圆角半径r=70mm大于截面短边的一半，无法计算！");
   expect_typesets(s);
 }
 
@@ -195,4 +195,21 @@ TEST(Type507, SlendernessJustAboveTheLimitShowsWhy) {
   ASSERT_EQ(r.status, 0) << r.trace;
   expect_in_order(s.file(kResult), {" 长细比l0/D=   4812/ 400=  12.03"});
   expect_in_order(s.book("Z507", 507), {R"(长细比$l_0/D=   4812/ 400=  12.03$\\[9pt])"});
+}
+
+// A 400 x 500 rectangle rounded to r 201 > 400 / 2: b - 2r < 0, no section
+// to round; 507 stops before its slenderness, where r = 200 still checks
+// (A_cor = 200000 - (4 - pi) x 200^2 = 165664 mm2).
+TEST(Type507, CornerRadiusPastHalfTheSideIsStopped) {
+  const char* const rect = "set 1086 400\nset 1089 500\nset 1059 5600\nchoose 1036 2\nset 1007 1500\nchoose 1037 1\nchoose 1039 2\n";
+  Session s;
+  Outcome r = calculate(s, std::string(rect) + "set 1042 201\n");
+  ASSERT_EQ(r.status, 0) << r.trace;
+  const std::string result = s.file(kResult);
+  EXPECT_NE(result.find("错误！圆角半径r=201mm大于截面短边的一半，无法计算！"), std::string::npos) << result;
+  EXPECT_EQ(result.find("Acor"), std::string::npos) << result;
+  Session ok;
+  r = calculate(ok, std::string(rect) + "set 1042 200\n");
+  ASSERT_EQ(r.status, 0) << r.trace;
+  EXPECT_NE(ok.file(kResult).find("(4-π)×200^2=    165664.mm^2"), std::string::npos) << ok.file(kResult);
 }

@@ -246,7 +246,7 @@ TEST(Type603, DeepBeamCountsOneStirrupDiameterThroughout) {
         R"($1.00\times 600.\times 0.308\times 900=  166.32kN$\\[9pt])",
         R"($V_u=V_{b0}+V_{br}=  333.94+  166.32=  500.26kN$\\[9pt])"},
        {" Vb0=Vc+Fyv×Asv×h0/s=      216.47+270.× 100.6× 865/ 200=      333.94kN",
-        " Vu=min([V],Vb0+Vbr)=      500.26kN"}},
+        " 取Vu=min([V],Vb0+Vbr)=      500.26kN"}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.code);

@@ -67,7 +67,7 @@ TEST(Type604, StaticConcentratedLoadUHoopsOnAFrameBeam) {
       " 钢丝绳网片U形箍, 钢丝强度1200.MPa",
       " 查GB50367-2013表13,3,3得ψvb=0.60, Frw= 300.N/mm^2",
       " Vbr=ψvb×Frw×hrw×Arw/Srw=  45.00kN",
-      " Vu=min([V],Vb0+Vbr)=      205.12kN",
+      " 取Vu=min([V],Vb0+Vbr)=      205.12kN",
   });
   EXPECT_EQ(r.statuses().back(), "Vu=min([V],Vb0+Vbr)=205.12kN");
   expect_in_order(s.book("L604", 604), {
@@ -95,7 +95,7 @@ TEST(Type604, CapacityHeldToTheSectionLimit) {
   const std::string result = s.file(kResult);
   expect_in_order(result, {
       " Vbr=ψvb×Frw×hrw×Arw/Srw= 750.00kN",
-      " Vu=min([V],Vb0+Vbr)=      415.59kN",
+      " 取Vu=min([V],Vb0+Vbr)=      415.59kN",
   });
   EXPECT_EQ(r.statuses().back(), "Vu=min([V],Vb0+Vbr)=415.59kN");
   expect_in_order(s.book("L604", 604), {
@@ -123,7 +123,7 @@ TEST(Type604, SeismicCheckOfTheMesh603Designs) {
   expect_in_order(result, {
       " Vbr=ψvb×Frw×hrw×Arw/Srw= 122.10kN",
       " Vu=Vb0+Vbr/γRa=  156.44+  122.10/0.8500=  300.08kN",
-      " Vu=min([V],Vb0+Vbr/γRa)=      300.08kN",
+      " 取Vu=min([V],Vb0+Vbr/γRa)=      300.08kN",
   });
   EXPECT_EQ(r.statuses().back(), "Vu=min([V],Vb0+Vbr/γRa)=300.08kN");
   expect_in_order(s.book("L604", 604), {
@@ -164,7 +164,7 @@ TEST(Type604, SeismicBookStatesWhatItsShearFormulasSubstitute) {
       " γRa=0.8500",
       " Vc=0.42×Ft0×B×H0/0.85=   82.1; Vs=    74.30kN",
       " Vc0=0.42×Ft×b×h0=   69.8; Vs0=  63.15 kN",
-      " Vb0=(Vc0+Fyv×Asv×h0/s)/γRa=(  69.82+270.×100.6× 465./ 200)/0.85= 156.44kN",
+      " γRa=0.85; Vb0=(Vc0+Fyv×Asv×h0/s)/γRa=(  69.82+270.×100.6× 465./ 200)/0.85= 156.44kN",
       " 查GB50367-2013表13,3,3得ψvb=1.00, Frw= 600.N/mm^2",
   });
 }

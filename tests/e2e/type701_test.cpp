@@ -192,3 +192,23 @@ TEST(Type701, StatesWhatTheRatiosSubstituteAndNamesEachAreaApart) {
       R"($\rho_{v,s}=\psi_{v,s}\frac{A_{ss}l_{ss}}{s_sA_{cor,s}}\frac{f_{ys}}{f_{yv}}$)",
   });
 }
+
+// A 150 x 150 column wound with r 76 > 150 / 2: no section to round (the
+// winding's length would take b/2 - r = -1); 701 stops before the winding's
+// area, where r = 75 still works it (Acor,s = 22500 - 0.8584 x 75^2 =
+// 17671.5 mm2, a circle of 150).
+TEST(Type701, CornerRadiusPastHalfTheSideIsStopped) {
+  Column x;
+  x.b = 150, x.h = 150, x.c = 20, x.r = 76;
+  Session s;
+  Outcome r = calculate(s, x);
+  ASSERT_EQ(r.status, 0) << r.trace;
+  const std::string result = s.file(kResult);
+  EXPECT_NE(result.find("错误！倒角半径r=76mm大于截面短边的一半，无法计算！"), std::string::npos) << result;
+  EXPECT_EQ(result.find("Acor,s"), std::string::npos) << result;
+  x.r = 75;
+  Session ok;
+  r = calculate(ok, x);
+  ASSERT_EQ(r.status, 0) << r.trace;
+  EXPECT_NE(ok.file(kResult).find("Acor,s=bh-(4-π)r^2=  17671.5mm^2"), std::string::npos) << ok.file(kResult);
+}

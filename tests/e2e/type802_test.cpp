@@ -138,7 +138,7 @@ TEST(Type802, AppraisalClassAConcentratedLoad) {
       R"(1、验算加固前截面尺寸，确定加固前梁的抗剪承载力\\[9pt])",
       R"(跨高比$\leq2.5$,\ $[V]=0.15f_cbh_0/\gamma_{Ra}=0.15\times15.0\times 250.\times 465./0.7225= 362.02kN$\\[9pt])",
       R"(由《建筑抗震鉴定标准》GB50023-2009式(E.0.3-2)\\[9pt])",
-      R"($\lambda=\frac{a}{h_0}=\frac{  558}{ 465.}=  1.20<1.4$,\ 取$\lambda=1.4$\\[9pt])",
+      R"($\frac{a}{h_0}=\frac{  558}{ 465.}=  1.20\leq1.4$,\ 取$\lambda=1.4$\\[9pt])",
       R"($V_c=\frac{0.16}{\lambda+1.5}f_cbh_0=\frac{0.16}{1.40+1.5}\times15.0\times 250.\times 465.=  96.21kN$\\[9pt])",
       R"($V_{u0}$取$V_{b0}$和$[V]$的较小值，$V_{u0}=      220.57kN$\\[9pt])",
       R"(2、验算加固后截面尺寸\\[9pt])",

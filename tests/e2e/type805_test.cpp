@@ -33,11 +33,12 @@ struct Column {
   double N = 800, Mm = 550, Mn = 400, Nok = 500;
   bool deflection = true, seismic = false;
   int building = 3;  // C
+  int r = 30;        // corner radius, mm
 };
 
 Outcome calculate(Session& s, const Column& c) {
   s.open(805);
-  s.set(1029, "Z805").set(1119, 400).set(1090, 600).set(1057, 40).set(1086, 30).set(1089, 25);
+  s.set(1029, "Z805").set(1119, 400).set(1090, 600).set(1057, 40).set(1086, c.r).set(1089, 25);
   s.set(1042, 4000).choose(1035, 14).choose(1036, 4).choose(1037, 2).set(1007, 1256.0);
   s.set(1015, c.N).set(1017, c.Mm).set(1021, c.Mn).set(1019, c.Nok).check(1060, c.deflection);
   s.check(1103, c.seismic).choose(1040, c.building);
@@ -711,4 +712,23 @@ TEST(Type805, FormulasSubstituteWhatIsStatedAndTheMeshKeepsOneName) {
     EXPECT_TRUE(tex.ok) << tex.message;
     for (const auto& o : tex.overfull) EXPECT_LE(o.pt, 1.0) << o.where << " | " << o.content;
   }
+}
+
+// A 400 x 600 column: a corner radius past half its smaller side (r 201 >
+// 400 / 2) leaves no section to round; 805 stops before its coefficients,
+// where r = 200 (a half-round end) still calculates.
+TEST(Type805, CornerRadiusPastHalfTheSideIsStopped) {
+  Session s;
+  Column c;
+  c.r = 201;
+  Outcome r = calculate(s, c);
+  ASSERT_EQ(r.status, 0) << r.trace;
+  const std::string result = s.file(kResult);
+  EXPECT_NE(result.find("错误！倒角半径r=201mm大于截面短边的一半，无法计算！"), std::string::npos) << result;
+  EXPECT_EQ(result.find("A'se"), std::string::npos) << result;
+  Session ok;
+  c.r = 200;
+  r = calculate(ok, c);
+  ASSERT_EQ(r.status, 0) << r.trace;
+  EXPECT_EQ(ok.file(kResult).find("倒角半径"), std::string::npos);
 }

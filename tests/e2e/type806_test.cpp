@@ -30,9 +30,9 @@ using qov::e2e::Session;
 
 namespace {
 
-Outcome calculate(Session& s, double e0, double ratio) {
+Outcome calculate(Session& s, double e0, double ratio, int r = 30) {
   s.open(806);
-  s.set(1029, "Z806").set(1119, 400).set(1090, 600).set(1057, 40).set(1086, 30).set(1089, 25);
+  s.set(1029, "Z806").set(1119, 400).set(1090, 600).set(1057, 40).set(1086, r).set(1089, 25);
   s.set(1042, 4000).choose(1035, 14).choose(1036, 4).choose(1037, 2).set(1007, 1256.0);
   s.set(1015, 500.0).set(1017, e0).set(1021, ratio).set(1019, 300.0).check(1060, true);
   s.choose(1051, 3).set(1059, 100);
@@ -578,4 +578,19 @@ TEST(Type806, GradeFiveHundredBarsInCompressionInItsOwnFormulas) {
     EXPECT_TRUE(tex.ok) << tex.message;
     for (const auto& o : tex.overfull) EXPECT_LE(o.pt, 1.0) << o.where << " | " << o.content;
   }
+}
+
+// A 400 x 600 column rounded to r 201 > 400 / 2: no section to round, 806
+// stops before its coefficients; r = 200 still calculates.
+TEST(Type806, CornerRadiusPastHalfTheSideIsStopped) {
+  Session s;
+  Outcome r = calculate(s, 500.0, 0.5, 201);
+  ASSERT_EQ(r.status, 0) << r.trace;
+  const std::string result = s.file(kResult);
+  EXPECT_NE(result.find("错误！倒角半径r=201mm大于截面短边的一半，无法计算！"), std::string::npos) << result;
+  EXPECT_EQ(result.find("Nu="), std::string::npos) << result;
+  Session ok;
+  r = calculate(ok, 500.0, 0.5, 200);
+  ASSERT_EQ(r.status, 0) << r.trace;
+  EXPECT_EQ(ok.file(kResult).find("倒角半径"), std::string::npos);
 }

@@ -246,14 +246,16 @@ void QOVB103(Report& rp, const int& CODE, const std::string& NAME, BeamShearInpu
   // A height beyond the largest effective depth a beam of this program has
   // (its check takes h0 in four digits): a shear no enlargement of this
   // beam carries. The height as it would be adopted (whole mm, rounded up).
+  // (the larger is taken before a stop beyond the members says it: the
+  // depth the stop names is the one held here, rounded up)
   const long long adopted = static_cast<long long>(std::min(h0, 2.0e9f)) + 1;
+  rp.result({" 取两方法计算结果的较大值h0=", basis::Ffit(h0, 9, 1), "mm"});
+  rp.book({R"(取两方法计算结果的较大值$h_0=)", basis::Ffit(h0, 9, 1), R"(mm$\\[9pt])"});
   if (!basis::within_members(static_cast<double>(adopted), basis::kLargestDepth)) {
     BRIEFLINE = lines::stop_beyond_members(rp, {"所需有效高度", "h0", "h_0", "mm", "mm"}, std::to_string(adopted),
                                            "9999");
     return finish();
   }
-  rp.result({" 取两方法计算结果的较大值h0=", F(h0, 9, 1), "mm"});
-  rp.book({R"(取两方法计算结果的较大值$h_0=)", F(h0, 9, 1), R"(mm$\\[9pt])"});
   BRIEFLINE = "h0需增加到" + F(h0, 8, 0) + "mm,且满足截面限制条件";
 
   // 9. The section limit again, at the adopted height (whole mm, rounded up).

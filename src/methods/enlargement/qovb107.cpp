@@ -166,8 +166,8 @@ void QOVB107(Report& rp, const int& CODE, const BeamShearType& type, const std::
   // The existing capacity is at most [V1].
   auto limit_existing = [&](float& Vu0) {
     if (V1 < Vu0) Vu0 = V1;
-    rp.result({" 原梁受剪承载力是二者的较小值，即Vu0=", F(Vu0 / 1000.0f, 12, 2), "kN"});
-    rp.book({R"(原梁受剪承载力是二者的较小值，即$V_{u0}=)", F(Vu0 / 1000.0f, 12, 2),
+    rp.result({" 原梁受剪承载力取二者的较小值，即Vu0=", F(Vu0 / 1000.0f, 12, 2), "kN"});
+    rp.book({R"(原梁受剪承载力取二者的较小值，即$V_{u0}=)", F(Vu0 / 1000.0f, 12, 2),
              R"(kN$\\[9pt])"});
   };
   auto strengthened_heading = [&rp] {

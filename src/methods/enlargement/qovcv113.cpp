@@ -507,9 +507,11 @@ std::string check(Report& rp, const ColumnShearType& type, const ColumnShearInpu
     rp.result({" 加固后柱的受剪承载力取[V]和Vcal2的较小值Vu=", vu, "kN"});
     return line({"加固后柱受剪承载力Vu=", vu, "kN"});
   }
-  rp.book({R"(加固后柱的受剪承载力计算值$V_{calE}=V_{u1}+V_{czE}=)", sum, R"(kN$\\[9pt])"});
-  rp.book({R"(加固后柱的受剪承载力取$[V]$和$V_{calE}$的较小值$V_{uE}=)", vu, R"(kN$\\[9pt])"});
-  rp.result({" 加固后柱的受剪承载力取[V]和VcalE的较小值Vu=", vu, "kN"});
+  // (the strengthened column's sum named apart from the existing column's
+  // V_calE, as the static one's V_cal2)
+  rp.book({R"(加固后柱的受剪承载力计算值$V_{cal2E}=V_{u1}+V_{czE}=)", sum, R"(kN$\\[9pt])"});
+  rp.book({R"(加固后柱的受剪承载力取$[V]$和$V_{cal2E}$的较小值$V_{uE}=)", vu, R"(kN$\\[9pt])"});
+  rp.result({" 加固后柱的受剪承载力取[V]和Vcal2E的较小值Vu=", vu, "kN"});
   return line({type.seismic_summary, F(Vu / 1000.0f, type.seismic_summary_width, 2), "kN"});
 }
 

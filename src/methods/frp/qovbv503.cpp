@@ -170,16 +170,17 @@ void QOVBV503(Report& rp, const StripShearType& type, const std::string& NAME,
            R"(mm^2$\\[9pt])"});
   rp.result({" Asv=", I(n, 2), "×", F(Asv1_taken, 6, 1), "=", F(fl(n) * Asv1_taken, 7, 1), "mm^2"});
   // The existing beam's kernels under this book's names of its one concrete
-  // (f_c0, f_t0, beta_c0) and of its width b.
+  // (f_c0, f_t0, beta_c0) and of its width b; in the result file the flange
+  // under the name the head's record gives it, hf.
   static const basis::SymbolNames kExisting{
-      {{"\\beta_c", "\\beta_{c0}"}, {"f_c", "f_{c0}"}, {"f_t", "f_{t0}"}, {"b_1", "b"}}, {}};
+      {{"\\beta_c", "\\beta_{c0}"}, {"f_c", "f_{c0}"}, {"f_t", "f_{t0}"}, {"b_1", "b"}}, {{"t", "hf"}}};
   basis::NamedReport existing(rp, basis::BarNames::plain, &kExisting);
   float Vu0 = 0;
   // A- and B-class buildings: the one capacity of the appraisal's forms
   // (GB50023-2009 E.0.3), which the strengthening below adds to.
   float Vb0 = 0, Vlim0 = 0;
   if (older)
-    Vu0 = appraisal_beam_capacity(rp, in.JIZONG, s, n, in.KGB, in.LDIS, Asv1, b, fl(h0), fc, fyv, gra, Vb0, Vlim0);
+    Vu0 = appraisal_beam_capacity(existing, in.JIZONG, s, n, in.KGB, in.LDIS, Asv1, b, fl(h0), fc, fyv, gra, Vb0, Vlim0);
   else
     WUGBMVC(existing, b, h, t, in.IC0, in.IS0, a, d, n, in.JIZONG, in.KDZ, in.KGB, no_grade, bent_d, no_bars,
             angle, in.LDIS, s, 1000.0f * V, Vu0);
@@ -238,8 +239,19 @@ void QOVBV503(Report& rp, const StripShearType& type, const std::string& NAME,
     BMVB0(existing, in.JIZONG, s, n, in.LDIS, t, Asv1_taken, b, fl(h0), grade, fyv, Vb0, Vlim);
   else if (older)
     write_existing_beam_share_kept(rp, Vb0);  // and [V] as section 1 worked it
-  else
-    BMVB0E(existing, in.JIZONG, s, n, in.KGB, in.LDIS, Asv1_taken, b, fl(h0), grade, fyv, Vb0, Vlim);
+  else {
+    // (the shares V_b0 sums before gamma_Ra named apart from the existing
+    // beam's seismic V_c and V_s above, which carry 1/gamma_RE, as 407 names
+    // them)
+    static const basis::SymbolNames kSeismicShares = [] {
+      basis::SymbolNames names = kExisting;
+      for (const auto& n : basis::seismic_beam_share_names().book) names.book.push_back(n);
+      for (const auto& n : basis::seismic_beam_share_names().result) names.result.push_back(n);
+      return names;
+    }();
+    basis::NamedReport shares(rp, basis::BarNames::plain, &kSeismicShares);
+    BMVB0E(shares, in.JIZONG, s, n, in.KGB, in.LDIS, Asv1_taken, b, fl(h0), grade, fyv, Vb0, Vlim);
+  }
 
   // 11. Strengthening needed?
   if (VN <= Vb0) {

@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <cmath>
 
-#include "basis/stability.h"
 #include "basis/materials.h"
 #include "basis/output_limits.h"
+#include "basis/stability.h"
 #include "book/swritex.h"
 #include "book/texfigcg.h"
 #include "book/texzdcfig.h"
@@ -101,6 +101,14 @@ void QOVC505(Report& rp, const std::string& NAME, const ConfinedColumnInput& in)
   // there: the bars, the wrap and the strength factor beta of the concrete)
   rp.result({" A\"s=", F(As, 7, 1), "mm^2; Ef=", I(in.IEF, 8), "N/mm^2, εf=", F(eps, 7, 4), ", tf=", F(tf, 5, 3),
              "mm, nf=", I(nf, 2), "; β=", F(bc, 4, 2)});
+
+  // A corner radius past half the rectangle's smaller side leaves no section
+  // to round (the core's area and k_c take b - 2r and h - 2r).
+  if (!circle && !basis::corner_radius_fits(b, h, r)) {
+    const std::string why = "错误！圆角半径r=" + std::to_string(r) + "mm大于截面短边的一半，无法计算！";
+    stop(rp, why, " " + why, why);
+    return;
+  }
 
   // 3. GB50367-2013 10.4.2: slenderness, and for a rectangle its long side
   // and the ratio of its sides.

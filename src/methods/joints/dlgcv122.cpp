@@ -106,7 +106,9 @@ void DLGCV122(int MODE, int LPATH, std::string& PATH, const AppraisalType& type,
   GTCOMBGD(kStirrupDiameter, STIRRUP_DIAMETERS, in.IDG);
   GETPLSPN(kSpacing, in.JS);
   WDialogGetInteger(kLegs, in.JZS);
-  if (in.JZS == 0) input_message("箍筋肢数不能是 0！");
+  // (no legs: the capacity's stirrup term has nothing to count and the
+  // calculation cannot take it, as the other refused values)
+  if (in.JZS == 0) checks.reject("箍筋肢数不能是 0！");
   NAME = member_name(kMemberName);
 
   std::string record;

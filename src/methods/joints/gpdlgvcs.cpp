@@ -102,7 +102,9 @@ void GPDLGVCS(int MODE, int LPATH, std::string& PATH, const AppraisalType& type,
   GTCOMAB(kBuildingClass, kAppraisalClasses, in.Labc);
   GTCOMBGD(kStirrupDiameter, STIRRUP_DIAMETERS, in.IDG);
   WDialogGetInteger(kLegs, in.JZS);
-  if (in.JZS == 0) input_message("箍筋肢数不能是 0！");
+  // (no legs: the capacity's stirrup term has nothing to count and the
+  // calculation cannot take it, as the other refused values)
+  if (in.JZS == 0) checks.reject("箍筋肢数不能是 0！");
   NAME = member_name(kMemberName);
 
   std::string record;

@@ -38,7 +38,8 @@ void book_input(Report& rp, const HoopBeamType& type, const HoopBeam& x) {
   rp.book({R"(\hspace{4em}\=\ 截面宽度：\ $b=)", I(x.b, 4), R"(mm$\\)"});
   rp.book({R"(\>截面高度：  \ $h=)", I(x.h, 4), R"(mm$\\)"});
   rp.book({R"(\>截面受压翼缘高度：\ $h^,_f=)", I(x.hf, 4), R"(mm$\\)"});
-  rp.book({R"(\>受拉钢筋合力点至砼近边距离：\ $a=)", I(x.a, 3), R"(mm$\\)"});
+  // (the cover a_s, apart from the shear span a of a concentrated load)
+  rp.book({R"(\>受拉钢筋合力点至砼近边距离：\ $a_s=)", I(x.a, 3), R"(mm$\\)"});
   rp.book({R"(\>混凝土强度等级：\ C)", I(x.fcu, 2), R"(\\)"});
   rp.book({R"(\>箍筋强度等级：  \ )", basis::bar_grade_name(x.stirrup), R"(\\)"});
   if (x.d == 7)
@@ -169,12 +170,24 @@ std::string design(Report& rp, const HoopBeam& x, const Shares& v, float fsp, fl
     rp.book(carried);
   } else {
     rp.book(carried);
-    // (a beam that needs few strips gives a spacing of metres: printed in full)
-    float sa = 2.0f * static_cast<float>(x.t) * static_cast<float>(x.w) / ratio;
-    rp.book({R"(扁钢间距$s_a=\frac{2\times t\times w_{sp}}{\frac{A_{sp}}{s_{sp}}}=)", R"(\frac{2\times)", I(x.t, 2),
-             R"(\times)", I(x.w, 3), "}{", Ffit(ratio, 9, 3), "}=", Ffit(sa, 6, 1), R"(mm$\\[9pt])"});
-    // (the ratio under the name its own line above states it, Asp/Ssp)
-    rp.result({" 扁钢间距Sa=(2t×wsp)/(Asp/Ssp)=(2×", I(x.t, 2), "×", I(x.w, 3), ")/", Ffit(ratio, 9, 3), "=",
+    // The spacing by GB50367-2013 (9.3.3) solved for it, with the area of a
+    // hoop's two legs A_sp = 2 t w_sp: s_a = k psi_vb f_sp A_sp h_sp / V_b,sp
+    // (k 0.8 in seismic design), the ratio A_sp/s_sp above its reciprocal
+    // over A_sp. (A beam that needs few strips gives a spacing of metres:
+    // printed in full.)
+    const float Asp = 2.0f * static_cast<float>(x.t) * static_cast<float>(x.w);
+    const float k = v.seismic ? 0.8f : 1.0f;
+    float sa = k * psi * fsp * Asp * hsp / Vbsp;
+    // (a small need V_b,sp to the places the spacing's line needs)
+    const std::string vbsp = basis::Fline(Vbsp, 9, 0, sa / Vbsp, sa, 1);
+    rp.book({R"(同一截面箍板各肢截面面积之和$A_{sp}=2tw_{sp}=2\times)", I(x.t, 2), R"(\times)", I(x.w, 3), "=", Ffit(Asp, 6, 0),
+             R"(mm^2$\\[9pt])"});
+    rp.book({R"(扁钢间距$s_a=\frac{)", v.seismic ? "0.8" : "", R"(\psi_{vb}f_{sp}A_{sp}h_{sp}}{V_{b,sp}}=\frac{)",
+             v.seismic ? R"(0.8\times)" : "", F(psi, 5, 2), R"(\times)", F(fsp, 4, 0), R"(\times)", Ffit(Asp, 6, 0),
+             R"(\times)", I(x.hsp, 4), "}{", vbsp, "}=", Ffit(sa, 6, 1), R"(mm$\\[9pt])"});
+    rp.result({" Asp=2t×wsp=2×", I(x.t, 2), "×", I(x.w, 3), "=", Ffit(Asp, 6, 0), "mm^2"});
+    rp.result({v.seismic ? " 扁钢间距Sa=0.8ψvb×Fsp×Asp×Hsp/Vbsp=0.8×" : " 扁钢间距Sa=ψvb×Fsp×Asp×Hsp/Vbsp=",
+               F(psi, 5, 2), "×", F(fsp, 4, 0), "×", Ffit(Asp, 6, 0), "×", I(x.hsp, 4), "/", vbsp, "=",
                Ffit(sa, 6, 1), "mm"});
     // Strips narrower apart than their width overlap: no spacing of these
     // strips carries the shear, the beam cannot be strengthened so.
@@ -343,8 +356,12 @@ void QOV0407(Report& rp, const HoopBeamType& type, const std::string& NAME, cons
       Vu0 = appraisal_beam_capacity(rp, x.concentrated, x.s, x.legs, x.span_depth, x.load_a, Asv1, x.b, h0, fc, fyv,
                                     v.gra, v.Vb0, v.Vlim);
     } else {
-      WUGBMVC(rp, x.b, x.h, x.hf, x.fcu, x.stirrup, x.a, d, x.legs, x.concentrated, x.seismic, x.span_depth, 0, 6,
-              0, 45, x.load_a, x.s, type.check ? kNoDesignShear : 1000.0f * x.load, Vu0);
+      // (the kernel's flange thickness t under the name this book gives it,
+      // h'_f: t is the strips' thickness here)
+      static const basis::SymbolNames flange{{}, {{"t", "h\"f"}}};
+      basis::NamedReport existing(rp, basis::BarNames::plain, &flange);
+      WUGBMVC(existing, x.b, x.h, x.hf, x.fcu, x.stirrup, x.a, d, x.legs, x.concentrated, x.seismic, x.span_depth,
+              0, 6, 0, 45, x.load_a, x.s, type.check ? kNoDesignShear : 1000.0f * x.load, Vu0);
     }
     const float V = x.load;
     if (!type.check && Vu0 / 1000.0f >= V) {

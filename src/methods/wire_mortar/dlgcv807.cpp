@@ -144,7 +144,12 @@ void DLGCV807(const int& MODE, const int& LPATH, std::string& PATH, std::string&
   WDialogGetCheckBox(kSeismic, in.KDZ);
   check_building_class(in.KDZ, in.LABC, in.IC0, NERR);
   WDialogGetInteger(kStirrupLegs, in.JZS);
-  if (in.JZS == 0) input_message("箍筋肢数不能是 0！");
+  // (no legs: the existing column's stirrup term has nothing to count and
+  // the calculation cannot take it, as the other refused values)
+  if (in.JZS == 0) {
+    input_message("箍筋肢数不能是 0！");
+    NERR = 1;
+  }
   WDialogGetInteger(kMeshSpacing, in.ISH);
   if (in.ISH == 0) input_message("网筋间距不能是 0！");
   NAME = member_name(kMemberName);

@@ -621,9 +621,13 @@ void QOVB80C(Report& rp, const int& CODE, const std::string& NAME, const MortarB
 
   // 4. The existing beam; the loading tests use the static Mu0. (Its zone x0
   // and, in the result file, its capacity Mu0 under the existing beam's
-  // names: Mu is the strengthened beam's.)
-  static const basis::SymbolNames kExistingBeam{
-      kExistingDepth.book, {{"x", "x0"}, {"0.5x", "0.5x0"}, {"Mu", "Mu0"}}};
+  // names: Mu is the strengthened beam's; the compression bars' cover a'_s
+  // under this book's name a', as the coefficients state it.)
+  static const basis::SymbolNames kExistingBeam = [] {
+    basis::SymbolNames names{kExistingDepth.book, {{"x", "x0"}, {"0.5x", "0.5x0"}, {"Mu", "Mu0"}}};
+    names.book.push_back({"a^,_s", "a^,"});
+    return names;
+  }();
   int web = 0, over = 0, gb50608 = 0;
   float x0 = 0, Mu0 = 0;
   if (older) {

@@ -277,7 +277,8 @@ void QOVBV603(Report& rp, const ShearType& type, const std::string& NAME,
                    : R"($V_u$取$[V]$和$V_{b0}+V_{br}$的较小值,\ $V_u=)", basis::Ffit(Vu / 1000.0f, 8, 2),
            R"(kN$\\[9pt])"});
   const char* const taken = seismic ? "Vu=min([V],Vb0+Vbr/γRa)=" : "Vu=min([V],Vb0+Vbr)=";
-  rp.result({" ", taken, F(Vu / 1000.0f, 12, 2), "kN"});
+  // (the smaller held under the name the sum above states: 取)
+  rp.result({" 取", taken, F(Vu / 1000.0f, 12, 2), "kN"});
   finish(rp, line({taken, F(Vu / 1000.0f, 12, 2), "kN"}));
 }
 

@@ -213,7 +213,8 @@ void QOVBV802(Report& rp, const std::string& NAME, const LayerShearInput& in) {
     // 7. Capacity Vb0 of the existing beam.
     rp.book(R"(2、确定加固前梁的抗剪承载力\\[9pt])");
     if (point)
-      rp.book({R"($\lambda=\frac{a}{h_0}=\frac{)", I(ld, 7), "}{", I(h0, 4), "}=", basis::Ffit(span_ratio, 6, 2),
+      // (a ratio held is written a/h0, not lambda: lambda is the value taken)
+      rp.book({span_ratio < 1.5f || span_ratio > 3.0f ? "$" : R"($\lambda=)", R"(\frac{a}{h_0}=\frac{)", I(ld, 7), "}{", I(h0, 4), "}=", basis::Ffit(span_ratio, 6, 2),
                span_ratio < 1.5f  ? R"(<1.5$,\ 取$\lambda=1.5$\\[9pt])"
                : span_ratio > 3.0f ? R"(>3$,\ 取$\lambda=3$\\[9pt])"
                                    : R"($\\[9pt])"});
@@ -326,11 +327,19 @@ void QOVBV802(Report& rp, const std::string& NAME, const LayerShearInput& in) {
     rp.book(R"(按照CECS242-2016公式(5.4.2-4)得\\[9pt])");
     const float k = seismic ? 2.1f : 3.5f;
     Vm = 0.5f * gamma * k / (lambda + 1.0f) * fmt * static_cast<float>(tm) * fh;
+    // (xi to the places the mesh's share needs: 0.9 gamma fyv Asv h/s a unit;
+    // stated before the formula substitutes it: a/(1.5 h0) up to a/h0 = 1.5,
+    // 1 beyond)
+    const std::string xi_text = basis::Fline(xi, 4, 2, 0.9f * gamma * fyv * mesh / 1000.0f, Vs / 1000.0f, 2);
+    if (span_ratio <= 1.5f)
+      rp.book({R"($\xi=\frac{a}{1.5h_0}=\frac{)", basis::Ifit(ld, 5), R"(}{1.5\times)", I(h0, 4), "}=",
+               xi_text, R"($\\[9pt])"});
+    else
+      rp.book({R"($\frac{a}{h_0}>1.5$,\ 取$\xi=)", xi_text, R"($\\[9pt])"});
     const std::string terms =
         line({g, R"(\times\frac{)", seismic ? "2.1" : "3.5", "}{", F(lambda, 4, 2), R"(+1}\times)",
               basis::Fstr(fmt, 4, 2), R"(\times)", basis::Ifit(tm, 2), R"(\times)", I(h, 4), R"(+0.9\times)", g,
-              // (xi to the places the mesh's share needs: 0.9 gamma fyv Asv h/s a unit)
-              R"(\times)", basis::Fline(xi, 4, 2, 0.9f * gamma * fyv * mesh / 1000.0f, Vs / 1000.0f, 2), R"(\times)",
+              R"(\times)", xi_text, R"(\times)",
               F(fyv, 4, 0), R"(\times\frac{)", F(Asv, 6, 1),
               "}{", I(sv, 3), R"(}\times)", I(h, 4)});
     if (!seismic) {

@@ -161,6 +161,12 @@ void QOVC805(Report& rp, const std::string& NAME, HpflColumnInput& in) {
     rp.book({R"(轴压比取混凝土轴心抗压强度$)", fc_name, "=", basis::Fstr(fc, 4, 1), R"(N/mm^2$\\[9pt])"});
   basis::DEFGRA(rp, in.KDZ, in.LABC, f(b), f(h), axial.fc, N, gra, axial.tex, "bh");
   if (no_depth(rp, h, a)) return;
+  // A corner radius past half the smaller side leaves no section to round
+  // (the confined core and the jacket's corners take r).
+  if (!basis::corner_radius_fits(b, h, r)) {
+    stop(rp, "错误！倒角半径r=" + std::to_string(r) + "mm大于截面短边的一半，无法计算！");
+    return;
+  }
   if (seismic) {
     // gamma_Ra S <= R (GB50011-2010 5.4.2): N and the moments times gamma_Ra
     // together; the existing column and the mesh follow the static formulas.

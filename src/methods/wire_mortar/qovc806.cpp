@@ -20,6 +20,7 @@
 #include "basis/output_limits.h"
 #include "basis/perpendicular_axial.h"
 #include "basis/second_order.h"
+#include "basis/stability.h"
 #include "book/swritex.h"
 #include "book/texzdcfig.h"
 #include "methods/wire_mortar/hpfl_lines.h"
@@ -148,6 +149,12 @@ void QOVC806(Report& rp, const std::string& NAME, HpflColumnInput& in) {
   rp.result({" 既有纵向钢筋面积As0=A’s0=", F(As0, 8, 1), "mm^2, 轴压力Nok=", F(Nok, 9, 2),
              "kN, e0=", F(e0, 9, 2), "mm"});
   if (no_depth(rp, h, a)) return;
+  // A corner radius past half the smaller side leaves no section to round
+  // (the confined core and the jacket's corners take r).
+  if (!basis::corner_radius_fits(b, h, r)) {
+    stop(rp, "错误！倒角半径r=" + std::to_string(r) + "mm大于截面短边的一半，无法计算！");
+    return;
+  }
 
   // 4. Stress level of the first loading and mu.
   const float mu = hpfl_stress_level(rp, in, hpfl_column_type(806), fck);

@@ -111,6 +111,12 @@ void QOVCHARA(Report& rp, const std::string& NAME, const WireWindingInput& in) {
   rp.book(R"(绕丝围束内原柱截面混凝土面积\\[9pt])");
   float Acs = 0, lss = 0;
   if (!round) {
+    // A corner radius past half the smaller side leaves no section to round:
+    // the winding's length takes b/2 - r and h/2 - r.
+    if (!basis::corner_radius_fits(b, h, r)) {
+      stop(rp, "错误！倒角半径r=" + std::to_string(r) + "mm大于截面短边的一半，无法计算！");
+      return;
+    }
     Acs = basis::chamfered_column_area(b, h, r);
     // A large column's area of 10^7 mm2 and more in full.
     rp.result({" 绕丝围束内原柱截面混凝土面积Acor,s=bh-(4-π)r^2=", basis::Ffit(Acs, 9, 1), "mm^2"});
