@@ -263,7 +263,7 @@ INSTANTIATE_TEST_SUITE_P(
              .script = "choose 1036 8\nset 1089 9999\nset 1119 3205\nset 1090 9999\nset 1015 5410.83",
              .result = {" x= 809.5mm, A\"s按构造配筋=183114.0mm^2, As<62837.6mm^2不满足构造要求"},
              .book = {R"(\indent$0.002bh-A^,_{s0}=0.002\times3205\times9999- 5410.8=58682.8mm^2$\\[9pt])",
-                      R"(算得$A^,_s\leq0$小于构造要求,\ 按构造配筋：$A^,_s=183114.0mm^2$\\[9pt])"},
+                      R"(算得$A^,_s\leq0$小于构造要求,\ 按构造配筋,\ 取$A^,_s=183114.0mm^2$\\[9pt])"},
              .absent = "-136462"},
         // 112, seismic, b 99, h 550 (h0 515), d = d' = 270 mm (s = d - a =
         // 235), As0 7154.8 mm2, e0 4000 (gamma_Ra leaves it as entered) so

@@ -138,7 +138,7 @@ INSTANTIATE_TEST_SUITE_P(
                  .script = "set 1086 400\nset 1089 500\nset 1119 600\nset 1090 700\nset 1057 140\nset 1059 40\n"
                            "set 1042 5200\nchoose 1035 13\nchoose 1036 3\nchoose 1039 1\nchoose 1052 2\n"
                            "choose 1040 3\ncheck 1060 1\nset 1007 603\nset 1017 1500\nset 1019 520\nset 1021 -300",
-                 .book = {R"(\hspace{4em}\=\ 轴压比$n=\frac{N}{f_{cc}A}=\frac{   1500000.}{12.0275\times  420000.}=0.297$\\[9pt])",
+                 .book = {R"(\hspace{4em}\=\ 轴压比$n=\frac{N}{f_{cc}bh}=\frac{   1500000.}{12.0275\times  420000.}=0.297$\\[9pt])",
                           R"(\hspace{3.5em}新旧混凝土组合截面的轴心抗压强度$f_{cc}=0.5(f_{c0}+0.85f_c)=12.0275N/mm^2$\\)",
                           R"($l_0/b=  8.67,\ \varphi=0.9933,\ N_{u\perp}=0.9\varphi[f_{c0}A_{c0}+f^,_{y0}A_{s0,tot}+0.8f_cA_c+0.8f^,_yA^,_{s,tot}]$\\[9pt])",
                           R"(\indent$=0.9\times0.9933[11.9\times  200000.+300.\times   1206.0$\\[9pt])",
@@ -156,7 +156,7 @@ INSTANTIATE_TEST_SUITE_P(
                            "choose 1040 3\ncheck 1060 1\nset 1007 942\nset 1015 942\nset 1023 1256\nset 1043 1256\n"
                            "set 1017 120\nset 1019 1.0",
                  .result = {" 新旧混凝土组合截面的轴心抗压强度Fcc=0.5(Fc0+0.85Fc)=12.0275N/mm^2",
-                            " Cm=1.000; ζc=0.5×Fcc×b×h/N=   0.739"},
+                            " Cm=1.000; ζc=0.5×Fcc×b×h/Nu=   0.739"},
                  .book = {R"($\zeta_c=\frac{0.5f_{cc}bh}{N_u}=\frac{0.5\times12.0275\times      455000}{    3704838.}=     0.739$)"},
                  .absent = {R"(0.5f_cA_c}{N_u})", "12.028"}},
         // 112, seismic class C: 400 x 500 C30 jacketed to 550 x 650 C35:
@@ -169,7 +169,7 @@ INSTANTIATE_TEST_SUITE_P(
                            "set 1042 4000\nchoose 1035 14\nchoose 1036 4\nchoose 1039 2\nchoose 1052 2\n"
                            "check 1060 1\nchoose 1040 3\nset 1007 763.4\nset 1015 763.4\nset 1023 1472.6\n"
                            "set 1043 1472.6\nset 1017 600\nset 1019 0.5",
-                 .book = {R"(\hspace{4em}\=\ 轴压比$n=\frac{N}{f_{cc}A}=\frac{   1363813.}{14.2475\times  357500.}=0.268$\\[9pt])"},
+                 .book = {R"(\hspace{4em}\=\ 轴压比$n=\frac{N}{f_{cc}bh}=\frac{   1363813.}{14.2475\times  357500.}=0.268$\\[9pt])"},
                  .absent = {R"(14.2\times)"}},
         // 406, seismic class C (gamma_Ra 0.75): the existing beam's static
         // Mu0 = 212.52, its seismic Mu0E = 212.52/0.75 = 283.35 kN.m; the

@@ -332,7 +332,7 @@ INSTANTIATE_TEST_SUITE_P(
                            "set 1086 449\nset 1007 1505.0\nset 1017 385.48\nset 1057 128\nset 1019 0.68\n"
                            "set 1043 1531.3\nset 1119 1308",
                  .book = {R"(轴压比按抗震承载力取,\ 以轴压比小于0.15时的$\gamma_{Ra}$试算\\[9pt])",
-                          R"(取$\gamma_{Ra}=0.7500,\ N=N_u/\gamma_{Ra}=     1695.08/0.7500=     2260.10kN$\\[9pt])"}},
+                          R"(假设$\gamma_{Ra}=0.7500$,\ $N=N_u/\gamma_{Ra}=     1695.08/0.7500=     2260.10kN$\\[9pt])"}},
         // 1204, eccentric tension at N = 0.03 kN under M = 806.28 kN m:
         // h 1409, b 409, a 183 (h0 1226), fcm 13.5, fy = f'y = 340,
         // As 815.6, A's 754.1; e = 26875480.0, e' = 26876520.0;

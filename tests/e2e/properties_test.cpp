@@ -3186,17 +3186,7 @@ const Lines kNamesToMend = {
     // 108
     // 109
     // 110
-    {110, "As"},  // 290.4mm^2, then 307.9mm^2
-    {110, "Mm"},  // 482.51kN·m, then 386.01kN·m
-    {110, "Mn"},  // 482.51kN·m, then 386.01kN·m
     // 111 (its named lines are being mended elsewhere)
-    {111, "A\"s"},  // 200.2mm^2, then 307.9mm^2
-    {111, "Mm"},  // 622.86kN·m, then 498.29kN·m
-    {111, "Mn"},  // 311.43kN·m, then 249.14kN·m
-    {111, "n"},  // 0.284, then 0.227
-    {111, "σ\"s0"},  // 266.3, then 213.8
-    {111, "σs"},  // 321.9N/mm^2, then 322.4N/mm^2
-    {111, "σs0"},  // 325.7MPa, then 360
     // 112
     // 113
     // 114
@@ -3341,27 +3331,17 @@ const Lines kSubstitutedToMend = {
     // 109
     // 110
     {110, "A\"s"},  // unstated, in (A"s0+A"s)/(Ac0+Ac)
-    {110, "A\"stot"},  // unstated, in (As0tot+A"stot)/(Ac0+Ac)
     {110, "As0"},  // unstated, in (As0,tot+A"s,tot)/(Ac0+Ac)
-    {110, "As0tot"},  // unstated, in (As0tot+A"stot)/(Ac0+Ac)
-    {110, "fccA"},  // unstated, in (0.5fccA)/(N)
     {110, "tot"},  // unstated, in (As0,tot+A"s,tot)/(Ac0+Ac)
     // 111 (its named lines are being mended elsewhere)
     {111, "A\"s"},  // 6488.9 substituted, stated 5313.9mm^2, in (A"s0+A"s)/(Ac0+Ac)
     {111, "As0"},  // unstated, in (As0,tot+A"s,tot)/(Ac0+Ac)
-    {111, "M"},  // unstated, in (M)/(N)
-    {111, "fccA"},  // unstated, in (0.5fccA)/(N)
     {111, "tot"},  // unstated, in (As0,tot+A"s,tot)/(Ac0+Ac)
     // 112
     {112, "A\"s"},  // 5969 substituted, stated 2984.5mm^2, in (A"s0+A"s)/(Ac0+Ac)
     {112, "Mm"},  // unstated, in 0.7+0.3(Mn)/(Mm)
     {112, "Mn"},  // unstated, in 0.7+0.3(Mn)/(Mm)
-    {112, "N"},  // unstated, in (N)/(fccA)
-    {112, "Nu"},  // unstated, in (0.5fccA)/(Nu)
     {112, "ei"},  // unstated, in ei+0.5hc-a
-    {112, "fccA"},  // unstated, in 0.2fccA
-    {112, "α1"},  // unstated, in α1×Fcc×b×x
-    {112, "γRa"},  // 0.8 substituted, stated 0.75, in Nu/γRa
     // 113
     // 114
     // 116

@@ -144,7 +144,7 @@ TEST(Type110, NegativeAreaIsDetailing) {
                    R"(全部纵向钢筋最小配筋率$0.60\%$(GB50010-2010第8.5.1条,\ 原纵筋较弱335MPa级,\ 计入原有钢筋)：\\[9pt])",
                    R"(\indent$0.0060bh=0.0060\times 500\times 550=1650.0mm^2\leq 2A_{s0}=2\times1256.0=2512.0mm^2$\\[9pt])",
                    R"(每侧新增钢筋至少$2\phi14$(GB50367-2013第5.5节柱的新增纵筋直径不小于14mm)：$2\times0.25\times3.1416\times14^2=307.9mm^2$\\[9pt])",
-                   R"(算得$A_s=A^,_s\leq0$小于构造要求,\ 按构造配筋：$A_s=A^,_s=307.9mm^2$\\[9pt])"});
+                   R"(算得$A_s=A^,_s\leq0$小于构造要求,\ 按构造配筋,\ 取$A_s=A^,_s=307.9mm^2$\\[9pt])"});
   EXPECT_FALSE(std::regex_search(s.file(kResult), std::regex("=\\s*-[0-9]"))) << s.file(kResult);
 }
 
@@ -226,7 +226,7 @@ TEST(Type110, AllTheBarsReachTheLeastRatioOfAColumn) {
       R"(\indent$0.002bh-A_{s0}=0.002\times 600\times 600-  402.0=318.0mm^2$\\[9pt])",
       R"(全部纵向钢筋最小配筋率$0.60\%$(GB50010-2010第8.5.1条,\ 原纵筋较弱335MPa级,\ 计入原有钢筋)：\\[9pt])",
       R"(\indent$(0.0060bh-2A_{s0})/2=(0.0060\times 600\times 600-2\times402.0)/2=678.0mm^2$\\[9pt])",
-      R"(算得$A_s=A^,_s=249.6mm^2$小于构造要求,\ 按构造配筋：$A_s=A^,_s=678.0mm^2$\\[9pt])",
+      R"(算得$A_s=A^,_s=249.6mm^2$小于构造要求,\ 按构造配筋,\ 取$A_s=A^,_s=678.0mm^2$\\[9pt])",
   });
   expect_typesets(s);
 }
@@ -377,7 +377,13 @@ TEST(Type110, SeismicDesignScalesTheAxialForceAndTheMoments) {
       " e0=    500.0mm; ea=  20.0mm; ei=e0+ea=    500.0+     20.0=    520.0mm",
       " x= 159.6mm, As=A\"s=      1173.8mm^2",
   });
+  // (the ratio's strength stated before the ratio substitutes it, and the
+  // ratio over the whole section b h = 500 x 550: A names the quartic's
+  // first coefficient)
   expect_in_order(s.book("Z1", 110), {
+      R"(轴压比取新旧混凝土组合截面的轴心抗压强度$f_{cc}=0.5(f_{c0}+0.85f_c)=12.0275N/mm^2$\\[9pt])",
+      R"(\hspace{4em}\=\ 轴压比$n=\frac{N}{f_{cc}bh}=\frac{   1200000.}{12.0275\times  275000.}=0.363$\\[9pt])",
+      R"(\>抗震设计,\ C类建筑,\ 后续使用所限50年,\ $\gamma_{Ra}=\gamma_{RE}=0.80$\\)",
       R"(\hspace{3.5em}新旧混凝土组合截面的轴心抗压强度$f_{cc}=0.5(f_{c0}+0.85f_c)=12.0275N/mm^2$\\)",
       R"(\hspace{3.5em}抗震设计时新增混凝土和钢筋的强度折减系数取0.85(JGJ116-2009第6章钢筋混凝土套加固的规定)\\)",
       R"(取$M_m=\gamma_{Ra}M_m=0.8000\times   600.00=   480.00kN\bullet m$\\[9pt])",

@@ -81,7 +81,7 @@ TEST(Type111, BothFarSideBarsElastic) {
       // (the new far bars A_s, as every formula names them; A_{s0} is the existing)
       R"(\>加固用纵向受拉钢筋截面积： \ $A_s=   628.0mm^2$\\)",
       R"(\hspace{4em}轴向压力$N=  4000.00kN$\\)",
-      R"(非抗震设计,\ $e_0=\frac{M}{N}=\frac{      300.00\times10^6}{ 4000000.}=  75.0mm$\\[9pt])",
+      R"(非抗震设计,\ $e_0=\frac{M_m}{N}=\frac{      300.00\times10^6}{ 4000000.}=  75.0mm$\\[9pt])",
       R"($A=0.5\alpha_1f_{cc}b=0.5\times1.00\times12.385\times 500=    3096.$\\[9pt])",
       R"($B=-\alpha_1f_{cc}ba=-1.00\times12.385\times 500\times 35=   -216738.$\\[9pt])",
       R"($x= 420.2mm,\ A^,_s=  2810.4mm^2$\\[9pt])",
@@ -173,7 +173,7 @@ TEST(Type111, NegativeAreaIsDetailing) {
                   {R"($x= 294.7mm,\ A^,_s\leq0mm^2$\\[9pt])",
                    R"(\indent$0.002bh=0.002\times 500\times 550=550.0mm^2\leq A^,_{s0}=1256.0mm^2$\\[9pt])",
                    R"(\indent$0.0060bh=0.0060\times 500\times 550=1650.0mm^2\leq (A_{s0}+A^,_{s0}+A_s)=(2000.0+1256.0+4000.0)=7256.0mm^2$\\[9pt])",
-                   R"(算得$A^,_s\leq0$小于构造要求,\ 按构造配筋：$A^,_s=307.9mm^2$\\[9pt])"});
+                   R"(算得$A^,_s\leq0$小于构造要求,\ 按构造配筋,\ 取$A^,_s=307.9mm^2$\\[9pt])"});
 }
 
 // The near face's added bars A's by detailing hold all the longitudinal
@@ -222,7 +222,7 @@ TEST(Type111, AllTheBarsReachTheLeastRatioOfAColumn) {
       R"(\indent$0.002bh-A^,_{s0}=0.002\times 600\times 600-  100.0=620.0mm^2$\\[9pt])",
       R"(全部纵向钢筋最小配筋率$0.60\%$(GB50010-2010第8.5.1条,\ 原纵筋较弱335MPa级,\ 计入原有钢筋)：\\[9pt])",
       R"(\indent$0.0060bh=0.0060\times 600\times 600=2160.0mm^2\leq (A_{s0}+A^,_{s0}+A_s)=(402.0+100.0+4000.0)=4502.0mm^2$\\[9pt])",
-      R"(算得$A^,_s\leq0$小于构造要求,\ 按构造配筋：$A^,_s=620.0mm^2$\\[9pt])",
+      R"(算得$A^,_s\leq0$小于构造要求,\ 按构造配筋,\ 取$A^,_s=620.0mm^2$\\[9pt])",
   });
   expect_typesets(s);
 }
@@ -283,12 +283,12 @@ TEST(Type111, SeismicDesignOfAClassBBuilding) {
       R"(抗震A类或B类建筑,\ 以下取$f_{c0}=f_{cm}=13.5N/mm^2$\\[9pt])",
       R"(轴压比取原规范轴心抗压强度$f_{ca}=12.5N/mm^2$\\[9pt])",
       R"($f_{cc,a}=0.5(f_{ca}+0.85f_c)=12.3275N/mm^2$\\[9pt])",
-      R"(\hspace{4em}\=\ 轴压比$n=\frac{N}{f_{cc,a}A}=\frac{   1800000.}{12.3275\times  275000.}=0.531$\\[9pt])",
+      R"(\hspace{4em}\=\ 轴压比$n=\frac{N}{f_{cc,a}bh}=\frac{   1800000.}{12.3275\times  275000.}=0.531$\\[9pt])",
       R"(\>抗震设计,\ B类建筑,\ 后续使用所限40年,\ $\gamma_{Ra}=\gamma_{RE}=0.80$\\)",
       // (13.5 is the older code's flexural fcm of C25, named as the fcc
       // formula and 110/112 name it; its axial fca is 12.5)
       R"(\hspace{2em}2、原混凝土弯曲抗压强度$f_{cm}=13.5N/mm^2$\\)",
-      R"(抗震设计,\ $e_0=\frac{M}{N}=\frac{      480.00\times10^6}{ 1440000.}= 333.3mm$\\[9pt])",
+      R"(抗震设计,\ $e_0=\frac{M_m}{N}=\frac{      480.00\times10^6}{ 1440000.}= 333.3mm$\\[9pt])",
       R"($C=N(e-h_0+a)+(h_0-a^,)(f^,_{y0}A^,_{s0}+0.85E_s\epsilon_{cu}A_s+E_{s0}\epsilon_{cu}A_{s0})$\\[9pt])",
   });
   expect_typesets(s);
@@ -432,17 +432,21 @@ TEST(Type111, NoNearBarsNeededPrintsTheCapacityAtTheLoadsEccentricity) {
   ASSERT_EQ(r.status, 0) << r.trace;
   expect_in_order(s.file(kResult), {
       " 重新求得x=  284.6mm; σ\"s= 360.0, σ\"s0= 360.0, σs0= 211.9, σs= 323.2N/mm^2",
-      " A\"s=0时对轴向力作用点取矩求得xu= 281.7mm; xu处σ\"s0=360.0, σs0=220.8, σs=333.3N/mm^2",
+      " A\"s=0时对轴向力作用点取矩求得xu= 281.7mm; xu处σ\"su=360.0, σ\"s0u=360.0, σs0u=220.8, σsu=333.3N/mm^2",
       " A\"s=0时Nu=     1763.28kN≥N",
       " Nc=α1×Fcc×b×xu=1.00×14.665×520×281.7=2148487.N",
-      " Nu=α1×Fcc×b×xu+0.9σ\"s×A\"s+σ\"s0×A\"s0-σs0×As0-0.9σs×As",
+      " Nu=α1×Fcc×b×xu+0.9σ\"su×A\"s+σ\"s0u×A\"s0-σs0u×As0-0.9σsu×As",
       "  =2148487.+0.9×360.0×0.0+360.0×509.0-220.8×509.0-0.9×333.3×1520.5=1763.28kN",
       " x= 284.6mm, A\"s按构造配筋=307.9mm^2",
   });
   EXPECT_EQ(s.file(kResult).find("1803.68"), std::string::npos);
   // (the capacity's depth is not the design's x = 284.6 printed before it: it
-  // is stated under its own name, and x keeps its one value)
+  // is stated under its own name, and x keeps its one value; so do the
+  // stresses at x, sigma_s0 211.9 and sigma_s 323.2, beside those at x_u,
+  // 220.8 and 333.3, named sigma_s0u and sigma_su)
   EXPECT_EQ(s.file(kResult).find("Nc=α1×Fcc×b×x="), std::string::npos);
+  EXPECT_EQ(s.file(kResult).find("σs0=220.8"), std::string::npos);
+  EXPECT_EQ(s.file(kResult).find("σs=333.3"), std::string::npos);
   expect_in_order(s.book("Z2", 111), {R"($A^,_s=0$时对轴向力作用点取矩求得$x_u= 281.7mm$\\[9pt])",
                                       R"($A^,_s=0$时$N_u=     1763.28kN\geq N$\\[9pt])"});
   expect_typesets(s);

@@ -67,7 +67,10 @@ TEST(Type112, AddedFarSideBarsElastic) {
       " e0=  150.00 mm; Mn/Mm=   0.800",
       " b= 500.mm; a=a\"= 35.mm; h=  550.mm; h0=  515.mm; b1= 400mm; h1= 450mm; d=d\"= 90mm",
       " 柱两端弯矩比值Mn/Mm=   0.800",
+      // (alpha_1 stated before Nc's line substitutes it)
+      " C30; α1=1.00; β1=0.80; Fy= 360 N/mm^2; Fc=14.3 N/mm^2; ξb=0.518",
       " 新旧混凝土组合截面的轴心抗压强度Fcc=0.5(Fc0+0.9Fc)=12.385N/mm^2",
+      " ζc按GB50010-2010式(6.2.4-4)取N=Nu, 与Nu同时迭代求得, Nu=  2326.80kN",
       " 1、判断是否考虑二阶效应",
       " 由GB50367式(5.4.3-1), e=ei+0.5h-a=    170.0+0.5× 550- 35=    410.0mm",
       " 2、计算x三次方程系数, 求解三次方程",
@@ -82,8 +85,10 @@ TEST(Type112, AddedFarSideBarsElastic) {
       R"(\>加固受拉钢筋合力点至砼近边距离：\ $a=a^,_1= 35mm$\\)",
       R"(\>加固用纵向受压钢筋截面积： \ $A^,_s=   628.0mm^2$\\)",
       R"(\hspace{4em}\=\ 偏心距$e_0=   150.00mm$\\)",
-      R"(假设轴压比$=0.2,\ N=0.2f_{cc}A=0.2\times12.385\times  275000.=      681.17kN$\\[9pt])",
+      R"(假设轴压比$=0.2,\ N=0.2f_{cc}bh=0.2\times12.385\times  275000.=      681.17kN$\\[9pt])",
       R"($s=d-a= 90- 35= 55mm$\\[9pt])",
+      // (the capacity the passes found, stated before zeta_c substitutes it)
+      R"($\zeta_c$按GB50010-2010式(6.2.4-4)取$N=N_u$,\ 与$N_u$同时迭代求得,\ $N_u=  2326.80kN$\\[9pt])",
       R"($B=\alpha_1f_{cc}b(e-h_0)=1.00\times12.385\times 500\times(    410.0- 515)=    -650212.5$\\[9pt])",
       // (C's terms, each bracket closed once: -14243040 - 5652000 + 152943116
       // + 294280800 = 427328876)
@@ -162,12 +167,29 @@ TEST(Type112, SeismicCapacityOverGammaRa) {
       R"($D=-0.8[0.85E_s\epsilon_{cu}A_sh_0e+E_{s0}\epsilon_{cu}A_{s0}h_{01}(e+a-d)]$\\[9pt])",
       R"($N_u=\alpha_1f_{cc}bx+0.85\sigma^,_sA^,_s+\sigma^,_{s0}A^,_{s0}-0.85\sigma_sA_s-\sigma_{s0}A_{s0}$\\[9pt])",
   });
+  // Each name the ratio's lines substitute is stated before them, in the
+  // order they take it: the capacity Nu the passes found (585.39, said
+  // again with its passes where zeta_c takes it), the
+  // strength fcc = 12.0275 (stated again with the coefficients), the trial
+  // factor, assumed ("假设": the factor decided, 0.80, follows the ratio),
+  // N = 585.39 / 0.75 = 780.52 (780525 N unrounded) and the ratio over
+  // b h = 500 x 550 (A is the cubic's first coefficient): 780525 /
+  // (12.0275 x 275000) = 0.236; alpha_1 stated in the result file before
+  // the force equation substitutes it.
   expect_in_order(s.book("Z3", 112), {
-      R"(\hspace{3.5em}抗震设计时新增混凝土和钢筋的强度折减系数取0.85(JGJ116-2009第6章钢筋混凝土套加固的规定)\\)",
-      // (the trial factor named before it is used: 585.39 / 0.75 = 780.52)
+      R"(承载力$N_u=   585.39kN$,\ 与$\zeta_c$同时迭代求得(见六、计算)\\[9pt])",
+      R"(轴压比取新旧混凝土组合截面的轴心抗压强度$f_{cc}=0.5(f_{c0}+0.85f_c)=12.0275N/mm^2$\\[9pt])",
       R"(轴压比按抗震承载力取,\ 以轴压比小于0.15时的$\gamma_{Ra}$试算\\[9pt])",
-      R"(取$\gamma_{Ra}=0.7500,\ N=N_u/\gamma_{Ra}=      585.39/0.7500=      780.52kN$\\[9pt])",
+      R"(假设$\gamma_{Ra}=0.7500$,\ $N=N_u/\gamma_{Ra}=      585.39/0.7500=      780.52kN$\\[9pt])",
+      R"(\hspace{4em}\=\ 轴压比$n=\frac{N}{f_{cc}bh}=\frac{    780525.}{12.0275\times  275000.}=0.236$\\[9pt])",
+      R"(\>抗震设计,\ C类建筑,\ 后续使用所限50年,\ $\gamma_{Ra}=\gamma_{RE}=0.80$\\)",
+      R"(\hspace{3.5em}抗震设计时新增混凝土和钢筋的强度折减系数取0.85(JGJ116-2009第6章钢筋混凝土套加固的规定)\\)",
+      R"($\zeta_c$按GB50010-2010式(6.2.4-4)取$N=N_u$,\ 与$N_u$同时迭代求得,\ $N_u=   585.39kN$\\[9pt])",
+      R"(抗震设计,\ 按$\gamma_{Ra}N\leq N_u$(GB50011-2010\ 5.4.2):\ $N_{uE}=N_u/\gamma_{Ra}=   585.39/0.8000=   731.74kN$\\[9pt])",
   });
+  expect_in_order(s.file(kResult), {" C30; α1=1.00; β1=0.80; Fy= 360 N/mm^2; Fc=14.3 N/mm^2; ξb=0.518",
+                                    " ζc按GB50010-2010式(6.2.4-4)取N=Nu, 与Nu同时迭代求得, Nu=   585.39kN",
+                                    " Nc=α1×Fcc×b×x=1.00×12.0275×500×111.3=669418.N"});
   expect_typesets(s);
 }
 
@@ -452,14 +474,20 @@ TEST(Type112, CapacityHeldAtTheForceOfTheAxialRatio0_9) {
       "set 1007 1256\nset 1015 1256\nset 1023 628\nset 1043 628\nset 1017 74\nset 1019 0.5\npress 1113\n");
   ASSERT_EQ(r.status, 0) << r.trace;
   expect_in_order(s.file(kResult), {
-      " 不计自身挠曲二阶效应时Nu=3121.28kN>0.9×Fcc×A=3065.29kN, 计入时Nu=3036.61kN<0.9×Fcc×A, "
-      "轴压比不大于0.9时可不计自身挠曲二阶效应(GB50010-2010第6.2.3条), 取Nu=0.9×Fcc×A=3065.29kN",
+      " ζc按GB50010-2010式(6.2.4-4)取N=Nu, 迭代往复不收敛, 以轴压比0.9时的轴力试算, 假设Nu=  3065.26kN",
+      " 不计自身挠曲二阶效应时Nu=3121.28kN>0.9×Fcc×b×h=3065.29kN, 计入时Nu=3036.61kN<0.9×Fcc×b×h, "
+      "轴压比不大于0.9时可不计自身挠曲二阶效应(GB50010-2010第6.2.3条), 取Nu=0.9×Fcc×b×h=3065.29kN",
       " x=  401.0mm, Nu=     3065.29kN",
   });
+  // (the force zeta_c takes, that of the ratio 0.9 just below 3065.29 kN,
+  // stated before it is substituted, taken on trial: the passes do not
+  // settle; 0.9 fcc b h over b h, A being the cubic's first coefficient)
   expect_in_order(s.book("K74", 112), {
+      R"($\zeta_c$按GB50010-2010式(6.2.4-4)取$N=N_u$,\ 迭代往复不收敛\\[9pt])",
+      R"(以轴压比0.9时的轴力试算,\ 假设$N_u=  3065.26kN$\\[9pt])",
       R"(且轴压比$n=\frac{N_u}{f_{cc}bh}=\frac{ 3065257.}{12.385\times  275000.}= 0.900\leq 0.9$\\[9pt])",
-      R"(不计自身挠曲二阶效应时$N_u=3121.28kN>0.9f_{cc}A=3065.29kN$,\ 计入时$N_u=3036.61kN<0.9f_{cc}A$,\ )"
-      R"(轴压比不大于0.9时可不计自身挠曲二阶效应(GB50010-2010第6.2.3条),\ 取$N_u=0.9f_{cc}A=3065.29kN$\\[9pt])"});
+      R"(不计自身挠曲二阶效应时$N_u=3121.28kN>0.9f_{cc}bh=3065.29kN$,\ 计入时$N_u=3036.61kN<0.9f_{cc}bh$,\ )"
+      R"(轴压比不大于0.9时可不计自身挠曲二阶效应(GB50010-2010第6.2.3条),\ 取$N_u=0.9f_{cc}bh=3065.29kN$\\[9pt])"});
   auto tex = s.typeset("K74", 112);
   EXPECT_TRUE(tex.ok) << tex.message;
 }
@@ -485,7 +513,7 @@ TEST(Type112, SeismicAxialRatioOfTheOwnDeflectionIsThatOfTheSeismicCapacity) {
   ASSERT_EQ(r.status, 0) << r.trace;
   expect_in_order(s.file(kResult), {
       " 轴压比n=Nu/(γRa×Fcc×b×h)= 2540364./(0.8000×12.0275×  275000.)= 0.960>0.9, 考虑自身挠曲二阶效应",
-      " Cm=0.850; ζc=0.5×Fcc×b×h/N=   0.651",
+      " Cm=0.850; ζc=0.5×Fcc×b×h/Nu=   0.651",
       " 由GB50367式(5.4.3-1), e=ei+0.5h-a=    138.8+0.5× 550- 35=    378.8mm",
   });
   EXPECT_EQ(r.statuses().back().rfind("x=347.1mm, NuE=Nu/γRa=3175.45kN", 0), 0u) << r.statuses().back();

@@ -113,11 +113,13 @@ void close_design(Report& rp, const SideEnlargedColumn& m, float x, double As, f
   // section is no such sign.)
   const std::string over = face_bars_beyond(rp, "As=A\"s", R"($A_s=A^,_s$)", As);
   if (!over.empty()) return fail_column(rp, over);
-  // The other bars of the section: the existing ones of both faces.
+  // The other bars of the section: the existing ones of both faces. (The
+  // area designed was stated under the bars' name: the least area is held
+  // under it, "取".)
   const std::string E = basis::Ffit(As0, 1, 1);
   std::string summary = face_bars_summary(rp, m, x, As,
                                           {"As=A\"s", "A_s=A^,_s", "As0", "A_{s0}", static_cast<double>(As0),
-                                           2.0 * As0, "2As0", "2A_{s0}", "2×" + E, R"(2\times)" + E, 2});
+                                           2.0 * As0, "2As0", "2A_{s0}", "2×" + E, R"(2\times)" + E, 2, true});
   // All the bars, the existing and the added of both faces, held to the
   // column's 5 % (GB50010-2010 9.3.1) before the axial check reads them.
   const std::string too_many = bars_over_cap(rp, m, 2.0 * As0, 2.0 * As);

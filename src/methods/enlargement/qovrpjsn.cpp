@@ -126,7 +126,7 @@ void QOVRPJSN(Report& rp, const std::string& NAME, const EccentricColumnInput& i
   rp.book(R"(1、判断是否考虑二阶效应\\[9pt])");
   const float e0 = 1000.0f * Mm / N;
   if (!basis::lines::prints(e0, 6, 1)) return fail_column(rp, basis::lines::beyond(kE0));
-  rp.book({m.seismic ? R"(抗震设计,\ $e_0=\frac{M}{N}=\frac{)" : R"(非抗震设计,\ $e_0=\frac{M}{N}=\frac{)", basis::Fline(Mm, 12, 2, 1.0e3f / N, e0, 1),
+  rp.book({m.seismic ? R"(抗震设计,\ $e_0=\frac{M_m}{N}=\frac{)" : R"(非抗震设计,\ $e_0=\frac{M_m}{N}=\frac{)", basis::Fline(Mm, 12, 2, 1.0e3f / N, e0, 1),
            R"(\times10^6}{)", basis::Fline(1000.0f * N, 9, 0, e0 / (1000.0f * N), e0, 1), "}=", F(e0, 6, 1), R"(mm$\\[9pt])"});
   std::string stop;
   const float e = eccentricity_e(rp, m, e0, Mn / Mm, N, false, stop, "N", m.seismic ? m.gra : 1.0f);
@@ -230,14 +230,15 @@ void QOVRPJSN(Report& rp, const std::string& NAME, const EccentricColumnInput& i
   // 15. The result: below the least area of a face or of all the bars
   // (GB50010-2010 8.5.1) the added bars are that area, by detailing.
   // The other bars of the section: the existing ones of both faces and the
-  // added far-side bars given.
+  // added far-side bars given. (The area designed was stated under the
+  // bars' name: the least area is held under it, "取".)
   const double others = static_cast<double>(in.AS0) + in.AS0B + in.AS;
   const std::string numbers =
       basis::Ffit(in.AS0, 1, 1) + "+" + basis::Ffit(in.AS0B, 1, 1) + "+" + basis::Ffit(in.AS, 1, 1);
   std::string summary = face_bars_summary(
       rp, m, x, Asp,
       {"A\"s", "A^,_s", "A\"s0", "A^,_{s0}", static_cast<double>(in.AS0B), others, "(As0+A\"s0+As)",
-       "(A_{s0}+A^,_{s0}+A_s)", "(" + numbers + ")", "(" + numbers + ")", 1});
+       "(A_{s0}+A^,_{s0}+A_s)", "(" + numbers + ")", "(" + numbers + ")", 1, true});
   // The far-side bars given are held to the same least area of a face as
   // the check 112 holds them to (GB50010-2010 8.5.1, GB50367-2013 5.5: with
   // the face's existing bars, all the bars with the A's answered, 2d14 at

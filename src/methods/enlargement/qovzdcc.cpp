@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string>
+#include <vector>
 
 #include "basis/second_order.h"
 #include "basis/eccentric_branch_lines.h"
@@ -185,9 +187,9 @@ double capacity_steps(Report& rp, const SideEnlargedColumn& m, const EccentricCo
     const bool scaled = load_factor != 1.0f;
     const basis::AxialRatioNames names{
         .strength = scaled ? (m.fcm ? "\\gamma_{Ra}f_{cc,a}" : "\\gamma_{Ra}f_{cc}") : (m.fcm ? "f_{cc,a}" : "f_{cc}"),
-        .area = "A",
+        .area = "bh",
         .strength_text = scaled ? (m.fcm ? "γRa×Fcc,a" : "γRa×Fcc") : (m.fcm ? "Fcc,a" : "Fcc"),
-        .area_text = "A"};
+        .area_text = "b×h"};
     basis::write_capacity_held_at_axial_ratio(rp, names, Nu, held.with, held.limit);
     Nu = held.limit;
   }
@@ -305,28 +307,67 @@ void QOVZDCC(Report& rp, const std::string& NAME, const EccentricColumnInput& in
   // 0.15 at the smaller gamma_Ra gives that one; otherwise the larger (which
   // also holds where neither gives back its own ratio). Without a capacity
   // (a step stopped), an axial ratio of 0.2 is assumed.
+  // The capacity Nu that zeta_c takes is stated before the lines that
+  // substitute it (the trial of gamma_Ra, zeta_c): found with zeta_c by the
+  // passes, or, where they go to and fro, the force at the axial-load ratio
+  // 0.9 taken on trial (the capacity is held there below).
   const float area = static_cast<float>(m.b) * static_cast<float>(m.h);
-  const float Na = 0.2f * m.fcc * area / 1000.0f;
+  std::vector<std::string> pass_book;
+  std::string pass_result;
+  if (N > 0.0f) {
+    const std::string nu = basis::Ffit(N, 9, 2);
+    if (held.limit > 0.0) {
+      pass_book = {R"($\zeta_c$按GB50010-2010式(6.2.4-4)取$N=N_u$,\ 迭代往复不收敛\\[9pt])",
+                   R"(以轴压比0.9时的轴力试算,\ 假设$N_u=)" + nu + R"(kN$\\[9pt])"};
+      pass_result = " ζc按GB50010-2010式(6.2.4-4)取N=Nu, 迭代往复不收敛, 以轴压比0.9时的轴力试算, 假设Nu=" + nu + "kN";
+    } else {
+      pass_book = {R"($\zeta_c$按GB50010-2010式(6.2.4-4)取$N=N_u$,\ 与$N_u$同时迭代求得,\ $N_u=)" + nu + R"(kN$\\[9pt])"};
+      pass_result = " ζc按GB50010-2010式(6.2.4-4)取N=Nu, 与Nu同时迭代求得, Nu=" + nu + "kN";
+    }
+  }
+  auto write_pass = [&] {
+    rp.result(pass_result);
+    for (const std::string& l : pass_book) rp.book(l);
+  };
   if (m.seismic && N > 0.0f) {
     MemoryReport quiet;
     SideEnlargedColumn low = m;
     seismic_factor(quiet, low, 0.0f);  // the gamma_Ra of a ratio below 0.15
     const float NuE = N / low.gra;
-    seismic_factor(rp, m, NuE);
-    result_fcc(rp, m);
-    book_column_coefficients(rp, type, m);
     // The ratio is taken at the trial gamma_Ra of a ratio below 0.15 (the
-    // book says so: the gamma_Ra decided, printed above, may be the larger).
+    // book says so: the gamma_Ra decided, stated after the ratio, may be the
+    // larger; the trial one is assumed, "假设"), the force N it gives stated
+    // before the ratio substitutes it.
     // (two lines: the text and the trial in one ran off the page)
-    rp.book(R"(轴压比按抗震承载力取,\ 以轴压比小于0.15时的$\gamma_{Ra}$试算\\[9pt])");
-    rp.book({R"(取$\gamma_{Ra}=)", F(low.gra, 6, 4), R"(,\ N=N_u/\gamma_{Ra}=)", F(N, 12, 2), "/", F(low.gra, 6, 4), "=",
-             F(NuE, 12, 2), R"(kN$\\[9pt])"});
-  } else {
-    seismic_factor(rp, m, Na);
+    // (the capacity stated here before the trial divides it; its passes
+    // are said where zeta_c takes it, below)
+    const std::string nu = basis::Ffit(N, 9, 2);
+    rp.book(held.limit > 0.0 ? R"(假设承载力$N_u=)" + nu + R"(kN$,\ 为轴压比0.9时的轴力(见六、计算)\\[9pt])"
+                             : R"(承载力$N_u=)" + nu + R"(kN$,\ 与$\zeta_c$同时迭代求得(见六、计算)\\[9pt])");
+    seismic_factor(rp, m, NuE,
+                   {R"(轴压比按抗震承载力取,\ 以轴压比小于0.15时的$\gamma_{Ra}$试算\\[9pt])",
+                    line({R"(假设$\gamma_{Ra}=)", F(low.gra, 6, 4), R"($,\ $N=N_u/\gamma_{Ra}=)", F(N, 12, 2), "/",
+                          F(low.gra, 6, 4), "=", F(NuE, 12, 2), R"(kN$\\[9pt])"})});
+    result_column_coefficients(rp, m, m.fc);
     result_fcc(rp, m);
     book_column_coefficients(rp, type, m);
-    rp.book({R"(假设轴压比$=0.2,\ N=0.2f_{cc}A=0.2\times)", fcc_text(m), R"(\times)", F(area, 9, 0),
-             "=", F(Na, 12, 2), R"(kN$\\[9pt])"});
+  } else {
+    // (the ratio's strength: f_{cc}, in an A- or B-class appraisal the
+    // f_{cc,a} the ratio takes; a seismic design states it before the force)
+    const float fr = axial_ratio_fcc(m);
+    const float Na = 0.2f * fr * area / 1000.0f;
+    const std::string assumed = line({R"(假设轴压比$=0.2,\ N=0.2)", m.fcm ? "f_{cc,a}" : "f_{cc}", R"(bh=0.2\times)",
+                                      basis::fcc_text(fr), R"(\times)", F(area, 9, 0), "=", F(Na, 12, 2),
+                                      R"(kN$\\[9pt])"});
+    if (m.seismic) {
+      seismic_factor(rp, m, Na, {assumed});
+    } else {
+      seismic_factor(rp, m, Na);
+    }
+    result_column_coefficients(rp, m, m.fc);
+    result_fcc(rp, m);
+    book_column_coefficients(rp, type, m);
+    if (!m.seismic) rp.book(assumed);
   }
 
   // 5. Under seismic design gamma_Ra N <= Nu at the entered e0
@@ -334,10 +375,7 @@ void QOVZDCC(Report& rp, const std::string& NAME, const EccentricColumnInput& in
   if (m.seismic) basis::write_seismic_eccentricity(rp, e0);
   rp.book({"$s=d-a=", I(m.d, 3), "-", I(m.a, 3), "=", basis::Ifit(m.s, 3), R"(mm$\\[9pt])"});
 
-  if (N > 0.0f) {
-    rp.result(" ζc按GB50010-2010式(6.2.4-4)取N=Nu, 与Nu同时迭代求得");
-    rp.book(R"($\zeta_c$按GB50010-2010式(6.2.4-4)取$N=N_u$,\ 与$N_u$同时迭代求得\\[9pt])");
-  }
+  if (N > 0.0f) write_pass();
   capacity_steps(rp, m, in, e0, ratio, N, held, m.seismic ? m.gra : 1.0f);
 }
 

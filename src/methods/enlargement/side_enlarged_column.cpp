@@ -121,12 +121,15 @@ void book_column_input(Report& rp, const EccentricColumnType& type, const SideEn
   rp.book(R"(3、荷载和地震设防信息\\)");
 }
 
-void seismic_factor(Report& rp, SideEnlargedColumn& m, float N) {
+void seismic_factor(Report& rp, SideEnlargedColumn& m, float N, const std::vector<std::string>& before_ratio) {
   // The axial ratio is an axial quantity: in an A- or B-class appraisal the
   // existing concrete in the combined strength at the older code's axial
   // fca (stated), f_{cc,a} = 0.5 (fca + 0.85 fc), not at the flexural fcm
-  // of the f_{cc} below; else f_{cc}. (A tension, whose ratio is not
-  // written, states nothing.)
+  // of the f_{cc} below; else f_{cc}, stated here too, before the ratio
+  // substitutes it (the coefficients state it again under "五、计算系数").
+  // (A tension, whose ratio is not written, states nothing; nor does a
+  // static design, which writes no ratio.)
+  const bool ratio = m.seismic && N >= 0.0f;
   const bool older = m.fcm && N >= 0.0f;
   const basis::RatioStrength axial = basis::axial_ratio_strength(rp, older, m.fca, m.fcc, "f_{cc}");
   float fcc = m.fcc;
@@ -135,8 +138,15 @@ void seismic_factor(Report& rp, SideEnlargedColumn& m, float N) {
     fcc = combined_strength(axial.fc, m.k, m.fc);
     tex = "f_{cc,a}";
     rp.book({R"($f_{cc,a}=0.5(f_{ca}+0.85f_c)=)", basis::fcc_text(fcc), R"(N/mm^2$\\[9pt])"});
+  } else if (ratio) {
+    rp.book({R"(轴压比取新旧混凝土组合截面的轴心抗压强度$f_{cc}=0.5(f_{c0}+0.85f_c)=)", basis::fcc_text(fcc),
+             R"(N/mm^2$\\[9pt])"});
   }
-  basis::DEFGRA(rp, m.seismic ? 1 : 0, m.labc, static_cast<float>(m.b), static_cast<float>(m.h), fcc, N, m.gra, tex);
+  for (const std::string& line : before_ratio) rp.book(line);
+  // (the ratio over the whole enlarged section b h: A names the first
+  // coefficient of the quartic and the cubic below)
+  basis::DEFGRA(rp, m.seismic ? 1 : 0, m.labc, static_cast<float>(m.b), static_cast<float>(m.h), fcc, N, m.gra, tex,
+                "bh");
 }
 
 float axial_ratio_fcc(const SideEnlargedColumn& m) { return m.fcm ? combined_strength(m.fca, m.k, m.fc) : m.fcc; }
@@ -244,8 +254,15 @@ float eccentricity_e(Report& rp, const SideEnlargedColumn& m, float e0, float ra
                      bool result_line, std::string& stop, const char* force, float load_factor) {
   float Cm = 0, ei = 0, eta = 0;
   // zeta_c = 0.5 fcc A / N over the whole enlarged section.
-  basis::SecondOrderMethod how{
-      .force = force, .strength = "f_{cc}", .strength_text = "Fcc", .area = "bh", .area_text = "b×h"};
+  // (the force under its name in the result file too: "Nu" where the book
+  // names it N_u, the capacity sought)
+  const bool capacity = std::string_view(force) == "N_u";
+  basis::SecondOrderMethod how{.force = force,
+                               .force_text = capacity ? "Nu" : "N",
+                               .strength = "f_{cc}",
+                               .strength_text = "Fcc",
+                               .area = "bh",
+                               .area_text = "b×h"};
   // (the axial-load ratio of GB50010-2010 6.2.3 at the strength the book
   // states for the axial ratio: in an A- or B-class appraisal f_{cc,a} =
   // 0.5 (fca + 0.85 fc), not the flexural fcm's f_{cc})
@@ -256,7 +273,7 @@ float eccentricity_e(Report& rp, const SideEnlargedColumn& m, float e0, float ra
   how.load_factor = load_factor;
   // (a capacity N_u sought in a seismic check is gamma_Ra times the seismic
   // capacity: the ratio's lines name it as it is, N_u/(gamma_Ra fcc A))
-  if (load_factor != 1.0f && std::string_view(force) == "N_u") how.scaled_force = "N_u", how.scaled_force_text = "Nu";
+  if (load_factor != 1.0f && capacity) how.scaled_force = "N_u", how.scaled_force_text = "Nu";
   stop = basis::ISDEFL(rp, how, m.a, m.b, m.h, m.lc, 1, m.fcc, e0, ratio, N, Cm,
                        ei, eta);
   if (!stop.empty()) return 0.0f;
@@ -390,13 +407,15 @@ std::string stress_factor(double sigma) { return basis::flexure::held_stress_tex
 
 void force_equation_lines(Report& rp, const SideEnlargedColumn& m, const char* name, double value, float x,
                           const JacketStresses& st, double Asp, double Asp0, double As0, double As,
-                          const char* depth) {
+                          const char* depth, const char* at) {
   const std::string k = m.seismic ? "0.85" : "0.9";
+  const std::string u = at;
   const double Nc = static_cast<double>(m.alpha1) * m.fcc * m.b * x;
   const std::string nc = basis::Ffit(Nc, 1, 0);
   rp.result({" Nc=α1×Fcc×b×", depth, "=", F(m.alpha1, 4, 2), "×", fcc_text(m), "×", basis::Ifit(m.b, 1), "×",
              basis::Ffit(x, 3, 1), "=", nc, "N"});
-  rp.result({" ", name, "=α1×Fcc×b×", depth, "+", k, "σ\"s×A\"s+σ\"s0×A\"s0-σs0×As0-", k, "σs×As"});
+  rp.result({" ", name, "=α1×Fcc×b×", depth, "+", k, "σ\"s", u, "×A\"s+σ\"s0", u, "×A\"s0-σs0", u, "×As0-", k, "σs", u,
+             "×As"});
   rp.result({"  =", nc, "+", k, "×", stress_factor(st.sc), "×", basis::Ffit(Asp, 3, 1), "+", stress_factor(st.sc0), "×",
              basis::Ffit(Asp0, 3, 1), "-", stress_factor(st.ss0), "×", basis::Ffit(As0, 3, 1), "-", k, "×",
              stress_factor(st.ss), "×", basis::Ffit(As, 3, 1), "=", basis::Ffit(value / 1000.0, 4, 2), "kN"});
@@ -410,13 +429,17 @@ void capacity_without_bars_lines(Report& rp, const SideEnlargedColumn& m, const 
   const JacketStresses st = jacket_stresses(sec, u.x);
   if (own_depth) {
     const std::string xu = basis::Ffit(u.x, 6, 1);
-    rp.result({" ", bars, "=0时对轴向力作用点取矩求得xu=", xu, "mm; xu处σ\"s0=", stress_factor(st.sc0),
-               ", σs0=", stress_factor(st.ss0), ", σs=", stress_factor(st.ss), "N/mm^2"});
+    // (the stresses at x_u named apart from those at the depth x printed
+    // before: σ"su, σ"s0u, σs0u, σsu)
+    rp.result({" ", bars, "=0时对轴向力作用点取矩求得xu=", xu, "mm; xu处σ\"su=", stress_factor(st.sc),
+               ", σ\"s0u=", stress_factor(st.sc0), ", σs0u=", stress_factor(st.ss0), ", σsu=", stress_factor(st.ss),
+               "N/mm^2"});
     rp.book({"$", bars_tex, R"(=0$时对轴向力作用点取矩求得$x_u=)", xu, R"(mm$\\[9pt])"});
   }
   rp.result({" ", bars, "=0时Nu=", nu, carries ? "kN≥N" : "kN<N"});
   rp.book({"$", bars_tex, "=0$时$N_u=", nu, carries ? R"(kN\geq N$\\[9pt])" : R"(kN<N$\\[9pt])"});
-  force_equation_lines(rp, m, "Nu", u.Nu, static_cast<float>(u.x), st, 0.0, Asp0, As0, As, own_depth ? "xu" : "x");
+  force_equation_lines(rp, m, "Nu", u.Nu, static_cast<float>(u.x), st, 0.0, Asp0, As0, As, own_depth ? "xu" : "x",
+                       own_depth ? "u" : "");
 }
 
 std::string face_bars_beyond(Report& rp, const std::string& bars, const std::string& bars_tex, double A) {

@@ -57,8 +57,10 @@ void open_column_book(Report& rp, const EccentricColumnType& type, const std::st
 // "3、荷载和地震设防信息" (the caller writes its load block).
 void book_column_input(Report& rp, const EccentricColumnType& type, const SideEnlargedColumn& m,
                        const EccentricColumnInput& in);
-// gamma_Ra by DEFGRA for the axial force N (kN), with its tabbing block.
-void seismic_factor(Report& rp, SideEnlargedColumn& m, float N);
+// gamma_Ra by DEFGRA for the axial force N (kN), with its tabbing block:
+// the ratio N/(f_cc b h) of seismic design after the strength it takes,
+// stated, and the book lines `before_ratio` (those stating the N it takes).
+void seismic_factor(Report& rp, SideEnlargedColumn& m, float N, const std::vector<std::string>& before_ratio = {});
 // Result file: " C..; α1=..; β1=..; Fy= ...; Fc=..; ξb=.." with Fc as given.
 void result_column_coefficients(Report& rp, const SideEnlargedColumn& m, float Fc);
 // Result file: the older code's fcm of an A- or B-class appraisal
@@ -133,10 +135,11 @@ void depth_found_lines(Report& rp, bool again, const basis::LayeredDepth& r, con
 //   `name` = alpha1 fcc b x + k s's A's + s's0 A's0 - ss0 As0 - k ss As
 // with Nc's number and the layers' = value (N, kN printed)
 // with the four stresses `st` and the areas (mm2) of the four layers; the
-// depth under the name `depth` ("x", the depth the record printed last).
+// depth under the name `depth` ("x", the depth the record printed last),
+// the stresses under their names with the suffix `at` ("u": those at x_u).
 void force_equation_lines(Report& rp, const SideEnlargedColumn& m, const char* name, double value, float x,
                           const JacketStresses& st, double Asp, double Asp0, double As0, double As,
-                          const char* depth = "x");
+                          const char* depth = "x", const char* at = "");
 
 // Where the design needs none of the added bars it designs (`bars`, in the
 // result file; `bars_tex` in the book): the capacity of the section without
@@ -148,8 +151,9 @@ void force_equation_lines(Report& rp, const SideEnlargedColumn& m, const char* n
 // equilibrium at the load's eccentricity. `own_depth`: the capacity's depth
 // is not the depth x the record printed before (a design whose depth came
 // from its own moment equation): it is stated first under its own name x_u
-// ("xu"), with the layers' stresses there, and the force equation names it
-// so: x keeps the one value it was printed with.
+// ("xu"), with the layers' stresses there (σ"su, σ"s0u, σs0u, σsu), and the
+// force equation names them so: x and the stresses at x keep the one value
+// each was printed with.
 void capacity_without_bars_lines(Report& rp, const SideEnlargedColumn& m, const char* bars, const char* bars_tex,
                                  const basis::LayeredSection& sec, const basis::LayeredDepth& u, double N,
                                  double Asp0, double As0, double As, bool own_depth = false);
