@@ -642,3 +642,40 @@ TEST(Type120, ReportedColumnStatesWhatItsFormulasSubstitute) {
   EXPECT_GT(checked, 0);
   expect_typesets(s, "X120A");
 }
+
+// Existing bars of grade 500 (the defaults otherwise: D1 600, C20, As0 2000
+// reduced to As1 = 2015.5, N 3000, Mm 600, Mn 400): the existing circle takes
+// its bars in tension at fy1 = 435 and in compression at f'y1 = 400
+// (GB50010-2010 4.2.3; E.0.4 with each zone's bars at their own strength),
+// where every bar was taken at 435. fc1 A1 = 9.6 x 282744 = 2714342 N.
+//   Under N: alpha = 0.7304 > 0.625, alpha_t = 0; 2 pi alpha = 4.5892,
+//   sin = -0.99235, 1 + 0.99235/4.5892 = 1.21624:
+//   N = 0.7304 x 2714342 x 1.21624 + 0.7304 x 400 x 2015.5
+//     = 2411256 + 588847 = 3000103 (printed alpha to four places);
+//   M = (0.667 x 9.6 x 282744 x 300 x 0.7493^3 + 400 x 2015.5 x 260 x 0.7493)
+//       / 3.1416 = (228.49e6 + 157.06e6) / 3.1416 = 122.7 kN*m
+//   (all at 435: alpha 0.7176, M 136.85 kN*m).
+//   Under N1 = 1606.25 kN: alpha = 0.5082, alpha_t = 1.25 - 1.0164 = 0.2336;
+//   M = (0.667 x 9.6 x 282744 x 300 x 0.9997^3 + 400 x 2015.5 x 260 x 0.9997
+//        + 435 x 2015.5 x 260 x 0.6699) / 3.1416
+//     = (542.59e6 + 209.55e6 + 152.72e6) / 3.1416 = 288.02 kN*m
+//   (all at 435: 295.50), so the ring takes Mm = 344.12 kN*m, not 336.58.
+TEST(Type120, ExistingGradeFiveHundredBarsInCompressionAt400) {
+  Session s;
+  Outcome r = calculate(s, "C120G", "choose 1036 5\n");
+  ASSERT_EQ(r.status, 0) << r.trace;
+  expect_in_order(s.file(kResult), {
+      " Fy1= 435.N/mm^2(受拉), F\"y1= 400.N/mm^2(受压, GB50010-2010第4.2.3条)",
+      " 求解得α=    0.7304, Nr=    3000047.N",
+      " =(0.667×1.00× 9.60×     282744.× 300× 0.7493^3+ 400.×   2015.5× 260× 0.7493)/3.1416",
+      " M=      122.74kN·m",
+      " 求解得α=    0.5082, Nr=    1606338.N",
+      " M=      288.02kN·m",
+      " 再求新增环形截面的配筋, 取N=N2=  1393.75kN, 取Mm=   344.12kN·m",
+  });
+  const std::string book = s.book("C120G", 120);
+  int checked = 0;
+  for (const auto& f : qov::e2e::book_name_faults(book, checked)) ADD_FAILURE() << f.what << " | " << f.line;
+  for (const auto& f : qov::e2e::book_substitution_faults(book, checked)) ADD_FAILURE() << f.what << " | " << f.line;
+  expect_typesets(s, "C120G");
+}

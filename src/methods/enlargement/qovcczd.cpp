@@ -130,7 +130,10 @@ void QOVCCZD(Report& rp, const std::string& NAME, const CircularEnlargementInput
   // circular-section capacity.
   // (a value beyond its column stops the calculation, named)
   float As = in.AS, Mmax = 0;
-  if (std::string stop = basis::CCIRCFH(rp, a1, D1, lc, in.KDZ, A1, As, fc1, fy1, Mn, M, N, Mmax, gre);
+  // (the existing bars in compression at f'y1, 400 for grade 500 where f_y1
+  // is 435: GB50010-2010 4.2.3; each zone's bars at its own strength)
+  const float fyc1 = basis::bar_compression_strength(fy1);
+  if (std::string stop = basis::CCIRCFH(rp, a1, D1, lc, in.KDZ, A1, As, fc1, fy1, Mn, M, N, Mmax, gre, {}, fyc1);
       !stop.empty())
     return finish_calculation(rp, stop);
   // (a column that carries no end moment under N, Mmax = 0, is not enough
@@ -202,7 +205,7 @@ void QOVCCZD(Report& rp, const std::string& NAME, const CircularEnlargementInput
     rp.book({"$n=N_1/(f_{c1}A_1)=", F(N1 * 1000.0f, 9, 0), "/(", basis::Fstr(fc1, 4, 1), R"(\times)", F(A1, 9, 0),
              ")=", F(N1 * 1000.0f / (fc1 * A1), 5, 3), R"($\\[9pt])"});
   float Mmax1 = 0;
-  basis::RCCPJDD(rp, a1, D1, A1, As, fc1, fy1, N1 * 1000.0f, Mmax1);
+  basis::RCCPJDD(rp, a1, D1, A1, As, fc1, fy1, N1 * 1000.0f, Mmax1, fyc1);
   const float emax = Mmax1 / (N1 * 1000.0f);
   rp.book(R"(偏安全取$e_1=e_2$则\\[9pt])");
   // (the moment and the force to the places the quotient needs)
