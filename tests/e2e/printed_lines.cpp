@@ -545,6 +545,44 @@ bool symbol_char(const std::string& s, std::size_t i) {
                                           static_cast<unsigned char>(s[i - 1]) == 0xCF));
 }
 
+// Whether the comma at `p` writes a subscript of the name before it
+// ("As0,tot", "A\"s,tot", "ρv,r"): the name is a run of symbol characters
+// that starts with a letter and follows no number (no unit: "500mm,x"),
+// the subscript one to four letters and digits that start with a small
+// letter (no name of its own: "C25,Fc0=")
+// and end at a sign, a bracket or the end (at "=" only in a name being
+// stated, `stating`), and the comma parts no function's arguments
+// ("min(x,h0)", "max(h/30,20)").
+bool comma_subscript(const std::string& s, std::size_t p, bool stating) {
+  if (p == 0 || p + 1 >= s.size() || s[p] != ',') return false;
+  std::size_t from = p;
+  while (from > 0 && symbol_char(s, from - 1) && s[from - 1] != '[' && s[from - 1] != ']') --from;
+  if (from == p) return false;
+  const unsigned char lead = static_cast<unsigned char>(s[from]);
+  if (!std::isalpha(lead) && lead != 0xCE && lead != 0xCF) return false;
+  if (from > 0 && (digit(s[from - 1]) || s[from - 1] == '.')) return false;
+  std::size_t e = p + 1;
+  if (!std::islower(static_cast<unsigned char>(s[e]))) return false;
+  while (e < s.size() && std::isalnum(static_cast<unsigned char>(s[e]))) ++e;
+  if (e - p - 1 > 4) return false;
+  const bool sign_after = e == s.size() || std::strchr("+-*/^)]}", s[e]) || s.compare(e, 2, "×") == 0 ||
+                          s.compare(e, 3, "−") == 0 || (stating && s[e] == '=');
+  if (!sign_after) return false;
+  // (the innermost bracket open at the comma: a function's, no subscript)
+  int depth = 0;
+  for (std::size_t i = p; i-- > 0;) {
+    const char c = s[i];
+    if (c == ')' || c == ']' || c == '}') ++depth;
+    if (c == '(' || c == '[' || c == '{') {
+      if (depth-- > 0) continue;
+      for (const char* f : {"max", "min", "sin", "cos", "tan", "lg", "ln", "exp"})
+        if (i >= std::strlen(f) && s.compare(i - std::strlen(f), std::strlen(f), f) == 0) return false;
+      break;
+    }
+  }
+  return true;
+}
+
 // The statements of a line: its parts between ';' and ',' (outside
 // brackets) and ':', a statement begun by a symbol after a blank ("hw/b2=
 // 1.58 Ac=..."), and one begun by words after the formula ("由M=...重新求得x=
@@ -572,9 +610,14 @@ std::vector<std::string> statements_of(std::string line, bool formula_subscripts
     return e > p + 1 && e - p <= 3 && (e == line.size() || std::strchr("=+-*/)<>", line[e]));
   };
   for (std::size_t p = line.find(','), from = 0; p != std::string::npos; p = line.find(',', p + 1)) {
-    if (p > 0 && p + 1 < line.size() && std::isalpha(static_cast<unsigned char>(line[p - 1])) &&
-        std::isalpha(static_cast<unsigned char>(line[p + 1])) &&
-        (line.substr(from, p - from).find('=') == std::string::npos || (formula_subscripts && greek_subscript(p))))
+    // (a name being stated: no "=" since the last statement's end)
+    const std::size_t end = line.find_last_of(";:", p);
+    const std::size_t start = end == std::string::npos ? from : std::max(from, end + 1);
+    const bool stating = line.substr(start, p - start).find('=') == std::string::npos;
+    if ((p > 0 && p + 1 < line.size() && std::isalpha(static_cast<unsigned char>(line[p - 1])) &&
+         std::isalpha(static_cast<unsigned char>(line[p + 1])) &&
+         (stating || (formula_subscripts && greek_subscript(p)))) ||
+        comma_subscript(line, p, stating))
       line[p] = '\x01';
     else
       from = p + 1;
@@ -1178,7 +1221,7 @@ std::string plain_of(std::string t, bool marks = false) {
            {"\\le", "≤"}, {"\\ge", "≥"}, {"\\%", "%"}, {"\\ ", " "}, {"\\alpha", "α"}, {"\\beta", "β"},
            {"\\gamma", "γ"}, {"\\delta", "δ"}, {"\\Delta", "△"}, {"\\varepsilon", "ε"}, {"\\epsilon", "ε"},
            {"\\zeta", "ζ"}, {"\\eta", "η"}, {"\\theta", "θ"}, {"\\kappa", "κ"}, {"\\lambda", "λ"}, {"\\mu", "μ"},
-           {"\\xi", "ξ"}, {"\\pi", "π"}, {"\\rho", "ρ"}, {"\\sigma", "σ"}, {"\\tau", "τ"}, {"\\varphi", "φ"},
+           {"\\xi", "ξ"}, {"\\pi", "π"}, {"\\rho", "ρ"}, {"\\sigma", "σ"}, {"\\Sigma", "Σ"}, {"\\tau", "τ"}, {"\\varphi", "φ"},
            {"\\phi", "φ"}, {"\\psi", "ψ"}, {"\\omega", "ω"}, {"\\prime", "'"}, {"^,", "\""}, {"\\max", "max"},
            {"^{\\circ}", "°"}, {"^\\circ", "°"},
            {"\\min", "min"}, {"\\arctan", "arctan"}, {"\\tan", "tan"}, {"\\sin", "sin"}, {"\\cos", "cos"},
@@ -1248,6 +1291,15 @@ std::string plain_of(std::string t, bool marks = false) {
   }
   replace_all("{", "(");
   replace_all("}", ")");
+  // (a sum of powers written with its term in brackets, "\Sigma (y^,_i)^2",
+  // is the sum the result file writes Σy"i^2)
+  for (std::size_t p = t.find("Σ("); p != std::string::npos; p = t.find("Σ(", p + 1)) {
+    const std::size_t close = t.find(')', p + 3);
+    if (close == std::string::npos || close + 1 >= t.size() || t[close + 1] != '^' || close == p + 3) continue;
+    bool symbol = true;
+    for (std::size_t k = p + 3; k < close; ++k) symbol = symbol && symbol_char(t, k) && t[k] != '[' && t[k] != ']';
+    if (symbol) t = t.substr(0, p + 2) + t.substr(p + 3, close - p - 3) + t.substr(close + 1);
+  }
   return t;
 }
 
@@ -1551,8 +1603,9 @@ std::vector<Token> names_in_run(const std::string& run, const std::map<std::stri
   auto inside = [&](std::size_t i) { return i < n && (static_cast<unsigned char>(run[i]) & 0xC0) == 0x80; };
   for (std::size_t i = n; i-- > 0;) {
     if (inside(i)) continue;
-    // (an unknown piece starts with a letter: not a digit or a prime)
-    const bool lead = !digit(run[i]) && run[i] != '"' && run[i] != '\'';
+    // (an unknown piece starts with a letter: not a digit, a prime or the
+    // comma of a subscript)
+    const bool lead = !digit(run[i]) && run[i] != '"' && run[i] != '\'' && run[i] != ',';
     for (std::size_t j = i + 1; j <= n; ++j) {
       if (best[j] == none || inside(j)) continue;
       const std::string piece = run.substr(i, j - i);
@@ -1587,8 +1640,9 @@ std::vector<Token> formula_tokens(const std::string& f, const std::map<std::stri
       out.push_back({k, "", true});
       i += n;
     } else if (symbol_char(f, i) && f[i] != '[' && f[i] != ']') {
+      // (a comma subscript is part of its name: "As0,tot")
       std::size_t j = i;
-      while (j < f.size() && symbol_char(f, j) && f[j] != '[' && f[j] != ']') ++j;
+      while (j < f.size() && ((symbol_char(f, j) && f[j] != '[' && f[j] != ']') || comma_subscript(f, j, false))) ++j;
       // (a run the names stated do not account for is the name not stated,
       // as a plain text shows it; where the book ends its subscripts,
       // "α1|fc0|bξb|h0|", and one name alone is not stated, the fault says
@@ -1618,13 +1672,15 @@ std::vector<Token> formula_tokens(const std::string& f, const std::map<std::stri
               if (!t.known && !c.known) t.unstated = c.name;
       }
       // (a sum of powers stated under its name, "Σxi^2=  102010.mm^2", is
-      // that name where a formula writes it: "Tyi/(Σxi^2+Σyi^2)")
+      // that name where a formula writes it: "Tyi/(Σxi^2+Σyi^2)"; one under
+      // its sign is that name, stated or not)
       std::size_t k = j;
       if (k + 1 < f.size() && f[k] == '^' && digit(f[k + 1])) {
         while (k + 1 < f.size() && digit(f[k + 1])) ++k;
         const std::string summed = unmarked(run) + f.substr(j, k + 1 - j);
-        if (known.count(summed)) {
-          out.push_back({'n', summed, true});
+        // (stated or not, a sum of powers under its sign is one operand)
+        if (known.count(summed) || summed.rfind("Σ", 0) == 0) {
+          out.push_back({'n', summed, known.count(summed) > 0});
           i = k + 1;
           continue;
         }
@@ -1719,8 +1775,15 @@ std::vector<LineFault> substitution_faults(const std::vector<std::string>& lines
           std::vector<Token> ft = formula_tokens(parts[k - 1], stated);
           std::vector<Token> xt = number_tokens(numbers_of(parts[k]));
           if (ft.empty() || xt.empty()) break;
+          // (a sum the sign writes, "Σnidi^2", whose numbers the line writes
+          // out term by term, more numbers than the formula has operands,
+          // sums its terms: no name to state)
+          auto operands = [](const std::vector<Token>& v) {
+            return std::count_if(v.begin(), v.end(), [](const Token& t) { return t.kind == 'n'; });
+          };
+          const bool written_out = operands(xt) > operands(ft);
           for (const Token& t : ft)
-            if (!t.name.empty() && !t.known) {
+            if (!t.name.empty() && !t.known && !(written_out && t.name.rfind("Σ", 0) == 0)) {
               ++checked;
               out.push_back({t.name, shown_as[at],
                              "the formula " + unmarked(parts[k - 1]) + " substitutes " + t.name +
