@@ -8,6 +8,7 @@
 #include "basis/materials.h"
 #include "basis/output_limits.h"
 #include "basis/stability.h"
+#include "basis/strength_lines.h"
 
 namespace qov::basis {
 
@@ -180,8 +181,8 @@ void write_bar_totals(Report& rp, double As0_total, double Asp_total, float fyc0
 
 void write_axial_bar_strength_held(Report& rp, const char* tex, const char* text, float stated, float held) {
   if (!(held < stated)) return;
-  rp.book({R"(按GB50010-2010第4.2.3条,\ 轴心受压取$)", tex, "=", F(held, 4, 0), R"(N/mm^2$\\[9pt])"});
-  rp.result({" 按GB50010-2010第4.2.3条, 轴心受压取", text, "=", F(held, 4, 0), "MPa"});
+  rp.book({"取", axial_compression_strength(tex, held, stated), R"(\\[9pt])"});
+  rp.result({" 取", axial_compression_strength_text(text, held, stated)});
 }
 
 void write_older_axial_concrete(Report& rp, const ExistingConcrete& concrete) {

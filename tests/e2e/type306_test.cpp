@@ -434,11 +434,11 @@ TEST(Type306, GradeFiveHundredBarsTakeFourHundredAcrossThePlane) {
   const std::string book = s.book("Z306", 306);
   expect_in_order(book, {
       R"(\hspace{2em}2、钢筋抗拉、抗压强度$f_{y0}=435.N/mm^2$,\ $f^,_{y0}=435.N/mm^2$\\)",
-      R"(按GB50010-2010第4.2.3条,\ 轴心受压取$f^,_{y0}=400.N/mm^2$\\[9pt])",
+      R"(取$f^,_{y0}=400.N/mm^2$\ 轴心受压构件(GB50010-2010第4.2.3条)\\[9pt])",
       R"(\indent$=0.9\times0.9800[14.3\times  200000.+400.\times   3040.0+0.9\times215.\times   1458.0]$\\[9pt])",
       R"($N_{u\perp}=     3843.86kN\geq N=      800.00kN$\\[9pt])",
   });
-  EXPECT_NE(s.file(kResult).find(" 按GB50010-2010第4.2.3条, 轴心受压取F\"y0=400.MPa"), std::string::npos);
+  EXPECT_NE(s.file(kResult).find(" 取F\"y0=400.MPa 轴心受压构件(GB50010-2010第4.2.3条)"), std::string::npos);
   int checked = 0;
   for (const auto& f : qov::e2e::book_substitution_faults(book, checked))
     EXPECT_EQ(f.what.find(" for f\"y0,"), std::string::npos) << f.what;

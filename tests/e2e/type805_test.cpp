@@ -601,15 +601,15 @@ TEST(Type805, GradeFiveHundredBarsAndMeshTakeFourHundredAcrossThePlane) {
       R"(\hspace{3.5em}钢筋网片筋抗拉、压强度$f^,_{ye}=435.N/mm^2$\\)",
       R"($=400.\times 1256.0\times( 560- 40)=  261248000.N\bullet mm$\\[9pt])",
       R"($=\frac{  800000.\times  967.5-  800000.\times 560+  800000.^2/(2\times        5720.)-  261248000.}{1.00\times435.\times 560}=    495.5mm^2$\\[9pt])",
-      R"(按GB50010-2010第4.2.3条,\ 轴心受压取$f^,_y=400.N/mm^2$\\[9pt])",
-      R"(按GB50010-2010第4.2.3条,\ 轴心受压取$f^,_{ye}=400.N/mm^2$\\[9pt])",
+      R"(取$f^,_y=400.N/mm^2$\ 轴心受压构件(GB50010-2010第4.2.3条)\\[9pt])",
+      R"(取$f^,_{ye}=400.N/mm^2$\ 轴心受压构件(GB50010-2010第4.2.3条)\\[9pt])",
       R"($N_1=\varphi(f_cA_c+f^,_y(A_s+A^,_s))=0.9800\times(14.3\times  239227.+400.\times  2512.0)=  4337.24kN$\\[9pt])",
       R"(不计砂浆的贡献,\ $N_2=k\mu f^,_{ye}(A_{se}+A^,_{se})=0.3\times1.000\times400.\times   990.9=   118.91kN$\\[9pt])",
       R"($N_{u\perp}=0.9[N_1+\varphi(N_2+N_3)]=0.9\times[  4337.24+0.9800\times(   118.91+     0.00)]=  4008.39kN$\\[9pt])",
   });
   const std::string result = s.file(kResult);
-  expect_in_order(result, {" 按GB50010-2010第4.2.3条, 轴心受压取F\"y=400.MPa",
-                           " 按GB50010-2010第4.2.3条, 轴心受压取F\"ye=400.MPa",
+  expect_in_order(result, {" 取F\"y=400.MPa 轴心受压构件(GB50010-2010第4.2.3条)",
+                           " 取F\"ye=400.MPa 轴心受压构件(GB50010-2010第4.2.3条)",
                            " 垂直于弯矩作用平面: l0/b= 10.00; φ=0.9800; Nu⊥=0.9[N1+φ(N2+N3)]=  4008.39kN"});
   // (the whole book: f'_y and f_y each stated once, with the value the
   // formulas substitute)

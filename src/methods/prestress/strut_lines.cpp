@@ -90,11 +90,10 @@ void strut_coefficients(Report& rp, float fc0, float fy0, int steel_class,
                         const basis::SteelStrength& fpy, float alpha1, float fpy0) {
   const float fy0c = fpy0 > 0.0f ? fpy0 : fy0;
   // (an axially compressed column's bars taken below fy0, GB50010-2010 4.2.3)
-  const char* held = basis::axial_compression_note(fy0c, fy0);
   rp.book(R"(五、计算系数\\)");
   rp.book({R"(\hspace{2em}1、混凝土抗压强度$f_{c0}=)", basis::Fstr(fc0, 4, 1), R"(N/mm^2$\\)"});
-  rp.book({R"(\hspace{2em}2、钢筋抗拉、抗压强度$f_{y0}=)", F(fy0, 4, 0), R"(N/mm^2$,\ $f^,_{y0}=)", F(fy0c, 4, 0),
-           R"(N/mm^2$)", held, R"(\\)"});
+  rp.book({R"(\hspace{2em}2、钢筋抗拉、抗压强度$f_{y0}=)", F(fy0, 4, 0), R"(N/mm^2$,\ )",
+           basis::axial_compression_strength("f^,_{y0}", fy0c, fy0), R"(\\)"});
   rp.book({R"(\hspace{2em}3、角钢抗压强度$f^,_{py}=)", F(fpy.f, 4, 0), R"(N/mm^2$,)",
            basis::steel_band_note_tex(steel_class, fpy), R"(\\)"});
   // GB50367-2013 7.4.1 and 7.4.3: the strut's strength factor beta_2 = 0.9
