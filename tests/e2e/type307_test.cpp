@@ -339,6 +339,5 @@ TEST(Type307, GradeFiveHundredBarsTakeFourHundredAcrossThePlane) {
   });
   EXPECT_NE(s.file(kResult).find(" 取F\"y0=400.MPa 轴心受压构件(GB50010-2010第4.2.3条)"), std::string::npos);
   int checked = 0;
-  for (const auto& f : qov::e2e::book_substitution_faults(book, checked))
-    EXPECT_EQ(f.what.find(" for f\"y0,"), std::string::npos) << f.what;
+  qov::e2e::expect_strengths_kept(book, {"f\"y0"}, {.relations = qov::e2e::kSubstituted, .checked = &checked});
 }

@@ -318,10 +318,7 @@ TEST(Type404, GradeFiveHundredBarsTakeFourHundredInCompression) {
     const std::string book = s.book("Z1", 404);
     expect_in_order(book, c.book);
     int checked = 0;
-    for (const auto& f : qov::e2e::book_substitution_faults(book, checked))
-      EXPECT_TRUE(f.label != "f\"y0" && f.label != "fy0") << f.label << ": " << f.line;
-    for (const auto& f : qov::e2e::book_name_faults(book, checked))
-      EXPECT_TRUE(f.label != "f\"y0" && f.label != "fy0") << f.label << ": " << f.line;
+    qov::e2e::expect_strengths_kept(book, {"f\"y0", "fy0"}, {.checked = &checked});
     expect_typesets(s);
   }
 }

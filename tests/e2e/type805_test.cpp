@@ -613,24 +613,11 @@ TEST(Type805, GradeFiveHundredBarsAndMeshTakeFourHundredAcrossThePlane) {
                            " 垂直于弯矩作用平面: l0/b= 10.00; φ=0.9800; Nu⊥=0.9[N1+φ(N2+N3)]=  4008.39kN"});
   // (the whole book: f'_y and f_y each stated once, with the value the
   // formulas substitute)
-  int named = 0;
-  for (const auto& f : qov::e2e::book_name_faults(book, named))
-    EXPECT_TRUE(f.label != "f\"y" && f.label != "fy" && f.what.find("f\"y") == std::string::npos &&
-                f.what.find("fy") == std::string::npos)
-        << f.what << " | " << f.line;
-  int substituted = 0;
-  for (const auto& f : qov::e2e::book_substitution_faults(book, substituted))
-    EXPECT_TRUE(f.label != "f\"y" && f.label != "fy" && f.what.find(" for f\"y,") == std::string::npos &&
-                f.what.find(" for fy,") == std::string::npos)
-        << f.what << " | " << f.line;
+  qov::e2e::expect_strengths_kept(book, {"f\"y", "fy"});
   // (the lines of the check across the plane, from its heading on)
   const std::size_t across = book.find("验算垂直于弯矩作用平面");
   ASSERT_NE(across, std::string::npos);
-  int checked = 0;
-  for (const auto& f : qov::e2e::book_substitution_faults(book, checked))
-    if (book.find(f.line, across) != std::string::npos)
-      EXPECT_TRUE(f.what.find(" for f\"y,") == std::string::npos && f.what.find(" for f\"ye,") == std::string::npos)
-          << f.what << " | " << f.line;
+  qov::e2e::expect_strengths_kept(book, {"f\"y", "f\"ye"}, {.relations = qov::e2e::kSubstituted, .from = across});
 }
 
 // The small eccentricity with grade-500 bars (fy 435, f'y 400; xi_b =

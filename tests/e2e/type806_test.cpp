@@ -492,9 +492,5 @@ TEST(Type806, GradeFiveHundredBarsAndMeshTakeFourHundredAcrossThePlane) {
   // (the lines of the check across the plane, from its heading on)
   const std::size_t across = book.find("验算垂直于弯矩作用平面");
   ASSERT_NE(across, std::string::npos);
-  int checked = 0;
-  for (const auto& f : qov::e2e::book_substitution_faults(book, checked))
-    if (book.find(f.line, across) != std::string::npos)
-      EXPECT_TRUE(f.what.find(" for f\"y,") == std::string::npos && f.what.find(" for f\"ye,") == std::string::npos)
-          << f.what << " | " << f.line;
+  qov::e2e::expect_strengths_kept(book, {"f\"y", "f\"ye"}, {.relations = qov::e2e::kSubstituted, .from = across});
 }
