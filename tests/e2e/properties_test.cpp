@@ -3227,16 +3227,13 @@ const Lines kNamesToMend = {
     // 120 (its named lines are being mended elsewhere)
     // 121
     // 204
-    {204, "ei"},  // 370mm, then 381.4mm
     // 205
-    {205, "ei"},  // 370mm, then 381.4mm
     // 206
     // 301
     // 302
     // 303 (its named lines are being mended elsewhere)
     // 306
     // 307
-    {307, "ei"},  // 463.1mm, then 505.3mm
     // 402
     // 403 (its named lines are being mended elsewhere)
     // 405

@@ -283,3 +283,36 @@ TEST(Type204, LinesStateWhatTheySubstitute) {
       R"(原混凝土截面面积$A_{c0}=  126747.mm^2$,\ 置换混凝土截面面积$A_{zh}=   53253.mm^2$,\ 置换混凝土强度利用系数$\alpha_c=0.8$\\[9pt])",
   });
 }
+
+// e_i is stated once, where the second-order steps end (GB50010-2010
+// 6.2.4): before them the first-order sum e0 + ea and the factors' lines
+// that take it (a column 413 x 545, a 42, h0 503, lc 3035, C20 with HRB400
+// As 1305, A's 1165; N 984, Mm = Mn = 344.4 kN*m):
+//   e0 = 344.4 / 984 = 350.0, ea = max(545/30, 20) = 20.0, e0 + ea = 370.0;
+//   zeta_c = 0.2 + 2.7 x 370.0/503 = 2.186 -> 1.0;
+//   eta_ns = 1 + (3035/545)^2 x 1.0 / (1300 x 370.0/503) = 1 + 31.01/956.3
+//   = 1.032; Cm = 1.0: ei = 1.000 x 1.032 x 350.0 + 20.0 = 381.4 mm.
+// The replaced section is worked again as a pass of its own, with the same
+// e_i.
+TEST(Type204, EccentricityStatedOnceTheSecondOrderStepsEnd) {
+  Session s;
+  s.open(204).set(1029, "Z1").set(1086, 413).set(1089, 545).set(1057, 3035).set(1042, 42);
+  s.choose(1035, 12).choose(1036, 2).set(1017, 1305).set(1019, 1165).choose(1037, 5);
+  s.set(1015, 984).set(1021, 344.4).set(1023, 344.4).calculate();
+  Outcome r = s.run();
+  ASSERT_EQ(r.status, 0) << r.trace;
+  const std::string book = s.book("Z1", 204);
+  expect_in_order(book, {
+      R"($e_0+e_a=  350.0+   20.0=  370.0mm$\\[9pt])",
+      R"($\zeta_c=0.2+2.7\frac{e_0+e_a}{h_0}=0.2+2.7\times\frac{    370.0}{ 503}=  2.186$)",
+      R"($\eta_{ns}=1+\frac{1}{1300(e_0+e_a)/h_0}(\frac{l_c}{h})^2\zeta_c$\\[9pt])",
+      R"($e_i=C_m\eta_{ns}e_0+e_a=1.000\times1.032\times 350.0+  20.0=  381.4mm$\\[9pt])",
+  });
+  EXPECT_EQ(book.find("$e_i=e_0+e_a="), std::string::npos);
+  int checked = 0;
+  for (const auto& f : qov::e2e::book_name_faults(book, checked)) EXPECT_NE(f.label, "ei") << f.what;
+  for (const auto& f : qov::e2e::book_substitution_faults(book, checked)) EXPECT_NE(f.label, "ei") << f.what;
+  EXPECT_GT(checked, 0);
+  auto tex = s.typeset("Z1", 204);
+  EXPECT_TRUE(tex.ok) << tex.message;
+}

@@ -167,3 +167,28 @@ TEST(Type205, CapacityHeldAtTheForceOfTheAxialRatio0_9) {
   auto tex = s.typeset("Q9", 205);
   EXPECT_TRUE(tex.ok) << tex.message;
 }
+
+// The check states e_i once too (the column of 204's case, 413 x 545, a 42,
+// h0 503, lc 3035, C20 with HRB400, replaced 154 deep by C40; e0 350, Mn/Mm
+// 1.0): before the steps the sum e0 + ea = 350.0 + 20.0 = 370.0; then
+// eta_ns = 1 + (3035/545)^2 / (1300 x 370.0/503) = 1.032 and
+// ei = 1.000 x 1.032 x 350.0 + 20.0 = 381.4 mm, the one value under e_i.
+TEST(Type205, EccentricityStatedOnceTheSecondOrderStepsEnd) {
+  Session s;
+  s.open(205).set(1029, "Z1").set(1086, 413).set(1089, 545).set(1057, 3035).set(1042, 42);
+  s.choose(1035, 12).choose(1036, 2).set(1017, 1305).set(1019, 1165).choose(1037, 5);
+  s.set(1059, 154).set(1015, 350).set(1021, 1).press(1123);
+  Outcome r = s.run();
+  ASSERT_EQ(r.status, 0) << r.trace;
+  const std::string book = s.book("Z1", 205);
+  expect_in_order(book, {
+      R"($e_0+e_a=  350.0+   20.0=  370.0mm$\\[9pt])",
+      R"($e_i=C_m\eta_{ns}e_0+e_a=1.000\times1.032\times 350.0+  20.0=  381.4mm$\\[9pt])",
+  });
+  EXPECT_EQ(book.find("$e_i=e_0+e_a="), std::string::npos);
+  int checked = 0;
+  for (const auto& f : qov::e2e::book_name_faults(book, checked)) EXPECT_NE(f.label, "ei") << f.what;
+  EXPECT_GT(checked, 0);
+  auto tex = s.typeset("Z1", 205);
+  EXPECT_TRUE(tex.ok) << tex.message;
+}

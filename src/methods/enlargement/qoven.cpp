@@ -300,7 +300,7 @@ void QOVEN(Report& rp, const std::string& NAME, const ReplacedColumnInput& in) {
            R"(mm$\\[9pt])"});
   rp.book({R"($e_a=max\{\frac{h}{30},\ 20\}=max\{\frac{)", I(c.h, 4), R"(}{30},\ 20\}=)", F(ea, 7, 1),
            R"(mm$\\[9pt])"});
-  rp.book({"$e_i=e_0+e_a=", F(e0, 7, 1), "+", F(ea, 7, 1), "=", F(e0 + ea, 7, 1), R"(mm$\\[9pt])"});
+  rp.book({"$e_0+e_a=", F(e0, 7, 1), "+", F(ea, 7, 1), "=", F(e0 + ea, 7, 1), R"(mm$\\[9pt])"});
 
   // 5. Second-order effect; no axial force is given (zeta_c of the
   // eccentricity form). The axial-load ratio of GB50010-2010 6.2.3 is that

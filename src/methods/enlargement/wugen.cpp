@@ -24,7 +24,9 @@ void eccentricity_steps(Report& rp, const EccentricSection& s, CompressionZone& 
   z.ei = s.e0 + z.ea;
   rp.book({R"($e_a=max\{\frac{h}{30},\ 20\}=max\{\frac{)", I(s.h, 4), R"(}{30},\ 20\}=)", F(z.ea, 7, 1),
            R"(mm$\\[9pt])"});
-  rp.book({"$e_i=e_0+e_a=", F(s.e0, 7, 1), "+", F(z.ea, 7, 1), "=", F(z.ei, 7, 1), R"(mm$\\[9pt])"});
+  // (the first-order sum, under no name: e_i is stated once the
+  // second-order steps end)
+  rp.book({"$e_0+e_a=", F(s.e0, 7, 1), "+", F(z.ea, 7, 1), "=", F(z.ei, 7, 1), R"(mm$\\[9pt])"});
   // E2. Whether the member's own deflection counts (6.2.3); the steps that
   // follow run in every case.
   rp.book(R"(①确定是否考虑自身挠曲二阶效应\\[9pt])");
@@ -109,7 +111,7 @@ bool magnified_eccentricity(Report& rp, const EccentricSection& s, CompressionZo
   const float zc = so.zeta_found;
   const basis::OwnDeflection& own = so.own;
   const float zeta = own.zeta;
-  rp.book({R"($\zeta_c=0.2+2.7\frac{e_i}{h_0}=0.2+2.7\times\frac{)", F(z.ei, 9, 1), "}{", I(h0, 4), "}=",
+  rp.book({R"($\zeta_c=0.2+2.7\frac{e_0+e_a}{h_0}=0.2+2.7\times\frac{)", F(z.ei, 9, 1), "}{", I(h0, 4), "}=",
            F(zc, 7, 3), "$"});
   if (zc > 1.0f) {
     rp.book(R"($>1.0$,\ 取$\zeta_c=1.0$\\[9pt])");
@@ -127,7 +129,7 @@ bool magnified_eccentricity(Report& rp, const EccentricSection& s, CompressionZo
     z.solved = false;
     return false;
   }
-  rp.book(R"($\eta_{ns}=1+\frac{1}{1300(M_m/N+e_a)/h_0}(\frac{l_c}{h})^2\zeta_c$\\[9pt])");
+  rp.book(R"($\eta_{ns}=1+\frac{1}{1300(e_0+e_a)/h_0}(\frac{l_c}{h})^2\zeta_c$\\[9pt])");
   rp.book({R"(\indent$=1+\frac{1}{1300\times()", F(s.e0, 9, 1), "+", F(z.ea, 6, 1), ")/", I(h0, 4),
            R"(}(\frac{)", I(s.lc, 7), "}{", I(s.h, 4), R"(})^2\times)", F(zeta, 5, 3), "=", F(eta, 5, 3),
            R"($\\[9pt])"});

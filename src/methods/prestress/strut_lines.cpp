@@ -52,7 +52,7 @@ void strut_input(Report& rp, const StrutColumn& in, const char* bars, bool faces
   // and the additional eccentricity e_a, GB50010-2010 6.2.5)
   const int area = in.IB * in.IH;
   rp.book({R"(\>截面面积：\ $A_{c0}=bh=)", basis::Ifit(area, 7), R"(mm^2$\\)"});
-  if (in.IA > 0) {
+  if (faces) {
     const float ea = basis::additional_eccentricity(static_cast<float>(in.IH));
     rp.book({R"(\>钢筋合力点至砼近边距离：\ $a_s=)", I(in.IA, 3), R"(mm$,\ $a^,_s=)", I(in.IA, 3),
              R"(mm$,\ $h_0=h-a_s=)", I(in.IH - in.IA, 5), R"(mm$\\)"});
@@ -75,7 +75,7 @@ void strut_input(Report& rp, const StrutColumn& in, const char* bars, bool faces
   rp.result({" 撑杆预加的压应力σ\"p=", I(in.ISGMP, 4), " MPa"});
   rp.result(" 非抗震设计");
   rp.result({" 既有纵向钢筋面积A’s0=", F(in.AS0, 8, 1), "mm^2"});
-  if (in.IA > 0)
+  if (faces)
     rp.result({" as=", I(in.IA, 3), "mm, a\"s=", I(in.IA, 3), "mm, h0=", I(in.IH - in.IA, 5), "mm, Ac0=",
                basis::Ifit(area, 7), "mm^2"});
   else
