@@ -8,6 +8,7 @@
 #include <string>
 
 #include "e2e/e2e_support.h"
+#include "e2e/printed_lines.h"
 
 using qov::e2e::expect_in_order;
 using qov::e2e::Outcome;
@@ -53,6 +54,7 @@ TEST(Type204, ReplacementDepth) {
             " 非抗震设计\n"
             " 一、原柱承载力计算\n"
             " b=  300.; h=  600.; a= 40mm; 原C20mm; C30; Fy=360.MPa; As= 1256.0; A\"s= 1256.0mm^2\n"
+            " N=   700.00kN; Fc0= 9.6MPa\n"
             " b=  300.; h=  600.; a= 40mm; C20; Fy=360.MPa; As= 1256.0; A\"s= 1256.0mm^2\n"
             " Lc=   3000mm; e0=    500.00 mm; Mn/Mm= 0.600; ea=   20.00 mm\n"
             " Mn/Mm= 0.600≤0.9, N/(Fc0×b×h)= 0.405≤0.9, lc/i= 17.30≤34-12(Mn/Mm)= 26.80, 不考虑自身挠曲二阶效应, ei=e0+ea=    500.0+     20.0=    520.0mm\n"
@@ -237,12 +239,18 @@ TEST(Type204, AnAxialRatioAbove0_9CountsTheOwnDeflection) {
   enter_column(s, "ZH3", 1700.0, 34.0, 30.0).calculate();
   Outcome r = s.run();
   ASSERT_EQ(r.status, 0) << r.trace;
+  // (N = 1700 kN and Fc0 = 9.6 stated in the result file before the ratio
+  // substitutes them)
   expect_in_order(s.file(kResult), {
+      " N=  1700.00kN; Fc0= 9.6MPa",
       " 轴压比n=N/(Fc0×b×h)= 1700000./( 9.6×  180000.)= 0.984>0.9, 考虑自身挠曲二阶效应",
       " Cm=0.965; ηns= 1.106; ea=  20.0mm; ei=Cmηns×e0+ea=  41.3mm",
       " 小偏心受压, x=   541.18mm; σs= -212.1MPa; Nu=     2277.19kN",  // (541.175 by hand)
   });
   EXPECT_EQ(s.file(kResult).find("不考虑自身挠曲二阶效应"), std::string::npos);
+  int checked = 0;
+  for (const auto& f : qov::e2e::result_file_substitution_faults(s.file(kResult), checked))
+    EXPECT_TRUE(f.label != "N" && f.label != "Fc0") << f.what << " | " << f.line;
   // (the existing section's area stated before the check across the plane
   // substitutes it: A_c0 = 300 x 600 = 180000)
   expect_in_order(s.book("ZH3", 204), {
