@@ -3410,11 +3410,7 @@ const Lines kSubstitutedToMend = {
     // 120 (its named lines are being mended elsewhere)
     // 121
     // 204
-    // the across-plane check's own lines
-    {204, "A\"s"},  // 2685 substituted, stated 1375mm^2, in 0.9φ[fc0Ac0+αcfcAzh+f"yA"s]
     // 205
-    // the across-plane check's own lines
-    {205, "A\"s"},  // 2685 substituted, stated 1375mm^2, in 0.9φ[fc0Ac0+αcfcAzh+f"yA"s]
     {205, "Mm"},  // unstated, in 0.7+0.3(Mn)/(Mm)
     {205, "Mn"},  // unstated, in 0.7+0.3(Mn)/(Mm)
     // 206
@@ -3425,21 +3421,14 @@ const Lines kSubstitutedToMend = {
     // 304
     // 305
     // 306
-    // the across-plane check's own lines
-    {306, "A\"s0"},  // 3040 substituted, stated 1520mm^2, in 0.9φ[fc0Ac0+f"y0A"s0+β2f"pyA"p]
     // 307
-    // the across-plane check's own lines
-    {307, "A\"s0"},  // 3040 substituted, stated 1520mm^2, in 0.9φ[fc0Ac0+f"y0A"s0+β2f"pyA"p]
     // 402
     // 403 (its named lines are being mended elsewhere)
     // the across-plane check's own lines
-    {403, "A\"s0"},  // 3040 substituted, stated 1520mm^2, in 0.9φ[ψscfc0Ac0+f"y0A"s0+αaf"aA"a]
     {403, "A\"a"},  // 4467.7 substituted, stated 2233.9mm^2, in 0.9φ[ψscfc0Ac0+f"y0A"s0+αaf"aA"a]
-    {403, "As0"},  // 3040 substituted, stated 1520, in As0/Ac0
     {403, "h0"},  // unstated, in 1+(1)/(1300(Mm/N+ea)/h0)((lc)/(h))^2ζc
     // 404
     // the across-plane check's own lines
-    {404, "A\"s0"},  // 3298 substituted, stated 1649mm^2, in 0.9φ[ψscfc0Ac0+f"y0A"s0+αaf"aA"a]
     {404, "A\"a"},  // 3768 substituted, stated 1884mm^2, in 0.9φ[ψscfc0Ac0+f"y0A"s0+αaf"aA"a]
     // 406
     // 407
@@ -3448,8 +3437,6 @@ const Lines kSubstitutedToMend = {
     {407, "ssp"},  // unstated, in (2×t×w)/((Asp)/(ssp))
     // 408
     // 409 (its named lines are being mended elsewhere)
-    // the across-plane check's own lines
-    {409, "A\"s0"},  // 3040 substituted, stated 1520mm^2, in 0.9φ[fc0Ac0+f"y0A"s0]
     // 411
     {411, "Aa"},  // unstated, in (2×t×w)/((Aa)/(sa))
     // 412
@@ -3466,7 +3453,6 @@ const Lines kSubstitutedToMend = {
     {509, "Af"},  // unstated, in (Af)/(sf)ψvcffh
     {509, "sf"},  // unstated, in (Af)/(sf)ψvcffh
     // 510
-    {510, "A\"s0"},  // 2392 substituted (the bars of both faces), stated 1196mm^2, in 0.9φ[fc0Ac0+f"y0A"s0]
     {510, "ei"},  // unstated, in ei+h/2-a
     // 511
     {511, "Mm"},  // unstated, in 0.7+0.3(Mn)/(Mm)

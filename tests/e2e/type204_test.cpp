@@ -255,7 +255,7 @@ TEST(Type204, AnAxialRatioAbove0_9CountsTheOwnDeflection) {
   // substitutes it: A_c0 = 300 x 600 = 180000)
   expect_in_order(s.book("ZH3", 204), {
       R"(原柱截面面积$A_{c0}=bh= 300\times 600= 180000mm^2$\\[9pt])",
-      R"($l_0/b= 10.00,\ \varphi=0.9800,\ N_{u\perp}=0.9\varphi[f_{c0}A_{c0}+f^,_yA^,_s]$\\[9pt])",
+      R"($l_0/b= 10.00,\ \varphi=0.9800,\ N_{u\perp}=0.9\varphi[f_{c0}A_{c0}+f^,_yA_{s,tot}]$\\[9pt])",
       R"($N_{u\perp}=     2321.71kN\geq N=     1700.00kN$\\[9pt])",
   });
   EXPECT_EQ(r.statuses().back(), "原柱承载力足够，不必加固！");

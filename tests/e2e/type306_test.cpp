@@ -477,3 +477,27 @@ TEST(Type306, NoughtCoverIsStatedBeforeItsLines) {
   EXPECT_GT(checked, 0);
   expect_typesets(s, "Z306");
 }
+
+// The check across the bending plane (GB50010-2010 6.2.17, GB50367-2013
+// (7.4.1)) takes all the existing bars, both faces: it states their total
+// A_s0,tot = 2 x 1520 = 3040 mm2 under its own name before its sum
+// substitutes it (A'_s0 is one face's 1520); the first case's column:
+//   0.9 x 0.98 x (14.3 x 200000 + 300 x 3040 + 0.9 x 215 x 1458)
+//   = 0.882 x (2860000 + 912000 + 282123) = 3575.74 kN.
+TEST(Type306, AcrossThePlaneNamesTheTotalOfTheBars) {
+  Session s;
+  Outcome r = calculate(s, Column{});
+  ASSERT_EQ(r.status, 0) << r.trace;
+  const std::string book = s.book("Z306", 306);
+  expect_in_order(book, {
+      R"(\>受拉、受压钢筋截面积：\ $A_{s0}= 1520.0mm^2$,\ $A^,_{s0}= 1520.0mm^2$\\)",
+      R"(全部原纵筋$A_{s0,tot}=3040.0mm^2$\\[9pt])",
+      R"($l_0/b= 10.00,\ \varphi=0.9800,\ N_{u\perp}=0.9\varphi[f_{c0}A_{c0}+f^,_{y0}A_{s0,tot}+\beta_2f^,_{py}A^,_p]$\\[9pt])",
+      R"(\indent$=0.9\times0.9800[14.3\times  200000.+300.\times   3040.0+0.9\times215.\times   1458.0]$\\[9pt])",
+      R"(\indent$=     3575.74kN$\\[9pt])",
+  });
+  int checked = 0;
+  for (const auto& f : qov::e2e::book_substitution_faults(book, checked))
+    EXPECT_TRUE(f.label != "A\"s0" && f.label != "As0,tot" && f.label != "As0tot") << f.what << " | " << f.line;
+  EXPECT_GT(checked, 0);
+}

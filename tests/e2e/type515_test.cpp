@@ -115,7 +115,7 @@ TEST(Type515, ArcFaces) {
       // stated before it substitutes them)
       R"(垂直于弯矩作用平面按轴心受压验算,\ 取全部纵筋$A^,_s=2A_s=2\times   1000.0=   2000.0mm^2$\\[9pt])",
       R"(原柱截面面积$A_{c0}=bh= 400\times 500=  200000.mm^2$\\[9pt])",
-      R"($l_0/b=  7.50,\ \varphi=1.0000,\ N_{u\perp}=0.9\varphi[f_{cc}A_{c0}+f^,_yA^,_s]$\\[9pt])",
+      R"($l_0/b=  7.50,\ \varphi=1.0000,\ N_{u\perp}=0.9\varphi[f_{cc}A_{c0}+f^,_yA_{s,tot}]$\\[9pt])",
       R"(\end{document})",
   });
   expect_typesets(s);

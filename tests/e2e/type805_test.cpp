@@ -286,7 +286,7 @@ TEST(Type805, AcrossInClassCTheConcreteIsNamedAsTheBookNamesIt) {
   });
   expect_in_order(book, {
       R"(\hspace{2em}1、混凝土抗压强度$f_{c}=14.3N/mm^2$\\)",
-      R"($l_0/b= 20.00,\ \varphi=0.7500,\ N_{u\perp}=0.9\varphi[f_cA_{c0}+f^,_yA^,_s]$\\[9pt])",
+      R"($l_0/b= 20.00,\ \varphi=0.7500,\ N_{u\perp}=0.9\varphi[f_cA_{c0}+f^,_yA_{s,tot}]$\\[9pt])",
       R"(\indent$=0.9\times0.7500[14.3\times  200000.+360.\times   2280.0]$\\[9pt])",
       R"(\indent$=     2484.54kN$\\[9pt])",
   });
