@@ -324,3 +324,36 @@ TEST(Type204, EccentricityStatedOnceTheSecondOrderStepsEnd) {
   auto tex = s.typeset("Z1", 204);
   EXPECT_TRUE(tex.ok) << tex.message;
 }
+
+// Grade-500 bars (fy = 435) in the existing column's check across the
+// bending plane, an axial check, are held at f'_y = 400 (GB50010-2010
+// 4.2.3), said where they are held, and the bars of both faces are
+// substituted under the name of their total (a column 300 x 600, a 59,
+// lc 3000, As = A's = 1256; N 1000, Mm 300, Mn 200; f_c0 = 8.16 as the
+// book states it): A_s,tot = 2 x 1256 = 2512 mm2, l0/b = 10, phi 0.98,
+//   Nu = 0.9 x 0.98 x (8.16 x 180000 + 400 x 2512)
+//      = 0.882 x (1468800 + 1004800) = 2181.72 kN >= 1000.
+TEST(Type204, GradeFiveHundredBarsHeldAt400AcrossThePlane) {
+  Session s;
+  s.open(204).set(1029, "Z5").choose(1035, 9).choose(1036, 3).choose(1037, 2);
+  s.set(1086, 300).set(1089, 600).set(1057, 3000).set(1042, 59);
+  s.set(1017, 1256.0).set(1019, 1256.0).set(1015, 1000.0).set(1021, 300.0).set(1023, 200.0).calculate();
+  Outcome r = s.run();
+  ASSERT_EQ(r.status, 0) << r.trace;
+  const std::string book = s.book("Z5", 204);
+  expect_in_order(book, {
+      R"(\hspace{2em}1、钢筋抗拉、抗压强度$f_y=435.N/mm^2$,\ $f^,_y=435.N/mm^2$\\)",
+      R"(取$f^,_y=400.N/mm^2$\ 轴心受压构件(GB50010-2010第4.2.3条)\\[9pt])",
+      R"(全部纵筋$A_{s,tot}=2512.0mm^2$\\[9pt])",
+      R"($l_0/b= 10.00,\ \varphi=0.9800,\ N_{u\perp}=0.9\varphi[f_{c0}A_{c0}+f^,_yA_{s,tot}]$\\[9pt])",
+      R"(\indent$=0.9\times0.9800[ 8.16\times  180000.+400.\times   2512.0]$\\[9pt])",
+      R"(\indent$=     2181.72kN$\\[9pt])",
+  });
+  expect_in_order(s.file(kResult), {" 取F\"y=400.MPa 轴心受压构件(GB50010-2010第4.2.3条)"});
+  int checked = 0;
+  qov::e2e::expect_strengths_kept(book, {"f\"y"}, {.relations = qov::e2e::kSubstituted, .checked = &checked});
+  for (const auto& f : qov::e2e::book_substitution_faults(book, checked)) EXPECT_NE(f.label, "A\"s") << f.what;
+  EXPECT_GT(checked, 0);
+  auto tex = s.typeset("Z5", 204);
+  EXPECT_TRUE(tex.ok) << tex.message;
+}
