@@ -20,6 +20,9 @@ bool digit(char c) { return std::isdigit(static_cast<unsigned char>(c)) != 0; }
 // The mark a book's text read for its names (plain_of) puts where a
 // subscript ends, and the text without it.
 constexpr char kSubscriptEnd = '\x02';
+// The mark that joins a ratio of two symbols stated with its value
+// ("Mn/Mm= 1.000") into one name where a formula writes that ratio.
+constexpr char kRatioMark = '\x04';
 std::string unmarked(std::string t) {
   t.erase(std::remove(t.begin(), t.end(), kSubscriptEnd), t.end());
   return t;
@@ -540,7 +543,7 @@ bool chinese_at(const std::string& s, std::size_t i) {
 bool symbol_char(const std::string& s, std::size_t i) {
   const unsigned char c = static_cast<unsigned char>(s[i]);
   return std::isalnum(c) || c == '"' || c == '\'' || c == '[' || c == ']' || c == 0xCE || c == 0xCF ||
-         c == static_cast<unsigned char>(kSubscriptEnd) ||
+         c == static_cast<unsigned char>(kSubscriptEnd) || c == static_cast<unsigned char>(kRatioMark) ||
          ((c & 0xC0) == 0x80 && i > 0 && (static_cast<unsigned char>(s[i - 1]) == 0xCE ||
                                           static_cast<unsigned char>(s[i - 1]) == 0xCF));
 }
@@ -1757,6 +1760,50 @@ std::string skeleton(std::vector<Token>& tokens) {
   return kinds;
 }
 
+// A formula with each ratio of two symbols the text has stated with its
+// value ("Mn/Mm= 1.000", the end moments' ratio a check is given without
+// the moments) joined into that one name where the formula writes it,
+// "Mn/Mm" or "(Mn)/(Mm)" (a book's subscripts marked or not): the ratio is
+// what the formula substitutes. Where both symbols are stated themselves
+// the formula is read symbol by symbol, as before.
+std::string ratios_joined(std::string f, const std::map<std::string, Stated>& known) {
+  for (const auto& [name, value] : known) {
+    const std::size_t mark = name.find(kRatioMark);
+    if (mark == std::string::npos) continue;
+    const std::string x = name.substr(0, mark), y = name.substr(mark + 1);
+    // (where both its symbols are stated, each is read in its place)
+    if (known.count(x) && known.count(y)) continue;
+    for (std::size_t i = f.find(x); i != std::string::npos; i = f.find(x, i + 1)) {
+      std::size_t j = i;
+      const bool bracketed = j > 0 && f[j - 1] == '(';
+      const std::size_t from = bracketed ? j - 1 : j;
+      // (not the tail of a longer symbol: a number before it is a factor)
+      if (!bracketed && from > 0 && symbol_char(f, from - 1) && !digit(f[from - 1])) continue;
+      j += x.size();
+      if (j < f.size() && f[j] == kSubscriptEnd) ++j;
+      if (bracketed) {
+        if (f.compare(j, 2, ")/") != 0) continue;
+        j += 2;
+        if (j >= f.size() || f[j] != '(') continue;
+        ++j;
+      } else {
+        if (j >= f.size() || f[j] != '/') continue;
+        ++j;
+      }
+      if (f.compare(j, y.size(), y) != 0) continue;
+      j += y.size();
+      if (j < f.size() && f[j] == kSubscriptEnd) ++j;
+      if (bracketed) {
+        if (j >= f.size() || f[j] != ')') continue;
+        ++j;
+      }
+      if (j < f.size() && symbol_char(f, j)) continue;
+      f = f.substr(0, from) + name + f.substr(j);
+    }
+  }
+  return f;
+}
+
 std::vector<LineFault> substitution_faults(const std::vector<std::string>& lines,
                                            const std::vector<std::string>& shown_as, int& checked) {
   std::vector<LineFault> out;
@@ -1772,7 +1819,7 @@ std::vector<LineFault> substitution_faults(const std::vector<std::string>& lines
           if (!a.parse(numbers_of(parts[k]), false, "")) continue;
           PrintedArithmetic f;
           if (f.parse(numbers_of(parts[k - 1]), true, "")) break;
-          std::vector<Token> ft = formula_tokens(parts[k - 1], stated);
+          std::vector<Token> ft = formula_tokens(ratios_joined(parts[k - 1], stated), stated);
           std::vector<Token> xt = number_tokens(numbers_of(parts[k]));
           if (ft.empty() || xt.empty()) break;
           // (a sum the sign writes, "Σnidi^2", whose numbers the line writes
@@ -1810,6 +1857,17 @@ std::vector<LineFault> substitution_faults(const std::vector<std::string>& lines
         // What the statement states, from here on.
         if (parts.size() < 2) continue;
         const std::string label = unmarked(label_of(parts[0]));
+        // (a ratio of two symbols stated with its value, "Mn/Mm= 1.000":
+        // that ratio, where a formula writes it)
+        if (const std::size_t slash = label.find('/');
+            parts.size() == 2 && slash != std::string::npos && name_symbol(label.substr(0, slash)) &&
+            name_symbol(label.substr(slash + 1)) && parts[0].find("时") == std::string::npos) {
+          const Printed alone = value_alone(parts.back());
+          if (!std::isnan(alone.value))
+            stated[label.substr(0, slash) + kRatioMark + label.substr(slash + 1)] =
+                Stated{alone, value_at_start(parts.back()).unit, shown_as[at]};
+          continue;
+        }
         if (!(name_symbol(label) || sum_of_powers(label)) ||
             (parts[0].find("时") != std::string::npos && !holds(parts[0])) ||
             parts[0].find("×") != std::string::npos || parts[0].find_first_of("/+*") != std::string::npos)

@@ -3383,8 +3383,6 @@ const Lines kSubstitutedToMend = {
     {111, "A\"s,tot"},  // unstated, in (As0,tot+A"s,tot)/(Ac0+Ac)
     // 112
     {112, "A\"s"},  // 5969 substituted, stated 2984.5mm^2, in (A"s0+A"s)/(Ac0+Ac)
-    {112, "Mm"},  // unstated, in 0.7+0.3(Mn)/(Mm)
-    {112, "Mn"},  // unstated, in 0.7+0.3(Mn)/(Mm)
     {112, "N"},  // unstated, in (N)/(fccA)
     {112, "Nu"},  // unstated, in (0.5fccA)/(Nu)
     {112, "ei"},  // unstated, in ei+0.5hc-a
@@ -3411,8 +3409,6 @@ const Lines kSubstitutedToMend = {
     // 121
     // 204
     // 205
-    {205, "Mm"},  // unstated, in 0.7+0.3(Mn)/(Mm)
-    {205, "Mn"},  // unstated, in 0.7+0.3(Mn)/(Mm)
     // 206
     // 207
     // 301
@@ -3455,8 +3451,6 @@ const Lines kSubstitutedToMend = {
     // 510
     {510, "ei"},  // unstated, in ei+h/2-a
     // 511
-    {511, "Mm"},  // unstated, in 0.7+0.3(Mn)/(Mm)
-    {511, "Mn"},  // unstated, in 0.7+0.3(Mn)/(Mm)
     {511, "ea"},  // unstated, in e0+ea
     {511, "ei"},  // unstated, in ei+h/2-a
     {511, "f\"y0A\"s0"},  // unstated, in -[ffAf(e+a)+f"y0A"s0(h0-a")]
@@ -3475,8 +3469,6 @@ const Lines kSubstitutedToMend = {
     // 805 (its named lines are being mended elsewhere)
     {805, "fcAc0"},  // unstated, in 0.9φ[fcAc0+f"yA"s]
     // 806
-    {806, "Mm"},  // unstated, in 0.7+0.3(Mn)/(Mm)
-    {806, "Mn"},  // unstated, in 0.7+0.3(Mn)/(Mm)
     // 807
     // 809
     // 1003
@@ -3622,6 +3614,17 @@ TEST(PropertiesSupport, FindsASubstitutedValueNotStated) {
        "$d_{eq}=\\frac{\\Sigma n_id^2_i}{\\Sigma n_iv_id_i}=\\frac{  3\\times22^2+  2\\times16^2+  9\\times 7^2}"
        "{  3\\times1\\times22+  2\\times1\\times16+  9\\times1\\times 7}=14.94mm$\\\\\n",
        {}},
+      // The end moments' ratio given without the moments (a check at a
+      // given e0): stated as a ratio, it is what C_m = 0.7 + 0.3 Mn/Mm =
+      // 0.7 + 0.3 x 0.600 = 0.880 substitutes; not stated, Mn and Mm are
+      // not; with the moments stated (210 and 350 kN*m) each is read in its
+      // place, and 200 for Mn is another value.
+      {"a ratio stated", false, " Mn/Mm= 0.600\n Cm=0.7+0.3(Mn)/(Mm)=0.7+0.3×( 0.600)=  0.880\n", {}},
+      {"a book's ratio stated", true,
+       "柱两端弯矩比值$ M_n/M_m=   0.600$\\\\\n$C_m=0.7+0.3\\frac{M_n}{M_m}=0.7+0.3\\times( 0.600)=  0.880$\\\\[9pt]\n", {}},
+      {"a ratio not stated", false, " Cm=0.7+0.3(Mn)/(Mm)=0.7+0.3×( 0.600)=  0.880\n", {"Mn", "Mm"}},
+      {"a ratio and its moments stated", false,
+       " Mn=  210.00kN·m; Mm=  350.00kN·m; Mn/Mm= 0.600\n Cm=0.7+0.3Mn/Mm=0.7+0.3×200.00/350.00=  0.871\n", {"Mn"}},
       {"a sum of squares not stated", false,
        " Σxi^2=  102010.mm^2\n T=     3.00kN·m; yi=  -75.0mm\n"
        " VTsi,x=Tyi/(Σxi^2+Σyi^2)=     3.00×10^3×(  -75.0)/(  102010.+   45000.)=    -1.53kN\n",
