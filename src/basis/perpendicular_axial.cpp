@@ -8,6 +8,7 @@
 #include "basis/materials.h"
 #include "basis/output_limits.h"
 #include "basis/stability.h"
+#include "basis/strength_lines.h"
 
 namespace qov::basis {
 
@@ -123,10 +124,14 @@ Capacity capacity_with_records(Report& rp, const PerpendicularColumn& c, const T
   std::vector<Term> terms;
   const double psi = concrete_factor(c), fc0 = confined ? static_cast<double>(c.fc) : t.fc0;
   const bool plain = c.plain_bars;
+  // (all the existing bars, both faces, under the name of their total:
+  // A_{s0,tot}, or A_{s,tot} where the caller names its bars A_s, A'_s)
+  const char* total_tex = plain ? "A_{s,tot}" : "A_{s0,tot}";
+  const char* total_text = plain ? "As,tot" : "As0,tot";
   terms.push_back({std::string(frame ? "ψsc×" : "") + (confined ? "Fcc" : c.concrete.text) + "×" +
                        (bars.net ? "(Ac0-As0)" : "Ac0"),
                    std::string(frame ? R"(\psi_{sc})" : "") + (confined ? "f_{cc}" : c.concrete.tex) +
-                       (bars.net ? (plain ? "(A_{c0}-A^,_s)" : "(A_{c0}-A^,_{s0})") : "A_{c0}"),
+                       (bars.net ? std::string("(A_{c0}-") + total_tex + ")" : std::string("A_{c0}")),
                    (frame ? F(psi, 4, 2) + R"(\times)" : std::string()) +
                        (confined ? Fstr(c.fc, 5, 2) : Fstr(t.fc0, 4, 1)) + R"(\times)" + acn,
                    psi * fc0 * Acn});
@@ -134,7 +139,7 @@ Capacity capacity_with_records(Report& rp, const PerpendicularColumn& c, const T
     terms.push_back({"αcFc×Azh", R"(\alpha_cf_cA_{zh})",
                      F(c.alpha, 3, 1) + R"(\times)" + Fstr(c.fc, 4, 1) + R"(\times)" + Ffit(c.Ac, 9, 0),
                      static_cast<double>(c.alpha) * c.fc * c.Ac});
-  terms.push_back({"Fy0×As0", plain ? "f^,_yA^,_s" : "f^,_{y0}A^,_{s0}", F(t.fy0, 4, 0) + R"(\times)" + Ffit(As0, 9, 1), t.fy0 * As0});
+  terms.push_back({"Fy0×As0", std::string(plain ? "f^,_y" : "f^,_{y0}") + total_tex, F(t.fy0, 4, 0) + R"(\times)" + Ffit(As0, 9, 1), t.fy0 * As0});
   if (const double alpha = added_factor(c); alpha > 0)
     terms.push_back({frame ? "αa×Fa×Aa" : "0.9Fpy×Ap", frame ? R"(\alpha_af^,_aA^,_a)" : R"(\beta_2f^,_{py}A^,_p)",
                      F(alpha, 3, 1) + R"(\times)" + F(t.fy, 4, 0) + R"(\times)" + Ffit(Asp, 9, 1), alpha * t.fy * Asp});
@@ -151,16 +156,22 @@ Capacity capacity_with_records(Report& rp, const PerpendicularColumn& c, const T
   // (bars of grade 500 held at 400 in this axial check, under the name the
   // sum substitutes: the book states f'_{y0} = 435 for the eccentric lines)
   if (!plain) write_axial_bar_strength_held(rp, "f^,_{y0}", "F\"y0", static_cast<float>(c.fy0), static_cast<float>(t.fy0));
+  // (the total the sum substitutes, stated under its name; in the result
+  // file where the ratio's line substitutes it)
+  const std::string total = Ffit(As0, 3, 1);
+  rp.book({plain ? R"(全部纵筋$)" : R"(全部原纵筋$)", total_tex, "=", total, R"(mm^2$\\[9pt])"});
+  if (bars.net)
+    rp.result({plain ? " 全部纵筋" : " 全部原纵筋", total_text, "=", total,
+               replaced ? std::string("mm^2") : "mm^2; Ac0=" + Ifit(std::llround(c.Ac0), 7) + "mm^2"});
   rp.result({c.circle ? " 垂直于弯矩作用平面: l0/d=" : " 垂直于弯矩作用平面: l0/b=", Ffit(t.ratio_b, 6, 2), "; φ=", Ffactor(t.phi, 6, 4), "; Nu⊥=0.9φ[", words, "]=",
              Ffit(k.Nu / 1000.0, 12, 2), "kN"});
   // The ratio's line over the area it is worked with (replaced concrete:
   // the whole section, Ac0 + Azh), under the caller's names of the bars.
-  if (bars.net && replaced && !plain)
-    lines::net_concrete(rp, {{"As0", "A^,_{s0}", As0}}, {{"Ac0", "A_{c0}", c.Ac0}, {"Azh", "A_{zh}", c.Ac}},
+  if (bars.net && replaced)
+    lines::net_concrete(rp, {{total_text, total_tex, As0}}, {{"Ac0", "A_{c0}", c.Ac0}, {"Azh", "A_{zh}", c.Ac}},
                         bars.ratio);
   else if (bars.net)
-    lines::net_concrete(rp, As0, replaced ? c.Ac0 + c.Ac : c.Ac0, bars.ratio,
-                        plain ? BarNames::plain : BarNames::existing0);
+    lines::net_concrete(rp, {{total_text, total_tex, As0}}, {{"Ac0", "A_{c0}", c.Ac0}}, bars.ratio);
   rp.book({phi_line, R"(,\ N_{u\perp}=0.9\varphi[)", tex, R"(]$\\[9pt])"});
   rp.book({R"(\indent$=0.9\times)", Ffactor(t.phi, 6, 4), "[", numbers, R"(]$\\[9pt])"});
   rp.book({R"(\indent$=)", Ffit(k.Nu / 1000.0, 12, 2), R"(kN$\\[9pt])"});
@@ -180,8 +191,8 @@ void write_bar_totals(Report& rp, double As0_total, double Asp_total, float fyc0
 
 void write_axial_bar_strength_held(Report& rp, const char* tex, const char* text, float stated, float held) {
   if (!(held < stated)) return;
-  rp.book({R"(按GB50010-2010第4.2.3条,\ 轴心受压取$)", tex, "=", F(held, 4, 0), R"(N/mm^2$\\[9pt])"});
-  rp.result({" 按GB50010-2010第4.2.3条, 轴心受压取", text, "=", F(held, 4, 0), "MPa"});
+  rp.book({"取", axial_compression_strength(tex, held, stated), R"(\\[9pt])"});
+  rp.result({" 取", axial_compression_strength_text(text, held, stated)});
 }
 
 void write_older_axial_concrete(Report& rp, const ExistingConcrete& concrete) {

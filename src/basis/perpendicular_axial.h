@@ -93,7 +93,10 @@ void write_older_axial_concrete(Report& rp, const ExistingConcrete& concrete);
 // states for its eccentric lines (grade 500: 435 -> 400 N/mm2,
 // bar_compression_strength, GB50010-2010 4.2.3): the value taken, under
 // the name the check substitutes (tex "f^,_{y0}", text "F\"y0"), a line of
-// its own before the check's formula, in the book and the result file.
+// its own before the check's formula, in the book and the result file:
+// "取" and the one statement of an axially compressed member's bar strength
+// (axial_compression_strength: "取$f^,_{y0}=400.N/mm^2$\ 轴心受压构件
+// (GB50010-2010第4.2.3条)").
 // Nothing where `held` is not below `stated`.
 void write_axial_bar_strength_held(Report& rp, const char* tex, const char* text, float stated, float held);
 

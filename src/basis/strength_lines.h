@@ -19,6 +19,14 @@ inline const char* axial_compression_note(float held, float fy) {
   return held < fy ? R"(\ 轴心受压构件(GB50010-2010第4.2.3条))" : "";
 }
 
+// The one statement of a bar's compressive strength in an axially
+// compressed member (a coefficients block, the check across the bending
+// plane): "$<tex>=<held>N/mm^2$" and the note of axial_compression_note
+// where `held` is below the grade's `fy`. In a result file's words (`text`
+// "F\"y0"): "<text>=<held>MPa 轴心受压构件(GB50010-2010第4.2.3条)".
+std::string axial_compression_strength(const char* tex, float held, float fy);
+std::string axial_compression_strength_text(const char* text, float held, float fy);
+
 // A record of a coefficients block stating a concrete's design tensile
 // strength f_t (GB50010-2010 table 4.1.4-2, or the older code's where
 // `older`): "<lead>$<names>=<ft><unit>$<note>\\". `names` are the symbols

@@ -98,7 +98,7 @@ INSTANTIATE_TEST_SUITE_P(
         Case{.what = "205 zone below 2a' of the strengthened column",
              .code = 205,
              .script = "set 1017 6.2\nset 1015 705.9",
-             .result = {" Nu=        2.44 kN", " 加固后是大偏心受压,xn<2a\"=  80mm, Nu=        2.44kN"},
+             .result = {" Nu0=        2.44 kN", " 加固后是大偏心受压,xn<2a\"=  80mm, Nu=        2.44kN"},
              .status = "加固后是大偏心受压,xn<2a\"=80mm, Nu=2.44kN",
              .book = {R"($x_n<2a^,_s$,\ 按规范GB50010-2010第6.2.17条,\ 对受压钢筋合力点取矩\\[9pt])",
                       R"($N_u=\frac{f_yA_s(h_0-a^,_s)}{e^,}=\frac{360.\times      6.2\times( 560- 40)}{  476.4}=        2.44kN$\\[9pt])"},

@@ -1,4 +1,5 @@
 #include "e2e/e2e_support.h"
+#include "e2e/printed_lines.h"
 
 #include <gtest/gtest.h>
 
@@ -397,6 +398,28 @@ void expect_member_refused(int code, const Session& s, const Outcome& r, const s
   const char* const rejected = "输入数据有误，或超出软件能力！";
   EXPECT_EQ(r.statuses().back(), rejected) << r.trace;
   EXPECT_EQ(lines_of(s.file(shell::find_type(code)->result)), std::vector<std::string>{rejected});
+}
+
+void expect_strengths_kept(const std::string& text, const std::vector<std::string>& names, const StrengthCheck& check) {
+  int read = 0;
+  // (a fault of a line the text holds before `from`: none of these lines')
+  auto ours = [&](const LineFault& f) { return check.from == 0 || text.find(f.line, check.from) != std::string::npos; };
+  auto under = [&](const LineFault& f, const std::string& n) {
+    return check.label_holds ? f.label.find(n) != std::string::npos : f.label == n;
+  };
+  if (check.relations & kNamed)
+    for (const LineFault& f : check.book ? book_name_faults(text, read) : result_file_name_faults(text, read))
+      for (const std::string& n : names)
+        if (ours(f))
+          EXPECT_TRUE(!under(f, n) && f.what.find(n) == std::string::npos) << n << ": " << f.what << " | " << f.line;
+  if (check.relations & kSubstituted)
+    for (const LineFault& f :
+         check.book ? book_substitution_faults(text, read) : result_file_substitution_faults(text, read))
+      for (const std::string& n : names)
+        if (ours(f))
+          EXPECT_TRUE(!under(f, n) && f.what.find(" for " + n + ",") == std::string::npos)
+              << n << ": " << f.what << " | " << f.line;
+  if (check.checked) *check.checked += read;
 }
 
 }  // namespace qov::e2e

@@ -145,6 +145,24 @@ void expect_in_order(const std::string& text, const std::vector<std::string>& ex
 // text between them); a test failure names the first missing.
 void expect_pieces_in_order(const std::string& text, const std::vector<std::string>& pieces);
 
+// Bar strengths stated apart (grade 500: f_y 435 in tension, f'_y 400 in
+// compression): the reader of printed lines finds no fault of `text` about
+// any of `names` ("f\"y0", "fy0"). In what a formula substitutes
+// (kSubstituted): no fault under a name, nor another number substituted for
+// one (" for f\"y0,"). In one name, one value (kNamed): no fault under a
+// name, nor one whose text holds a name. Each fault a test failure, with
+// its line.
+enum StrengthRelations { kSubstituted = 1, kNamed = 2, kBothRelations = 3 };
+struct StrengthCheck {
+  int relations = kBothRelations;
+  bool book = true;         // a book; false: a result file
+  std::size_t from = 0;     // only the faults of lines the text holds from here on (a check's own lines)
+  bool label_holds = false; // a fault whose label holds a name ("f\"y0A\"s0"), not only is one
+  int* checked = nullptr;   // counts the lines read
+};
+void expect_strengths_kept(const std::string& text, const std::vector<std::string>& names,
+                           const StrengthCheck& check = {});
+
 // A value typed into a field beyond what its records print: "计算" is refused
 // with the one message box `message` and the status line says so.
 struct RefusedInput {

@@ -458,7 +458,7 @@ INSTANTIATE_TEST_SUITE_P(
              .script = "set 1086 400\nset 1089 500\nset 1042 40\nset 1057 3000\nset 1015 253.33\nset 1017 1256\n"
                        "set 1019 1256\nset 1021 1\nchoose 1035 17\nchoose 1037 3",
              .result = {" 按大偏心受压算得ξ= 0.542>ξb= 0.518, 小偏心受压, 远侧钢筋应力按GB50010-2010式(6.2.8-3)",
-                        " 小偏心受压, x=   243.12mm; σs=  346.1MPa; Nu=     1174.62kN"},
+                        " 小偏心受压, x=   243.12mm; σs=  346.1MPa; Nu0=     1174.62kN"},
              .status = "xn=243.4mm>ξb×h0=0.5176× 460=238.1mm, 小偏心受压柱用此法加固还不能计算！"},
         // 306, the dialog's defaults: 300 x 400 C18 (fc 8.64), a = a' = 40
         // (h0 = 360), HPB300 (fy0 270), the column's share N01 = 79797 N,

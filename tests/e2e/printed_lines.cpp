@@ -20,6 +20,9 @@ bool digit(char c) { return std::isdigit(static_cast<unsigned char>(c)) != 0; }
 // The mark a book's text read for its names (plain_of) puts where a
 // subscript ends, and the text without it.
 constexpr char kSubscriptEnd = '\x02';
+// The mark that joins a ratio of two symbols stated with its value
+// ("Mn/Mm= 1.000") into one name where a formula writes that ratio.
+constexpr char kRatioMark = '\x04';
 std::string unmarked(std::string t) {
   t.erase(std::remove(t.begin(), t.end(), kSubscriptEnd), t.end());
   return t;
@@ -540,9 +543,47 @@ bool chinese_at(const std::string& s, std::size_t i) {
 bool symbol_char(const std::string& s, std::size_t i) {
   const unsigned char c = static_cast<unsigned char>(s[i]);
   return std::isalnum(c) || c == '"' || c == '\'' || c == '[' || c == ']' || c == 0xCE || c == 0xCF ||
-         c == static_cast<unsigned char>(kSubscriptEnd) ||
+         c == static_cast<unsigned char>(kSubscriptEnd) || c == static_cast<unsigned char>(kRatioMark) ||
          ((c & 0xC0) == 0x80 && i > 0 && (static_cast<unsigned char>(s[i - 1]) == 0xCE ||
                                           static_cast<unsigned char>(s[i - 1]) == 0xCF));
+}
+
+// Whether the comma at `p` writes a subscript of the name before it
+// ("As0,tot", "A\"s,tot", "ρv,r"): the name is a run of symbol characters
+// that starts with a letter and follows no number (no unit: "500mm,x"),
+// the subscript one to four letters and digits that start with a small
+// letter (no name of its own: "C25,Fc0=")
+// and end at a sign, a bracket or the end (at "=" only in a name being
+// stated, `stating`), and the comma parts no function's arguments
+// ("min(x,h0)", "max(h/30,20)").
+bool comma_subscript(const std::string& s, std::size_t p, bool stating) {
+  if (p == 0 || p + 1 >= s.size() || s[p] != ',') return false;
+  std::size_t from = p;
+  while (from > 0 && symbol_char(s, from - 1) && s[from - 1] != '[' && s[from - 1] != ']') --from;
+  if (from == p) return false;
+  const unsigned char lead = static_cast<unsigned char>(s[from]);
+  if (!std::isalpha(lead) && lead != 0xCE && lead != 0xCF) return false;
+  if (from > 0 && (digit(s[from - 1]) || s[from - 1] == '.')) return false;
+  std::size_t e = p + 1;
+  if (!std::islower(static_cast<unsigned char>(s[e]))) return false;
+  while (e < s.size() && std::isalnum(static_cast<unsigned char>(s[e]))) ++e;
+  if (e - p - 1 > 4) return false;
+  const bool sign_after = e == s.size() || std::strchr("+-*/^)]}", s[e]) || s.compare(e, 2, "×") == 0 ||
+                          s.compare(e, 3, "−") == 0 || (stating && s[e] == '=');
+  if (!sign_after) return false;
+  // (the innermost bracket open at the comma: a function's, no subscript)
+  int depth = 0;
+  for (std::size_t i = p; i-- > 0;) {
+    const char c = s[i];
+    if (c == ')' || c == ']' || c == '}') ++depth;
+    if (c == '(' || c == '[' || c == '{') {
+      if (depth-- > 0) continue;
+      for (const char* f : {"max", "min", "sin", "cos", "tan", "lg", "ln", "exp"})
+        if (i >= std::strlen(f) && s.compare(i - std::strlen(f), std::strlen(f), f) == 0) return false;
+      break;
+    }
+  }
+  return true;
 }
 
 // The statements of a line: its parts between ';' and ',' (outside
@@ -572,9 +613,14 @@ std::vector<std::string> statements_of(std::string line, bool formula_subscripts
     return e > p + 1 && e - p <= 3 && (e == line.size() || std::strchr("=+-*/)<>", line[e]));
   };
   for (std::size_t p = line.find(','), from = 0; p != std::string::npos; p = line.find(',', p + 1)) {
-    if (p > 0 && p + 1 < line.size() && std::isalpha(static_cast<unsigned char>(line[p - 1])) &&
-        std::isalpha(static_cast<unsigned char>(line[p + 1])) &&
-        (line.substr(from, p - from).find('=') == std::string::npos || (formula_subscripts && greek_subscript(p))))
+    // (a name being stated: no "=" since the last statement's end)
+    const std::size_t end = line.find_last_of(";:", p);
+    const std::size_t start = end == std::string::npos ? from : std::max(from, end + 1);
+    const bool stating = line.substr(start, p - start).find('=') == std::string::npos;
+    if ((p > 0 && p + 1 < line.size() && std::isalpha(static_cast<unsigned char>(line[p - 1])) &&
+         std::isalpha(static_cast<unsigned char>(line[p + 1])) &&
+         (stating || (formula_subscripts && greek_subscript(p)))) ||
+        comma_subscript(line, p, stating))
       line[p] = '\x01';
     else
       from = p + 1;
@@ -1178,7 +1224,7 @@ std::string plain_of(std::string t, bool marks = false) {
            {"\\le", "≤"}, {"\\ge", "≥"}, {"\\%", "%"}, {"\\ ", " "}, {"\\alpha", "α"}, {"\\beta", "β"},
            {"\\gamma", "γ"}, {"\\delta", "δ"}, {"\\Delta", "△"}, {"\\varepsilon", "ε"}, {"\\epsilon", "ε"},
            {"\\zeta", "ζ"}, {"\\eta", "η"}, {"\\theta", "θ"}, {"\\kappa", "κ"}, {"\\lambda", "λ"}, {"\\mu", "μ"},
-           {"\\xi", "ξ"}, {"\\pi", "π"}, {"\\rho", "ρ"}, {"\\sigma", "σ"}, {"\\tau", "τ"}, {"\\varphi", "φ"},
+           {"\\xi", "ξ"}, {"\\pi", "π"}, {"\\rho", "ρ"}, {"\\sigma", "σ"}, {"\\Sigma", "Σ"}, {"\\tau", "τ"}, {"\\varphi", "φ"},
            {"\\phi", "φ"}, {"\\psi", "ψ"}, {"\\omega", "ω"}, {"\\prime", "'"}, {"^,", "\""}, {"\\max", "max"},
            {"^{\\circ}", "°"}, {"^\\circ", "°"},
            {"\\min", "min"}, {"\\arctan", "arctan"}, {"\\tan", "tan"}, {"\\sin", "sin"}, {"\\cos", "cos"},
@@ -1248,6 +1294,15 @@ std::string plain_of(std::string t, bool marks = false) {
   }
   replace_all("{", "(");
   replace_all("}", ")");
+  // (a sum of powers written with its term in brackets, "\Sigma (y^,_i)^2",
+  // is the sum the result file writes Σy"i^2)
+  for (std::size_t p = t.find("Σ("); p != std::string::npos; p = t.find("Σ(", p + 1)) {
+    const std::size_t close = t.find(')', p + 3);
+    if (close == std::string::npos || close + 1 >= t.size() || t[close + 1] != '^' || close == p + 3) continue;
+    bool symbol = true;
+    for (std::size_t k = p + 3; k < close; ++k) symbol = symbol && symbol_char(t, k) && t[k] != '[' && t[k] != ']';
+    if (symbol) t = t.substr(0, p + 2) + t.substr(p + 3, close - p - 3) + t.substr(close + 1);
+  }
   return t;
 }
 
@@ -1551,8 +1606,9 @@ std::vector<Token> names_in_run(const std::string& run, const std::map<std::stri
   auto inside = [&](std::size_t i) { return i < n && (static_cast<unsigned char>(run[i]) & 0xC0) == 0x80; };
   for (std::size_t i = n; i-- > 0;) {
     if (inside(i)) continue;
-    // (an unknown piece starts with a letter: not a digit or a prime)
-    const bool lead = !digit(run[i]) && run[i] != '"' && run[i] != '\'';
+    // (an unknown piece starts with a letter: not a digit, a prime or the
+    // comma of a subscript)
+    const bool lead = !digit(run[i]) && run[i] != '"' && run[i] != '\'' && run[i] != ',';
     for (std::size_t j = i + 1; j <= n; ++j) {
       if (best[j] == none || inside(j)) continue;
       const std::string piece = run.substr(i, j - i);
@@ -1587,8 +1643,9 @@ std::vector<Token> formula_tokens(const std::string& f, const std::map<std::stri
       out.push_back({k, "", true});
       i += n;
     } else if (symbol_char(f, i) && f[i] != '[' && f[i] != ']') {
+      // (a comma subscript is part of its name: "As0,tot")
       std::size_t j = i;
-      while (j < f.size() && symbol_char(f, j) && f[j] != '[' && f[j] != ']') ++j;
+      while (j < f.size() && ((symbol_char(f, j) && f[j] != '[' && f[j] != ']') || comma_subscript(f, j, false))) ++j;
       // (a run the names stated do not account for is the name not stated,
       // as a plain text shows it; where the book ends its subscripts,
       // "α1|fc0|bξb|h0|", and one name alone is not stated, the fault says
@@ -1618,13 +1675,15 @@ std::vector<Token> formula_tokens(const std::string& f, const std::map<std::stri
               if (!t.known && !c.known) t.unstated = c.name;
       }
       // (a sum of powers stated under its name, "Σxi^2=  102010.mm^2", is
-      // that name where a formula writes it: "Tyi/(Σxi^2+Σyi^2)")
+      // that name where a formula writes it: "Tyi/(Σxi^2+Σyi^2)"; one under
+      // its sign is that name, stated or not)
       std::size_t k = j;
       if (k + 1 < f.size() && f[k] == '^' && digit(f[k + 1])) {
         while (k + 1 < f.size() && digit(f[k + 1])) ++k;
         const std::string summed = unmarked(run) + f.substr(j, k + 1 - j);
-        if (known.count(summed)) {
-          out.push_back({'n', summed, true});
+        // (stated or not, a sum of powers under its sign is one operand)
+        if (known.count(summed) || summed.rfind("Σ", 0) == 0) {
+          out.push_back({'n', summed, known.count(summed) > 0});
           i = k + 1;
           continue;
         }
@@ -1701,6 +1760,50 @@ std::string skeleton(std::vector<Token>& tokens) {
   return kinds;
 }
 
+// A formula with each ratio of two symbols the text has stated with its
+// value ("Mn/Mm= 1.000", the end moments' ratio a check is given without
+// the moments) joined into that one name where the formula writes it,
+// "Mn/Mm" or "(Mn)/(Mm)" (a book's subscripts marked or not): the ratio is
+// what the formula substitutes. Where both symbols are stated themselves
+// the formula is read symbol by symbol, as before.
+std::string ratios_joined(std::string f, const std::map<std::string, Stated>& known) {
+  for (const auto& [name, value] : known) {
+    const std::size_t mark = name.find(kRatioMark);
+    if (mark == std::string::npos) continue;
+    const std::string x = name.substr(0, mark), y = name.substr(mark + 1);
+    // (where both its symbols are stated, each is read in its place)
+    if (known.count(x) && known.count(y)) continue;
+    for (std::size_t i = f.find(x); i != std::string::npos; i = f.find(x, i + 1)) {
+      std::size_t j = i;
+      const bool bracketed = j > 0 && f[j - 1] == '(';
+      const std::size_t from = bracketed ? j - 1 : j;
+      // (not the tail of a longer symbol: a number before it is a factor)
+      if (!bracketed && from > 0 && symbol_char(f, from - 1) && !digit(f[from - 1])) continue;
+      j += x.size();
+      if (j < f.size() && f[j] == kSubscriptEnd) ++j;
+      if (bracketed) {
+        if (f.compare(j, 2, ")/") != 0) continue;
+        j += 2;
+        if (j >= f.size() || f[j] != '(') continue;
+        ++j;
+      } else {
+        if (j >= f.size() || f[j] != '/') continue;
+        ++j;
+      }
+      if (f.compare(j, y.size(), y) != 0) continue;
+      j += y.size();
+      if (j < f.size() && f[j] == kSubscriptEnd) ++j;
+      if (bracketed) {
+        if (j >= f.size() || f[j] != ')') continue;
+        ++j;
+      }
+      if (j < f.size() && symbol_char(f, j)) continue;
+      f = f.substr(0, from) + name + f.substr(j);
+    }
+  }
+  return f;
+}
+
 std::vector<LineFault> substitution_faults(const std::vector<std::string>& lines,
                                            const std::vector<std::string>& shown_as, int& checked) {
   std::vector<LineFault> out;
@@ -1716,11 +1819,18 @@ std::vector<LineFault> substitution_faults(const std::vector<std::string>& lines
           if (!a.parse(numbers_of(parts[k]), false, "")) continue;
           PrintedArithmetic f;
           if (f.parse(numbers_of(parts[k - 1]), true, "")) break;
-          std::vector<Token> ft = formula_tokens(parts[k - 1], stated);
+          std::vector<Token> ft = formula_tokens(ratios_joined(parts[k - 1], stated), stated);
           std::vector<Token> xt = number_tokens(numbers_of(parts[k]));
           if (ft.empty() || xt.empty()) break;
+          // (a sum the sign writes, "Σnidi^2", whose numbers the line writes
+          // out term by term, more numbers than the formula has operands,
+          // sums its terms: no name to state)
+          auto operands = [](const std::vector<Token>& v) {
+            return std::count_if(v.begin(), v.end(), [](const Token& t) { return t.kind == 'n'; });
+          };
+          const bool written_out = operands(xt) > operands(ft);
           for (const Token& t : ft)
-            if (!t.name.empty() && !t.known) {
+            if (!t.name.empty() && !t.known && !(written_out && t.name.rfind("Σ", 0) == 0)) {
               ++checked;
               out.push_back({t.name, shown_as[at],
                              "the formula " + unmarked(parts[k - 1]) + " substitutes " + t.name +
@@ -1747,6 +1857,17 @@ std::vector<LineFault> substitution_faults(const std::vector<std::string>& lines
         // What the statement states, from here on.
         if (parts.size() < 2) continue;
         const std::string label = unmarked(label_of(parts[0]));
+        // (a ratio of two symbols stated with its value, "Mn/Mm= 1.000":
+        // that ratio, where a formula writes it)
+        if (const std::size_t slash = label.find('/');
+            parts.size() == 2 && slash != std::string::npos && name_symbol(label.substr(0, slash)) &&
+            name_symbol(label.substr(slash + 1)) && parts[0].find("时") == std::string::npos) {
+          const Printed alone = value_alone(parts.back());
+          if (!std::isnan(alone.value))
+            stated[label.substr(0, slash) + kRatioMark + label.substr(slash + 1)] =
+                Stated{alone, value_at_start(parts.back()).unit, shown_as[at]};
+          continue;
+        }
         if (!(name_symbol(label) || sum_of_powers(label)) ||
             (parts[0].find("时") != std::string::npos && !holds(parts[0])) ||
             parts[0].find("×") != std::string::npos || parts[0].find_first_of("/+*") != std::string::npos)

@@ -3197,16 +3197,13 @@ const Lines kNamesToMend = {
     // 120 (its named lines are being mended elsewhere)
     // 121
     // 204
-    {204, "ei"},  // 370mm, then 381.4mm
     // 205
-    {205, "ei"},  // 370mm, then 381.4mm
     // 206
     // 301
     // 302
     // 303 (its named lines are being mended elsewhere)
     // 306
     // 307
-    {307, "ei"},  // 463.1mm, then 505.3mm
     // 402
     // 403 (its named lines are being mended elsewhere)
     // 405
@@ -3285,6 +3282,15 @@ TEST(PropertiesSupport, FindsANameStatedWithTwoValues) {
        "$B_s= 20.025\\times10^{12}N\\bullet mm^2$\\\\\n$B_s= 20.03\\times10^{12}N\\bullet mm^2$\\\\\n", 0},
       {"a power of ten, two values", true,
        "$B_s= 20.03\\times10^{12}N\\bullet mm^2$\\\\\n$B_s= 10.01\\times10^{12}N\\bullet mm^2$\\\\\n", 1},
+      // A comma subscript after a digit ("As0,tot", all the existing bars) is
+      // part of its name: no statement "tot=" of its own, and As0 keeps its
+      // value beside it.
+      {"a comma subscript after a digit", false,
+       " As0= 1162.0mm^2\n As0,tot= 2324.0mm^2\n As0= 1162.0mm^2\n tot= 5\n", 0},
+      {"a comma subscript with two values", false, " As0,tot= 2324.0mm^2\n As0,tot= 2512.0mm^2\n", 1},
+      // A grade's name before a comma is no name with a subscript: Fc0 is
+      // stated ("C25,Fc0= 11.9"), and stated again with another value.
+      {"a grade before a comma", false, " 既有混凝土C25,Fc0= 11.9,α10=1.00\n Fc0= 14.3\n", 1},
   };
   for (const NameCase& c : cases) EXPECT_EQ(name_faults_of(c.text, c.book).size(), c.faults) << c.what;
   EXPECT_EQ(name_faults_of(" Fc= 14.3MPa\n Fc=αc×Fc0= 12.4MPa\n", false)[0].rfind("Fc: Fc is stated as 14.3", 0), 0u);
@@ -3331,16 +3337,14 @@ const Lines kSubstitutedToMend = {
     // 109
     // 110
     {110, "A\"s"},  // unstated, in (A"s0+A"s)/(Ac0+Ac)
-    {110, "As0"},  // unstated, in (As0,tot+A"s,tot)/(Ac0+Ac)
-    {110, "tot"},  // unstated, in (As0,tot+A"s,tot)/(Ac0+Ac)
+    {110, "As0,tot"},  // unstated, in (As0,tot+A"s,tot)/(Ac0+Ac)
+    {110, "A\"s,tot"},  // unstated, in (As0,tot+A"s,tot)/(Ac0+Ac)
     // 111 (its named lines are being mended elsewhere)
     {111, "A\"s"},  // 6488.9 substituted, stated 5313.9mm^2, in (A"s0+A"s)/(Ac0+Ac)
-    {111, "As0"},  // unstated, in (As0,tot+A"s,tot)/(Ac0+Ac)
-    {111, "tot"},  // unstated, in (As0,tot+A"s,tot)/(Ac0+Ac)
+    {111, "As0,tot"},  // unstated, in (As0,tot+A"s,tot)/(Ac0+Ac)
+    {111, "A\"s,tot"},  // unstated, in (As0,tot+A"s,tot)/(Ac0+Ac)
     // 112
     {112, "A\"s"},  // 5969 substituted, stated 2984.5mm^2, in (A"s0+A"s)/(Ac0+Ac)
-    {112, "Mm"},  // unstated, in 0.7+0.3(Mn)/(Mm)
-    {112, "Mn"},  // unstated, in 0.7+0.3(Mn)/(Mm)
     {112, "ei"},  // unstated, in ei+0.5hc-a
     // 113
     // 114
@@ -3354,13 +3358,7 @@ const Lines kSubstitutedToMend = {
     // 120 (its named lines are being mended elsewhere)
     // 121
     // 204
-    // the across-plane check's own lines
-    {204, "A\"s"},  // 2685 substituted, stated 1375mm^2, in 0.9φ[fc0Ac0+αcfcAzh+f"yA"s]
     // 205
-    // the across-plane check's own lines
-    {205, "A\"s"},  // 2685 substituted, stated 1375mm^2, in 0.9φ[fc0Ac0+αcfcAzh+f"yA"s]
-    {205, "Mm"},  // unstated, in 0.7+0.3(Mn)/(Mm)
-    {205, "Mn"},  // unstated, in 0.7+0.3(Mn)/(Mm)
     // 206
     // 207
     // 301
@@ -3369,27 +3367,18 @@ const Lines kSubstitutedToMend = {
     // 304
     // 305
     // 306
-    // the across-plane check's own lines
-    {306, "A\"s0"},  // 3040 substituted, stated 1520mm^2, in 0.9φ[fc0Ac0+f"y0A"s0+β2f"pyA"p]
     // 307
-    // the across-plane check's own lines
-    {307, "A\"s0"},  // 3040 substituted, stated 1520mm^2, in 0.9φ[fc0Ac0+f"y0A"s0+β2f"pyA"p]
     // 402
     // 403 (its named lines are being mended elsewhere)
     // the across-plane check's own lines
-    {403, "A\"s0"},  // 3040 substituted, stated 1520mm^2, in 0.9φ[ψscfc0Ac0+f"y0A"s0+αaf"aA"a]
     {403, "A\"a"},  // 4467.7 substituted, stated 2233.9mm^2, in 0.9φ[ψscfc0Ac0+f"y0A"s0+αaf"aA"a]
-    {403, "As0"},  // 3040 substituted, stated 1520, in As0/Ac0
     // 404
     // the across-plane check's own lines
-    {404, "A\"s0"},  // 3298 substituted, stated 1649mm^2, in 0.9φ[ψscfc0Ac0+f"y0A"s0+αaf"aA"a]
     {404, "A\"a"},  // 3768 substituted, stated 1884mm^2, in 0.9φ[ψscfc0Ac0+f"y0A"s0+αaf"aA"a]
     // 406
     // 407
     // 408
     // 409 (its named lines are being mended elsewhere)
-    // the across-plane check's own lines
-    {409, "A\"s0"},  // 3040 substituted, stated 1520mm^2, in 0.9φ[fc0Ac0+f"y0A"s0]
     // 411
     // 412
     // 413
@@ -3404,10 +3393,7 @@ const Lines kSubstitutedToMend = {
     {509, "Af"},  // unstated, in (Af)/(sf)ψvcffh
     {509, "sf"},  // unstated, in (Af)/(sf)ψvcffh
     // 510
-    {510, "A\"s0"},  // 2392 substituted (the bars of both faces), stated 1196mm^2, in 0.9φ[fc0Ac0+f"y0A"s0]
     // 511
-    {511, "Mm"},  // unstated, in 0.7+0.3(Mn)/(Mm)
-    {511, "Mn"},  // unstated, in 0.7+0.3(Mn)/(Mm)
     {511, "f\"y0A\"s0"},  // unstated, in -[ffAf(e+a)+f"y0A"s0(h0-a")]
     // 512
     // 513
@@ -3424,8 +3410,6 @@ const Lines kSubstitutedToMend = {
     // 805 (its named lines are being mended elsewhere)
     {805, "fcAc0"},  // unstated, in 0.9φ[fcAc0+f"yA"s]
     // 806
-    {806, "Mm"},  // unstated, in 0.7+0.3(Mn)/(Mm)
-    {806, "Mn"},  // unstated, in 0.7+0.3(Mn)/(Mm)
     // 807
     // 809
     // 1003
@@ -3518,15 +3502,73 @@ TEST(PropertiesSupport, FindsASubstitutedValueNotStated) {
        "每个锚栓承受的剪力$V^V_{si,x}=V_x/n=    12.00/ 8=    -1.50kN$(取负号)\\\\[9pt]\n"
        "$V^g_{i,R}=\\sqrt{(V^V_{si,x})^2}=\\sqrt{(   -1.500)^2}=     1.50kN$\\\\[9pt]\n",
        {}},
+      // A comma subscript is part of its name, in a statement and in a
+      // formula: (2324.0 + 8326.9) / (136875 + 69695) = 10650.9 / 206570 =
+      // 5.16 %, every symbol stated.
+      {"comma subscripts stated", false,
+       " As0,tot= 2324.0mm^2; A\"s,tot= 8326.9mm^2\n Ac0=136875mm^2; Ac= 69695mm^2\n"
+       " 全部纵筋配筋率ρ=(As0,tot+A\"s,tot)/(Ac0+Ac)=(2324.0+8326.9)/(136875+69695)=5.16%\n",
+       {}},
+      // Neither total stated (As0 and A"s are, and are other quantities):
+      // the names not stated are the totals, no "tot".
+      {"comma subscripts not stated", false,
+       " As0= 1162.0mm^2; A\"s= 4163.5mm^2\n Ac0=136875mm^2; Ac= 69695mm^2\n"
+       " 全部纵筋配筋率ρ=(As0,tot+A\"s,tot)/(Ac0+Ac)=(2324.0+8326.9)/(136875+69695)=5.16%\n",
+       {"As0,tot", "A\"s,tot"}},
+      {"a comma subscript with another value", false,
+       " As0,tot= 2512.0mm^2; A\"s,tot= 8326.9mm^2\n Ac0=136875mm^2; Ac= 69695mm^2\n"
+       " 全部纵筋配筋率ρ=(As0,tot+A\"s,tot)/(Ac0+Ac)=(2324.0+8326.9)/(136875+69695)=5.16%\n",
+       {"As0,tot"}},
+      // A Greek name's comma subscript in a formula: 0.005952 / (1.4 x 1.0)
+      // = 0.004252, with gamma_f and gamma_e stated and without.
+      {"a Greek name's comma subscript", false,
+       " εru,k= 0.005952; γf=1.4; γe=1.0\n εru=εru,k/(γf×γe)= 0.005952/(1.4×1.0)= 0.004252\n", {}},
+      {"a Greek name's comma subscript, its factors not stated", false,
+       " εru,k= 0.005952\n εru=εru,k/(γf×γe)= 0.005952/(1.4×1.0)= 0.004252\n", {"γf", "γe"}},
+      // A function's arguments are no subscript: min(x, h0) = min(100, 460)
+      // = 100 substitutes x and h0, both stated.
+      {"a function's arguments", false, " x= 100mm; h0= 460mm\n z=min(x,h0)=min( 100, 460)= 100mm\n", {}},
+      // A book's sum of squares under its sign: k_h = 1/n + e0 y1 / sum
+      // y_i^2 = 1/4 + 100 x 250.0 / 250000 = 0.3500, and the same sum written
+      // with its term in brackets, (e0 + l) y'1 / sum (y'_i)^2 = (100 +
+      // 300.0) x 500.0 / 500000 = 0.4000.
+      {"a book's sums of squares", true,
+       "$n=4$,\\ $e_0=100mm$,\\ $y_1=  250.0mm,\\ \\Sigma y^2_i=  250000.mm^2$\\\\[9pt]\n"
+       "$k_h=\\frac{1}{n}+\\frac{e_0y_1}{\\Sigma y^2_i}=\\frac{1}{4}+\\frac{ 100\\times  250.0}{  250000.}=0.3500$\\\\[9pt]\n"
+       "$l=  300.0mm,\\ y^,_1=  500.0mm,\\ \\Sigma (y^,_i)^2=  500000.mm^2$\\\\[9pt]\n"
+       "$k_h=\\frac{(e_0+l)y^,_1}{\\Sigma (y^,_i)^2}=\\frac{( 100+  300.0)\\times  500.0}{  500000.}=0.4000$\\\\[9pt]\n",
+       {}},
+      {"a book's sum of squares not stated", true,
+       "$n=4$,\\ $e_0=100mm$,\\ $y_1=  250.0mm$\\\\[9pt]\n"
+       "$k_h=\\frac{1}{n}+\\frac{e_0y_1}{\\Sigma y^2_i}=\\frac{1}{4}+\\frac{ 100\\times  250.0}{  250000.}=0.3500$\\\\[9pt]\n",
+       {"Σyi^2"}},
+      // A sum written out term by term (the bars' groups, 3 of 22 mm, 2 of
+      // 16, 9 of 7: (1452 + 512 + 441) / (66 + 32 + 63) = 14.94 mm) names no
+      // quantity to state.
+      {"a book's sum written out", true,
+       "$d_{eq}=\\frac{\\Sigma n_id^2_i}{\\Sigma n_iv_id_i}=\\frac{  3\\times22^2+  2\\times16^2+  9\\times 7^2}"
+       "{  3\\times1\\times22+  2\\times1\\times16+  9\\times1\\times 7}=14.94mm$\\\\\n",
+       {}},
+      // The end moments' ratio given without the moments (a check at a
+      // given e0): stated as a ratio, it is what C_m = 0.7 + 0.3 Mn/Mm =
+      // 0.7 + 0.3 x 0.600 = 0.880 substitutes; not stated, Mn and Mm are
+      // not; with the moments stated (210 and 350 kN*m) each is read in its
+      // place, and 200 for Mn is another value.
+      {"a ratio stated", false, " Mn/Mm= 0.600\n Cm=0.7+0.3(Mn)/(Mm)=0.7+0.3×( 0.600)=  0.880\n", {}},
+      {"a book's ratio stated", true,
+       "柱两端弯矩比值$ M_n/M_m=   0.600$\\\\\n$C_m=0.7+0.3\\frac{M_n}{M_m}=0.7+0.3\\times( 0.600)=  0.880$\\\\[9pt]\n", {}},
+      {"a ratio not stated", false, " Cm=0.7+0.3(Mn)/(Mm)=0.7+0.3×( 0.600)=  0.880\n", {"Mn", "Mm"}},
+      {"a ratio and its moments stated", false,
+       " Mn=  210.00kN·m; Mm=  350.00kN·m; Mn/Mm= 0.600\n Cm=0.7+0.3Mn/Mm=0.7+0.3×200.00/350.00=  0.871\n", {"Mn"}},
       {"a sum of squares not stated", false,
        " Σxi^2=  102010.mm^2\n T=     3.00kN·m; yi=  -75.0mm\n"
        " VTsi,x=Tyi/(Σxi^2+Σyi^2)=     3.00×10^3×(  -75.0)/(  102010.+   45000.)=    -1.53kN\n",
-       {"Σyi"}},
+       {"Σyi^2"}},
   };
   for (const SubstitutionCase& c : cases) {
     std::vector<std::string> labels;
     for (const std::string& f : substitution_faults_of(c.text, c.book)) labels.push_back(f.substr(0, f.find(':')));
-    EXPECT_EQ(labels, c.faults) << c.what;
+    EXPECT_EQ(labels, c.faults) << c.what << "\n" << ::testing::PrintToString(substitution_faults_of(c.text, c.book));
   }
   // A run of a book's symbols the names stated do not account for is the
   // name not stated; where the book's subscripts show the one name not

@@ -318,8 +318,7 @@ TEST(Type1105, GradeFiveHundredBarsTakeFourHundredInCompression) {
   EXPECT_EQ(r.statuses().back(), "Nu=3502.37kN,ρv=1.023%,λv=0.165");
   const std::string book = s.book("Z1105", 1105);
   int checked = 0;
-  for (const qov::e2e::LineFault& f : qov::e2e::book_substitution_faults(book, checked))
-    EXPECT_EQ(f.label.find("f\"y"), std::string::npos) << f.what;
+  qov::e2e::expect_strengths_kept(book, {"f\"y"}, {.relations = qov::e2e::kSubstituted, .label_holds = true, .checked = &checked});
   EXPECT_GT(checked, 0);
   expect_in_order(book, {
       R"(\>纵筋强度等级：  \ HRB500\\)",

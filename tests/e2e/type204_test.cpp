@@ -8,6 +8,7 @@
 #include <string>
 
 #include "e2e/e2e_support.h"
+#include "e2e/printed_lines.h"
 
 using qov::e2e::expect_in_order;
 using qov::e2e::Outcome;
@@ -53,6 +54,7 @@ TEST(Type204, ReplacementDepth) {
             " 非抗震设计\n"
             " 一、原柱承载力计算\n"
             " b=  300.; h=  600.; a= 40mm; 原C20mm; C30; Fy=360.MPa; As= 1256.0; A\"s= 1256.0mm^2\n"
+            " N=   700.00kN; Fc0= 9.6MPa\n"
             " b=  300.; h=  600.; a= 40mm; C20; Fy=360.MPa; As= 1256.0; A\"s= 1256.0mm^2\n"
             " Lc=   3000mm; e0=    500.00 mm; Mn/Mm= 0.600; ea=   20.00 mm\n"
             " Mn/Mm= 0.600≤0.9, N/(Fc0×b×h)= 0.405≤0.9, lc/i= 17.30≤34-12(Mn/Mm)= 26.80, 不考虑自身挠曲二阶效应, ei=e0+ea=    500.0+     20.0=    520.0mm\n"
@@ -237,17 +239,23 @@ TEST(Type204, AnAxialRatioAbove0_9CountsTheOwnDeflection) {
   enter_column(s, "ZH3", 1700.0, 34.0, 30.0).calculate();
   Outcome r = s.run();
   ASSERT_EQ(r.status, 0) << r.trace;
+  // (N = 1700 kN and Fc0 = 9.6 stated in the result file before the ratio
+  // substitutes them)
   expect_in_order(s.file(kResult), {
+      " N=  1700.00kN; Fc0= 9.6MPa",
       " 轴压比n=N/(Fc0×b×h)= 1700000./( 9.6×  180000.)= 0.984>0.9, 考虑自身挠曲二阶效应",
       " Cm=0.965; ηns= 1.106; ea=  20.0mm; ei=Cmηns×e0+ea=  41.3mm",
       " 小偏心受压, x=   541.18mm; σs= -212.1MPa; Nu=     2277.19kN",  // (541.175 by hand)
   });
   EXPECT_EQ(s.file(kResult).find("不考虑自身挠曲二阶效应"), std::string::npos);
+  int checked = 0;
+  for (const auto& f : qov::e2e::result_file_substitution_faults(s.file(kResult), checked))
+    EXPECT_TRUE(f.label != "N" && f.label != "Fc0") << f.what << " | " << f.line;
   // (the existing section's area stated before the check across the plane
   // substitutes it: A_c0 = 300 x 600 = 180000)
   expect_in_order(s.book("ZH3", 204), {
       R"(原柱截面面积$A_{c0}=bh= 300\times 600= 180000mm^2$\\[9pt])",
-      R"($l_0/b= 10.00,\ \varphi=0.9800,\ N_{u\perp}=0.9\varphi[f_{c0}A_{c0}+f^,_yA^,_s]$\\[9pt])",
+      R"($l_0/b= 10.00,\ \varphi=0.9800,\ N_{u\perp}=0.9\varphi[f_{c0}A_{c0}+f^,_yA_{s,tot}]$\\[9pt])",
       R"($N_{u\perp}=     2321.71kN\geq N=     1700.00kN$\\[9pt])",
   });
   EXPECT_EQ(r.statuses().back(), "原柱承载力足够，不必加固！");
@@ -282,4 +290,70 @@ TEST(Type204, LinesStateWhatTheySubstitute) {
       R"(二、加固计算: 按置换后截面重新计算,\ 求混凝土置换深度\\[9pt])",
       R"(原混凝土截面面积$A_{c0}=  126747.mm^2$,\ 置换混凝土截面面积$A_{zh}=   53253.mm^2$,\ 置换混凝土强度利用系数$\alpha_c=0.8$\\[9pt])",
   });
+}
+
+// e_i is stated once, where the second-order steps end (GB50010-2010
+// 6.2.4): before them the first-order sum e0 + ea and the factors' lines
+// that take it (a column 413 x 545, a 42, h0 503, lc 3035, C20 with HRB400
+// As 1305, A's 1165; N 984, Mm = Mn = 344.4 kN*m):
+//   e0 = 344.4 / 984 = 350.0, ea = max(545/30, 20) = 20.0, e0 + ea = 370.0;
+//   zeta_c = 0.2 + 2.7 x 370.0/503 = 2.186 -> 1.0;
+//   eta_ns = 1 + (3035/545)^2 x 1.0 / (1300 x 370.0/503) = 1 + 31.01/956.3
+//   = 1.032; Cm = 1.0: ei = 1.000 x 1.032 x 350.0 + 20.0 = 381.4 mm.
+// The replaced section is worked again as a pass of its own, with the same
+// e_i.
+TEST(Type204, EccentricityStatedOnceTheSecondOrderStepsEnd) {
+  Session s;
+  s.open(204).set(1029, "Z1").set(1086, 413).set(1089, 545).set(1057, 3035).set(1042, 42);
+  s.choose(1035, 12).choose(1036, 2).set(1017, 1305).set(1019, 1165).choose(1037, 5);
+  s.set(1015, 984).set(1021, 344.4).set(1023, 344.4).calculate();
+  Outcome r = s.run();
+  ASSERT_EQ(r.status, 0) << r.trace;
+  const std::string book = s.book("Z1", 204);
+  expect_in_order(book, {
+      R"($e_0+e_a=  350.0+   20.0=  370.0mm$\\[9pt])",
+      R"($\zeta_c=0.2+2.7\frac{e_0+e_a}{h_0}=0.2+2.7\times\frac{    370.0}{ 503}=  2.186$)",
+      R"($\eta_{ns}=1+\frac{1}{1300(e_0+e_a)/h_0}(\frac{l_c}{h})^2\zeta_c$\\[9pt])",
+      R"($e_i=C_m\eta_{ns}e_0+e_a=1.000\times1.032\times 350.0+  20.0=  381.4mm$\\[9pt])",
+  });
+  EXPECT_EQ(book.find("$e_i=e_0+e_a="), std::string::npos);
+  int checked = 0;
+  for (const auto& f : qov::e2e::book_name_faults(book, checked)) EXPECT_NE(f.label, "ei") << f.what;
+  for (const auto& f : qov::e2e::book_substitution_faults(book, checked)) EXPECT_NE(f.label, "ei") << f.what;
+  EXPECT_GT(checked, 0);
+  auto tex = s.typeset("Z1", 204);
+  EXPECT_TRUE(tex.ok) << tex.message;
+}
+
+// Grade-500 bars (fy = 435) in the existing column's check across the
+// bending plane, an axial check, are held at f'_y = 400 (GB50010-2010
+// 4.2.3), said where they are held, and the bars of both faces are
+// substituted under the name of their total (a column 300 x 600, a 59,
+// lc 3000, As = A's = 1256; N 1000, Mm 300, Mn 200; f_c0 = 8.16 as the
+// book states it): A_s,tot = 2 x 1256 = 2512 mm2, l0/b = 10, phi 0.98,
+//   Nu = 0.9 x 0.98 x (8.16 x 180000 + 400 x 2512)
+//      = 0.882 x (1468800 + 1004800) = 2181.72 kN >= 1000.
+TEST(Type204, GradeFiveHundredBarsHeldAt400AcrossThePlane) {
+  Session s;
+  s.open(204).set(1029, "Z5").choose(1035, 9).choose(1036, 3).choose(1037, 2);
+  s.set(1086, 300).set(1089, 600).set(1057, 3000).set(1042, 59);
+  s.set(1017, 1256.0).set(1019, 1256.0).set(1015, 1000.0).set(1021, 300.0).set(1023, 200.0).calculate();
+  Outcome r = s.run();
+  ASSERT_EQ(r.status, 0) << r.trace;
+  const std::string book = s.book("Z5", 204);
+  expect_in_order(book, {
+      R"(\hspace{2em}1、钢筋抗拉、抗压强度$f_y=435.N/mm^2$,\ $f^,_y=435.N/mm^2$\\)",
+      R"(取$f^,_y=400.N/mm^2$\ 轴心受压构件(GB50010-2010第4.2.3条)\\[9pt])",
+      R"(全部纵筋$A_{s,tot}=2512.0mm^2$\\[9pt])",
+      R"($l_0/b= 10.00,\ \varphi=0.9800,\ N_{u\perp}=0.9\varphi[f_{c0}A_{c0}+f^,_yA_{s,tot}]$\\[9pt])",
+      R"(\indent$=0.9\times0.9800[ 8.16\times  180000.+400.\times   2512.0]$\\[9pt])",
+      R"(\indent$=     2181.72kN$\\[9pt])",
+  });
+  expect_in_order(s.file(kResult), {" 取F\"y=400.MPa 轴心受压构件(GB50010-2010第4.2.3条)"});
+  int checked = 0;
+  qov::e2e::expect_strengths_kept(book, {"f\"y"}, {.relations = qov::e2e::kSubstituted, .checked = &checked});
+  for (const auto& f : qov::e2e::book_substitution_faults(book, checked)) EXPECT_NE(f.label, "A\"s") << f.what;
+  EXPECT_GT(checked, 0);
+  auto tex = s.typeset("Z5", 204);
+  EXPECT_TRUE(tex.ok) << tex.message;
 }

@@ -9,6 +9,7 @@
 #include <string>
 
 #include "e2e/e2e_support.h"
+#include "e2e/printed_lines.h"
 
 using qov::e2e::expect_in_order;
 using qov::e2e::Outcome;
@@ -165,5 +166,64 @@ TEST(Type205, CapacityHeldAtTheForceOfTheAxialRatio0_9) {
       R"(轴压比不大于0.9时可不计自身挠曲二阶效应(GB50010-2010第6.2.3条),\ 取$N_u=0.9f_{c0}bh=1166.40kN$\\[9pt])",
   });
   auto tex = s.typeset("Q9", 205);
+  EXPECT_TRUE(tex.ok) << tex.message;
+}
+
+// The check states e_i once too (the column of 204's case, 413 x 545, a 42,
+// h0 503, lc 3035, C20 with HRB400, replaced 154 deep by C40; e0 350, Mn/Mm
+// 1.0): before the steps the sum e0 + ea = 350.0 + 20.0 = 370.0; then
+// eta_ns = 1 + (3035/545)^2 / (1300 x 370.0/503) = 1.032 and
+// ei = 1.000 x 1.032 x 350.0 + 20.0 = 381.4 mm, the one value under e_i.
+TEST(Type205, EccentricityStatedOnceTheSecondOrderStepsEnd) {
+  Session s;
+  s.open(205).set(1029, "Z1").set(1086, 413).set(1089, 545).set(1057, 3035).set(1042, 42);
+  s.choose(1035, 12).choose(1036, 2).set(1017, 1305).set(1019, 1165).choose(1037, 5);
+  s.set(1059, 154).set(1015, 350).set(1021, 1).press(1123);
+  Outcome r = s.run();
+  ASSERT_EQ(r.status, 0) << r.trace;
+  const std::string book = s.book("Z1", 205);
+  expect_in_order(book, {
+      R"($e_0+e_a=  350.0+   20.0=  370.0mm$\\[9pt])",
+      R"($e_i=C_m\eta_{ns}e_0+e_a=1.000\times1.032\times 350.0+  20.0=  381.4mm$\\[9pt])",
+  });
+  EXPECT_EQ(book.find("$e_i=e_0+e_a="), std::string::npos);
+  int checked = 0;
+  for (const auto& f : qov::e2e::book_name_faults(book, checked)) EXPECT_NE(f.label, "ei") << f.what;
+  EXPECT_GT(checked, 0);
+  auto tex = s.typeset("Z1", 205);
+  EXPECT_TRUE(tex.ok) << tex.message;
+}
+
+// The existing column's capacity is N_u0, apart from the strengthened
+// column's N_u (a column 365 x 517, a 40, h0 477, lc 3039, C20 with HRB400
+// As 1352, A's 1300, replaced 155 deep by C40; e0 350, Mn/Mm 1.0):
+// ei = 1.000 x 1.036 x 350.0 + 20.0 = 382.0, e = 382.0 + 258.5 - 40 =
+// 600.5; the existing section in small eccentricity (GB50010-2010 6.2.17,
+// sigma_s of 6.2.8-3): x = 247.5, xi = 0.5189 > xi_b = 0.5176,
+//   sigma_s = 360 x (0.5189 - 0.80)/(0.5176 - 0.80) = 358.4 MPa,
+//   N_u0 = [1.00 x 9.6 x 365 x 247.5 x (477 - 123.8) + 360 x 1300 x 437]
+//        / 600.5 = 850.78 kN;
+// strengthened: N_u = 1.00 x 19.1 x 365 x 154.3 + 360 x (1300 - 1352)
+//   = 1056.71 kN.
+TEST(Type205, ExistingCapacityNamedApartFromTheStrengthened) {
+  Session s;
+  s.open(205).set(1029, "Z1").set(1086, 365).set(1089, 517).set(1057, 3039).set(1042, 40);
+  s.choose(1035, 12).choose(1036, 2).set(1017, 1352).set(1019, 1300).choose(1037, 5);
+  s.set(1059, 155).set(1015, 350).set(1021, 1).press(1123);
+  Outcome r = s.run();
+  ASSERT_EQ(r.status, 0) << r.trace;
+  const std::string book = s.book("Z1", 205), result = s.file(kResult);
+  expect_in_order(book, {
+      R"($N_{u0}=\frac{\alpha_1f_{c0}bx(h_0-x/2)+f^,_yA^,_s(h_0-a^,_s)}{e}$\\[9pt])",
+      R"(\indent$+360.\times   1300.0\times( 477- 40)]/  600.5=   850.78kN$\\[9pt])",
+      R"($N_u=\alpha_1f_c b x_n+f^,_yA^,_s-f_yA_s$\\[9pt])",
+  });
+  expect_in_order(result, {" 小偏心受压, x=   247.52mm; σs=  358.4MPa; Nu0=      850.78kN",
+                           " 加固后是大偏心受压,Xn= 154.3mm, Nu=     1056.71kN"});
+  int checked = 0;
+  for (const auto& f : qov::e2e::book_name_faults(book, checked)) EXPECT_NE(f.label, "Nu") << f.what;
+  for (const auto& f : qov::e2e::result_file_name_faults(result, checked)) EXPECT_NE(f.label, "Nu") << f.what;
+  EXPECT_GT(checked, 0);
+  auto tex = s.typeset("Z1", 205);
   EXPECT_TRUE(tex.ok) << tex.message;
 }

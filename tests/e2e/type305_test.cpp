@@ -252,10 +252,8 @@ TEST(Type305, GradeFiveHundredBarsTakeFourHundredInCompression) {
   });
   // (the capacity's f'y0 A's0 read as the names stated, f'y0 at its value)
   int checked = 0;
-  for (const qov::e2e::LineFault& f : qov::e2e::book_substitution_faults(book, checked))
-    EXPECT_EQ(f.label.find("y0"), std::string::npos) << f.what;
-  for (const qov::e2e::LineFault& f : qov::e2e::result_file_substitution_faults(result, checked))
-    EXPECT_EQ(f.label.find("y0"), std::string::npos) << f.what;
+  qov::e2e::expect_strengths_kept(book, {"y0"}, {.relations = qov::e2e::kSubstituted, .label_holds = true, .checked = &checked});
+  qov::e2e::expect_strengths_kept(result, {"y0"}, {.relations = qov::e2e::kSubstituted, .book = false, .label_holds = true, .checked = &checked});
   EXPECT_GT(checked, 0);
   expect_typesets(s, "Z305");
 }

@@ -434,12 +434,70 @@ TEST(Type306, GradeFiveHundredBarsTakeFourHundredAcrossThePlane) {
   const std::string book = s.book("Z306", 306);
   expect_in_order(book, {
       R"(\hspace{2em}2、钢筋抗拉、抗压强度$f_{y0}=435.N/mm^2$,\ $f^,_{y0}=435.N/mm^2$\\)",
-      R"(按GB50010-2010第4.2.3条,\ 轴心受压取$f^,_{y0}=400.N/mm^2$\\[9pt])",
+      R"(取$f^,_{y0}=400.N/mm^2$\ 轴心受压构件(GB50010-2010第4.2.3条)\\[9pt])",
       R"(\indent$=0.9\times0.9800[14.3\times  200000.+400.\times   3040.0+0.9\times215.\times   1458.0]$\\[9pt])",
       R"($N_{u\perp}=     3843.86kN\geq N=      800.00kN$\\[9pt])",
   });
-  EXPECT_NE(s.file(kResult).find(" 按GB50010-2010第4.2.3条, 轴心受压取F\"y0=400.MPa"), std::string::npos);
+  EXPECT_NE(s.file(kResult).find(" 取F\"y0=400.MPa 轴心受压构件(GB50010-2010第4.2.3条)"), std::string::npos);
+  int checked = 0;
+  qov::e2e::expect_strengths_kept(book, {"f\"y0"}, {.relations = qov::e2e::kSubstituted, .checked = &checked});
+}
+
+// A cover of nought (the dialog takes it: the bars' centroid at the face)
+// on the first case's column, HPB235 bars (fy0 210, Es 210000), the strut
+// pulled sideways: the book states a_s = a'_s = 0, h0 = 500 - 0 = 500,
+// l_c = 4000 and e_a = max(500/30, 20) = 20.0 mm before the lines that
+// substitute them, as it does for any other cover:
+//   N01 = 800000 - 0.9 x 215 x 1458 = 517877 N, M01 = 229.47 kN*m,
+//   e0 = 443.1, e0 + ea = 463.1;
+//   eta_ns = 1 + (4000/500)^2 x 1.0 / (1300 x 463.1/500) = 1 + 64/1204.1
+//   = 1.053, Cm eta_ns = 0.94 x 1.053 = 0.990 < 1: ei = 463.1;
+//   xi_b = 0.8/(1 + 210/(0.0033 x 210000)) = 0.614,
+//   N_b = 1.00 x 14.3 x 400 x 0.614 x 500 = 1756.04 kN;
+//   e = 463.1 + 0.5 x 500 - 0 = 713.1 mm.
+TEST(Type306, NoughtCoverIsStatedBeforeItsLines) {
+  Session s;
+  Column x;
+  x.a = 0, x.bar_item = 1, x.jacking = true;
+  Outcome r = calculate(s, x);
+  ASSERT_EQ(r.status, 0) << r.trace;
+  const std::string book = s.book("Z306", 306);
+  expect_in_order(book, {
+      R"(\>钢筋合力点至砼近边距离：\ $a_s=  0mm$,\ $a^,_s=  0mm$,\ $h_0=h-a_s=  500mm$\\)",
+      R"(\>$l_c=   4000mm$,\ 附加偏心距$e_a= 20.0mm$\\)",
+      R"($\eta_{ns}=1+\frac{1}{1300(e_0+e_a)/h_0}(\frac{l_c}{h})^2\zeta_c$\\[9pt])",
+      R"($N_b=\alpha_1f_{c0}b\xi_bh_0$)",
+      R"($=1.00\times14.3\times 400\times0.614\times 500=     1756.04kN$\\[9pt])",
+      R"($e=e_i+0.5h-a^,_s=  463.1+0.5\times 500-  0=  713.1mm$\\[9pt])",
+  });
+  expect_in_order(s.file(kResult), {" as=  0mm, a\"s=  0mm, h0=  500mm, Ac0= 200000mm^2"});
   int checked = 0;
   for (const auto& f : qov::e2e::book_substitution_faults(book, checked))
-    EXPECT_EQ(f.what.find(" for f\"y0,"), std::string::npos) << f.what;
+    for (const char* name : {"ea", "h0", "lc", "a\"s", "α1fc0bξbh0"}) EXPECT_NE(f.label, name) << f.what;
+  EXPECT_GT(checked, 0);
+  expect_typesets(s, "Z306");
+}
+
+// The check across the bending plane (GB50010-2010 6.2.17, GB50367-2013
+// (7.4.1)) takes all the existing bars, both faces: it states their total
+// A_s0,tot = 2 x 1520 = 3040 mm2 under its own name before its sum
+// substitutes it (A'_s0 is one face's 1520); the first case's column:
+//   0.9 x 0.98 x (14.3 x 200000 + 300 x 3040 + 0.9 x 215 x 1458)
+//   = 0.882 x (2860000 + 912000 + 282123) = 3575.74 kN.
+TEST(Type306, AcrossThePlaneNamesTheTotalOfTheBars) {
+  Session s;
+  Outcome r = calculate(s, Column{});
+  ASSERT_EQ(r.status, 0) << r.trace;
+  const std::string book = s.book("Z306", 306);
+  expect_in_order(book, {
+      R"(\>受拉、受压钢筋截面积：\ $A_{s0}= 1520.0mm^2$,\ $A^,_{s0}= 1520.0mm^2$\\)",
+      R"(全部原纵筋$A_{s0,tot}=3040.0mm^2$\\[9pt])",
+      R"($l_0/b= 10.00,\ \varphi=0.9800,\ N_{u\perp}=0.9\varphi[f_{c0}A_{c0}+f^,_{y0}A_{s0,tot}+\beta_2f^,_{py}A^,_p]$\\[9pt])",
+      R"(\indent$=0.9\times0.9800[14.3\times  200000.+300.\times   3040.0+0.9\times215.\times   1458.0]$\\[9pt])",
+      R"(\indent$=     3575.74kN$\\[9pt])",
+  });
+  int checked = 0;
+  for (const auto& f : qov::e2e::book_substitution_faults(book, checked))
+    EXPECT_TRUE(f.label != "A\"s0" && f.label != "As0,tot" && f.label != "As0tot") << f.what << " | " << f.line;
+  EXPECT_GT(checked, 0);
 }

@@ -97,7 +97,7 @@ TEST(Type307, LargeEccentricityWithEnoughBarsGivesTheDeflection) {
       // (N01 = 800000 - 0.9 x 215 x 1458 = 517877 N, stated)
       " N01=N-0.9F\"py×A\"p=      517.88kN",
       " 长细比lo/i= 34.6; lo/h= 10.0; ζc=    1.000; M/N=  443.1 mm",
-      " ea=  20.0mm; ei=e0+ea= 463.1 mm",
+      " ea=  20.0mm; e0+ea= 463.1 mm",
       " ηs=1+(lo/h)^2ζc×h0/(1500ei)=    1.066",
       " ea=  20.0mm; ei=ηs×e0+ea= 492.4mm; ηs=    1.066",
       " 计入ηs后ei= 492.4mm; e\"= 282.44 mm",
@@ -333,12 +333,41 @@ TEST(Type307, GradeFiveHundredBarsTakeFourHundredAcrossThePlane) {
   const std::string book = s.book("Z307", 307);
   expect_in_order(book, {
       R"(\hspace{2em}2、钢筋抗拉、抗压强度$f_{y0}=435.N/mm^2$,\ $f^,_{y0}=435.N/mm^2$\\)",
-      R"(按GB50010-2010第4.2.3条,\ 轴心受压取$f^,_{y0}=400.N/mm^2$\\[9pt])",
+      R"(取$f^,_{y0}=400.N/mm^2$\ 轴心受压构件(GB50010-2010第4.2.3条)\\[9pt])",
       R"(\indent$=0.9\times0.9425[14.3\times  200000.+400.\times   3040.0+0.9\times215.\times   1458.0]$\\[9pt])",
       R"($N_{u\perp}=     3696.78kN\geq N=      800.00kN$\\[9pt])",
   });
-  EXPECT_NE(s.file(kResult).find(" 按GB50010-2010第4.2.3条, 轴心受压取F\"y0=400.MPa"), std::string::npos);
+  EXPECT_NE(s.file(kResult).find(" 取F\"y0=400.MPa 轴心受压构件(GB50010-2010第4.2.3条)"), std::string::npos);
+  int checked = 0;
+  qov::e2e::expect_strengths_kept(book, {"f\"y0"}, {.relations = qov::e2e::kSubstituted, .checked = &checked});
+}
+
+// The same nought cover on 307's column (l0 6000, HRB335: fy0 300,
+// xi_b = 0.8/(1 + 300/660) = 0.550): a_s, a'_s, h0 = 500 stated before the
+// lines; and e_i named once in the result file, where it is the design
+// eccentricity: first the sum e0 + ea = 443.1 + 20.0 = 463.1, then
+//   eta_s = 1 + (6000/500)^2 x 1.0 / (1500 x 463.1/500) = 1 + 144/1389.3
+//   = 1.104 (GB50010-2010 B.0.4-2), ei = 1.104 x 443.10 + 20.00 = 509.0;
+//   N_b = 1.00 x 14.3 x 400 x 0.550 x 500 = 1573.00 kN;
+//   e = 509.0 + 0.5 x 500 - 0 = 759.0 mm.
+TEST(Type307, NoughtCoverIsStatedAndEiNamedOnce) {
+  Session s;
+  Column x;
+  x.a = 0;
+  Outcome r = calculate(s, x);
+  ASSERT_EQ(r.status, 0) << r.trace;
+  const std::string book = s.book("Z307", 307), result = s.file(kResult);
+  expect_in_order(book, {
+      R"(\>钢筋合力点至砼近边距离：\ $a_s=  0mm$,\ $a^,_s=  0mm$,\ $h_0=h-a_s=  500mm$\\)",
+      R"($N_b=\alpha_1f_{c0}b\xi_bh_0$)",
+      R"($=1.00\times14.3\times 400\times0.550\times 500=     1573.00kN$\\[9pt])",
+      R"($e=e_i+0.5h-a^,_s=  509.0+0.5\times 500-  0=  759.0mm$\\[9pt])",
+  });
+  expect_in_order(result, {" ea=  20.0mm; e0+ea= 463.1 mm", " ea=  20.0mm; ei=ηs×e0+ea= 509.0mm; ηs=    1.104"});
   int checked = 0;
   for (const auto& f : qov::e2e::book_substitution_faults(book, checked))
-    EXPECT_EQ(f.what.find(" for f\"y0,"), std::string::npos) << f.what;
+    for (const char* name : {"h0", "a\"s", "α1fc0bξbh0"}) EXPECT_NE(f.label, name) << f.what;
+  for (const auto& f : qov::e2e::result_file_name_faults(result, checked)) EXPECT_NE(f.label, "ei") << f.what;
+  EXPECT_GT(checked, 0);
+  expect_typesets(s, "Z307");
 }

@@ -266,7 +266,7 @@ TEST(Type404, StatesTheAnglesOfAFaceAndTheExistingDepth) {
       R"(\hspace{3.5em}每侧两根角钢截面积$A_a=2A_{p1}=  2300.mm^2$,\ $A^,_a=  2300.mm^2$\\)",
       R"(\hspace{3.5em}原柱截面有效高度$h_{01}=h-a_{s0}= 500- 40= 460mm$,\ 附加偏心距$e_a= 20.0mm$\\)",
       R"(六、计算\\)",
-      R"($l_0/b=  7.50,\ \varphi=1.0000,\ N_{u\perp}=0.9\varphi[\psi_{sc}f_{c0}A_{c0}+f^,_{y0}A^,_{s0}+\alpha_af^,_aA^,_a]$\\[9pt])",
+      R"($l_0/b=  7.50,\ \varphi=1.0000,\ N_{u\perp}=0.9\varphi[\psi_{sc}f_{c0}A_{c0}+f^,_{y0}A_{s0,tot}+\alpha_af^,_aA^,_a]$\\[9pt])",
   });
 }
 
@@ -319,10 +319,7 @@ TEST(Type404, GradeFiveHundredBarsTakeFourHundredInCompression) {
     const std::string book = s.book("Z1", 404);
     expect_in_order(book, c.book);
     int checked = 0;
-    for (const auto& f : qov::e2e::book_substitution_faults(book, checked))
-      EXPECT_TRUE(f.label != "f\"y0" && f.label != "fy0") << f.label << ": " << f.line;
-    for (const auto& f : qov::e2e::book_name_faults(book, checked))
-      EXPECT_TRUE(f.label != "f\"y0" && f.label != "fy0") << f.label << ": " << f.line;
+    qov::e2e::expect_strengths_kept(book, {"f\"y0", "fy0"}, {.checked = &checked});
     expect_typesets(s);
   }
 }

@@ -361,10 +361,7 @@ TEST(Type409, GradeFiveHundredBarsTakeFourHundredInCompression) {
       R"($= 1125.8mm^2$\\[9pt])",
   });
   int checked = 0;
-  for (const auto& f : qov::e2e::book_substitution_faults(book, checked))
-    EXPECT_TRUE(f.label != "f\"y0" && f.label != "fy0") << f.label << ": " << f.line;
-  for (const auto& f : qov::e2e::book_name_faults(book, checked))
-    EXPECT_TRUE(f.label != "f\"y0" && f.label != "fy0") << f.label << ": " << f.line;
+  qov::e2e::expect_strengths_kept(book, {"f\"y0", "fy0"}, {.checked = &checked});
   expect_typesets(s);
 }
 

@@ -355,6 +355,5 @@ TEST(Type417, GradeFiveHundredBarsTakeFourHundred) {
   expect_in_order(s.file(kResult), {" 既有混凝土C20; 后浇混凝土C40; Fy=400.MPa; Lc=   3000mm",
                                     " 原柱承载力Nu0=     1000.48kN＜N=     2000.00kN,需要加固！"});
   int checked = 0;
-  for (const auto& f : qov::e2e::book_substitution_faults(book, checked))
-    EXPECT_EQ(f.what.find(" for fy,"), std::string::npos) << f.what << " | " << f.line;
+  qov::e2e::expect_strengths_kept(book, {"fy"}, {.relations = qov::e2e::kSubstituted, .checked = &checked});
 }

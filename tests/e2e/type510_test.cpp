@@ -502,16 +502,7 @@ TEST(Type510, GradeFiveHundredBarsTakeFourHundredInCompression) {
   });
   auto tex = s.typeset("Z510", 510);
   EXPECT_TRUE(tex.ok) << tex.message;
-  int named = 0;
-  for (const auto& f : qov::e2e::book_name_faults(book, named))
-    EXPECT_TRUE(f.label != "f\"y0" && f.label != "fy0" && f.what.find("f\"y0") == std::string::npos &&
-                f.what.find("fy0") == std::string::npos)
-        << f.what << " | " << f.line;
-  int substituted = 0;
-  for (const auto& f : qov::e2e::book_substitution_faults(book, substituted))
-    EXPECT_TRUE(f.label != "f\"y0" && f.label != "fy0" && f.what.find(" for f\"y0,") == std::string::npos &&
-                f.what.find(" for fy0,") == std::string::npos)
-        << f.what << " | " << f.line;
+  qov::e2e::expect_strengths_kept(book, {"f\"y0", "fy0"});
 }
 
 // The check of the grade-500 design above (Af 118.2 at e0 800, Mn/Mm 0.78;
@@ -543,16 +534,7 @@ TEST(Type511, GradeFiveHundredBarsTakeFourHundredInCompression) {
   auto tex = s.typeset("Z511", 511);
   EXPECT_TRUE(tex.ok) << tex.message;
   EXPECT_EQ(r.statuses().back(), "x=166.9mm,大偏压, Nu=  400.2kN");
-  int named = 0;
-  for (const auto& f : qov::e2e::book_name_faults(book, named))
-    EXPECT_TRUE(f.label != "f\"y0" && f.label != "fy0" && f.what.find("f\"y0") == std::string::npos &&
-                f.what.find("fy0") == std::string::npos)
-        << f.what << " | " << f.line;
-  int substituted = 0;
-  for (const auto& f : qov::e2e::book_substitution_faults(book, substituted))
-    EXPECT_TRUE(f.label != "f\"y0" && f.label != "fy0" && f.what.find(" for f\"y0,") == std::string::npos &&
-                f.what.find(" for fy0,") == std::string::npos)
-        << f.what << " | " << f.line;
+  qov::e2e::expect_strengths_kept(book, {"f\"y0", "fy0"});
 }
 
 // What the books and result files of 510 and 511 state before their

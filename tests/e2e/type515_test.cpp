@@ -78,7 +78,7 @@ TEST(Type515, ArcFaces) {
             " L0/bmin≤[L0/bmin], 柱长细比≤允许的柱长细比, 可以用此法加固！\n"
             " 几何参数R=0.5√(B×B+H×H)=  320.2mm\n"
             " 约束刚度参数：Tf=0.334mm, Fck= 20.1MPa, βj=Ef×Tf/(Fck×R)=  210000.×0.334/( 20.1× 320.2)=   10.900\n"
-            " εru=εru,k/(γf×γe)= 0.005952/(1.4×1.0)= 0.004252\n"
+            " γf=1.4, γe=1.0, εru=εru,k/(γf×γe)= 0.005952/(1.4×1.0)= 0.004252\n"
             " 应力截面形状系数：Ksσ=  0.836\n"
             " 复材约束混凝土的轴心抗压强度设计值\n"
             " Fcc=14.3+3.5×  210000.× 0.334×( 0.836-6.5/10.900)× 0.004252/ 320.2=15.081MPa\n"
@@ -122,7 +122,7 @@ TEST(Type515, ArcFaces) {
       // stated before it substitutes them)
       R"(垂直于弯矩作用平面按轴心受压验算,\ 取全部纵筋$A^,_s=2A_s=2\times   1000.0=   2000.0mm^2$\\[9pt])",
       R"(原柱截面面积$A_{c0}=bh= 400\times 500=  200000.mm^2$,\ 全截面$A=  200000.mm^2$\\[9pt])",
-      R"($l_0/b=  7.50,\ \varphi=1.0000,\ N_{u\perp}=0.9\varphi[f_{cc}A_{c0}+f^,_yA^,_s]$\\[9pt])",
+      R"($l_0/b=  7.50,\ \varphi=1.0000,\ N_{u\perp}=0.9\varphi[f_{cc}A_{c0}+f^,_yA_{s,tot}]$\\[9pt])",
       R"(\end{document})",
   });
   expect_typesets(s);
@@ -231,11 +231,11 @@ TEST(Type515, GlassTakesTheEnvironmentFactorOfEveryFibreType) {
     const char* choose, *strain, *fcc, *moment, *status;
   };
   for (const Exposure& e :
-       {Exposure{"choose 1039 1\n", " εru=εru,k/(γf×γe)= 0.014000/(1.4×1.25)= 0.008000",
+       {Exposure{"choose 1039 1\n", " γf=1.4, γe=1.25, εru=εru,k/(γf×γe)= 0.014000/(1.4×1.25)= 0.008000",
                  " Fcc=14.3+3.5×   75000.× 0.900×( 0.836-6.5/10.489)× 0.008000/ 320.2=15.5766MPa",
                  " x=  421.40mm; e=  271.05mm; e0=   41.05mm; Mu=      123.14 kN-m",
                  "柱加固前Mu0=    99.58; 加固后Mu=   123.14kN·m"},
-        Exposure{"choose 1039 2\n", " εru=εru,k/(γf×γe)= 0.014000/(1.4×1.4)= 0.007143",
+        Exposure{"choose 1039 2\n", " γf=1.4, γe=1.4, εru=εru,k/(γf×γe)= 0.014000/(1.4×1.4)= 0.007143",
                  " Fcc=14.3+3.5×   75000.× 0.900×( 0.836-6.5/10.489)× 0.007143/ 320.2=15.4398MPa",
                  " x=  423.15mm; e=  269.77mm; e0=   39.77mm; Mu=      119.30 kN-m",
                  "柱加固前Mu0=    99.58; 加固后Mu=   119.30kN·m"}}) {

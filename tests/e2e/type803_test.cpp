@@ -500,8 +500,7 @@ TEST(Type803, GradeFiveHundredBarsTakeFourHundredInCompression) {
     EXPECT_EQ(r.statuses().back(), row.status);
     const std::string book = s.book("Z", row.code);
     int checked = 0;
-    for (const qov::e2e::LineFault& f : qov::e2e::book_substitution_faults(book, checked))
-      EXPECT_EQ(f.label.find("f\"y"), std::string::npos) << f.what;
+    qov::e2e::expect_strengths_kept(book, {"f\"y"}, {.relations = qov::e2e::kSubstituted, .label_holds = true, .checked = &checked});
     EXPECT_GT(checked, 0);
     expect_in_order(book, {
         row.code == 803 ? R"(\>钢筋强度等级：  \ HRB500\\)" : R"(\>纵筋强度等级：  \ HRB500\\)",
@@ -533,8 +532,7 @@ TEST(Type803, GradeFiveHundredMeshTakesFourHundred) {
   });
   EXPECT_NE(s.file(result_file(803)).find(" N2=k×μ×F\"ye×A\"se+Fmc×[2×tm×(b+h)-A\"se]= 309.22kN"), std::string::npos);
   int checked = 0;
-  for (const auto& f : qov::e2e::book_substitution_faults(book, checked))
-    EXPECT_EQ(f.what.find(" for f\"ye,"), std::string::npos) << f.what << " | " << f.line;
+  qov::e2e::expect_strengths_kept(book, {"f\"ye"}, {.relations = qov::e2e::kSubstituted, .checked = &checked});
   expect_typesets(s, 803);
 }
 

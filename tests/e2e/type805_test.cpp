@@ -288,7 +288,7 @@ TEST(Type805, AcrossInClassCTheConcreteIsNamedAsTheBookNamesIt) {
   });
   expect_in_order(book, {
       R"(\hspace{2em}1、混凝土抗压强度$f_{c}=14.3N/mm^2$\\)",
-      R"($l_0/b= 20.00,\ \varphi=0.7500,\ N_{u\perp}=0.9\varphi[f_cA_{c0}+f^,_yA^,_s]$\\[9pt])",
+      R"($l_0/b= 20.00,\ \varphi=0.7500,\ N_{u\perp}=0.9\varphi[f_cA_{c0}+f^,_yA_{s,tot}]$\\[9pt])",
       R"(\indent$=0.9\times0.7500[14.3\times  200000.+360.\times   2280.0]$\\[9pt])",
       R"(\indent$=     2484.54kN$\\[9pt])",
   });
@@ -613,36 +613,23 @@ TEST(Type805, GradeFiveHundredBarsAndMeshTakeFourHundredAcrossThePlane) {
       R"($=400.\times 1256.0\times( 560- 40)=  261248000.N\bullet mm$\\[9pt])",
       R"($A^,_{se}=\frac{Ne-N_ch_0+N_c^2/(2B)-C}{\mu f^,_{ye}h_0}$\\[9pt])",
       R"($=\frac{  800000.\times  967.5-  843960.\times 560+  843960.^2/(2\times        5720.)-  261248000.}{1.00\times435.\times 560}=    420.3mm^2$\\[9pt])",
-      R"(按GB50010-2010第4.2.3条,\ 轴心受压取$f^,_y=400.N/mm^2$\\[9pt])",
-      R"(按GB50010-2010第4.2.3条,\ 轴心受压取$f^,_{ye}=400.N/mm^2$\\[9pt])",
+      R"(取$f^,_y=400.N/mm^2$\ 轴心受压构件(GB50010-2010第4.2.3条)\\[9pt])",
+      R"(取$f^,_{ye}=400.N/mm^2$\ 轴心受压构件(GB50010-2010第4.2.3条)\\[9pt])",
       R"($N_1=\varphi(f_cA_c+f^,_y(A_s+A^,_s))=0.9800\times(14.3\times  239227.+400.\times  2512.0)=  4337.24kN$\\[9pt])",
       R"(不计砂浆的贡献,\ $N_2=k\mu f^,_{ye}(A_{se}+A^,_{se})=0.3\times1.000\times400.\times   840.7=   100.88kN$\\[9pt])",
       R"($N_{u\perp}=0.9[N_1+\varphi(N_2+N_3)]=0.9\times[  4337.24+0.9800\times(   100.88+     0.00)]=  3992.49kN$\\[9pt])",
   });
   const std::string result = s.file(kResult);
-  expect_in_order(result, {" 按GB50010-2010第4.2.3条, 轴心受压取F\"y=400.MPa",
-                           " 按GB50010-2010第4.2.3条, 轴心受压取F\"ye=400.MPa",
+  expect_in_order(result, {" 取F\"y=400.MPa 轴心受压构件(GB50010-2010第4.2.3条)",
+                           " 取F\"ye=400.MPa 轴心受压构件(GB50010-2010第4.2.3条)",
                            " 垂直于弯矩作用平面: l0/b= 10.00; φ=0.9800; Nu⊥=0.9[N1+φ(N2+N3)]=  3992.49kN"});
   // (the whole book: f'_y and f_y each stated once, with the value the
   // formulas substitute)
-  int named = 0;
-  for (const auto& f : qov::e2e::book_name_faults(book, named))
-    EXPECT_TRUE(f.label != "f\"y" && f.label != "fy" && f.what.find("f\"y") == std::string::npos &&
-                f.what.find("fy") == std::string::npos)
-        << f.what << " | " << f.line;
-  int substituted = 0;
-  for (const auto& f : qov::e2e::book_substitution_faults(book, substituted))
-    EXPECT_TRUE(f.label != "f\"y" && f.label != "fy" && f.what.find(" for f\"y,") == std::string::npos &&
-                f.what.find(" for fy,") == std::string::npos)
-        << f.what << " | " << f.line;
+  qov::e2e::expect_strengths_kept(book, {"f\"y", "fy"});
   // (the lines of the check across the plane, from its heading on)
   const std::size_t across = book.find("验算垂直于弯矩作用平面");
   ASSERT_NE(across, std::string::npos);
-  int checked = 0;
-  for (const auto& f : qov::e2e::book_substitution_faults(book, checked))
-    if (book.find(f.line, across) != std::string::npos)
-      EXPECT_TRUE(f.what.find(" for f\"y,") == std::string::npos && f.what.find(" for f\"ye,") == std::string::npos)
-          << f.what << " | " << f.line;
+  qov::e2e::expect_strengths_kept(book, {"f\"y", "f\"ye"}, {.relations = qov::e2e::kSubstituted, .from = across});
 }
 
 // The small eccentricity with grade-500 bars (fy 435, f'y 400; xi_b =

@@ -481,23 +481,19 @@ TEST(Type806, GradeFiveHundredBarsAndMeshTakeFourHundredAcrossThePlane) {
   expect_in_order(book, {
       R"(\hspace{2em}1、原钢筋抗压强度$f^,_y=400.N/mm^2$\\)",
       R"(\hspace{3.5em}钢筋网片筋抗压强度$f^,_{ye}=435.N/mm^2$\\)",
-      R"(按GB50010-2010第4.2.3条,\ 轴心受压取$f^,_y=400.N/mm^2$\\[9pt])",
-      R"(按GB50010-2010第4.2.3条,\ 轴心受压取$f^,_{ye}=400.N/mm^2$\\[9pt])",
+      R"(取$f^,_y=400.N/mm^2$\ 轴心受压构件(GB50010-2010第4.2.3条)\\[9pt])",
+      R"(取$f^,_{ye}=400.N/mm^2$\ 轴心受压构件(GB50010-2010第4.2.3条)\\[9pt])",
       R"($N_1=\varphi(f_cA_c+f^,_y(A_s+A^,_s))=0.9800\times(14.3\times  239227.+400.\times  2512.0)=  4337.24kN$\\[9pt])",
       R"(不计砂浆的贡献,\ $N_2=k\mu f^,_{ye}(A_{se}+A^,_{se})=0.3\times1.000\times400.\times   600.0=    72.00kN$\\[9pt])",
       R"($N_{u\perp}=0.9[N_1+\varphi(N_2+N_3)]=0.9\times[  4337.24+0.9800\times(    72.00+   298.69)]=  4230.46kN$\\[9pt])",
   });
-  expect_in_order(s.file(kResult), {" 按GB50010-2010第4.2.3条, 轴心受压取F\"y=400.MPa",
-                                    " 按GB50010-2010第4.2.3条, 轴心受压取F\"ye=400.MPa",
+  expect_in_order(s.file(kResult), {" 取F\"y=400.MPa 轴心受压构件(GB50010-2010第4.2.3条)",
+                                    " 取F\"ye=400.MPa 轴心受压构件(GB50010-2010第4.2.3条)",
                                     " 垂直于弯矩作用平面: l0/b= 10.00; φ=0.9800; Nu⊥=0.9[N1+φ(N2+N3)]=  4230.46kN"});
   // (the lines of the check across the plane, from its heading on)
   const std::size_t across = book.find("验算垂直于弯矩作用平面");
   ASSERT_NE(across, std::string::npos);
-  int checked = 0;
-  for (const auto& f : qov::e2e::book_substitution_faults(book, checked))
-    if (book.find(f.line, across) != std::string::npos)
-      EXPECT_TRUE(f.what.find(" for f\"y,") == std::string::npos && f.what.find(" for f\"ye,") == std::string::npos)
-          << f.what << " | " << f.line;
+  qov::e2e::expect_strengths_kept(book, {"f\"y", "f\"ye"}, {.relations = qov::e2e::kSubstituted, .from = across});
 }
 
 // Grade-500 bars (fy 435) with an HPB300 mesh (fye 270, mu 1.0) in the

@@ -70,10 +70,10 @@ void book_input(Report& rp, const ReplacedColumnInput& in, const Check& c) {
 // yield, the capacity is taken about them, Nu = fy As (h0 - a's) / e' (N;
 // the concrete, existing or replaced, not counted). The formula line of the
 // book with its numbers; returns Nu.
-float capacity_about_bars(Report& rp, const Check& c) {
+float capacity_about_bars(Report& rp, const Check& c, const char* name = "N_u") {
   const float Nu = static_cast<float>(basis::capacity_about_compression_bars(
       static_cast<double>(c.fy) * c.As * (c.fh0 - c.fa), c.eb));
-  rp.book({R"($N_u=\frac{f_yA_s(h_0-a^,_s)}{e^,}=\frac{)", F(c.fy, 4, 0), R"(\times)", F(c.As, 9, 1),
+  rp.book({"$", name, R"(=\frac{f_yA_s(h_0-a^,_s)}{e^,}=\frac{)", F(c.fy, 4, 0), R"(\times)", F(c.As, 9, 1),
            R"(\times()", I(c.h0, 4), "-", I(c.a, 3), ")}{", basis::Ffit(c.eb, 7, 1), "}=", basis::Ffit(Nu / 1000.0f, 12, 2),
            R"(kN$\\[9pt])"});
   return Nu;
@@ -127,10 +127,11 @@ void existing_column(Report& rp, const Check& c) {
   if (!z.solved) return;
   const float x = z.x, fh0 = c.fh0;
   if (x <= 2.0f * c.fa) {
-    rp.book(R"(3、计算承载力$N_u$\\[9pt])");
+    // (the existing column's capacity N_u0, apart from the strengthened N_u)
+    rp.book(R"(3、计算承载力$N_{u0}$\\[9pt])");
     rp.book(R"($x\leq2a^,_s$,\ 大偏心受压\\[9pt])");
-    const float Nu0 = capacity_about_bars(rp, c);
-    rp.result({" Nu=", basis::Ffit(Nu0 / 1000.0f, 12, 2), " kN"});
+    const float Nu0 = capacity_about_bars(rp, c, "N_{u0}");
+    rp.result({" Nu0=", basis::Ffit(Nu0 / 1000.0f, 12, 2), " kN"});
     return;
   }
   if (x <= c.xib0 * fh0) {
@@ -149,7 +150,7 @@ void existing_column(Report& rp, const Check& c) {
   // throughout.
   rp.book(R"(3、以小偏压的平衡方程重新计算受压区高度\\[9pt])");
   const EccentricSection s{.a = c.a, .b = c.b, .h = c.h, .As = c.As, .Asb = c.Asb, .fy = c.fy, .fc = c.fc0,
-                           .alpha1 = c.a10, .fc_tex = "f_{c0}"};
+                           .alpha1 = c.a10, .fc_tex = "f_{c0}", .nu_tex = "N_{u0}", .nu_text = "Nu0"};
   std::string brief;
   float xs = 0;
   small_eccentricity_check(rp, s, c.ei, x, c.b10, c.xib0, xs, brief);
@@ -300,7 +301,7 @@ void QOVEN(Report& rp, const std::string& NAME, const ReplacedColumnInput& in) {
            R"(mm$\\[9pt])"});
   rp.book({R"($e_a=max\{\frac{h}{30},\ 20\}=max\{\frac{)", I(c.h, 4), R"(}{30},\ 20\}=)", F(ea, 7, 1),
            R"(mm$\\[9pt])"});
-  rp.book({"$e_i=e_0+e_a=", F(e0, 7, 1), "+", F(ea, 7, 1), "=", F(e0 + ea, 7, 1), R"(mm$\\[9pt])"});
+  rp.book({"$e_0+e_a=", F(e0, 7, 1), "+", F(ea, 7, 1), "=", F(e0 + ea, 7, 1), R"(mm$\\[9pt])"});
 
   // 5. Second-order effect; no axial force is given (zeta_c of the
   // eccentricity form). The axial-load ratio of GB50010-2010 6.2.3 is that

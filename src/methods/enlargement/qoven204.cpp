@@ -88,6 +88,9 @@ void QOVEN204(Report& rp, const std::string& NAME, const ReplacedColumnInput& in
     rp.result({" b=", F(in.IB, 6, 0), "; h=", F(in.IH, 6, 0), "; a=", I(in.IA, 3), "mm; 原C", I(in.IC0, 2),
                "mm; C", I(in.ICS, 2), "; Fy=", F(fy, 4, 0), "MPa; As=", F(in.AS, 7, 1), "; A\"s=",
                F(in.ASB, 7, 1), "mm^2"});
+    // (the force and the existing concrete's strength the axial-load ratio
+    // of GB50010-2010 6.2.3 substitutes, N/(Fc0×b×h))
+    rp.result({" N=", basis::Ffit(N, 9, 2), "kN; Fc0=", basis::Fstr(fc0, 4, 1), "MPa"});
     // e_i = e0 + e_a beyond what the steps print: a load so eccentric (M/N of
     // ten metres) leaves what this method of columns treats.
     if (!(std::abs(e0) + basis::additional_eccentricity(static_cast<float>(in.IH)) <= kLargestPrintedEi)) {

@@ -1,6 +1,8 @@
 #include "methods/enlargement/replaced_column.h"
 
 #include "basis/kernel_lines.h"
+#include "basis/materials.h"
+#include "basis/perpendicular_axial.h"
 #include "methods/enlargement/beam_lines.h"
 
 namespace qov::enlargement {
@@ -53,6 +55,9 @@ basis::PerpendicularColumn replaced_across_column(Report& rp, const ReplacedColu
   rp.book({R"(原混凝土截面面积$A_{c0}=)", F(static_cast<float>(c.Ac0), 9, 0), R"(mm^2$,\ 置换混凝土截面面积$A_{zh}=)",
            F(static_cast<float>(c.Ac), 9, 0), R"(mm^2$,\ 置换混凝土强度利用系数$\alpha_c=0.8$\\[9pt])"});
   c.plain_bars = true;  // (A_s, A'_s at f_y, as this book's input names them)
+  // (grade 500 held at 400 in this axial check, under the name its sum
+  // substitutes: the coefficients state f'_y = f_y for the eccentric lines)
+  basis::write_axial_bar_strength_held(rp, "f^,_y", "F\"y", fy0, basis::bar_compression_strength(fy0));
   return c;
 }
 
@@ -73,6 +78,7 @@ bool existing_carries_across(Report& rp, const ReplacedColumnInput& in, float fy
   using basis::lines::I;
   rp.book({R"(原柱截面面积$A_{c0}=bh=)", I(in.IB, 4), R"(\times)", I(in.IH, 4), "=",
            basis::Ifit(static_cast<long long>(in.IB) * in.IH, 7), R"(mm^2$\\[9pt])"});
+  basis::write_axial_bar_strength_held(rp, "f^,_y", "F\"y", fy0, basis::bar_compression_strength(fy0));
   return basis::existing_carries_across(rp, c, static_cast<double>(in.AS) + in.ASB, N);
 }
 

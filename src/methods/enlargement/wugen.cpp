@@ -24,7 +24,9 @@ void eccentricity_steps(Report& rp, const EccentricSection& s, CompressionZone& 
   z.ei = s.e0 + z.ea;
   rp.book({R"($e_a=max\{\frac{h}{30},\ 20\}=max\{\frac{)", I(s.h, 4), R"(}{30},\ 20\}=)", F(z.ea, 7, 1),
            R"(mm$\\[9pt])"});
-  rp.book({"$e_i=e_0+e_a=", F(s.e0, 7, 1), "+", F(z.ea, 7, 1), "=", F(z.ei, 7, 1), R"(mm$\\[9pt])"});
+  // (the first-order sum, under no name: e_i is stated once the
+  // second-order steps end)
+  rp.book({"$e_0+e_a=", F(s.e0, 7, 1), "+", F(z.ea, 7, 1), "=", F(z.ei, 7, 1), R"(mm$\\[9pt])"});
   // E2. Whether the member's own deflection counts (6.2.3); the steps that
   // follow run in every case.
   rp.book(R"(①确定是否考虑自身挠曲二阶效应\\[9pt])");
@@ -109,7 +111,7 @@ bool magnified_eccentricity(Report& rp, const EccentricSection& s, CompressionZo
   const float zc = so.zeta_found;
   const basis::OwnDeflection& own = so.own;
   const float zeta = own.zeta;
-  rp.book({R"($\zeta_c=0.2+2.7\frac{e_i}{h_0}=0.2+2.7\times\frac{)", F(z.ei, 9, 1), "}{", I(h0, 4), "}=",
+  rp.book({R"($\zeta_c=0.2+2.7\frac{e_0+e_a}{h_0}=0.2+2.7\times\frac{)", F(z.ei, 9, 1), "}{", I(h0, 4), "}=",
            F(zc, 7, 3), "$"});
   if (zc > 1.0f) {
     rp.book(R"($>1.0$,\ 取$\zeta_c=1.0$\\[9pt])");
@@ -127,7 +129,7 @@ bool magnified_eccentricity(Report& rp, const EccentricSection& s, CompressionZo
     z.solved = false;
     return false;
   }
-  rp.book(R"($\eta_{ns}=1+\frac{1}{1300(M_m/N+e_a)/h_0}(\frac{l_c}{h})^2\zeta_c$\\[9pt])");
+  rp.book(R"($\eta_{ns}=1+\frac{1}{1300(e_0+e_a)/h_0}(\frac{l_c}{h})^2\zeta_c$\\[9pt])");
   rp.book({R"(\indent$=1+\frac{1}{1300\times()", F(s.e0, 9, 1), "+", F(z.ea, 6, 1), ")/", I(h0, 4),
            R"(}(\frac{)", I(s.lc, 7), "}{", I(s.h, 4), R"(})^2\times)", F(zeta, 5, 3), "=", F(eta, 5, 3),
            R"($\\[9pt])"});
@@ -223,7 +225,8 @@ float small_eccentricity_check(Report& rp, const EccentricSection& s, float ei, 
   // its own, named so)
   rp.book(R"(按GB50010-2010第6.2.17条,\ 力的平衡与对$A_s$合力点取矩联立重新求$x$：\\[9pt])");
   const std::string fc = s.fc_tex;
-  rp.book(R"($N_u=\alpha_1)" + fc + R"(bx+f^,_yA^,_s-\sigma_sA_s$,\ \ $N_ue=\alpha_1)" + fc +
+  const std::string nu = s.nu_tex;
+  rp.book("$" + nu + R"(=\alpha_1)" + fc + R"(bx+f^,_yA^,_s-\sigma_sA_s$,\ \ $)" + nu + R"(e=\alpha_1)" + fc +
           R"(bx(h_0-x/2)+f^,_yA^,_s(h_0-a^,_s)$\\[9pt])");
   rp.book(R"($\sigma_s=f_y\frac{\xi-\beta_1}{\xi_b-\beta_1}$,\ $-f^,_y\leq\sigma_s\leq f_y$\\[9pt])");
   rp.book({"$e=e_i+0.5h-a_s=", basis::Ffit(ei, 7, 1), R"(+0.5\times)", I(s.h, 4), "-", I(s.a, 3), "=",
@@ -256,19 +259,19 @@ float small_eccentricity_check(Report& rp, const EccentricSection& s, float ei, 
   const float Nm = (s.alpha1 * s.fc * static_cast<float>(s.b) * x * (static_cast<float>(h0) - 0.5f * x) +
                     s.fy * s.Asb * static_cast<float>(h0 - s.a)) / e;
   // (the numbers over two lines: as one fraction they run off the page)
-  rp.book(R"($N_u=\frac{\alpha_1)" + fc + R"(bx(h_0-x/2)+f^,_yA^,_s(h_0-a^,_s)}{e}$\\[9pt])");
+  rp.book("$" + nu + R"(=\frac{\alpha_1)" + fc + R"(bx(h_0-x/2)+f^,_yA^,_s(h_0-a^,_s)}{e}$\\[9pt])");
   rp.book({R"(\indent$=[)", F(s.alpha1, 4, 2), R"(\times)", basis::Fstr(s.fc, 4, 1), R"(\times)", I(s.b, 4), R"(\times)",
            basis::Ffit(x, 7, 1), R"(\times()", I(h0, 4), "-", basis::Ffit(0.5f * x, 7, 1), R"()$\\[9pt])"});
   rp.book({R"(\indent$+)", F(s.fy, 4, 0), R"(\times)", F(s.Asb, 9, 1), R"(\times()", I(h0, 4), "-", I(s.a, 3),
            ")]/", basis::Ffit(e, 7, 1), "=", basis::Ffit(Nm / 1000.0f, 9, 2), R"(kN$\\[9pt])"});
   if (r.whole_section) {
     // The forces bound a section wholly in compression too.
-    rp.book({R"($N_u\leq\alpha_1)", fc, R"(bh+f^,_yA^,_s-\sigma_sA_s=)", F(s.alpha1, 4, 2), R"(\times)", basis::Fstr(s.fc, 4, 1),
+    rp.book({"$", nu, R"(\leq\alpha_1)", fc, R"(bh+f^,_yA^,_s-\sigma_sA_s=)", F(s.alpha1, 4, 2), R"(\times)", basis::Fstr(s.fc, 4, 1),
              R"(\times)", I(s.b, 4), R"(\times)", I(s.h, 4), "+", F(s.fy, 4, 0), R"(\times)", F(s.Asb, 9, 1),
-             "-(", basis::Ffit(sigma, 6, 1), R"()\times)", F(s.As, 9, 1), R"($,\ 取$N_u=)",
+             "-(", basis::Ffit(sigma, 6, 1), R"()\times)", F(s.As, 9, 1), R"($,\ 取$)", nu, "=",
              basis::Ffit(Nu / 1000.0f, 9, 2), R"(kN$\\[9pt])"});
   }
-  rp.result({" 小偏心受压, x=", basis::Ffit(x, 9, 2), "mm; σs=", basis::Ffit(sigma, 7, 1), "MPa; Nu=",
+  rp.result({" 小偏心受压, x=", basis::Ffit(x, 9, 2), "mm; σs=", basis::Ffit(sigma, 7, 1), "MPa; ", s.nu_text, "=",
              basis::Ffit(Nu / 1000.0f, 12, 2), "kN"});
   brief = line({"小偏心受压,x=", basis::Ffit(x, 7, 1), "mm, Nu=", basis::Ffit(Nu / 1000.0f, 12, 2), "kN"});
   return Nu;

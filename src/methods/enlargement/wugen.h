@@ -18,6 +18,10 @@ struct EccentricSection {
   float fy = 0;            // bar strength, tension and compression
   float fc = 0, alpha1 = 1;  // concrete of the compression zone
   const char* fc_tex = "f_c";  // its name in the book (the existing concrete's f_{c0})
+  // the capacity's name in the book and the result file (the existing
+  // column's N_{u0} where a check names the strengthened one's N_u)
+  const char* nu_tex = "N_u";
+  const char* nu_text = "Nu";
   float e0 = 0;            // eccentricity of the load, mm
   float r = 0;             // end-moment ratio Mn/Mm
   // The axial force and the strength of the axial-load ratio N/(fc b h) of

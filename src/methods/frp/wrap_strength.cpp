@@ -84,7 +84,7 @@ float design_rupture_strain(Report& rp, int kind, int environment, float epsk) {
   rp.book({R"(约束混凝土柱中纤维布环向极限应变设计值$\epsilon_{ru}$,\ $\gamma_f=1.4,\ \gamma_e=)", factor, R"($\\[9pt])"});
   rp.book({R"($\epsilon_{ru}=\frac{\epsilon_{ru,k}}{\gamma_f \gamma_e}=\frac{)", F(epsk, 9, 6), "}{", printed,
            "}=", F(eps, 9, 6), R"($\\[9pt])"});
-  rp.result({" εru=εru,k/(γf×γe)=", F(epsk, 9, 6), "/(1.4×", factor, ")=", F(eps, 9, 6)});
+  rp.result({" γf=1.4, γe=", factor, ", εru=εru,k/(γf×γe)=", F(epsk, 9, 6), "/(1.4×", factor, ")=", F(eps, 9, 6)});
   return eps;
 }
 

@@ -87,7 +87,7 @@ void QOV307(Report& rp, const std::string& NAME, const StrutColumn& in) {
              "; M/N=", F(e0, 7, 1), " mm"});
   rp.book(R"(根据混凝土规范式(B.0.4-2)\\[9pt])");
   rp.book(R"($\eta_{s}=1+\frac{1}{1500(e_0+e_a)/h_0}(\frac{l_0}{h})^2\zeta_c$\\[9pt])");
-  rp.result({" ea=", F(ea, 6, 1), "mm; ei=e0+ea=", F(e0 + ea, 6, 1), " mm"});
+  rp.result({" ea=", F(ea, 6, 1), "mm; e0+ea=", F(e0 + ea, 6, 1), " mm"});
   const float slender = fl0 / fh;
   const float eta_s = 1.0f + slender * slender * zeta / (1500.0f * (e0 + ea) / fh0);
   // eta_s of 10 and more (F5.3), or e_i = eta_s e0 + e_a of 10 m (F6.1): a

@@ -52,7 +52,7 @@ void strut_input(Report& rp, const StrutColumn& in, const char* bars, bool faces
   // and the additional eccentricity e_a, GB50010-2010 6.2.5)
   const int area = in.IB * in.IH;
   rp.book({R"(\>截面面积：\ $A_{c0}=bh=)", basis::Ifit(area, 7), R"(mm^2$\\)"});
-  if (in.IA > 0) {
+  if (faces) {
     const float ea = basis::additional_eccentricity(static_cast<float>(in.IH));
     rp.book({R"(\>钢筋合力点至砼近边距离：\ $a_s=)", I(in.IA, 3), R"(mm$,\ $a^,_s=)", I(in.IA, 3),
              R"(mm$,\ $h_0=h-a_s=)", I(in.IH - in.IA, 5), R"(mm$\\)"});
@@ -75,7 +75,7 @@ void strut_input(Report& rp, const StrutColumn& in, const char* bars, bool faces
   rp.result({" 撑杆预加的压应力σ\"p=", I(in.ISGMP, 4), " MPa"});
   rp.result(" 非抗震设计");
   rp.result({" 既有纵向钢筋面积A’s0=", F(in.AS0, 8, 1), "mm^2"});
-  if (in.IA > 0)
+  if (faces)
     rp.result({" as=", I(in.IA, 3), "mm, a\"s=", I(in.IA, 3), "mm, h0=", I(in.IH - in.IA, 5), "mm, Ac0=",
                basis::Ifit(area, 7), "mm^2"});
   else
@@ -90,11 +90,10 @@ void strut_coefficients(Report& rp, float fc0, float fy0, int steel_class,
                         const basis::SteelStrength& fpy, float alpha1, float fpy0) {
   const float fy0c = fpy0 > 0.0f ? fpy0 : fy0;
   // (an axially compressed column's bars taken below fy0, GB50010-2010 4.2.3)
-  const char* held = basis::axial_compression_note(fy0c, fy0);
   rp.book(R"(五、计算系数\\)");
   rp.book({R"(\hspace{2em}1、混凝土抗压强度$f_{c0}=)", basis::Fstr(fc0, 4, 1), R"(N/mm^2$\\)"});
-  rp.book({R"(\hspace{2em}2、钢筋抗拉、抗压强度$f_{y0}=)", F(fy0, 4, 0), R"(N/mm^2$,\ $f^,_{y0}=)", F(fy0c, 4, 0),
-           R"(N/mm^2$)", held, R"(\\)"});
+  rp.book({R"(\hspace{2em}2、钢筋抗拉、抗压强度$f_{y0}=)", F(fy0, 4, 0), R"(N/mm^2$,\ )",
+           basis::axial_compression_strength("f^,_{y0}", fy0c, fy0), R"(\\)"});
   rp.book({R"(\hspace{2em}3、角钢抗压强度$f^,_{py}=)", F(fpy.f, 4, 0), R"(N/mm^2$,)",
            basis::steel_band_note_tex(steel_class, fpy), R"(\\)"});
   // GB50367-2013 7.4.1 and 7.4.3: the strut's strength factor beta_2 = 0.9

@@ -67,10 +67,10 @@ void book_axial_input(Report& rp, const AxialMemberInput& in, float fy, float fy
   rp.book(R"(五、计算系数\\)");
   // (the values the axial capacity takes: grade 500 held at 400 N/mm2,
   // GB50010-2010 4.2.3, said where each is held)
-  const char* held = basis::axial_compression_note(fy, basis::GETFY(in.IS0));
-  rp.book({R"(\hspace{2em}1、原钢筋抗压强度$f^,_y=)", F(fy, 4, 0), R"(N/mm^2$)", held, R"(\\)"});
-  const char* mesh_held = basis::axial_compression_note(fye, basis::GETFY(in.ISS));
-  rp.book({R"(\hspace{3.5em}钢筋网片的纵筋抗压强度$f^,_{ye}=)", F(fye, 4, 0), R"(N/mm^2$)", mesh_held, R"(\\)"});
+  rp.book({R"(\hspace{2em}1、原钢筋抗压强度)", basis::axial_compression_strength("f^,_y", fy, basis::GETFY(in.IS0)),
+           R"(\\)"});
+  rp.book({R"(\hspace{3.5em}钢筋网片的纵筋抗压强度)",
+           basis::axial_compression_strength("f^,_{ye}", fye, basis::GETFY(in.ISS)), R"(\\)"});
   rp.book({R"(\hspace{3.5em}钢筋网片的箍筋抗拉强度$)", texts.hoop, "=", F(fyh, 5, 0), R"(N/mm^2$\\)"});
   rp.book({R"(\hspace{2em}2、原混凝土抗压强度$f_{c}=)", basis::Fstr(fc, 4, 1), R"(N/mm^2$\\)"});
   rp.book({R"(\hspace{3.5em}聚合物砂浆抗压强度$f_{mc}=)", basis::Fstr(fmc, 4, 1), R"(N/mm^2$\\)"});

@@ -131,9 +131,8 @@ void QOVC1105(Report& rp, const std::string& NAME, const RopeColumnInput& in) {
   // grade 500 held at 400 N/mm2 in the axially compressed column,
   // GB50010-2010 4.2.3, said where it is held)
   const float fyc = basis::bar_compression_strength(fy);
-  const char* held = basis::axial_compression_note(fyc, fy);
-  rp.book({R"(\hspace{3.5em}纵筋全部受压,\ $f^,_y=)", F(fyc, 4, 0), R"(N/mm^2$)", held, R"(,\ $A^,_s=)", F(As, 7, 1),
-           R"(mm^2$\\)"});
+  rp.book({R"(\hspace{3.5em}纵筋全部受压,\ )", basis::axial_compression_strength("f^,_y", fyc, fy), R"(,\ $A^,_s=)",
+           F(As, 7, 1), R"(mm^2$\\)"});
   rp.book({R"(\hspace{2em}2、原箍筋抗拉强度设计值$f_{yv,0}=)", F(fyv, 4, 0), R"(N/mm^2$\\)"});
   rp.book({R"(\hspace{2em}3、钢丝绳抗拉强度标准值$f_{rk}=)", I(in.IGS, 4), R"(N/mm^2$\\)"});
   const float fr = f(in.IGS) / 1.47f;
