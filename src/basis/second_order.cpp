@@ -40,10 +40,15 @@ bool with_psi(Report& rp, const char* psi, float psi_value, float Cm, float eta_
     rp.book({std::string("$e_i=\\psi C_m\\eta_{ns}e_0+e_a="), psi, "\\times", F(Cm, 5, 3),
              "\\times", F(eta_ns, 5, 3), "\\times", F(e0, 9, 1), "+", F(ea, 9, 1), "=", F(ei, 9, 1),
              "mm$\\\\[9pt]"});
+    // (and in the result file, whose lines after substitute it)
+    rp.result({" ψ=", psi, "; ei=ψ×Cm×ηns×e0+ea=", psi, "×", F(Cm, 5, 3), "×", F(eta_ns, 5, 3), "×", F(e0, 9, 1), "+",
+               F(ea, 9, 1), "=", F(ei, 9, 1), "mm"});
   } else {
     ei = e0 + ea;
     rp.book({"$\\psi C_m\\eta_{ns}=", F(I_factor, 6, 3), "<1$\\\\[9pt]"});
     plain_eccentricity_line(rp, e0, ea, ei);
+    rp.result({" ψ=", psi, "; ψ×Cm×ηns=", F(I_factor, 6, 3), "<1, ei=e0+ea=", F(e0, 9, 1), "+", F(ea, 9, 1), "=", F(ei, 9, 1),
+               "mm"});
   }
   return true;
 }

@@ -97,7 +97,15 @@ TEST_P(AcrossNeedPastTheCap, SaysTheVerdictWithoutTheBendingPlanesArea) {
   const Outcome r = s.run_script(c.script);
   ASSERT_EQ(r.status, 0) << r.trace;
   const std::string file = s.file(c.result_file);
-  expect_in_order(file, {" Nu⊥<N, 垂直于弯矩作用平面需新增纵筋总面积A\"s,req=" + c.need, c.ratio});
+  // (the totals the ratio sums, stated before it under its names: the
+  // existing bars' total, the first of the ratio's numbers, and the new
+  // bars' total taken as the area asked)
+  const std::size_t open = c.ratio.find(")=(") + 3;
+  const std::string existing = c.ratio.substr(open, c.ratio.find('+', open) - open);
+  std::string asked = c.need;
+  asked.erase(0, asked.find_first_not_of(' '));
+  expect_in_order(file, {" Nu⊥<N, 垂直于弯矩作用平面需新增纵筋总面积A\"s,req=" + c.need,
+                         " 复核全部纵筋配筋率, As0,tot=" + existing + "mm^2, 取A\"s,tot=A\"s,req=" + asked, c.ratio});
   EXPECT_EQ(lines_of(file).back(), c.last);
   EXPECT_EQ(r.statuses().back(), c.status);
   // (the book's last lines: the ratio's verdict, then at most the thin

@@ -3186,7 +3186,7 @@ const Lines kNamesToMend = {
     // 108
     // 109
     // 110
-    // 111 (its named lines are being mended elsewhere)
+    // 111
     // 112
     // 113
     // 114
@@ -3336,16 +3336,8 @@ const Lines kSubstitutedToMend = {
     // 108
     // 109
     // 110
-    {110, "A\"s"},  // unstated, in (A"s0+A"s)/(Ac0+Ac)
-    {110, "As0,tot"},  // unstated, in (As0,tot+A"s,tot)/(Ac0+Ac)
-    {110, "A\"s,tot"},  // unstated, in (As0,tot+A"s,tot)/(Ac0+Ac)
-    // 111 (its named lines are being mended elsewhere)
-    {111, "A\"s"},  // 6488.9 substituted, stated 5313.9mm^2, in (A"s0+A"s)/(Ac0+Ac)
-    {111, "As0,tot"},  // unstated, in (As0,tot+A"s,tot)/(Ac0+Ac)
-    {111, "A\"s,tot"},  // unstated, in (As0,tot+A"s,tot)/(Ac0+Ac)
+    // 111
     // 112
-    {112, "A\"s"},  // 5969 substituted, stated 2984.5mm^2, in (A"s0+A"s)/(Ac0+Ac)
-    {112, "ei"},  // unstated, in ei+0.5hc-a
     // 113
     // 114
     // 116

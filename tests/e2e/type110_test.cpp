@@ -281,7 +281,11 @@ TEST(Type110, FarSideBarYieldsInCompression) {
   Outcome r = calculate(s, x);
   ASSERT_EQ(r.status, 0) << r.trace;
   EXPECT_EQ(r.statuses().back(), "全部纵筋配筋率ρ=6.82% 大于 5%, 截面太小，请增大后再算");
-  EXPECT_EQ(lines_of(s.file(kResult)).back(),
+  // (the totals the ratio sums stated before it, under its names)
+  const std::vector<std::string> lines = lines_of(s.file(kResult));
+  ASSERT_GE(lines.size(), 2u);
+  EXPECT_EQ(lines[lines.size() - 2], " As0,tot=2512.0mm^2; A\"s,tot=16237.6mm^2; Ac0=b1×h1=60000mm^2; Ac=b×h-Ac0=215000mm^2");
+  EXPECT_EQ(lines.back(),
             " 全部纵筋配筋率ρ=(As0,tot+A\"s,tot)/(Ac0+Ac)=(2512.0+16237.6)/(60000+215000)=6.82% 大于 5%"
             "(GB50010-2010 9.3.1), 截面太小，请增大后再算");
   expect_in_order(s.book("Z1", 110), {

@@ -604,12 +604,14 @@ basis::JacketBarRatio all_bars_cap(const SideEnlargedColumn& m, double As0_total
 namespace {
 
 // Before the ratio of all the bars is written: the totals it sums and (in
-// the result file, whose lines state no areas before) the two concretes.
+// the result file, whose lines state no areas before, the totals too) the
+// two concretes.
 void ratio_terms_lines(Report& rp, const SideEnlargedColumn& m, double As0_total, double Asp_total) {
   const double Ac0 = static_cast<double>(m.b1) * m.h1, Ac = static_cast<double>(m.b) * m.h - Ac0;
   basis::write_bar_totals(rp, As0_total, Asp_total);
-  rp.result({" Ac0=b1×h1=", basis::Ifit(std::llround(Ac0), 1), "mm^2; Ac=b×h-Ac0=", basis::Ifit(std::llround(Ac), 1),
-             "mm^2"});
+  rp.result({" As0,tot=", basis::Ffit(As0_total, 3, 1), "mm^2; A\"s,tot=", basis::Ffit(Asp_total, 3, 1),
+             "mm^2; Ac0=b1×h1=", basis::Ifit(std::llround(Ac0), 1), "mm^2; Ac=b×h-Ac0=",
+             basis::Ifit(std::llround(Ac), 1), "mm^2"});
 }
 
 }  // namespace
@@ -639,7 +641,10 @@ std::string perpendicular_axial_check(Report& rp, const PerpendicularColumn& c, 
   // ratio of all the bars is written with it)
   if (basis::jacket_bar_ratio(As0_total, p.need, c.Ac0, c.Ac).beyond()) {
     rp.book({R"(复核全部纵筋配筋率,\ 取$A^,_{s,tot}=A^,_{s,req}=)", basis::Ffit(p.need, 3, 1), R"(mm^2$\\[9pt])"});
-    rp.result({" 复核全部纵筋配筋率, 取A\"s,tot=A\"s,req=", basis::Ffit(p.need, 3, 1), "mm^2"});
+    // (the result file states the existing total too: its lines before
+    // name the existing bars As0 only)
+    rp.result({" 复核全部纵筋配筋率, As0,tot=", basis::Ffit(As0_total, 3, 1), "mm^2, 取A\"s,tot=A\"s,req=",
+               basis::Ffit(p.need, 3, 1), "mm^2"});
   }
   const std::string too_many =
       basis::lines::bars_beyond_jacket(rp, bar_terms(As0_total, p.need, true), area_terms(c.Ac0, c.Ac));
