@@ -1,7 +1,6 @@
 #include "methods/frp/dlgs514.h"
 
 #include "basis/accept_checks.h"
-#include "basis/hoop_ratio.h"
 #include "basis/input_file.h"
 #include "basis/lists.h"
 #include "basis/selection_lists.h"
@@ -136,11 +135,8 @@ void DLGS514(const int& MODE, const int& LPATH, std::string& PATH, const ColumnD
   if (in.IA == 0) {
     input_message("保护层厚度不能是 0 ！");
     NERR = 1;
-  } else if (!hoops_inside_cover(in.IA, in.ID == 7 ? 6.5 : in.ID)) {
-    // (the hoops round the bars would stand out of the concrete)
-    input_message("纵筋保护层厚度c不能小于箍筋直径d！");
-    NERR = 1;
   }
+  reject_hoops_outside_cover(in.IA, in.ID, "纵筋保护层厚度c不能小于箍筋直径d！", NERR);
   if (gb608) {
     in.NF = 50;  // the field is out of use
   } else {
