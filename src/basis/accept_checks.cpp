@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "basis/hoop_ratio.h"
+
 #include "platform/text.h"
 #include "toolkit/toolkit.h"
 
@@ -19,6 +21,10 @@ void accept_rectangle(int b_field, int& b, int h_field, int& h, int& NERR,
   else if (b < 50) checks.count("矩形输入的 b 不能小于允许值 50 mm！");
   WDialogGetInteger(h_field, h);
   if (h < 50) checks.count("矩形输入的 h 不能小于允许值 50 mm！");
+}
+
+void reject_hoops_outside_cover(int c, int d, const char* message, int& NERR) {
+  if (c > 0 && !hoops_inside_cover(c, d == 7 ? 6.5 : d)) Rejections(NERR).reject(message);
 }
 
 void accept_cover(int field, int& a, int& NERR) {

@@ -22,6 +22,12 @@ void accept_rectangle(int b_field, int& b, int h_field, int& h, int& NERR,
 // rejected (NERR = 1).
 void accept_cover(int field, int& a, int& NERR);
 
+// Hoops of the listed diameter d (mm; 7 stands for 6.5) round bars under
+// the cover c (mm) that would stand out of the concrete (c < d,
+// hoops_inside_cover): rejected with `message` (NERR = 1). A cover of 0 is
+// the caller's own to reject.
+void reject_hoops_outside_cover(int c, int d, const char* message, int& NERR);
+
 // Concrete below C15 is rejected (NERR = 1).
 void reject_below_c15(int fcu, int& NERR);
 

@@ -22,6 +22,13 @@ T hoop_volume_ratio(T legs, T d, T Acor, T s) {
   return legs * d * d * static_cast<T>(kBarPi) / (static_cast<T>(4) * Acor * s);
 }
 
+// Whether hoops of diameter d (mm) round longitudinal bars under the cover
+// c (mm) lie in the concrete: the hoops wrap the bars, their inside at c
+// from the face and their outside at c - d (the legs between their centres,
+// lx = b - 2(c - d/2), as rectangular_core works them); a cover below d puts
+// the hoops outside the section (lx above b), a column that cannot be built.
+inline bool hoops_inside_cover(double c, double d) { return c >= d; }
+
 namespace lines {
 
 // The core inside a column's hoops (GB50010-2010 6.6.3): the lengths of the

@@ -196,7 +196,11 @@ TEST_F(ColumnDialogs, RatioAcceptChecks) {
       {"valid", [] {}, {}, 0},
       {"covers 0", [] { put(1042, "0"); put(1086, "0"); },
        {error("原纵筋保护层厚度C0不能是0！"), error("纵筋保护层厚度C不能是0 ！")}, 1},
-      {"covers 1 pass", [] { put(1042, "1"); put(1086, "1"); }, {}, 0},
+      // (the 6 mm hoops round the bars under a cover of 1 mm stand out of the
+      // concrete; under one of 6 mm they are in)
+      {"covers 1 below the hoops", [] { put(1042, "1"); put(1086, "1"); },
+       {error("原纵筋保护层厚度C0不能小于原箍筋直径d0！"), error("纵筋保护层厚度C不能小于新增箍筋直径d！")}, 1},
+      {"covers of the hoops' diameter pass", [] { put(1042, "6"); put(1086, "6"); }, {}, 0},
       {"bars 0", [] { put(1007, "0.0"); put(1015, "0.0"); },
        {error("纵向钢筋截面积As0不能是0 ！"), error("纵向钢筋截面积As1不能是0 ！")}, 1},
       {"b0 and h0 below 50", [] { put(1089, "40"); put(1119, "40"); },

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "e2e/e2e_support.h"
@@ -223,6 +224,28 @@ TEST(Type1105, CoverOfHalfTheSectionIsRefused) {
         << s.file(kResult);
     expect_typesets(s);
   }
+}
+
+// The stirrups wrap the bars, their outside at c - d from the face: a cover
+// below the stirrups' diameter puts them out of the concrete (c 2 with 8 mm
+// stirrups gave lx = 400 - 2 (2 - 4) = 404 on the 400 side), and the dialog
+// refuses it at "计算", 8 mm at c 7 as 6.5 mm (stored as 7) at c 6. At c =
+// d = 8: lx = 400 - 2 (8 - 4) = 392, ly = 492, Acor = 384 x 484 = 185856.
+TEST(Type1105, CoverBelowTheStirrupsIsRefused) {
+  for (const auto& [c, diameter] : {std::pair{7, 3}, std::pair{6, 2}, std::pair{2, 3}}) {
+    Column x;
+    x.a = c, x.diameter = diameter;
+    Session s;
+    const Outcome r = calculate(s, x);
+    qov::e2e::expect_member_refused(1105, s, r, {"纵筋保护层厚c不能小于箍筋直径d！"});
+  }
+  Column x;
+  x.a = 8;
+  Session s;
+  const Outcome r = calculate(s, x);
+  ASSERT_EQ(r.status, 0) << r.trace;
+  for (const auto& b : r.boxes) EXPECT_NE(b.title, "错误！") << b.message;
+  EXPECT_NE(s.file(kResult).find("Acor=     185856."), std::string::npos) << s.file(kResult);
 }
 
 // A circular C15 column (fc0 7.2, fc0,k 10.0) D 300, a 30, 8 mm HPB300

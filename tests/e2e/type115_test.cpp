@@ -30,7 +30,43 @@ Outcome calculate(Session& s, int d0_item, int legs, int d_item, int s_item) {
   return s.run();
 }
 
+// The same member with the covers c0 and c.
+Outcome calculate_covers(Session& s, int c0, int d0_item, int c, int d_item) {
+  s.open(115);
+  s.set(1029, "Z4").set(1089, 550).set(1119, 550).set(1042, c0).set(1007, 2036.0);
+  s.choose(1035, d0_item).choose(1036, 1).set(1057, 2).set(1059, 2);
+  s.set(1090, 700).set(1120, 700).set(1015, 1256.0).set(1086, c);
+  s.choose(1053, d_item).choose(1054, 1);
+  s.calculate();
+  return s.run();
+}
+
 }  // namespace
+
+// The hoops wrap the bars, their outside at c - d from the face: a cover
+// below the hoops' diameter puts them out of the concrete (c 2 with 8 mm
+// new hoops gave lx = 700 - 2 (2 - 4) = 704 on the 700 side), and the
+// dialog refuses it at "计算", for the existing hoops (6.5 mm, stored as 7,
+// at c0 6) and the new ones (8 mm at c 7). At c0 = 7 with the 6.5 mm hoops
+// and c = d = 8 they are in: lx0 = 550 - 2 (7 - 3.25) = 542.5, lx = 700 -
+// 2 (8 - 4) = 692, Acor = 684^2 = 467856 mm2.
+TEST(Type115, CoverBelowTheHoopsIsRefused) {
+  {
+    Session s;
+    const Outcome r = calculate_covers(s, 6, 2, 30, 3);
+    qov::e2e::expect_member_refused(115, s, r, {"原纵筋保护层厚度C0不能小于原箍筋直径d0！"});
+  }
+  {
+    Session s;
+    const Outcome r = calculate_covers(s, 30, 2, 7, 3);
+    qov::e2e::expect_member_refused(115, s, r, {"纵筋保护层厚度C不能小于新增箍筋直径d！"});
+  }
+  Session s;
+  const Outcome r = calculate_covers(s, 7, 2, 8, 3);
+  ASSERT_EQ(r.status, 0) << r.trace;
+  EXPECT_TRUE(r.boxes.empty()) << r.trace;
+  expect_in_order(s.file(kResult), {" Lx=   692. mm; Ly=   692. mm; Acor=     467856. mm^2"});
+}
 
 // Existing hoops 6.5 mm (entered with its own diameter, not as 7 mm), 2 legs
 // a side at 100; new hoops 8 mm at 100:

@@ -297,6 +297,44 @@ TEST(Type516, CoverOfHalfTheSectionIsRefused) {
   }
 }
 
+// The hoops wrap the longitudinal bars: their inside at the cover c from the
+// face, their outside at c - d. A cover below the hoops' diameter puts them
+// out of the concrete (with c 2 and 6 mm hoops on the 400 square lx = 400 -
+// 2 (2 - 3) = 402 mm was printed, longer than the side): the dialog refuses
+// it at "计算", in 516 and 517, for 8 mm hoops at c 7 and the 6.5 mm ones
+// (stored as 7) at c 6. At c = d the hoops are in: with 8 mm hoops at c 8,
+// lx = ly = 400 - 2 (8 - 4) = 392, Acor = 384 x 384 = 147456 mm2 and
+// rho_v,e = (3 x 392 + 3 x 392) x 8^2 x 3.1416 / (4 x 147456 x 100) =
+// 472898.8 / 58982400 = 0.8018 %; with 6.5 mm ones at c 7, lx = 400 - 2 (7 -
+// 3.25) = 392.5 (printed 392. or 393.), Acor = 386 x 386 = 148996 mm2.
+TEST(Type516, CoverBelowTheHoopsIsRefused) {
+  const std::string below = "纵筋保护层厚度c不能小于箍筋直径d！";
+  for (int code : {516, 517}) {
+    SCOPED_TRACE(code);
+    const std::string own = code == 516 ? "set 1057 3\n" : "choose 1039 1\n";
+    for (const char* refused : {"set 1042 7\n", "choose 1035 2\nset 1042 6\n", "set 1042 1\n"}) {
+      SCOPED_TRACE(refused);
+      Session s;
+      const Outcome r = calculate(s, code, kSquare + own + refused);
+      qov::e2e::expect_member_refused(code, s, r, {below});
+    }
+    {
+      Session s;
+      const Outcome r = calculate(s, code, kSquare + own + "set 1042 8\n");
+      ASSERT_EQ(r.status, 0) << r.trace;
+      EXPECT_TRUE(r.boxes.empty()) << r.trace;
+      expect_in_order(s.file(code == 516 ? kResult516 : kResult517),
+                      {" Lx=   392.mm; Ly=   392.mm; Acor=     147456.mm^2",
+                       " =(3×   392.+3×   392.)× 8.0^2×π/(4×     147456.×100)=  0.8018%"});
+    }
+    Session s;
+    const Outcome r = calculate(s, code, kSquare + own + "choose 1035 2\nset 1042 7\n");
+    ASSERT_EQ(r.status, 0) << r.trace;
+    EXPECT_TRUE(r.boxes.empty()) << r.trace;
+    EXPECT_NE(s.file(code == 516 ? kResult516 : kResult517).find("Acor=     148996.mm^2"), std::string::npos);
+  }
+}
+
 // A rectangle wider than high, b 440, h 300: the result's h/b is 300 / 440
 // = 0.682, the book's proportion line names the ratio it prints, the longer
 // side over the shorter, b/h = 440 / 300 = 1.467 <= 1.5.

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 
 #include "e2e/e2e_support.h"
 
@@ -167,6 +168,29 @@ TEST(Type701, CoverOfHalfTheSectionIsRefused) {
     expect_in_order(s.file(kResult), {" Lx=    10. mm; Ly=    10. mm; Acor=          4. mm^2"});
     expect_typesets(s);
   }
+}
+
+// The stirrups wrap the bars, their outside at c - d from the face: a cover
+// below the stirrups' diameter puts them out of the concrete (with c 2 and
+// 8 mm stirrups lx = 400 - 2 (2 - 4) = 404 on the 400 side was printed), and
+// the dialog refuses it at "计算", 8 mm at c 7 as 6.5 mm (stored as 7) at c
+// 6. At c = d = 8 they are in: lx = ly = 400 - 2 (8 - 4) = 392, Acor = 384^2
+// = 147456 mm2.
+TEST(Type701, CoverBelowTheStirrupsIsRefused) {
+  for (const auto& [c, diameter] : {std::pair{7, 3}, std::pair{6, 2}, std::pair{2, 3}}) {
+    Session s;
+    Column x;
+    x.c = c, x.diameter = diameter;
+    const Outcome r = calculate(s, x);
+    qov::e2e::expect_member_refused(701, s, r, {"纵筋保护层厚度不能小于箍筋直径d！"});
+  }
+  Session s;
+  Column x;
+  x.c = 8;
+  const Outcome r = calculate(s, x);
+  ASSERT_EQ(r.status, 0) << r.trace;
+  EXPECT_TRUE(r.boxes.empty()) << r.trace;
+  expect_in_order(s.file(kResult), {" Lx=   392. mm; Ly=   392. mm; Acor=     147456. mm^2"});
 }
 
 // The square column above: the stirrups' diameter, legs, spacing and the

@@ -125,6 +125,8 @@ void GPDLG115(const int& MODE, const int& LPATH, std::string& PATH, const int&,
   if (IB >= 50 && IH >= 50 && (2 * IA >= IB || 2 * IA >= IH))
     checks.reject("纵筋保护层厚度C过大，应小于加固后截面边长的一半！");
   GTCOMBGD(dlg123::kStirrupDiameterNew, STIRRUP_DIAMETERS, JDG);
+  reject_hoops_outside_cover(IA0, IDG, "原纵筋保护层厚度C0不能小于原箍筋直径d0！", NERR);
+  reject_hoops_outside_cover(IA, JDG, "纵筋保护层厚度C不能小于新增箍筋直径d！", NERR);
   GETPLSPN(dlg123::kStirrupSpacingNew, ISS);
   NAME = member_name(dlg123::kMemberName);
 

@@ -136,6 +136,7 @@ void DLGS514(const int& MODE, const int& LPATH, std::string& PATH, const ColumnD
     input_message("保护层厚度不能是 0 ！");
     NERR = 1;
   }
+  reject_hoops_outside_cover(in.IA, in.ID, "纵筋保护层厚度c不能小于箍筋直径d！", NERR);
   if (gb608) {
     in.NF = 50;  // the field is out of use
   } else {

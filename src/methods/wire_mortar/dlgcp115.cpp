@@ -123,6 +123,7 @@ void DLGCP115(const int& MODE, const int& LPATH, std::string& PATH, std::string&
   GTCOMGSS(kRopeStrength, PSWR_ROPE_STRENGTHS, in.IGS);
   GTCMBGD(kRopeDiameter, PSWR_ROPE_DIAMETERS, in.DG);
   GTCOMBGD(kStirrupDiameter, STIRRUP_DIAMETERS, in.IDG);
+  reject_hoops_outside_cover(in.IA, in.IDG, "纵筋保护层厚c不能小于箍筋直径d！", NERR);
   GETPLSPN(kStirrupSpacing, in.JS);
   WDialogGetReal(kAs, in.AS);
   WDialogGetInteger(kLegsB, in.NB);

@@ -108,6 +108,7 @@ void GPDLGRS(const int& MODE, const int& LPATH, std::string& PATH, std::string& 
     input_message("保护层厚度不能是 0 ！");
     NERR = 1;
   }
+  reject_hoops_outside_cover(in.IA, in.ID, "纵筋保护层厚度不能小于箍筋直径d！", NERR);
   WDialogGetInteger(kLegsB, in.NB);
   WDialogGetInteger(kLegsH, in.NH);
   if (in.IB == 0) {
