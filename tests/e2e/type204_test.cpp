@@ -53,7 +53,7 @@ TEST(Type204, ReplacementDepth) {
   EXPECT_EQ(s.file(kResult),
             " 非抗震设计\n"
             " 一、原柱承载力计算\n"
-            " b=  300.; h=  600.; a= 40mm; 原C20mm; C30; Fy=360.MPa; As= 1256.0; A\"s= 1256.0mm^2\n"
+            " b=  300.; h=  600.; a= 40mm; 原C20; C30; Fy=360.MPa; As= 1256.0; A\"s= 1256.0mm^2\n"
             " N=   700.00kN; Fc0= 9.6MPa\n"
             " b=  300.; h=  600.; a= 40mm; C20; Fy=360.MPa; As= 1256.0; A\"s= 1256.0mm^2\n"
             " Lc=   3000mm; e0=    500.00 mm; Mn/Mm= 0.600; ea=   20.00 mm\n"

@@ -86,7 +86,7 @@ void QOVEN204(Report& rp, const std::string& NAME, const ReplacedColumnInput& in
     rp.result(" 一、原柱承载力计算");
     rp.book(R"(一、原柱承载力计算\\[9pt])");
     rp.result({" b=", F(in.IB, 6, 0), "; h=", F(in.IH, 6, 0), "; a=", I(in.IA, 3), "mm; 原C", I(in.IC0, 2),
-               "mm; C", I(in.ICS, 2), "; Fy=", F(fy, 4, 0), "MPa; As=", F(in.AS, 7, 1), "; A\"s=",
+               "; C", I(in.ICS, 2), "; Fy=", F(fy, 4, 0), "MPa; As=", F(in.AS, 7, 1), "; A\"s=",
                F(in.ASB, 7, 1), "mm^2"});
     // (the force and the existing concrete's strength the axial-load ratio
     // of GB50010-2010 6.2.3 substitutes, N/(Fc0×b×h))
