@@ -10,13 +10,18 @@
 
 namespace qov::e2e {
 
-inline std::vector<LineFault> line_faults(const std::string& book, const std::string& result) {
-  int n = 0;
+// (`checked` counts the lines read)
+inline std::vector<LineFault> line_faults(const std::string& book, const std::string& result, int& n) {
   std::vector<LineFault> out = book_name_faults(book, n);
   for (const std::vector<LineFault>& more :
        {book_substitution_faults(book, n), result_file_name_faults(result, n), result_file_substitution_faults(result, n)})
     out.insert(out.end(), more.begin(), more.end());
   return out;
+}
+
+inline std::vector<LineFault> line_faults(const std::string& book, const std::string& result) {
+  int n = 0;
+  return line_faults(book, result, n);
 }
 
 }  // namespace qov::e2e

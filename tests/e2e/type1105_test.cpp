@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "e2e/e2e_support.h"
+#include "e2e/line_faults_support.h"
 #include "e2e/printed_lines.h"
 
 using qov::e2e::expect_in_order;
@@ -373,11 +374,7 @@ TEST(Type1105, StirrupLegsAreStatedUnderTheRatiosNames) {
       R"($\rho_{v,sv}=\frac{(nl_y+ml_x)d^2\pi}{4A_{cor}s}=\frac{( 2\times   448.+ 4\times   348.)\times 8.0^2\pi}{4\times     149600.\times100}=  0.7688\%$\\[9pt])",
   });
   int checked = 0;
-  std::vector<qov::e2e::LineFault> faults = qov::e2e::book_name_faults(book, checked);
-  for (const auto& f : qov::e2e::result_file_name_faults(result, checked)) faults.push_back(f);
-  for (const auto& f : qov::e2e::book_substitution_faults(book, checked)) faults.push_back(f);
-  for (const auto& f : qov::e2e::result_file_substitution_faults(result, checked)) faults.push_back(f);
-  for (const auto& f : faults) ADD_FAILURE() << f.label << ": " << f.what << "\n  " << f.line;
+  for (const auto& f : qov::e2e::line_faults(book, result, checked)) ADD_FAILURE() << f.label << ": " << f.what << "\n  " << f.line;
   EXPECT_GT(checked, 10);
   expect_typesets(s);
 }

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "e2e/e2e_support.h"
+#include "e2e/line_faults_support.h"
 #include "e2e/printed_lines.h"
 #include "platform/text.h"
 #include "shell/pool.h"
@@ -608,11 +609,7 @@ TEST(Type501, SeismicAndAppraisalLinesStateWhatTheySubstitute) {
     expect_in_order(result, row.result);
     expect_in_order(book, row.book);
     int checked = 0;
-    std::vector<qov::e2e::LineFault> faults = qov::e2e::book_name_faults(book, checked);
-    for (const auto& f : qov::e2e::result_file_name_faults(result, checked)) faults.push_back(f);
-    for (const auto& f : qov::e2e::book_substitution_faults(book, checked)) faults.push_back(f);
-    for (const auto& f : qov::e2e::result_file_substitution_faults(result, checked)) faults.push_back(f);
-    for (const auto& f : faults) ADD_FAILURE() << f.label << ": " << f.what << "\n  " << f.line;
+    for (const auto& f : qov::e2e::line_faults(book, result, checked)) ADD_FAILURE() << f.label << ": " << f.what << "\n  " << f.line;
     EXPECT_GT(checked, 10);
     expect_typesets(s, "L501");
   }

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "e2e/e2e_support.h"
+#include "e2e/line_faults_support.h"
 #include "e2e/printed_lines.h"
 #include "shell/pool.h"
 
@@ -375,11 +376,7 @@ TEST(Type518, SeismicLinesStateWhatTheySubstitute) {
     const std::string result = s.file(kResult), book = s.book("P518", 518);
     expect_in_order(result, row.result);
     int checked = 0;
-    std::vector<qov::e2e::LineFault> faults = qov::e2e::book_name_faults(book, checked);
-    for (const auto& f : qov::e2e::result_file_name_faults(result, checked)) faults.push_back(f);
-    for (const auto& f : qov::e2e::book_substitution_faults(book, checked)) faults.push_back(f);
-    for (const auto& f : qov::e2e::result_file_substitution_faults(result, checked)) faults.push_back(f);
-    for (const auto& f : faults) ADD_FAILURE() << f.label << ": " << f.what << "\n  " << f.line;
+    for (const auto& f : qov::e2e::line_faults(book, result, checked)) ADD_FAILURE() << f.label << ": " << f.what << "\n  " << f.line;
     EXPECT_GT(checked, 10);
     auto tex = s.typeset("P518", 518);
     EXPECT_TRUE(tex.ok) << tex.message;
