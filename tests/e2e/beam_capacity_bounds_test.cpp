@@ -104,19 +104,20 @@ INSTANTIATE_TEST_SUITE_P(
                       R"($N_u=\frac{f_yA_s(h_0-a^,_s)}{e^,}=\frac{360.\times      6.2\times( 560- 40)}{  476.4}=        2.44kN$\\[9pt])"},
              .warnings = {kHrb400}},
 
-        // 205, 300 x 600 (h0 560), e0 300, HRB500 (fy 435), As 28883.6, A's
-        // 1256, a C55 layer: the root with the replaced band and the
-        // existing concrete below it is xn = (-60 + 4515.4) / 2 = 2227.7 mm,
-        // far beyond xi_b h0: a small eccentricity, said before a capacity
-        // is formed (Nu = -5139.06 kN by the large-eccentricity formula),
-        // with the comparison that decided it: xn = 2227.6 > xi_b h0 =
-        // 0.4733 x 560 = 265.0 mm.
+        // 205, 300 x 600 (h0 560), e0 300, HRB500 (fy 435, A's at f'_y 400),
+        // As 28883.6, A's 1256, a C55 layer: the root with the replaced band
+        // and the existing concrete below it is xn = (-60 + 4516.4) / 2 =
+        // 2228.1 mm (Sq printed to one place), far beyond xi_b h0: a small
+        // eccentricity, said before a capacity is formed (the
+        // large-eccentricity formula gives a force far below zero), with the
+        // comparison that decided it: xn = 2228.1 > xi_b h0 = 0.4733 x 560 =
+        // 265.0 mm. (With A's at 435, as before: Cn1 = -5096368, xn = 2227.6.)
         Case{.what = "205 zone beyond xi_b h0 before Nu",
              .code = 205,
              .script = "choose 1036 3\nchoose 1037 8\nset 1017 28883.6",
-             .result = {" 再次解方程Bn1=Bn/An=        60.; Cn1=Cn/An=      -5096368.; Sq=         4515.4",
-                        " xn= 2227.6mm>ξb×h0=0.4733× 560=  265.0mm, 小偏心受压柱用此法加固还不能计算！"},
-             .status = "xn=2227.6mm>ξb×h0=0.4733× 560=265.0mm, 小偏心受压柱用此法加固还不能计算！",
+             .result = {" 再次解方程Bn1=Bn/An=        60.; Cn1=Cn/An=      -5098508.; Sq=         4516.4",
+                        " xn= 2228.1mm>ξb×h0=0.4733× 560=  265.0mm, 小偏心受压柱用此法加固还不能计算！"},
+             .status = "xn=2228.1mm>ξb×h0=0.4733× 560=265.0mm, 小偏心受压柱用此法加固还不能计算！",
              .warnings = {kHrb400},
              .absent = "Nu=α1"},
 

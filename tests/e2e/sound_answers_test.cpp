@@ -711,18 +711,20 @@ INSTANTIATE_TEST_SUITE_P(
              .status = "N>1.3N'1, 垂直于弯矩作用平面承载力不足, 不能用此法加固！",
              .book = {R"($N_{u\perp}<N=  6006.48kN$,\ $N>1.3N^,_1$,\ 垂直于弯矩作用平面承载力不足,\ 不能用此法加固！\\[9pt])"},
              .absent = "As1/sh"},
-        // 204 (replaced column design) with As 516.5 mm2, lc 277, N 200 kN,
-        // M 179 kN m: the replaced section's quadratic, normalised, has B =
-        // 1230.2, C = 52604: sqrt(1230.2^2 - 4 x 52604) = sqrt(1302976) =
-        // 1141.5, x = (-1230.2 + 1141.5)/2 = -44.4 mm: no depth, x < 2a' =
-        // 80 mm (Nu about the compression bars, 178.35 kN < N). The existing
-        // column's root (C = 62226) the same way.
+        // 204 (replaced column design) with As 516.5 mm2 of HRB500 (f_y 435,
+        // A's 1256 at f'_y 400), lc 277, N 200 kN, M 179 kN m: the replaced
+        // section's quadratic, normalised, has B = 1230.2, C = 65100896/1785
+        // = 36471: sqrt(1230.2^2 - 4 x 36471) = sqrt(1367508) = 1169.4,
+        // x = (-1230.2 + 1169.4)/2 = -30.4 mm: no depth, x < 2a' = 80 mm (Nu
+        // about the compression bars, 178.35 kN < N). The existing column's
+        // root (C = 65100896/1509 = 43142) the same way. (With A's at 435, as
+        // before, C was 52604 and 62226.)
         Case{.what = "204 root below zero",
              .code = 204,
              .script = "choose 1035 13\nchoose 1036 3\nset 1057 277\nset 1017 516.536133\nset 1015 200\nset 1021 179",
              .result = {" Nu=      178.35kN", " Nu＜N=   200.00kN，置换混凝土强度不足，请提高置换混凝土强度等级！"},
-             .book = {R"($x=\frac{-B_1+\sqrt{B^2_1-4C_1}}{2}=\frac{-(  1230.2)+\sqrt{(  1230.2)^2-4\times(     62226.)}}{2}<2a^,=80mm$\\[9pt])",
-                      R"($x=\frac{-B_1+\sqrt{B^2_1-4C_1}}{2}=\frac{-(  1230.2)+\sqrt{(  1230.2)^2-4\times(     52604.)}}{2}<2a^,=80mm$\\[9pt])",
+             .book = {R"($x=\frac{-B_1+\sqrt{B^2_1-4C_1}}{2}=\frac{-(  1230.2)+\sqrt{(  1230.2)^2-4\times(     43142.)}}{2}<2a^,=80mm$\\[9pt])",
+                      R"($x=\frac{-B_1+\sqrt{B^2_1-4C_1}}{2}=\frac{-(  1230.2)+\sqrt{(  1230.2)^2-4\times(     36471.)}}{2}<2a^,=80mm$\\[9pt])",
                       R"($x\leq2a^,_s$,\ 大偏心受压\\[9pt])",
                       // (e' = ei - h/2 + a's = 915.1 - 300 + 40 = 655.1, stated
                       // before Nu = 435 x 516.5 x 520 / 655.1 = 178.35 kN divides by it)

@@ -325,33 +325,57 @@ TEST(Type204, EccentricityStatedOnceTheSecondOrderStepsEnd) {
   EXPECT_TRUE(tex.ok) << tex.message;
 }
 
-// Grade-500 bars (fy = 435) in the existing column's check across the
-// bending plane, an axial check, are held at f'_y = 400 (GB50010-2010
-// 4.2.3), said where they are held, and the bars of both faces are
-// substituted under the name of their total (a column 300 x 600, a 59,
-// lc 3000, As = A's = 1256; N 1000, Mm 300, Mn 200; f_c0 = 8.16 as the
-// book states it): A_s,tot = 2 x 1256 = 2512 mm2, l0/b = 10, phi 0.98,
-//   Nu = 0.9 x 0.98 x (8.16 x 180000 + 400 x 2512)
-//      = 0.882 x (1468800 + 1004800) = 2181.72 kN >= 1000.
-TEST(Type204, GradeFiveHundredBarsHeldAt400AcrossThePlane) {
+// Grade-500 bars: f_y = 435 in tension, f'_y = 400 in compression
+// (GB50010-2010 4.2.3), each under its own name in the coefficients and the
+// one f'_y through the book, the eccentric formulas and the check across the
+// bending plane alike. A column 300 x 600, a 40 (h0 560), lc 3000, C17
+// (f_c0 8.16, beta_1 0.80) with As = A's = 1256, replaced by C30 (f_c 14.3);
+// N 800, Mm 350, Mn 210: e0 = 437.5, ei = 457.5 (no second order), e = 717.5,
+// xi_b = 0.8/(1 + 435/660) = 0.4822, h0 xi_b = 270.0.
+// Existing: A = 1224, B1 = 8.16 x 300 x 157.5/1224 = 315.0,
+//   C = 400 x 1256 x 197.5 - 435 x 1256 x 717.5 = -292789300, C1 = -239207
+//   (with A's at 435, as before: C = 435 x 1256 x (197.5 - 717.5)
+//   = -284107200, C1 = -232114); x = (-315 + 1027.6)/2 = 356.3 > 270.0:
+//   small eccentricity, the forces and the moments about As give x = 300.29,
+//   sigma_s = 435 x (0.5362 - 0.80)/(0.4822 - 0.80) = 361.0,
+//   N_u = [8.16 x 300 x 300.29 x (560 - 150.1) + 400 x 1256 x 520]/717.5
+//       = 784.02 kN < 800: strengthening is needed
+//   (before: x = 297.67, N_u = [... + 435 x 1256 x 520]/717.5 = 813.55 kN
+//   >= 800, "不必加固").
+// Replaced: A = 2145, B1 = 315.0, C1 = -292789300/2145 = -136499,
+//   x = (-315 + 803.3)/2 = 244.13 <= 270.0,
+//   N_u = 14.3 x 300 x 244.13 + 400 x 1256 - 435 x 1256 = 1003.35 kN >= 800;
+//   across: 0.882 x (8.16 x 106762 + 0.8 x 14.3 x 73238 + 400 x 2512)
+//   = 2393.59 kN >= 800, f'_y as stated (no second value "取f'_y=400").
+TEST(Type204, GradeFiveHundredBarsInCompressionAt400) {
   Session s;
-  s.open(204).set(1029, "Z5").choose(1035, 9).choose(1036, 3).choose(1037, 2);
-  s.set(1086, 300).set(1089, 600).set(1057, 3000).set(1042, 59);
-  s.set(1017, 1256.0).set(1019, 1256.0).set(1015, 1000.0).set(1021, 300.0).set(1023, 200.0).calculate();
+  s.open(204).set(1029, "Z5").choose(1035, 9).choose(1036, 3).choose(1037, 3);
+  s.set(1086, 300).set(1089, 600).set(1057, 3000).set(1042, 40);
+  s.set(1017, 1256.0).set(1019, 1256.0).set(1015, 800.0).set(1021, 350.0).set(1023, 210.0).calculate();
   Outcome r = s.run();
   ASSERT_EQ(r.status, 0) << r.trace;
-  const std::string book = s.book("Z5", 204);
+  const std::string book = s.book("Z5", 204), result = s.file(kResult);
   expect_in_order(book, {
-      R"(\hspace{2em}1、钢筋抗拉、抗压强度$f_y=435.N/mm^2$,\ $f^,_y=435.N/mm^2$\\)",
-      R"(取$f^,_y=400.N/mm^2$\ 轴心受压构件(GB50010-2010第4.2.3条)\\[9pt])",
-      R"(全部纵筋$A_{s,tot}=2512.0mm^2$\\[9pt])",
-      R"($l_0/b= 10.00,\ \varphi=0.9800,\ N_{u\perp}=0.9\varphi[f_{c0}A_{c0}+f^,_yA_{s,tot}]$\\[9pt])",
-      R"(\indent$=0.9\times0.9800[ 8.16\times  180000.+400.\times   2512.0]$\\[9pt])",
-      R"(\indent$=     2181.72kN$\\[9pt])",
+      R"(\hspace{2em}1、钢筋抗拉、抗压强度$f_y=435.N/mm^2$,\ $f^,_y=400.N/mm^2$\\)",
+      R"($C=400.\times   1256.0\times( 457.5-0.5\times 600+ 40)-435.\times   1256.0\times( 457.5+0.5\times 600-  40)$\\[9pt])",
+      R"(\indent$=    -292789312.$\\[9pt])",  // (the float nearest -292789300)
+      R"(\indent$+400.\times   1256.0\times( 560- 40)]/  717.5=   784.02kN$\\[9pt])",
+      R"($N_u=   784.02kN<N=   800.00kN$,\ 原柱承载力不足,\ 需要加固\\[9pt])",
+      R"($N_u=\alpha_1f_c b x+f^,_yA^,_s-f_yA_s$\\[9pt])",
+      R"(\indent$=1.00\times14.3\times 300\times 244.1+400.\times 1256.0-435.\times 1256.0= 1003.35kN$\\[9pt])",
+      R"(\indent$=0.9\times0.9800[ 8.16\times  106762.+0.8\times14.3\times   73238.+400.\times   2512.0]$\\[9pt])",
+      R"(\indent$=     2393.59kN$\\[9pt])",
+      R"(置换深度$h_n=x=   244.13mm;Nu=     1003.35kN$\\[9pt])",
   });
-  expect_in_order(s.file(kResult), {" 取F\"y=400.MPa 轴心受压构件(GB50010-2010第4.2.3条)"});
+  EXPECT_EQ(book.find("取$f^,_y"), std::string::npos);
+  expect_in_order(result, {
+      " b=  300.; h=  600.; a= 40mm; 原C17; C30; Fy=435.; F\"y=400.MPa; As= 1256.0; A\"s= 1256.0mm^2",
+      " x=   300.29mm;原柱承载力Nu0=      784.02kN",
+      " 置换深度hn=x=   244.13mm; Nu=     1003.35kN",
+  });
+  EXPECT_EQ(result.find("取F\"y"), std::string::npos);
   int checked = 0;
-  qov::e2e::expect_strengths_kept(book, {"f\"y"}, {.relations = qov::e2e::kSubstituted, .checked = &checked});
+  qov::e2e::expect_strengths_kept(book, {"f\"y", "fy"}, {.relations = qov::e2e::kSubstituted, .checked = &checked});
   for (const auto& f : qov::e2e::book_substitution_faults(book, checked)) EXPECT_NE(f.label, "A\"s") << f.what;
   EXPECT_GT(checked, 0);
   auto tex = s.typeset("Z5", 204);

@@ -227,3 +227,59 @@ TEST(Type205, ExistingCapacityNamedApartFromTheStrengthened) {
   auto tex = s.typeset("Z1", 205);
   EXPECT_TRUE(tex.ok) << tex.message;
 }
+
+// Grade-500 bars: f_y = 435 in tension, f'_y = 400 in compression
+// (GB50010-2010 4.2.3), each under its own name in the coefficients and the
+// one f'_y through the book. The column of enter_column with HRB500 (xi_b =
+// 0.8/(1 + 435/660) = 0.4822, h0 xi_b = 270.0), e0 = 500, hn = 150: ei = 520
+// (no second order), e = 780.
+// Existing: A = 1440, B1 = 440.0,
+//   C = 400 x 1256 x 260 - 435 x 1256 x 780 = -295536800, C1 = -205234
+//   (with A's at 435, as before: -284107200, C1 = -197297);
+//   x = (-440 + 1007.2)/2 = 283.6 > 270.0: small eccentricity, x = 275.13,
+//   sigma_s = 435 x (0.4913 - 0.80)/(0.4822 - 0.80) = 422.5,
+//   N_u0 = [9.6 x 300 x 275.1 x (560 - 137.6) + 400 x 1256 x 520]/780
+//        = 764.07 kN (before: 790.21 kN with 435 x 1256 x 520).
+// Strengthened: C_n = (400 x 1256 - 435 x 1256) x 780 - 400 x 1256 x 520
+//   = -295536800, x_n = (-440 + 863.0)/2 = 211.5 > hn = 150; again with the
+//   existing concrete below the band:
+//   C_n = 189832496 - 127440000 + 400 x 1256 x 260 - 435 x 1256 x 780
+//       = 189832496 - 127440000 + 130624000 - 426160800, C_n1 = -161906,
+//   x_n = (-440 + 917.2)/2 = 238.6 <= 270.0,
+//   N_u = 14.3 x 300 x 150 + 9.6 x 300 x (238.6 - 150) + 400 x 1256
+//         - 435 x 1256 = 854.68 kN (before: 873.48 kN, 435 x 1256 both faces);
+//   across the plane 2483.36 kN (f'_y = 400 as before, now as stated).
+TEST(Type205, GradeFiveHundredBarsInCompressionAt400) {
+  Session s;
+  s.open(205).set(1029, "Q5").set(1086, 300).set(1089, 600).set(1057, 3000).set(1042, 40);
+  s.choose(1035, 12).choose(1036, 3).set(1017, 1256.0).set(1019, 1256.0);  // HRB500
+  s.set(1015, 500.0).set(1021, 0.6).choose(1037, 3).set(1059, 150).press(1123);
+  Outcome r = s.run();
+  ASSERT_EQ(r.status, 0) << r.trace;
+  const std::string book = s.book("Q5", 205), result = s.file(kResult);
+  expect_in_order(book, {
+      R"(\hspace{2em}1、钢筋抗拉、抗压强度$f_y=435.N/mm^2$,\ $f^,_y=400.N/mm^2$\\)",
+      R"($C=f^,_yA^,_s(e_i-0.5h+a^,_s)-f_yA_s(e_i+0.5h-a_s)$\\[9pt])",
+      R"(\indent$=400.\times   1256.0\times( 520.0-0.5\times 600+ 40)-435.\times   1256.0\times(    520.0+0.5\times 600-  40)$\\[9pt])",
+      R"(\indent$=    -295536800.$\\[9pt])",
+      R"(\indent$+400.\times   1256.0\times( 560- 40)]/  780.0=   764.07kN$\\[9pt])",
+      R"($C_n=(f^,_yA^,_s-f_yA_s)e-f^,_yA^,_s(h_0-a^,_s)=         -295536800.$\\[9pt])",
+      R"(\indent$+400.\times 1256.0\times(  780.0- 560+ 40)-435.\times 1256.0\times  780.0$\\[9pt])",
+      R"(\indent$=  189832496.+( -127440000.)+  130624000.-  426160800.$\\[9pt])",
+      R"(\indent$+400.\times 1256.0-435.\times 1256.0$\\[9pt])",
+      R"(\indent$=      854.68\times10^3N$\\[9pt])",
+      R"($N_{u\perp}=     2483.36kN\geq N_u=      854.68kN$\\[9pt])",
+  });
+  EXPECT_EQ(book.find("取$f^,_y"), std::string::npos);
+  expect_in_order(result, {
+      " b=  300.; h=  600.; a= 40mm; C30; Fy=435.; F\"y=400.MPa; As= 1256.0; A\"s= 1256.0mm^2; Fc=14.3MPa; α1=1.00",
+      " 小偏心受压, x=   275.13mm; σs=  422.5MPa; Nu0=      764.07kN",
+      " 加固后是大偏心受压,Xn= 238.6mm, Nu=      854.68kN",
+  });
+  EXPECT_EQ(result.find("取F\"y"), std::string::npos);
+  int checked = 0;
+  qov::e2e::expect_strengths_kept(book, {"f\"y", "fy"}, {.relations = qov::e2e::kSubstituted, .checked = &checked});
+  EXPECT_GT(checked, 0);
+  auto tex = s.typeset("Q5", 205);
+  EXPECT_TRUE(tex.ok) << tex.message;
+}

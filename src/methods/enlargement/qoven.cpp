@@ -34,6 +34,10 @@ struct Check {
   int a, b, h, hn, h0;
   float fa, fb, fh, fh0;
   float fy, fc0, fc, a10, b10, a1, xib0, xib;
+  // f'_y of the bars in compression (GB50010-2010 4.2.3: 400 for grade 500,
+  // whose f_y is 435), one value through the book; `apart` where it is not f_y
+  float fyc;
+  bool apart;
   float As, Asb;
   float e = 0, eb = 0, ei = 0;
 };
@@ -54,12 +58,12 @@ void book_input(Report& rp, const ReplacedColumnInput& in, const Check& c) {
   rp.book({R"(\>柱两端弯矩比值$ M_n/M_m=)", F(in.XM2, 8, 3), R"($\\)"});
   rp.book(R"(\end{tabbing})");
   rp.result({" b=", F(c.fb, 6, 0), "; h=", F(c.fh, 6, 0), "; a=", I(c.a, 3), "mm; C", I(in.ICS, 2), "; Fy=",
-             F(c.fy, 4, 0), "MPa; As=", F(c.As, 7, 1), "; A\"s=", F(c.Asb, 7, 1), "mm^2; Fc=", basis::Fstr(c.fc, 4, 1),
+             F(c.fy, 4, 0), c.apart ? "; F\"y=" + F(c.fyc, 4, 0) : std::string(), "MPa; As=", F(c.As, 7, 1), "; A\"s=", F(c.Asb, 7, 1), "mm^2; Fc=", basis::Fstr(c.fc, 4, 1),
              "MPa; α1=", F(c.a1, 4, 2)});
   rp.book(R"(五、计算系数\\)");
   // (the bars' strengths, the concretes' and their stress block factors
   // under the names the lines substitute)
-  book_bar_strengths(rp, c.fy);
+  book_bar_strengths(rp, c.fy, c.fyc);
   rp.book({R"(\hspace{2em}2、混凝土抗压强度$f_{c0}=)", basis::Fstr(c.fc0, 4, 1), R"(N/mm^2$\\)"});
   rp.book({R"(\hspace{3.5em}置换混凝土抗压强度$f_{c}=)", basis::Fstr(c.fc, 4, 1), R"(N/mm^2$\\)"});
   rp.book({R"(\hspace{2em}3、受压区混凝土矩形应力图系数：原混凝土$\alpha_{10}=)", F(c.a10, 4, 2),
@@ -107,19 +111,31 @@ void existing_column(Report& rp, const Check& c) {
   rp.book(R"(2、确定方程$Ax^2+Bx+C=0$的系数$A,\ B,\ C$\\[9pt])");
   const float A = 0.5f * c.a10 * c.fc0 * c.fb;
   float B = c.a10 * c.fc0 * c.fb * (c.ei - 0.5f * c.fh);
-  float C = c.fy * (c.Asb * (c.ei - 0.5f * c.fh + c.fa) - c.As * (c.ei + 0.5f * c.fh - c.fa));
+  // (the bars in compression at f'_y, those in tension at f_y; where the two
+  // are one, the sum as it has always been formed, to the last digit)
+  const float arm_c = c.ei - 0.5f * c.fh + c.fa, arm_t = c.ei + 0.5f * c.fh - c.fa;
+  float C = c.apart ? c.fyc * c.Asb * arm_c - c.fy * c.As * arm_t : c.fy * (c.Asb * arm_c - c.As * arm_t);
   rp.book({R"($A=0.5\alpha_1f_{c0}b=0.5\times)", F(c.a10, 4, 2), R"(\times)", basis::Fstr(c.fc0, 4, 1), R"(\times)",
            I(c.b, 4), "=", basis::Ffit(A, 7, 1), R"($\\[9pt])"});
   // (ei to the places B and C, each a difference of its size, need)
   const int ei_places = std::max(basis::places_in_line(c.ei, c.a10 * c.fc0 * c.fb, B, 0, 1),
-                                 basis::places_in_line(c.ei, c.fy * (c.Asb - c.As), C, 0, 1));
+                                 basis::places_in_line(c.ei, c.apart ? c.fyc * c.Asb - c.fy * c.As
+                                                                     : c.fy * (c.Asb - c.As),
+                                                       C, 0, 1));
   rp.book({R"($B=\alpha_1f_{c0}b(e_i-0.5h)=)", F(c.a10, 4, 2), R"(\times)", basis::Fstr(c.fc0, 4, 1), R"(\times)",
            I(c.b, 4), R"(\times()", basis::Fplaces(c.ei, 6, 1, ei_places), R"(-0.5\times)", I(c.h, 4), ")=",
            basis::Ffit(B, 10, 0), R"($\\[9pt])"});
-  rp.book(R"($C=f_y[A^,_s(e_i-0.5h+a^,_s)-A_s(e_i+0.5h-a_s)]$\\[9pt])");
-  rp.book({R"(\indent$=)", F(c.fy, 4, 0), R"(\times[)", F(c.Asb, 9, 1), R"(\times()", basis::Fplaces(c.ei, 6, 1, ei_places),
-           R"(-0.5\times)", I(c.h, 4), "+", I(c.a, 3), ")-", F(c.As, 9, 1), R"(\times()", basis::Fplaces(c.ei, 9, 1, ei_places),
-           R"(+0.5\times)", I(c.h, 4), "-", I(c.a, 4), R"()]$\\[9pt])"});
+  if (c.apart) {
+    rp.book(R"($C=f^,_yA^,_s(e_i-0.5h+a^,_s)-f_yA_s(e_i+0.5h-a_s)$\\[9pt])");
+    rp.book({R"(\indent$=)", F(c.fyc, 4, 0), R"(\times)", F(c.Asb, 9, 1), R"(\times()", basis::Fplaces(c.ei, 6, 1, ei_places),
+             R"(-0.5\times)", I(c.h, 4), "+", I(c.a, 3), ")-", F(c.fy, 4, 0), R"(\times)", F(c.As, 9, 1), R"(\times()",
+             basis::Fplaces(c.ei, 9, 1, ei_places), R"(+0.5\times)", I(c.h, 4), "-", I(c.a, 4), R"()$\\[9pt])"});
+  } else {
+    rp.book(R"($C=f_y[A^,_s(e_i-0.5h+a^,_s)-A_s(e_i+0.5h-a_s)]$\\[9pt])");
+    rp.book({R"(\indent$=)", F(c.fy, 4, 0), R"(\times[)", F(c.Asb, 9, 1), R"(\times()", basis::Fplaces(c.ei, 6, 1, ei_places),
+             R"(-0.5\times)", I(c.h, 4), "+", I(c.a, 3), ")-", F(c.As, 9, 1), R"(\times()", basis::Fplaces(c.ei, 9, 1, ei_places),
+             R"(+0.5\times)", I(c.h, 4), "-", I(c.a, 4), R"()]$\\[9pt])"});
+  }
   rp.book({R"(\indent$=)", basis::Ffit(C, 15, 0), R"($\\[9pt])"});
   rp.book(R"(化为标准二次方程$x^2+B_1x+C_1=0$\\[9pt])");
   CompressionZone z;
@@ -135,21 +151,25 @@ void existing_column(Report& rp, const Check& c) {
     return;
   }
   if (x <= c.xib0 * fh0) {
-    const float Nu0 = c.a10 * c.fc0 * c.fb * x + c.fy * (c.Asb - c.As);
+    const float k0 = c.a10 * c.fc0 * c.fb * x;
+    const float Nu0 = c.apart ? k0 + c.fyc * c.Asb - c.fy * c.As : k0 + c.fy * (c.Asb - c.As);
     // (the existing column's capacity N_u0, apart from the strengthened N_u)
     rp.book(R"(3、计算承载力$N_{u0}$\\[9pt])");
     rp.book(R"($x>2a^,_s,\ x\leq\xi_bh_0$,\ 大偏心受压\\[9pt])");
-    rp.book(R"($N_{u0}=\alpha_{10}f_{c0}bx+f_y(A^,_s-A_s)$\\[9pt])");
+    rp.book(c.apart ? R"($N_{u0}=\alpha_{10}f_{c0}bx+f^,_yA^,_s-f_yA_s$\\[9pt])"
+                    : R"($N_{u0}=\alpha_{10}f_{c0}bx+f_y(A^,_s-A_s)$\\[9pt])");
+    const std::string bars = c.apart ? F(c.fyc, 4, 0) + R"(\times)" + F(c.Asb, 7, 1) + "-" + F(c.fy, 4, 0) +
+                                           R"(\times)" + F(c.As, 7, 1)
+                                     : F(c.fy, 4, 0) + R"(\times()" + F(c.Asb, 7, 1) + "-" + F(c.As, 7, 1) + ")";
     rp.book({R"(\indent$=)", F(c.a10, 4, 2), R"(\times)", basis::Fstr(c.fc0, 4, 1), R"(\times)", I(c.b, 4), R"(\times)",
-             basis::Ffit(x, 6, 1), "+", F(c.fy, 4, 0), R"(\times()", F(c.Asb, 7, 1), "-", F(c.As, 7, 1), ")=",
-             basis::Ffit(Nu0 / 1000.0f, 8, 2), R"(kN$\\[9pt])"});
+             basis::Ffit(x, 6, 1), "+", bars, "=", basis::Ffit(Nu0 / 1000.0f, 8, 2), R"(kN$\\[9pt])"});
     rp.result({" x=", basis::Ffit(x, 9, 2), "mm; Nu0=", basis::Ffit(Nu0 / 1000.0f, 12, 2), " kN"});
     return;
   }
   // Small eccentricity (6.2.17 with sigma_s of 6.2.8), the existing concrete
   // throughout.
   rp.book(R"(3、以小偏压的平衡方程重新计算受压区高度\\[9pt])");
-  const EccentricSection s{.a = c.a, .b = c.b, .h = c.h, .As = c.As, .Asb = c.Asb, .fy = c.fy, .fc = c.fc0,
+  const EccentricSection s{.a = c.a, .b = c.b, .h = c.h, .As = c.As, .Asb = c.Asb, .fy = c.fy, .fyc = c.fyc, .fc = c.fc0,
                            .alpha1 = c.a10, .fc_tex = "f_{c0}", .nu_tex = "N_{u0}", .nu_text = "Nu0"};
   std::string brief;
   float xs = 0;
@@ -168,7 +188,10 @@ std::string strengthened_column(Report& rp, const Check& c, float& Nu_found) {
   const float k = c.a1 * c.fc * c.fb;
   float A = 0.5f * k;
   float B = k * (c.e - c.fh0);
-  float C = c.fy * (c.Asb - c.As) * c.e - c.fy * c.Asb * (c.fh0 - c.fa);
+  // (the bars in compression at f'_y, those in tension at f_y; where the two
+  // are one, the sum as it has always been formed, to the last digit)
+  float C = c.apart ? (c.fyc * c.Asb - c.fy * c.As) * c.e - c.fyc * c.Asb * (c.fh0 - c.fa)
+                    : c.fy * (c.Asb - c.As) * c.e - c.fy * c.Asb * (c.fh0 - c.fa);
   // (the strengthened column's coefficients A_n, B_n, C_n, apart from the
   // existing column's)
   rp.book({R"($A_n=0.5\alpha_1f_cb=0.5\times)", F(c.a1, 4, 2), R"(\times)", basis::Fstr(c.fc, 4, 1), R"(\times)", I(c.b, 4), "=",
@@ -176,7 +199,8 @@ std::string strengthened_column(Report& rp, const Check& c, float& Nu_found) {
   rp.result({" An=0.5×α1×Fc×b=0.5×", F(c.a1, 4, 2), "×", basis::Fstr(c.fc, 4, 1), "×", I(c.b, 4), "=", basis::Ffit(A, 9, 0)});
   rp.book({R"($B_n=\alpha_1f_cb(e-h_0)=)", F(c.a1, 4, 2), R"(\times)", basis::Fstr(c.fc, 4, 1), R"(\times)", I(c.b, 4),
            R"(\times()", basis::Fline(c.e, 7, 1, k, B, 0), "-", I(c.h0, 4), ")=", basis::Ffit(B, 12, 0), R"($\\[9pt])"});
-  rp.book({R"($C_n=f^,_y(A^,_s-A_s)e-f^,_yA^,_s(h_0-a^,_s)=)", basis::Ffit(C, 20, 0), R"($\\[9pt])"});
+  rp.book({c.apart ? R"($C_n=(f^,_yA^,_s-f_yA_s)e-f^,_yA^,_s(h_0-a^,_s)=)" : R"($C_n=f^,_y(A^,_s-A_s)e-f^,_yA^,_s(h_0-a^,_s)=)",
+           basis::Ffit(C, 20, 0), R"($\\[9pt])"});
   rp.book(R"(化为标准二次方程$x^2+B_{n1}x+C_{n1}=0$\\[9pt])");
   float xn = 0;
   const std::string failure = "标准二次方程根号下小于0, 可能截面尺寸过小！";
@@ -216,9 +240,9 @@ std::string strengthened_column(Report& rp, const Check& c, float& Nu_found) {
     if (too_deep()) return deep;
     rp.book(R"($x_n\le h_n$,\ 代入规范GB50010-2010公式(6.2.17-1)，得\\[9pt])");
     rp.book(R"($N_u=\alpha_1f_c b x_n+f^,_yA^,_s-f_yA_s$\\[9pt])");
-    Nu = k * xn + c.fy * c.Asb - c.fy * c.As;
+    Nu = k * xn + c.fyc * c.Asb - c.fy * c.As;
     rp.book({R"(\indent$=)", F(c.a1, 4, 2), R"(\times)", basis::Fstr(c.fc, 4, 1), R"(\times)", I(c.b, 4), R"(\times)",
-             basis::Ffit(xn, 7, 1), "+", F(c.fy, 4, 0), R"(\times)", F(c.Asb, 7, 1), "-", F(c.fy, 4, 0), R"(\times)",
+             basis::Ffit(xn, 7, 1), "+", F(c.fyc, 4, 0), R"(\times)", F(c.Asb, 7, 1), "-", F(c.fy, 4, 0), R"(\times)",
              F(c.As, 7, 1), R"($\\[9pt])"});
     rp.book({R"(\indent$=)", basis::Ffit(Nu / 1000.0f, 12, 2), R"(\times10^3N$\\[9pt])"});
   } else {
@@ -229,7 +253,7 @@ std::string strengthened_column(Report& rp, const Check& c, float& Nu_found) {
     A = 0.5f * k0;
     B = k0 * (c.e - c.fh0);
     const float t1 = k * fhn * (c.e - h0n), t2 = k0 * fhn * (c.fh0 - 0.5f * fhn - c.e);
-    const float t3 = c.fy * c.Asb * (c.e - c.fh0 + c.fa), t4 = c.fy * c.As * c.e;
+    const float t3 = c.fyc * c.Asb * (c.e - c.fh0 + c.fa), t4 = c.fy * c.As * c.e;
     C = t1 + t2 + t3 - t4;
     rp.book({R"($A_n=0.5\alpha_{10}f_{c0}b=0.5\times)", F(c.a10, 4, 2), R"(\times)", basis::Fstr(c.fc0, 4, 1), R"(\times)",
              I(c.b, 4), "=", basis::Ffit(A, 9, 0), R"($\\[9pt])"});
@@ -241,7 +265,7 @@ std::string strengthened_column(Report& rp, const Check& c, float& Nu_found) {
              I(c.hn, 4), R"(\times()", basis::Ffit(c.e, 7, 1), "-", F(h0n, 6, 1), R"()$\\[9pt])"});
     rp.book({R"(\indent$+)", F(c.a10, 4, 2), R"(\times)", basis::Fstr(c.fc0, 4, 1), R"(\times)", I(c.b, 4), R"(\times)",
              I(c.hn, 4), R"(\times()", I(c.h0, 4), R"(-0.5\times)", I(c.hn, 4), "-", basis::Ffit(c.e, 7, 1), R"()$\\[9pt])"});
-    rp.book({R"(\indent$+)", F(c.fy, 4, 0), R"(\times)", F(c.Asb, 7, 1), R"(\times()", basis::Ffit(c.e, 7, 1), "-", I(c.h0, 4),
+    rp.book({R"(\indent$+)", F(c.fyc, 4, 0), R"(\times)", F(c.Asb, 7, 1), R"(\times()", basis::Ffit(c.e, 7, 1), "-", I(c.h0, 4),
              "+", I(c.a, 3), ")-", F(c.fy, 4, 0), R"(\times)", F(c.As, 7, 1), R"(\times)", basis::Ffit(c.e, 7, 1),
              R"($\\[9pt])"});
     // The four terms in 12 columns: a term of a common column takes 11.
@@ -252,12 +276,12 @@ std::string strengthened_column(Report& rp, const Check& c, float& Nu_found) {
     if (too_deep()) return deep;
     rp.book(R"(代入规范GB50367-2013公式(6.2.2-1)，得\\[9pt])");
     rp.book(R"($N_u=\alpha_1f_cbh_n+\alpha_{10}f_{c0}b(x_n-h_n)+f^,_yA^,_s-f_yA_s$\\[9pt])");
-    Nu = k * fhn + k0 * (xn - fhn) + c.fy * c.Asb - c.fy * c.As;
+    Nu = k * fhn + k0 * (xn - fhn) + c.fyc * c.Asb - c.fy * c.As;
     rp.result({" Nu=α1×fc×b×hn+α10×fc0×b×(Xn-hn)+f\"y×A\"s-fy×As=", basis::Ffit(Nu / 1000.0f, 9, 2), "kN"});
     rp.book({R"(\indent$=)", F(c.a1, 4, 2), R"(\times)", basis::Fstr(c.fc, 4, 1), R"(\times)", I(c.b, 4), R"(\times)",
              I(c.hn, 4), "+", F(c.a10, 4, 2), R"(\times)", basis::Fstr(c.fc0, 4, 1), R"(\times)", I(c.b, 4), R"(\times()",
              basis::Ffit(xn, 7, 1), "-", I(c.hn, 4), R"()$\\[9pt])"});
-    rp.book({R"(\indent$+)", F(c.fy, 4, 0), R"(\times)", F(c.Asb, 7, 1), "-", F(c.fy, 4, 0), R"(\times)",
+    rp.book({R"(\indent$+)", F(c.fyc, 4, 0), R"(\times)", F(c.Asb, 7, 1), "-", F(c.fy, 4, 0), R"(\times)",
              F(c.As, 7, 1), R"($\\[9pt])"});
     rp.book({R"(\indent$=)", basis::Ffit(Nu / 1000.0f, 12, 2), R"(\times10^3N$\\[9pt])"});
   }
@@ -274,6 +298,7 @@ void QOVEN(Report& rp, const std::string& NAME, const ReplacedColumnInput& in) {
   c.fa = static_cast<float>(c.a), c.fb = static_cast<float>(c.b), c.fh = static_cast<float>(c.h);
   c.fh0 = static_cast<float>(c.h0);
   c.fy = GETFY(in.ISS);
+  c.fyc = GETFYC(in.ISS), c.apart = c.fyc != c.fy;
   c.fc0 = GETFC(rp, static_cast<float>(in.IC0));
   c.fc = GETFC(rp, static_cast<float>(in.ICS));
   c.a10 = alpha_1(in.IC0), c.b10 = beta_1(in.IC0), c.a1 = alpha_1(in.ICS);
@@ -371,7 +396,7 @@ void QOVEN(Report& rp, const std::string& NAME, const ReplacedColumnInput& in) {
   // (6.2.1) (alpha_c 0.8: the dialog does not say the column is propped);
   // the smaller capacity governs, as 112 takes it.
   if (Nu > 0.0f) {
-    const float across = static_cast<float>(replaced_across_capacity(rp, in, in.IHN, c.fc, c.fy));
+    const float across = static_cast<float>(replaced_across_capacity(rp, in, in.IHN, c.fc, c.fyc));
     basis::across_capped(rp, across, Nu);
     if (across < Nu) brief += ", 取Nu=Nu⊥=" + basis::Ffit(across / 1000.0f, 1, 2) + "kN";
   }

@@ -28,7 +28,7 @@ using lines::I;
 namespace {
 
 // "四、输入信息" and "五、计算系数" (steps 2 and 3).
-void book_input(Report& rp, const ReplacedColumnInput& in, float r, float fy, float fc0, float fc) {
+void book_input(Report& rp, const ReplacedColumnInput& in, float r, float fy, float fyc, float fc0, float fc) {
   book_existing_column(rp, in);
   rp.book(R"(2、加固信息\\)");
   rp.book(R"(\begin{tabbing})");
@@ -46,7 +46,7 @@ void book_input(Report& rp, const ReplacedColumnInput& in, float r, float fy, fl
   rp.book({R"(\>荷载偏心距$e_0=M_m/N=)", basis::Ffit(1000.0f * in.XM2 / in.ZL, 9, 1), R"(mm$\\)"});
   rp.book(R"(\end{tabbing})");
   rp.book(R"(五、计算系数\\)");
-  book_bar_strengths(rp, fy);
+  book_bar_strengths(rp, fy, fyc);
   rp.book({R"(\hspace{2em}2、混凝土抗压强度$f_{c0}=)", basis::Fstr(fc0, 4, 1), R"(N/mm^2$\\)"});
   rp.book({R"(\hspace{3.5em}置换混凝土抗压强度$f_{c}=)", basis::Fstr(fc, 4, 1), R"(N/mm^2$\\)"});
   // GB50010-2010 6.2.6: the stress block factor both sections take
@@ -60,6 +60,10 @@ void QOVEN204(Report& rp, const std::string& NAME, const ReplacedColumnInput& in
   const float e0 = 1000.0f * in.XM2 / N;  // mm
   const float r = in.XM1 / in.XM2;
   const float fy = GETFY(in.ISS);
+  // f'_y of the bars in compression (GB50010-2010 4.2.3: 400 for grade 500,
+  // whose f_y is 435), one value through the book
+  const float fyc = GETFYC(in.ISS);
+  const bool apart = fyc != fy;
   const float fc0 = GETFC(rp, static_cast<float>(in.IC0));
   const float fc = GETFC(rp, static_cast<float>(in.ICS));
 
@@ -78,7 +82,7 @@ void QOVEN204(Report& rp, const std::string& NAME, const ReplacedColumnInput& in
   }
 
   // 2, 3. Input and coefficients.
-  book_input(rp, in, r, fy, fc0, fc);
+  book_input(rp, in, r, fy, fyc, fc0, fc);
 
   auto run = [&]() -> std::string {
     // 4. The existing column.
@@ -86,7 +90,7 @@ void QOVEN204(Report& rp, const std::string& NAME, const ReplacedColumnInput& in
     rp.result(" 一、原柱承载力计算");
     rp.book(R"(一、原柱承载力计算\\[9pt])");
     rp.result({" b=", F(in.IB, 6, 0), "; h=", F(in.IH, 6, 0), "; a=", I(in.IA, 3), "mm; 原C", I(in.IC0, 2),
-               "; C", I(in.ICS, 2), "; Fy=", F(fy, 4, 0), "MPa; As=", F(in.AS, 7, 1), "; A\"s=",
+               "; C", I(in.ICS, 2), "; Fy=", F(fy, 4, 0), apart ? "; F\"y=" + F(fyc, 4, 0) : std::string(), "MPa; As=", F(in.AS, 7, 1), "; A\"s=",
                F(in.ASB, 7, 1), "mm^2"});
     // (the force and the existing concrete's strength the axial-load ratio
     // of GB50010-2010 6.2.3 substitutes, N/(Fc0×b×h))
@@ -113,7 +117,7 @@ void QOVEN204(Report& rp, const std::string& NAME, const ReplacedColumnInput& in
     rp.book({"$N_u=", nu0, in_plane ? R"(kN\geq N=)" : "kN<N=", n,
              in_plane ? R"(kN$\\[9pt])" : R"(kN$,\ 原柱承载力不足,\ 需要加固\\[9pt])"});
     rp.result({" Nu=", nu0, in_plane ? "kN≥N=" : "kN<N=", n, in_plane ? "kN" : "kN, 原柱承载力不足, 需要加固"});
-    if (in_plane && !existing_carries_across(rp, in, fy, 1000.0 * N)) {
+    if (in_plane && !existing_carries_across(rp, in, fyc, 1000.0 * N)) {
       rp.book(R"(原柱垂直于弯矩作用平面$N_{u\perp}<N$,\ 需要加固！\\[9pt])");
       rp.result(" 原柱垂直于弯矩作用平面Nu⊥<N, 需要加固！");
     } else if (in_plane) {
@@ -129,7 +133,7 @@ void QOVEN204(Report& rp, const std::string& NAME, const ReplacedColumnInput& in
     rp.book(R"(二、加固计算: 按置换后截面重新计算,\ 求混凝土置换深度\\[9pt])");
     const float xib = CKMAX(static_cast<float>(in.ICS), in.ISS);
     EccentricSection s{.a = in.IA, .b = in.IB, .h = in.IH, .lc = in.LC, .As = in.AS, .Asb = in.ASB,
-                       .fy = fy, .fc = fc, .alpha1 = alpha_1(in.ICS), .e0 = e0, .r = r,
+                       .fy = fy, .fyc = fyc, .fc = fc, .alpha1 = alpha_1(in.ICS), .e0 = e0, .r = r,
                        // (the axial-load ratio of 6.2.3 at the existing concrete
                        // f_{c0} over the whole section, the safe side of the
                        // two concretes the replaced section holds)
@@ -166,13 +170,18 @@ void QOVEN204(Report& rp, const std::string& NAME, const ReplacedColumnInput& in
       const std::string depth = x < 0.0f ? "x" + basis::flexure::twice_cover_bound(in.IA) : "x=" + F(x, 7, 1) + "mm";
       brief = line({depth, ", Nu=", F(Nu / 1000.0f, 12, 2), "kN"});
     } else if (x <= xib * static_cast<float>(h0)) {
-      Nu = s.alpha1 * fc * static_cast<float>(in.IB) * x + fy * (in.ASB - in.AS);
+      // (the bars in compression at f'_y and in tension at f_y; where the
+      // two are one, the line as it has always been written)
+      const float k = s.alpha1 * fc * static_cast<float>(in.IB) * x;
+      Nu = apart ? k + fyc * in.ASB - fy * in.AS : k + fy * (in.ASB - in.AS);
       rp.book(R"(④计算加固后承载力$N_u$\\[9pt])");
       rp.book(R"($x>2a^,_s,\ x\leq\xi_bh_0$,\ 大偏心受压\\[9pt])");
-      rp.book(R"($N_u=\alpha_1f_c b x+f_y(A^,_s-A_s)$\\[9pt])");
+      rp.book(apart ? R"($N_u=\alpha_1f_c b x+f^,_yA^,_s-f_yA_s$\\[9pt])" : R"($N_u=\alpha_1f_c b x+f_y(A^,_s-A_s)$\\[9pt])");
+      const std::string bars = apart ? F(fyc, 4, 0) + R"(\times)" + F(in.ASB, 7, 1) + "-" + F(fy, 4, 0) + R"(\times)" +
+                                           F(in.AS, 7, 1)
+                                     : F(fy, 4, 0) + R"(\times()" + F(in.ASB, 7, 1) + "-" + F(in.AS, 7, 1) + ")";
       rp.book({R"(\indent$=)", F(s.alpha1, 4, 2), R"(\times)", basis::Fstr(fc, 4, 1), R"(\times)", I(in.IB, 4), R"(\times)",
-               F(x, 6, 1), "+", F(fy, 4, 0), R"(\times()", F(in.ASB, 7, 1), "-", F(in.AS, 7, 1), ")=",
-               basis::Ffit(Nu / 1000.0f, 8, 2), R"(kN$\\[9pt])"});
+               F(x, 6, 1), "+", bars, "=", basis::Ffit(Nu / 1000.0f, 8, 2), R"(kN$\\[9pt])"});
       answer_book = line({R"(置换深度$h_n=x=)", F(x, 9, 2), "mm;Nu=", F(Nu / 1000.0f, 12, 2), R"(kN$\\[9pt])"});
       answer_line = line({" 置换深度hn=x=", F(x, 9, 2), "mm; Nu=", F(Nu / 1000.0f, 12, 2), "kN"});
       brief = line({"置换深度hn=x=", F(x, 7, 1), "mm, Nu=", F(Nu / 1000.0f, 12, 2), "kN"});
@@ -199,7 +208,7 @@ void QOVEN204(Report& rp, const std::string& NAME, const ReplacedColumnInput& in
     // and the depth of the bending plane is not given as the answer (its x
     // and Nu stand in the lines above); where no band carries N there, the
     // replacement concrete is too weak and no depth is given.
-    const basis::PerpendicularAxial p = replaced_across(rp, in, std::max(x, 0.0f), fc, fy, 1000.0 * N);
+    const basis::PerpendicularAxial p = replaced_across(rp, in, std::max(x, 0.0f), fc, fyc, 1000.0 * N);
     // (x <= 2a': the line is the capacity Nu, no depth)
     if (p.carries || answer_book.empty()) {
       if (!answer_book.empty()) rp.book(answer_book);

@@ -37,15 +37,15 @@ void book_existing_column(Report& rp, const ReplacedColumnInput& in) {
   rp.book(R"(\end{tabbing})");
 }
 
-void book_bar_strengths(Report& rp, float fy) {
+void book_bar_strengths(Report& rp, float fy, float fyc) {
   using basis::lines::F;
-  rp.book({R"(\hspace{2em}1、钢筋抗拉、抗压强度$f_y=)", F(fy, 4, 0), R"(N/mm^2$,\ $f^,_y=)", F(fy, 4, 0),
+  rp.book({R"(\hspace{2em}1、钢筋抗拉、抗压强度$f_y=)", F(fy, 4, 0), R"(N/mm^2$,\ $f^,_y=)", F(fyc, 4, 0),
            R"(N/mm^2$\\)"});
 }
 
 basis::PerpendicularColumn replaced_across_column(Report& rp, const ReplacedColumnInput& in, double hn, float fc,
-                                                  float fy0) {
-  basis::PerpendicularColumn c = basis::existing_across_column(in.IB, in.IH, in.LC, in.IC0, fy0);
+                                                  float fyc0) {
+  basis::PerpendicularColumn c = basis::existing_across_column(in.IB, in.IH, in.LC, in.IC0, fyc0);
   c.fc = fc, c.Ac = static_cast<double>(in.IB) * hn, c.Ac0 -= c.Ac;
   c.added = basis::AxialAddition::Replacement, c.alpha = 0.8f;
   // (the areas of the existing and the replacement concrete and the
@@ -54,31 +54,29 @@ basis::PerpendicularColumn replaced_across_column(Report& rp, const ReplacedColu
   using basis::lines::F;
   rp.book({R"(原混凝土截面面积$A_{c0}=)", F(static_cast<float>(c.Ac0), 9, 0), R"(mm^2$,\ 置换混凝土截面面积$A_{zh}=)",
            F(static_cast<float>(c.Ac), 9, 0), R"(mm^2$,\ 置换混凝土强度利用系数$\alpha_c=0.8$\\[9pt])"});
-  c.plain_bars = true;  // (A_s, A'_s at f_y, as this book's input names them)
-  // (grade 500 held at 400 in this axial check, under the name its sum
-  // substitutes: the coefficients state f'_y = f_y for the eccentric lines)
-  basis::write_axial_bar_strength_held(rp, "f^,_y", "F\"y", fy0, basis::bar_compression_strength(fy0));
+  // (A_s, A'_s at f'_y, the compression strength the coefficients state)
+  c.plain_bars = true;
   return c;
 }
 
-basis::PerpendicularAxial replaced_across(Report& rp, const ReplacedColumnInput& in, double hn, float fc, float fy0,
+basis::PerpendicularAxial replaced_across(Report& rp, const ReplacedColumnInput& in, double hn, float fc, float fyc0,
                                           double N) {
-  const basis::PerpendicularColumn c = replaced_across_column(rp, in, hn, fc, fy0);
+  const basis::PerpendicularColumn c = replaced_across_column(rp, in, hn, fc, fyc0);
   return basis::perpendicular_axial(rp, c, static_cast<double>(in.AS) + in.ASB, 0.0, N);
 }
 
-double replaced_across_capacity(Report& rp, const ReplacedColumnInput& in, double hn, float fc, float fy0) {
-  const basis::PerpendicularColumn c = replaced_across_column(rp, in, hn, fc, fy0);
+double replaced_across_capacity(Report& rp, const ReplacedColumnInput& in, double hn, float fc, float fyc0) {
+  const basis::PerpendicularColumn c = replaced_across_column(rp, in, hn, fc, fyc0);
   return basis::perpendicular_capacity(rp, c, static_cast<double>(in.AS) + in.ASB, 0.0);
 }
 
-bool existing_carries_across(Report& rp, const ReplacedColumnInput& in, float fy0, double N) {
-  basis::PerpendicularColumn c = basis::existing_across_column(in.IB, in.IH, in.LC, in.IC0, fy0);
-  c.plain_bars = true;  // (A_s, A'_s at f_y, f'_y, as the input block names them)
+bool existing_carries_across(Report& rp, const ReplacedColumnInput& in, float fyc0, double N) {
+  basis::PerpendicularColumn c = basis::existing_across_column(in.IB, in.IH, in.LC, in.IC0, fyc0);
+  // (A_s, A'_s at f'_y, the compression strength the coefficients state)
+  c.plain_bars = true;
   using basis::lines::I;
   rp.book({R"(原柱截面面积$A_{c0}=bh=)", I(in.IB, 4), R"(\times)", I(in.IH, 4), "=",
            basis::Ifit(static_cast<long long>(in.IB) * in.IH, 7), R"(mm^2$\\[9pt])"});
-  basis::write_axial_bar_strength_held(rp, "f^,_y", "F\"y", fy0, basis::bar_compression_strength(fy0));
   return basis::existing_carries_across(rp, c, static_cast<double>(in.AS) + in.ASB, N);
 }
 

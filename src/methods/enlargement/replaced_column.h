@@ -43,24 +43,27 @@ const ReplacedColumnType& replaced_column_type(int code);
 // GB50367-2013 (6.2.1)): the replaced area Azh = b hn at alpha_c fc, fc
 // (N/mm2) the replacement concrete's, alpha_c 0.8 (the dialogs do not say
 // the column is propped), the rest of the section b (h - hn) at fc0, the
-// bars at fy0 (N/mm2).
+// bars at fyc0 (N/mm2), their compression strength f'_y (GB50010-2010
+// 4.2.3: 400 for grade 500) as the coefficients state it.
 basis::PerpendicularColumn replaced_across_column(Report& rp, const ReplacedColumnInput& in, double hn, float fc,
-                                                  float fy0);
+                                                  float fyc0);
 
 // The check across the bending plane of that column (basis::
 // perpendicular_axial at N, in N; perpendicular_capacity), with the bars of
 // both faces, A_s + A'_s.
-basis::PerpendicularAxial replaced_across(Report& rp, const ReplacedColumnInput& in, double hn, float fc, float fy0,
+basis::PerpendicularAxial replaced_across(Report& rp, const ReplacedColumnInput& in, double hn, float fc, float fyc0,
                                           double N);
-double replaced_across_capacity(Report& rp, const ReplacedColumnInput& in, double hn, float fc, float fy0);
-// Whether the existing column of `in` alone (its bars at fy0) carries N
+double replaced_across_capacity(Report& rp, const ReplacedColumnInput& in, double hn, float fc, float fyc0);
+// Whether the existing column of `in` alone (its bars at f'_y = fyc0) carries N
 // (N) across its bending plane (basis::existing_carries_across): its
 // section A_{c0} = b h stated first.
-bool existing_carries_across(Report& rp, const ReplacedColumnInput& in, float fy0, double N);
+bool existing_carries_across(Report& rp, const ReplacedColumnInput& in, float fyc0, double N);
 
-// Book: the coefficients' line "1、钢筋抗拉、抗压强度" with f_y and f'_y (N/mm2),
-// each under its own name (a chain "f_y=f'_y=" states the first alone).
-void book_bar_strengths(Report& rp, float fy);
+// Book: the coefficients' line "1、钢筋抗拉、抗压强度" with f_y of the bars in
+// tension and f'_y of those in compression (N/mm2; GB50010-2010 4.2.3: 435
+// and 400 for grade 500), each under its own name (a chain "f_y=f'_y="
+// states the first alone).
+void book_bar_strengths(Report& rp, float fy, float fyc);
 
 // Book: "四、输入信息" and the block "1、原构件信息" of the existing column
 // (section, bars, concrete, effective length), which both types write.

@@ -194,19 +194,29 @@ void compression_zone_steps(Report& rp, const EccentricSection& s, CompressionZo
   rp.book(R"(③确定方程$Ax^2+Bx+C=0$的系数$A,\ B,\ C$\\[9pt])");
   const float A = 0.5f * s.alpha1 * s.fc * fb;
   float B = s.alpha1 * s.fc * fb * (z.ei - 0.5f * fh);
-  float C = s.fy * (s.Asb * (z.ei - 0.5f * fh + static_cast<float>(s.a)) -
-                    s.As * (z.ei + 0.5f * fh - static_cast<float>(s.a)));
+  // C: the bars in compression at f'_y, those in tension at f_y (where the
+  // two are one, the sum as it has always been formed, to the last digit)
+  const bool apart = s.fyc != s.fy;
+  const float arm_c = z.ei - 0.5f * fh + static_cast<float>(s.a), arm_t = z.ei + 0.5f * fh - static_cast<float>(s.a);
+  float C = apart ? s.fyc * s.Asb * arm_c - s.fy * s.As * arm_t : s.fy * (s.Asb * arm_c - s.As * arm_t);
   rp.book({"$A=0.5\\times", F(s.alpha1, 4, 2), R"(\times)", basis::Fstr(s.fc, 4, 1), R"(\times)", I(s.b, 4), "=",
            basis::Ffit(A, 7, 1), R"($\\[9pt])"});
   // (ei to the places B and C, each a difference of its size, need)
   const std::string ei = basis::Fplaces(z.ei, 6, 1,
                                         std::max(basis::places_in_line(z.ei, s.alpha1 * s.fc * fb, B, 0, 1),
-                                                 basis::places_in_line(z.ei, s.fy * (s.Asb - s.As), C, 0, 1)));
+                                                 basis::places_in_line(z.ei, apart ? s.fyc * s.Asb - s.fy * s.As
+                                                                                   : s.fy * (s.Asb - s.As),
+                                                                       C, 0, 1)));
   rp.book({"$B=", F(s.alpha1, 4, 2), R"(\times)", basis::Fstr(s.fc, 4, 1), R"(\times)", I(s.b, 4), R"(\times()",
            ei, R"(-0.5\times)", I(s.h, 4), ")=", basis::Ffit(B, 10, 0), R"($\\[9pt])"});
-  rp.book({"$C=", F(s.fy, 4, 0), R"(\times[)", F(s.Asb, 9, 1), R"(\times()", ei, R"(-0.5\times)",
-           I(s.h, 4), "+", I(s.a, 3), ")-", F(s.As, 9, 1), R"(\times()", ei, R"(+0.5\times)",
-           I(s.h, 4), "-", I(s.a, 4), R"()]$\\[9pt])"});
+  if (apart)
+    rp.book({"$C=", F(s.fyc, 4, 0), R"(\times)", F(s.Asb, 9, 1), R"(\times()", ei, R"(-0.5\times)", I(s.h, 4), "+",
+             I(s.a, 3), ")-", F(s.fy, 4, 0), R"(\times)", F(s.As, 9, 1), R"(\times()", ei, R"(+0.5\times)",
+             I(s.h, 4), "-", I(s.a, 4), R"()$\\[9pt])"});
+  else
+    rp.book({"$C=", F(s.fy, 4, 0), R"(\times[)", F(s.Asb, 9, 1), R"(\times()", ei, R"(-0.5\times)",
+             I(s.h, 4), "+", I(s.a, 3), ")-", F(s.As, 9, 1), R"(\times()", ei, R"(+0.5\times)",
+             I(s.h, 4), "-", I(s.a, 4), R"()]$\\[9pt])"});
   rp.book({R"(\indent$=)", basis::Ffit(C, 15, 0), R"($\\[9pt])"});
   B /= A;
   C /= A;
@@ -233,7 +243,7 @@ float small_eccentricity_check(Report& rp, const EccentricSection& s, float ei, 
            basis::Ffit(e, 7, 1), R"(mm$\\[9pt])"});
   const basis::SmallEccentricitySection sec{.alpha1_fc_b = static_cast<double>(s.alpha1) * s.fc * s.b,
                                             .h = fh, .h0 = static_cast<double>(h0), .ap = fa,
-                                            .As = s.As, .Asp = s.Asb, .fy = s.fy, .fyc = s.fy,
+                                            .As = s.As, .Asp = s.Asb, .fy = s.fy, .fyc = s.fyc,
                                             .xib = xib, .beta1 = beta1};
   const basis::SmallEccentricityResult r = basis::small_eccentricity_capacity(sec, e);
   const float x = static_cast<float>(r.x), sigma = static_cast<float>(r.sigma_s);
@@ -245,7 +255,7 @@ float small_eccentricity_check(Report& rp, const EccentricSection& s, float ei, 
   rp.book({R"(解得$x=)", basis::Ffit(x, 7, 1), R"(mm$,\ $\xi=x/h_0=)", F(x / static_cast<float>(h0), 6, 4),
            R"($,\ $\beta_1=)", F(beta1, 4, 2), R"($,\ $\xi_b=)", F(xib, 6, 4), R"($\\[9pt])"});
   // The stress its numbers give; held to -f'y or fy, the next line says so.
-  const bool bound = basis::bar_stress_at_bound(sigma, s.fy, s.fy);
+  const bool bound = basis::bar_stress_at_bound(sigma, s.fy, s.fyc);
   const float given = bound ? static_cast<float>(basis::bar_stress_by_xi_formula(r.x / h0, xib, beta1, s.fy))
                             : sigma;
   // xi and xi_b to four places: near beta_1 the difference xi - beta_1
@@ -254,20 +264,26 @@ float small_eccentricity_check(Report& rp, const EccentricSection& s, float ei, 
   rp.book({R"($\sigma_s=f_y\frac{\xi-\beta_1}{\xi_b-\beta_1}=)", F(s.fy, 4, 0), R"(\times\frac{)",
            F(x / static_cast<float>(h0), 6, 4), "-", F(beta1, 4, 2), "}{", F(xib, 6, 4), "-", F(beta1, 4, 2),
            "}=", basis::Ffit(given, 6, 1), R"(MPa$\\[9pt])"});
-  if (bound)
+  if (bound && sigma < 0.0f && s.fyc != s.fy) {
+    // (held at -f'_y, under the name the compression bars' strength has
+    // where it is not f_y)
+    rp.result({" σs超过强度设计值, 取σs=-f\"y=", F(sigma, 8, 1), "MPa"});
+    rp.book({R"($\sigma_s$超过强度设计值,\ 取$\sigma_s=-f^,_y=)", F(sigma, 8, 1), R"(MPa$\\[9pt])"});
+  } else if (bound) {
     basis::lines::bar_stress_bound_lines(rp, "σs", R"(\sigma_s)", sigma);
+  }
   const float Nm = (s.alpha1 * s.fc * static_cast<float>(s.b) * x * (static_cast<float>(h0) - 0.5f * x) +
-                    s.fy * s.Asb * static_cast<float>(h0 - s.a)) / e;
+                    s.fyc * s.Asb * static_cast<float>(h0 - s.a)) / e;
   // (the numbers over two lines: as one fraction they run off the page)
   rp.book("$" + nu + R"(=\frac{\alpha_1)" + fc + R"(bx(h_0-x/2)+f^,_yA^,_s(h_0-a^,_s)}{e}$\\[9pt])");
   rp.book({R"(\indent$=[)", F(s.alpha1, 4, 2), R"(\times)", basis::Fstr(s.fc, 4, 1), R"(\times)", I(s.b, 4), R"(\times)",
            basis::Ffit(x, 7, 1), R"(\times()", I(h0, 4), "-", basis::Ffit(0.5f * x, 7, 1), R"()$\\[9pt])"});
-  rp.book({R"(\indent$+)", F(s.fy, 4, 0), R"(\times)", F(s.Asb, 9, 1), R"(\times()", I(h0, 4), "-", I(s.a, 3),
+  rp.book({R"(\indent$+)", F(s.fyc, 4, 0), R"(\times)", F(s.Asb, 9, 1), R"(\times()", I(h0, 4), "-", I(s.a, 3),
            ")]/", basis::Ffit(e, 7, 1), "=", basis::Ffit(Nm / 1000.0f, 9, 2), R"(kN$\\[9pt])"});
   if (r.whole_section) {
     // The forces bound a section wholly in compression too.
     rp.book({"$", nu, R"(\leq\alpha_1)", fc, R"(bh+f^,_yA^,_s-\sigma_sA_s=)", F(s.alpha1, 4, 2), R"(\times)", basis::Fstr(s.fc, 4, 1),
-             R"(\times)", I(s.b, 4), R"(\times)", I(s.h, 4), "+", F(s.fy, 4, 0), R"(\times)", F(s.Asb, 9, 1),
+             R"(\times)", I(s.b, 4), R"(\times)", I(s.h, 4), "+", F(s.fyc, 4, 0), R"(\times)", F(s.Asb, 9, 1),
              "-(", basis::Ffit(sigma, 6, 1), R"()\times)", F(s.As, 9, 1), R"($,\ 取$)", nu, "=",
              basis::Ffit(Nu / 1000.0f, 9, 2), R"(kN$\\[9pt])"});
   }
@@ -287,6 +303,8 @@ bool WUGEN(Report& rp, int a, int b, int h, int IC0, int grade, float As, float 
   s.N = N;
   s.fc_ratio = s.fc;
   s.fy = basis::GETFY(grade);
+  s.fyc = basis::GETFYC(grade);  // (GB50010-2010 4.2.3: 400 for grade 500)
+  const bool apart = s.fyc != s.fy;
   s.alpha1 = basis::alpha_1(IC0);
   s.e0 = e0;
   s.r = r;
@@ -295,7 +313,7 @@ bool WUGEN(Report& rp, int a, int b, int h, int IC0, int grade, float As, float 
   const float fb = static_cast<float>(b), fh = static_cast<float>(h), fh0 = static_cast<float>(h0);
   rp.book({"$h_0=h-a_s=", I(h, 5), "-", I(a, 3), "=", I(h0, 5), R"(mm$\\[9pt])"});
   rp.result({" b=", F(fb, 6, 0), "; h=", F(fh, 6, 0), "; a=", I(a, 3), "mm; C", I(IC0, 2), "; Fy=", F(s.fy, 4, 0),
-             "MPa; As=", F(As, 7, 1), "; A\"s=", F(Asb, 7, 1), "mm^2"});
+             apart ? "; F\"y=" + F(s.fyc, 4, 0) : std::string(), "MPa; As=", F(As, 7, 1), "; A\"s=", F(Asb, 7, 1), "mm^2"});
   // 2. The eccentricities and the compression zone.
   CompressionZone z;
   eccentricity_steps(rp, s, z);
@@ -325,13 +343,17 @@ bool WUGEN(Report& rp, int a, int b, int h, int IC0, int grade, float As, float 
   }
   if (x <= xib * fh0) {
     // 5. Large eccentricity.
-    Nu0 = s.alpha1 * s.fc * fb * x + s.fy * (Asb - As);
+    // (the bars in compression at f'_y and in tension at f_y; where the two
+    // are one, the line as it has always been written)
+    Nu0 = apart ? s.alpha1 * s.fc * fb * x + s.fyc * Asb - s.fy * As : s.alpha1 * s.fc * fb * x + s.fy * (Asb - As);
     rp.book(R"(④计算承载力$N_u$\\[9pt])");
     rp.book(R"($x>2a^,_s,\ x\leq\xi_bh_0$,\ 大偏心受压\\[9pt])");
-    rp.book({R"($N_u=\alpha_1)", s.fc_tex, R"( b x+f_y(A^,_s-A_s)$\\[9pt])"});
+    rp.book({R"($N_u=\alpha_1)", s.fc_tex, apart ? R"( b x+f^,_yA^,_s-f_yA_s$\\[9pt])" : R"( b x+f_y(A^,_s-A_s)$\\[9pt])"});
+    const std::string bars = apart ? F(s.fyc, 4, 0) + R"(\times)" + F(Asb, 7, 1) + "-" + F(s.fy, 4, 0) + R"(\times)" +
+                                         F(As, 7, 1)
+                                   : F(s.fy, 4, 0) + R"(\times()" + F(Asb, 7, 1) + "-" + F(As, 7, 1) + ")";
     rp.book({R"(\indent$=)", F(s.alpha1, 4, 2), R"(\times)", basis::Fstr(s.fc, 4, 1), R"(\times)", I(b, 4), R"(\times)",
-             F(x, 6, 1), "+", F(s.fy, 4, 0), R"(\times()", F(Asb, 7, 1), "-", F(As, 7, 1), ")=",
-             basis::Ffit(Nu0 / 1000.0f, 8, 2), R"(kN$\\[9pt])"});
+             F(x, 6, 1), "+", bars, "=", basis::Ffit(Nu0 / 1000.0f, 8, 2), R"(kN$\\[9pt])"});
     rp.result({" x=", F(x, 9, 2), "mm; Nu=", F(Nu0 / 1000.0f, 12, 2), "kN"});
     return true;
   }

@@ -15,7 +15,8 @@ namespace qov::enlargement {
 struct EccentricSection {
   int a = 0, b = 0, h = 0, lc = 0;
   float As = 0, Asb = 0;   // tension and compression bars, mm2
-  float fy = 0;            // bar strength, tension and compression
+  float fy = 0;            // bars in tension, f_y
+  float fyc = 0;           // bars in compression, f'_y (GB50010-2010 4.2.3: 400 for grade 500)
   float fc = 0, alpha1 = 1;  // concrete of the compression zone
   const char* fc_tex = "f_c";  // its name in the book (the existing concrete's f_{c0})
   // the capacity's name in the book and the result file (the existing
