@@ -1761,47 +1761,62 @@ std::string skeleton(std::vector<Token>& tokens) {
 }
 
 // A formula with each ratio of two symbols the text has stated with its
-// value ("Mn/Mm= 1.000", the end moments' ratio a check is given without
-// the moments) joined into that one name where the formula writes it,
-// "Mn/Mm" or "(Mn)/(Mm)" (a book's subscripts marked or not): the ratio is
-// what the formula substitutes. Where both symbols are stated themselves
-// the formula is read symbol by symbol, as before.
-std::string ratios_joined(std::string f, const std::map<std::string, Stated>& known) {
+// value joined into that one name where the formula writes it: the end
+// moments' ratio a check is given without the moments ("Mn/Mm= 1.000"), or
+// a quotient the dialog takes as one input and the text states as one value
+// (the sheet's area over its spacing, "Af/sf= 0.312mm", "A_f/s_f=0.312mm"),
+// written "Mn/Mm", "(Mn/Mm)" or "(Mn)/(Mm)" (a book's \frac{}{} with its
+// subscripts marked or not): the ratio is what the formula substitutes.
+// Where both symbols are stated themselves the formula is read symbol by
+// symbol, as before. A bracket around the ratio is dropped with it, or kept
+// where `keep_brackets` ("0.3(Mn)/(Mm)" written "0.3×( 0.600)").
+std::string ratios_joined(std::string f, const std::map<std::string, Stated>& known, bool keep_brackets) {
   for (const auto& [name, value] : known) {
     const std::size_t mark = name.find(kRatioMark);
     if (mark == std::string::npos) continue;
     const std::string x = name.substr(0, mark), y = name.substr(mark + 1);
     // (where both its symbols are stated, each is read in its place)
     if (known.count(x) && known.count(y)) continue;
+    // The end of `symbol` written at `j` (its subscript's end marked or
+    // not), npos where it is not there.
+    auto after = [&](const std::string& symbol, std::size_t j) {
+      if (f.compare(j, symbol.size(), symbol) != 0) return std::string::npos;
+      j += symbol.size();
+      if (j < f.size() && f[j] == kSubscriptEnd) ++j;
+      return j;
+    };
     for (std::size_t i = f.find(x); i != std::string::npos; i = f.find(x, i + 1)) {
-      std::size_t j = i;
-      const bool bracketed = j > 0 && f[j - 1] == '(';
-      const std::size_t from = bracketed ? j - 1 : j;
+      const bool opened = i > 0 && f[i - 1] == '(';
       // (not the tail of a longer symbol: a number before it is a factor)
-      if (!bracketed && from > 0 && symbol_char(f, from - 1) && !digit(f[from - 1])) continue;
-      j += x.size();
-      if (j < f.size() && f[j] == kSubscriptEnd) ++j;
-      if (bracketed) {
-        if (f.compare(j, 2, ")/") != 0) continue;
-        j += 2;
-        if (j >= f.size() || f[j] != '(') continue;
-        ++j;
-      } else {
-        if (j >= f.size() || f[j] != '/') continue;
-        ++j;
+      if (!opened && i > 0 && symbol_char(f, i - 1) && !digit(f[i - 1])) continue;
+      std::size_t j = after(x, i);
+      std::size_t from = i, to = std::string::npos;
+      bool bracketed = false;
+      if (opened && f.compare(j, 3, ")/(") == 0 && (j = after(y, j + 3)) != std::string::npos && j < f.size() &&
+          f[j] == ')') {
+        // "(X)/(Y)": its brackets close it
+        from = i - 1, to = j + 1, bracketed = true;
+      } else if (j = after(x, i); j < f.size() && f[j] == '/' && (j = after(y, j + 1)) != std::string::npos &&
+                 !(j < f.size() && symbol_char(f, j))) {
+        // "X/Y", or "(X/Y)" where its brackets are no function's
+        to = j;
+        if (opened && j < f.size() && f[j] == ')' && !(i > 1 && std::isalpha(static_cast<unsigned char>(f[i - 2]))))
+          from = i - 1, to = j + 1, bracketed = true;
       }
-      if (f.compare(j, y.size(), y) != 0) continue;
-      j += y.size();
-      if (j < f.size() && f[j] == kSubscriptEnd) ++j;
-      if (bracketed) {
-        if (j >= f.size() || f[j] != ')') continue;
-        ++j;
-      }
-      if (j < f.size() && symbol_char(f, j)) continue;
-      f = f.substr(0, from) + name + f.substr(j);
+      if (to == std::string::npos) continue;
+      const std::string joined = bracketed && keep_brackets ? "(" + name + ")" : name;
+      f = f.substr(0, from) + joined + f.substr(to);
+      i = from;
     }
   }
   return f;
+}
+
+// A name as the text writes it: a ratio joined into one name with its
+// slash.
+std::string written(std::string name) {
+  std::replace(name.begin(), name.end(), kRatioMark, '/');
+  return name;
 }
 
 std::vector<LineFault> substitution_faults(const std::vector<std::string>& lines,
@@ -1819,8 +1834,21 @@ std::vector<LineFault> substitution_faults(const std::vector<std::string>& lines
           if (!a.parse(numbers_of(parts[k]), false, "")) continue;
           PrintedArithmetic f;
           if (f.parse(numbers_of(parts[k - 1]), true, "")) break;
-          std::vector<Token> ft = formula_tokens(ratios_joined(parts[k - 1], stated), stated);
           std::vector<Token> xt = number_tokens(numbers_of(parts[k]));
+          // (a ratio stated with its value is what the formula substitutes
+          // where its numbers stand in the formula's places, the ratio's
+          // bracket dropped or kept as the numbers write it; else its
+          // symbols are read one by one)
+          std::vector<Token> ft = formula_tokens(parts[k - 1], stated);
+          for (const bool keep : {false, true}) {
+            const std::string joined = ratios_joined(parts[k - 1], stated, keep);
+            if (joined == parts[k - 1]) break;
+            std::vector<Token> jt = formula_tokens(joined, stated), js = jt, xs = xt;
+            if (!jt.empty() && !xt.empty() && skeleton(js) == skeleton(xs)) {
+              ft = jt;
+              break;
+            }
+          }
           if (ft.empty() || xt.empty()) break;
           // (a sum the sign writes, "Σnidi^2", whose numbers the line writes
           // out term by term, more numbers than the formula has operands,
@@ -1847,9 +1875,9 @@ std::vector<LineFault> substitution_faults(const std::vector<std::string>& lines
             const Stated& s = stated.at(t.name);
             ++checked;
             if (!one_value(s, Stated{xt[i].number, nullptr, ""}))
-              out.push_back({t.name, shown_as[at],
+              out.push_back({written(t.name), shown_as[at],
                              "the formula " + unmarked(parts[k - 1]) + " substitutes " + shown(xt[i].number.value) + " for " +
-                                 t.name + ", stated as " + shown(s.number.value) + (s.unit ? s.unit->text : "") +
+                                 written(t.name) + ", stated as " + shown(s.number.value) + (s.unit ? s.unit->text : "") +
                                  " (" + s.line + ")"});
           }
           break;

@@ -3382,8 +3382,6 @@ const Lines kSubstitutedToMend = {
     // 505 (its named lines are being mended elsewhere)
     // 508
     // 509
-    {509, "Af"},  // unstated, in (Af)/(sf)ψvcffh
-    {509, "sf"},  // unstated, in (Af)/(sf)ψvcffh
     // 510
     // 511
     {511, "f\"y0A\"s0"},  // unstated, in -[ffAf(e+a)+f"y0A"s0(h0-a")]
@@ -3396,8 +3394,6 @@ const Lines kSubstitutedToMend = {
     // 521
     // 522
     // 604
-    {604, "Arw"},  // unstated, in ψvbfrw(Arw)/(srw)hrw
-    {604, "srw"},  // unstated, in ψvbfrw(Arw)/(srw)hrw
     // 605
     // 805 (its named lines are being mended elsewhere)
     {805, "fcAc0"},  // unstated, in 0.9φ[fcAc0+f"yA"s]
@@ -3552,6 +3548,51 @@ TEST(PropertiesSupport, FindsASubstitutedValueNotStated) {
       {"a ratio not stated", false, " Cm=0.7+0.3(Mn)/(Mm)=0.7+0.3×( 0.600)=  0.880\n", {"Mn", "Mm"}},
       {"a ratio and its moments stated", false,
        " Mn=  210.00kN·m; Mm=  350.00kN·m; Mn/Mm= 0.600\n Cm=0.7+0.3Mn/Mm=0.7+0.3×200.00/350.00=  0.871\n", {"Mn"}},
+      // A quotient the dialog takes as one input (the sheet's area over its
+      // spacing, A_f/s_f = 0.312 mm): stated as one value, it is what
+      // V_cf = A_f/s_f psi_vc f_f h = 0.312 x 0.834 x 1150 x 478 = 143.08 kN
+      // substitutes for the fraction.
+      {"a book's quotient stated", true,
+       "\\>纤维量：\\ $A_f/s_f=    0.312mm$\\\\\n"
+       "$\\psi_{vc}=0.834$,\\ $f_f=1150.MPa$,\\ $h=478mm$\\\\[9pt]\n"
+       "碳纤维布承担剪力$V_{cf}=\\frac{A_f}{s_f}\\psi_{vc}f_f h= 0.312\\times0.834\\times1150.\\times 478=   143.08kN$\\\\[9pt]\n",
+       {}},
+      {"a quotient stated", false,
+       " Af/sf= 0.312mm\n ψvc= 0.834; Ff= 1150.MPa; h= 478mm\n"
+       " 碳纤维布承担剪力Vcf=(Af/sf)×ψvc×Ff×h= 0.312×0.834×1150.× 478=   143.08kN\n",
+       {}},
+      {"a book's mesh quotient stated", true,
+       "\\hspace{4em}\\=\\ 一般荷载梁,\\ 已配钢绞线网筋$A_{rw}/s_{rw}=    0.176mm$\\\\\n"
+       "$\\psi_{vb}=1.00$,\\ $f_{rw}=525.MPa$,\\ $h_{rw}=615mm$\\\\[9pt]\n"
+       "$V_{br}=\\psi_{vb}f_{rw}\\frac{A_{rw}}{s_{rw}}h_{rw}=$\\\\\n"
+       "$1.00\\times 525.\\times 0.176\\times 615=   56.83kN$\\\\[9pt]\n",
+       {}},
+      // Stated with another value (0.300 mm), the quotient is no name for
+      // the 0.312 substituted; not stated, or where the numbers do not stand
+      // in the formula's places (h's 478 left out), A_f and s_f are not
+      // stated.
+      {"a book's quotient stated with another value", true,
+       "\\>纤维量：\\ $A_f/s_f=    0.300mm$\\\\\n"
+       "$\\psi_{vc}=0.834$,\\ $f_f=1150.MPa$,\\ $h=478mm$\\\\[9pt]\n"
+       "碳纤维布承担剪力$V_{cf}=\\frac{A_f}{s_f}\\psi_{vc}f_f h= 0.312\\times0.834\\times1150.\\times 478=   143.08kN$\\\\[9pt]\n",
+       {"Af/sf"}},
+      {"a quotient stated with another value", false,
+       " Af/sf= 0.300mm\n ψvc= 0.834; Ff= 1150.MPa; h= 478mm\n"
+       " 碳纤维布承担剪力Vcf=(Af/sf)×ψvc×Ff×h= 0.312×0.834×1150.× 478=   143.08kN\n",
+       {"Af/sf"}},
+      {"a quotient not stated", false,
+       " ψvc= 0.834; Ff= 1150.MPa; h= 478mm\n"
+       " 碳纤维布承担剪力Vcf=(Af/sf)×ψvc×Ff×h= 0.312×0.834×1150.× 478=   143.08kN\n",
+       {"Af", "sf"}},
+      {"a quotient off its place", false,
+       " Af/sf= 0.312mm\n ψvc= 0.834; Ff= 1150.MPa; h= 478mm\n"
+       " 碳纤维布承担剪力Vcf=(Af/sf)×ψvc×Ff×h= 0.312×0.834×549700.=   143.08kN\n",
+       {"Af", "sf"}},
+      {"a book's mesh quotient not stated", true,
+       "$\\psi_{vb}=1.00$,\\ $f_{rw}=525.MPa$,\\ $h_{rw}=615mm$\\\\[9pt]\n"
+       "$V_{br}=\\psi_{vb}f_{rw}\\frac{A_{rw}}{s_{rw}}h_{rw}=$\\\\\n"
+       "$1.00\\times 525.\\times 0.176\\times 615=   56.83kN$\\\\[9pt]\n",
+       {"Arw", "srw"}},
       {"a sum of squares not stated", false,
        " Σxi^2=  102010.mm^2\n T=     3.00kN·m; yi=  -75.0mm\n"
        " VTsi,x=Tyi/(Σxi^2+Σyi^2)=     3.00×10^3×(  -75.0)/(  102010.+   45000.)=    -1.53kN\n",
