@@ -3363,10 +3363,8 @@ const Lines kSubstitutedToMend = {
     // 402
     // 403 (its named lines are being mended elsewhere)
     // the across-plane check's own lines
-    {403, "A\"a"},  // 4467.7 substituted, stated 2233.9mm^2, in 0.9φ[ψscfc0Ac0+f"y0A"s0+αaf"aA"a]
     // 404
     // the across-plane check's own lines
-    {404, "A\"a"},  // 3768 substituted, stated 1884mm^2, in 0.9φ[ψscfc0Ac0+f"y0A"s0+αaf"aA"a]
     // 406
     // 407
     // 408
