@@ -3398,7 +3398,6 @@ const Lines kSubstitutedToMend = {
     {604, "srw"},  // unstated, in ψvbfrw(Arw)/(srw)hrw
     // 605
     // 805 (its named lines are being mended elsewhere)
-    {805, "fcAc0"},  // unstated, in 0.9φ[fcAc0+f"yA"s]
     // 806
     // 807
     // 809
