@@ -3384,7 +3384,6 @@ const Lines kSubstitutedToMend = {
     {509, "sf"},  // unstated, in (Af)/(sf)ψvcffh
     // 510
     // 511
-    {511, "f\"y0A\"s0"},  // unstated, in -[ffAf(e+a)+f"y0A"s0(h0-a")]
     // 512
     // 513
     // 514
