@@ -256,11 +256,14 @@ PerpendicularAxial shortfall(Report& rp, const PerpendicularColumn& c, const Ter
         // names the two sums as its ratio's line always has)
         const std::string gross = Ffit(need.gross, 3, 1);
         rp.book({R"(以全截面算得所需新增纵筋总面积$A^,_{s,g}=)", gross, R"(mm^2$\\[9pt])"});
+        // (the result file states the two totals too, under the names its
+        // ratio sums: A"s is the bending plane's new bars of a face)
+        rp.result({" 全部原纵筋As0,tot=", Ffit(As0_total, 3, 1), "mm^2; 以全截面算得所需新增纵筋总面积A\"s,g=", gross,
+                   "mm^2"});
         const lines::AllBarsRatio r =
-            lines::all_bars_ratio({{"As0", "A_{s0,tot}", As0_total}, {"A\"s", "A^,_{s,g}", need.gross}},
+            lines::all_bars_ratio({{"As0,tot", "A_{s0,tot}", As0_total}, {"A\"s,g", "A^,_{s,g}", need.gross}},
                                   area_terms(c.Ac0, c.Ac), need.ratio);
-        rp.result({" ", r.result, "% 大于 3%(A\"s以全截面算得", Ffit(need.gross, 10, 1),
-                   "mm^2), 截面积扣除钢筋面积(GB50010-2010第6.2.15条)"});
+        rp.result({" ", r.result, "% 大于 3%, 截面积扣除钢筋面积(GB50010-2010第6.2.15条)"});
         rp.book({r.book, R"(\%>3\%$,\\截面积扣除钢筋面积(GB50010-2010第6.2.15条)\\[9pt])"});
         rp.result({" A\"s,req=[", c.load_text, "/(0.9φ)-", c.concrete.text, "×(Ac0-As0)-Fy0×As0-0.8Fc×Ac]/[0.8(Fy-Fc)]"});
         rp.result({"  =[", nd, "-", nums, "]/[0.8×(", F(t.fy, 4, 0), "-", Fstr(c.fc, 4, 1), ")]=", Ffit(p.need, 10, 1),

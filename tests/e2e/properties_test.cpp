@@ -3345,7 +3345,6 @@ const Lines kSubstitutedToMend = {
     {116, "A\"s0"},  // 2512 substituted, stated 1256mm^2, in 0.9φ[fc0Ac0+f"y0A"s0]
     // 117
     // the across-plane check's own lines
-    {117, "A\"s0"},  // 2481.2 substituted, stated 1240.6mm^2, in 0.9φ[fc0Ac0+f"y0A"s0]
     // 119
     // 120 (its named lines are being mended elsewhere)
     // 121
