@@ -79,6 +79,9 @@ struct Capacity {
 Capacity capacity_with_records(Report& rp, const PerpendicularColumn& c, const Terms& t, double As0,
                                double Asp) {
   Capacity k;
+  // (a frame's angles of both faces, the total the result file's sum names,
+  // stated ahead of it and of the strength the check takes)
+  if (c.added == AxialAddition::SteelFrame) rp.result({" 全部角钢Aa,tot=", Ffit(Asp, 3, 1), "mm^2"});
   // (in A- and B-class appraisal the strength the check takes, said first)
   write_older_axial_concrete(rp, c.concrete);
   const std::string phi_line = std::string(c.circle ? R"($l_0/d=)" : R"($l_0/b=)") + Ffit(t.ratio_b, 6, 2) + R"(,\ \varphi=)" + Ffactor(t.phi, 6, 4);
@@ -141,7 +144,7 @@ Capacity capacity_with_records(Report& rp, const PerpendicularColumn& c, const T
                      static_cast<double>(c.alpha) * c.fc * c.Ac});
   terms.push_back({"Fy0×As0", std::string(plain ? "f^,_y" : "f^,_{y0}") + total_tex, F(t.fy0, 4, 0) + R"(\times)" + Ffit(As0, 9, 1), t.fy0 * As0});
   if (const double alpha = added_factor(c); alpha > 0)
-    terms.push_back({frame ? "αa×Fa×Aa" : "0.9Fpy×Ap", frame ? R"(\alpha_af^,_aA^,_a)" : R"(\beta_2f^,_{py}A^,_p)",
+    terms.push_back({frame ? "αa×Fa×Aa,tot" : "0.9Fpy×Ap", frame ? R"(\alpha_af^,_aA^,_{a,tot})" : R"(\beta_2f^,_{py}A^,_p)",
                      F(alpha, 3, 1) + R"(\times)" + F(t.fy, 4, 0) + R"(\times)" + Ffit(Asp, 9, 1), alpha * t.fy * Asp});
   std::string words, tex, numbers;
   double sum = 0;
@@ -160,6 +163,11 @@ Capacity capacity_with_records(Report& rp, const PerpendicularColumn& c, const T
   // file where the ratio's line substitutes it)
   const std::string total = Ffit(As0, 3, 1);
   rp.book({plain ? R"(全部纵筋$)" : R"(全部原纵筋$)", total_tex, "=", total, R"(mm^2$\\[9pt])"});
+  // (a frame's angles of both faces under the name of their total, which
+  // the sum substitutes: a face's area A'_a is the caller's)
+  if (frame) {
+    rp.book({R"(全部角钢$A^,_{a,tot}=)", Ffit(Asp, 3, 1), R"(mm^2$\\[9pt])"});
+  }
   if (bars.net)
     rp.result({plain ? " 全部纵筋" : " 全部原纵筋", total_text, "=", total,
                replaced ? std::string("mm^2") : "mm^2; Ac0=" + Ifit(std::llround(c.Ac0), 7) + "mm^2"});
@@ -248,11 +256,14 @@ PerpendicularAxial shortfall(Report& rp, const PerpendicularColumn& c, const Ter
         // names the two sums as its ratio's line always has)
         const std::string gross = Ffit(need.gross, 3, 1);
         rp.book({R"(以全截面算得所需新增纵筋总面积$A^,_{s,g}=)", gross, R"(mm^2$\\[9pt])"});
+        // (the result file states the two totals too, under the names its
+        // ratio sums: A"s is the bending plane's new bars of a face)
+        rp.result({" 全部原纵筋As0,tot=", Ffit(As0_total, 3, 1), "mm^2; 以全截面算得所需新增纵筋总面积A\"s,g=", gross,
+                   "mm^2"});
         const lines::AllBarsRatio r =
-            lines::all_bars_ratio({{"As0", "A_{s0,tot}", As0_total}, {"A\"s", "A^,_{s,g}", need.gross}},
+            lines::all_bars_ratio({{"As0,tot", "A_{s0,tot}", As0_total}, {"A\"s,g", "A^,_{s,g}", need.gross}},
                                   area_terms(c.Ac0, c.Ac), need.ratio);
-        rp.result({" ", r.result, "% 大于 3%(A\"s以全截面算得", Ffit(need.gross, 10, 1),
-                   "mm^2), 截面积扣除钢筋面积(GB50010-2010第6.2.15条)"});
+        rp.result({" ", r.result, "% 大于 3%, 截面积扣除钢筋面积(GB50010-2010第6.2.15条)"});
         rp.book({r.book, R"(\%>3\%$,\\截面积扣除钢筋面积(GB50010-2010第6.2.15条)\\[9pt])"});
         rp.result({" A\"s,req=[", c.load_text, "/(0.9φ)-", c.concrete.text, "×(Ac0-As0)-Fy0×As0-0.8Fc×Ac]/[0.8(Fy-Fc)]"});
         rp.result({"  =[", nd, "-", nums, "]/[0.8×(", F(t.fy, 4, 0), "-", Fstr(c.fc, 4, 1), ")]=", Ffit(p.need, 10, 1),
@@ -280,9 +291,9 @@ PerpendicularAxial shortfall(Report& rp, const PerpendicularColumn& c, const Ter
       const double Acn = k.net ? c.Ac0 - As0_total : c.Ac0;
       p.need = (N / (0.9 * t.phi) - concrete_factor(c) * t.fc0 * Acn - t.fy0 * As0_total) / (added_factor(c) * t.fy);
       const bool frame = c.added == AxialAddition::SteelFrame;
-      rp.result({frame ? " Nu⊥<N, 垂直于弯矩作用平面需角钢总面积A\"a,tot=" : " Nu⊥<N, 垂直于弯矩作用平面需撑杆角钢总面积A\"p=",
+      rp.result({frame ? " Nu⊥<N, 垂直于弯矩作用平面需角钢总面积A\"a,req=" : " Nu⊥<N, 垂直于弯矩作用平面需撑杆角钢总面积A\"p=",
                  Ffit(p.need, 10, 1), "mm^2"});
-      rp.book({frame ? R"($N_{u\perp}<N$,\ 垂直于弯矩作用平面需角钢总面积$A^,_{a,tot}=)"
+      rp.book({frame ? R"($N_{u\perp}<N$,\ 垂直于弯矩作用平面需角钢总面积$A^,_{a,req}=)"
                      : R"($N_{u\perp}<N$,\ 垂直于弯矩作用平面需撑杆角钢总面积$A^,_p=)",
                Ffit(p.need, 10, 1), R"(mm^2$\\[9pt])"});
       break;

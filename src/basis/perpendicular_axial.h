@@ -180,7 +180,7 @@ struct PerpendicularAxial {
 // the book
 // (the clause, the formula, its numbers and value) and, where it falls
 // short, the line that says what the plane asks (" Nu⊥<N, 垂直于弯矩作用
-// 平面需新增纵筋总面积A"s,tot=...mm^2", "...需角钢总面积A"a,tot=...",
+// 平面需新增纵筋总面积A"s,tot=...mm^2", "...需角钢总面积A"a,req=...",
 // "...需撑杆角钢总面积A"p=...", or "...承载力不足, 不能用此法加固！").
 PerpendicularAxial perpendicular_axial(Report& rp, const PerpendicularColumn& c, double As0_total, double Asp_total,
                                        double N);

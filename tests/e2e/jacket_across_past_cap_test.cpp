@@ -105,7 +105,8 @@ TEST_P(AcrossNeedPastTheCap, SaysTheVerdictWithoutTheBendingPlanesArea) {
   std::string asked = c.need;
   asked.erase(0, asked.find_first_not_of(' '));
   expect_in_order(file, {" Nu⊥<N, 垂直于弯矩作用平面需新增纵筋总面积A\"s,req=" + c.need,
-                         " 复核全部纵筋配筋率, As0,tot=" + existing + "mm^2, 取A\"s,tot=A\"s,req=" + asked, c.ratio});
+                         " 复核全部纵筋配筋率, 新增纵筋总面积取垂直于弯矩作用平面所需值",
+                         " As0,tot=" + existing + "mm^2; A\"s,tot=" + asked, c.ratio});
   EXPECT_EQ(lines_of(file).back(), c.last);
   EXPECT_EQ(r.statuses().back(), c.status);
   // (the book's last lines: the ratio's verdict, then at most the thin

@@ -3345,7 +3345,6 @@ const Lines kSubstitutedToMend = {
     {116, "A\"s0"},  // 2512 substituted, stated 1256mm^2, in 0.9φ[fc0Ac0+f"y0A"s0]
     // 117
     // the across-plane check's own lines
-    {117, "A\"s0"},  // 2481.2 substituted, stated 1240.6mm^2, in 0.9φ[fc0Ac0+f"y0A"s0]
     // 119
     // 120 (its named lines are being mended elsewhere)
     // 121
@@ -3363,10 +3362,8 @@ const Lines kSubstitutedToMend = {
     // 402
     // 403 (its named lines are being mended elsewhere)
     // the across-plane check's own lines
-    {403, "A\"a"},  // 4467.7 substituted, stated 2233.9mm^2, in 0.9φ[ψscfc0Ac0+f"y0A"s0+αaf"aA"a]
     // 404
     // the across-plane check's own lines
-    {404, "A\"a"},  // 3768 substituted, stated 1884mm^2, in 0.9φ[ψscfc0Ac0+f"y0A"s0+αaf"aA"a]
     // 406
     // 407
     // 408
@@ -3384,7 +3381,6 @@ const Lines kSubstitutedToMend = {
     // 509
     // 510
     // 511
-    {511, "f\"y0A\"s0"},  // unstated, in -[ffAf(e+a)+f"y0A"s0(h0-a")]
     // 512
     // 513
     // 514
@@ -3396,7 +3392,6 @@ const Lines kSubstitutedToMend = {
     // 604
     // 605
     // 805 (its named lines are being mended elsewhere)
-    {805, "fcAc0"},  // unstated, in 0.9φ[fcAc0+f"yA"s]
     // 806
     // 807
     // 809

@@ -58,7 +58,7 @@ INSTANTIATE_TEST_SUITE_P(
              "choose 1037 1\nset 1042 4000\nset 1007 1256\nset 1015 1600\nset 1017 480\nset 1019 250\n"
              "check 1060 1\nchoose 1040 2\n",
              R"(3、角钢强度设计值$f_a=215.N/mm^2$,\ $f^,_a=215.N/mm^2$)",
-             {R"({\alpha_af^,_a(h_0-a^,_a)}$)", R"(\alpha_af^,_aA^,_a)"},
+             {R"({\alpha_af^,_a(h_0-a^,_a)}$)", R"(\alpha_af^,_aA^,_{a,tot})"},
              kNotFpy},
         Case{404, "", R"(3、角钢强度设计值$f_a=215.N/mm^2$,\ $f^,_a=215.N/mm^2$)", {R"(f^,_a)"}, kNotFpy},
         Case{405, "", R"(3、钢板强度设计值$f_{sp}=215.N/mm^2$,\ $f^,_{sp}=215.N/mm^2$)", {R"(f^,_{sp}A^,_{sp})", R"(\psi_{sp}f_{sp})"},

@@ -16,9 +16,11 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "e2e/design_check_support.h"
 #include "e2e/e2e_support.h"
+#include "e2e/line_faults_support.h"
 #include "e2e/one_sided_column_support.h"
 
 using qov::e2e::expect_in_order;
@@ -492,5 +494,57 @@ TEST(Type117, PassesAndTheExistingColumnNameTheirQuantitiesApart) {
         " e\"=ei-h1/2+a\"= 1001.6-  560/2+ 40=  761.6mm",
     });
     expect_names_apart(book, result, {"x", "σs0", "e", "ei"}, {"h", "a\"", "ei", "h1"});
+  }
+}
+
+// The ratio of all the bars across the bending plane sums the totals it
+// names, each stated before it in the result file: the existing bars of
+// both faces As0,tot = 2 x 1256 = 2512, and the new bars the whole section
+// asks A"s,g (the bending plane's new bars of a face keep their name A"s),
+// or the new bars' total A"s,tot taken as the area the plane asks.
+//   400 x 500 enlarged to h1 650 (Ac0 200000, Ac 400 x 150 = 60000), C30
+//   (fc0 14.3), new C35 (fc 16.7), HRB400; lc 4000: l0/b = 10, phi 0.98;
+//   N 5937.3: N / (0.9 phi) = 6731633;
+//   A"s,g = (6731633 - 14.3 x 200000 - 360 x 2512 - 0.8 x 16.7 x 60000)
+//         / (0.8 x 360) = 2165713 / 288 = 7519.8;
+//   (2512 + 7519.8) / 260000 = 3.86 % > 3 %: the concrete net of the bars.
+//   Enlarged to h1 560 (Ac 24000): A"s,g = (6731633 - 2860000 - 904320
+//   - 320640) / 288 = 9189.8, 5.22 % > 3 %; net,
+//   A"s,req = (6731633 - 14.3 x 197488 - 904320 - 320640) / (0.8 x 343.3)
+//           = 2682595 / 274.64 = 9767.7;
+//   (2512 + 9767.7) / 224000 = 5.48 % > 5 %: the section is too small.
+TEST(Type117, AllBarsRatioAcrossThePlaneStatesItsTotals) {
+  struct Case {
+    const char* h1;
+    std::vector<std::string> lines;
+  };
+  const Case cases[] = {
+      {"650",
+       {" 全部原纵筋As0,tot=2512.0mm^2; 以全截面算得所需新增纵筋总面积A\"s,g=7519.8mm^2",
+        " 全部纵筋配筋率ρ=(As0,tot+A\"s,g)/(Ac0+Ac)=(2512.0+7519.8)/(200000+60000)=3.86% 大于 3%, "
+        "截面积扣除钢筋面积(GB50010-2010第6.2.15条)"}},
+      {"560",
+       {" 全部原纵筋As0,tot=2512.0mm^2; 以全截面算得所需新增纵筋总面积A\"s,g=9189.8mm^2",
+        " Nu⊥<N, 垂直于弯矩作用平面需新增纵筋总面积A\"s,req=    9767.7mm^2",
+        " 复核全部纵筋配筋率, 新增纵筋总面积取垂直于弯矩作用平面所需值", " As0,tot=2512.0mm^2; A\"s,tot=9767.7mm^2",
+        " 全部纵筋配筋率ρ=(As0,tot+A\"s,tot)/(Ac0+Ac)=(2512.0+9767.7)/(200000+24000)=5.48% 大于 5%(GB50010-2010 "
+        "9.3.1), 截面太小，请增大后再算"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.h1);
+    Session s;
+    const Outcome r = s.run_script(
+        std::string("open 117\nchoose 1035 14\nchoose 1039 4\nchoose 1036 2\nchoose 1037 2\ncheck 1060 0\n"
+                    "choose 1040 3\nset 1089 400\nset 1119 500\nset 1042 40\nset 1057 ") +
+        c.h1 +
+        "\nset 1059 190\nset 1017 1600.0\nset 1019 500.0\nset 1021 400.0\nset 1007 1256.0\nset 1086 4000\n"
+        "choose 1037 2\nset 1017 5937.33057\npress 1113\n");
+    ASSERT_EQ(r.status, 0) << r.trace;
+    const std::string result = s.file(kResult);
+    expect_in_order(result, c.lines);
+    // (what the ratios substitute is stated)
+    int checked = 0;
+    for (const qov::e2e::LineFault& f : qov::e2e::result_file_substitution_faults(result, checked))
+      EXPECT_EQ(f.line.find("配筋率"), std::string::npos) << f.label << ": " << f.line;
   }
 }

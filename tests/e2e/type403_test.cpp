@@ -399,7 +399,7 @@ TEST(Type403, SecondOrderStepsNameTheExistingSection) {
       R"($\eta_{ns}=1+\frac{1}{1300(e_0+e_a)/h_{01}}(\frac{l_c}{h})^2\zeta_c$\\[9pt])",
       R"(\indent$=1+\frac{1}{1300\times(    500.0+  20.0)/ 460}(\frac{   6000}{ 500})^2\times1.000=1.098$\\[9pt])",
       R"($e_i=\psi C_m\eta_{ns}e_0+e_a=1.2\times0.925\times1.098\times    500.0+     20.0=    629.4mm$\\[9pt])",
-      R"($l_0/b= 15.00,\ \varphi=0.8950,\ N_{u\perp}=0.9\varphi[\psi_{sc}f_{c0}A_{c0}+f^,_{y0}A_{s0,tot}+\alpha_af^,_aA^,_a]$\\[9pt])",
+      R"($l_0/b= 15.00,\ \varphi=0.8950,\ N_{u\perp}=0.9\varphi[\psi_{sc}f_{c0}A_{c0}+f^,_{y0}A_{s0,tot}+\alpha_af^,_aA^,_{a,tot}]$\\[9pt])",
       R"(\indent$=0.9\times0.8950[1.10\times14.3\times  200000.+360.\times   3040.0+0.9\times215.\times   2850.7]$\\[9pt])",
   });
   expect_typesets(s);

@@ -258,7 +258,7 @@ TEST(Type404, StatesTheAnglesOfAFaceAndTheExistingDepth) {
   expect_in_order(s.file(kResult), {
       " h01=h-as0= 460mm, 附加偏心距ea= 20.0mm",
       " Ac0=  200000. mm^2; N=    800.00 kN",
-      " 垂直于弯矩作用平面: l0/b=  7.50; φ=1.0000; Nu⊥=0.9φ[ψsc×Fc0×Ac0+Fy0×As0+αa×Fa×Aa]=     4617.45kN",
+      " 垂直于弯矩作用平面: l0/b=  7.50; φ=1.0000; Nu⊥=0.9φ[ψsc×Fc0×Ac0+Fy0×As0+αa×Fa×Aa,tot]=     4617.45kN",
   });
   expect_in_order(s.book("Z1", 404), {
       R"(\>截面面积：\ $A_{c0}=bh= 200000mm^2$\\)",
@@ -266,7 +266,7 @@ TEST(Type404, StatesTheAnglesOfAFaceAndTheExistingDepth) {
       R"(\hspace{3.5em}每侧两根角钢截面积$A_a=2A_{p1}=  2300.mm^2$,\ $A^,_a=  2300.mm^2$\\)",
       R"(\hspace{3.5em}原柱截面有效高度$h_{01}=h-a_{s0}= 500- 40= 460mm$,\ 附加偏心距$e_a= 20.0mm$\\)",
       R"(六、计算\\)",
-      R"($l_0/b=  7.50,\ \varphi=1.0000,\ N_{u\perp}=0.9\varphi[\psi_{sc}f_{c0}A_{c0}+f^,_{y0}A_{s0,tot}+\alpha_af^,_aA^,_a]$\\[9pt])",
+      R"($l_0/b=  7.50,\ \varphi=1.0000,\ N_{u\perp}=0.9\varphi[\psi_{sc}f_{c0}A_{c0}+f^,_{y0}A_{s0,tot}+\alpha_af^,_aA^,_{a,tot}]$\\[9pt])",
   });
 }
 
@@ -404,5 +404,81 @@ TEST(Type404, StatesWhatItsLinesSubstitute) {
         " 既有混凝土C30; Fc0=14.3; Fy0=360.MPa; Lo=   4000mm",
         " h01/[1300×(e0+ea)]= 460./[1300×(   400.00+ 20.00)]=0.00084",
     });
+  }
+}
+
+// The check across the bending plane of a steel frame substitutes the
+// angles of both faces: it states their total under its own name, A'_{a,tot}
+// (book) and Aa,tot (result file), before the sum, where a face's A'_a is
+// the bending plane's (403's design, 404's check).
+//   403: 433 x 470, 3111 + 2 x 1559 bars; A'_a = 2233.9 a face (the bending
+//   plane's equation), A'_{a,tot} = 2 x 2233.9 = 4467.7; l0/b = 3111 / 433
+//   = 7.18, phi 1.0;
+//   Nu = 0.9 x 1.0 [1.10 x 14.3 x 203510 + 360 x 3118 + 0.9 x 215 x 4467.7]
+//      = 0.9 (3201212 + 1122480 + 864480) = 4669.37 kN.
+//   404: 404 x 495, 2 x 1649 bars; two angles at a face, A'_a = 2 x 942 =
+//   1884, A'_{a,tot} = 3768.0; l0/b = 3290 / 404 = 8.14, phi 0.9985;
+//   Nu = 0.9 x 0.9985 [1.10 x 14.3 x 199980 + 360 x 3298 + 0.9 x 215 x 3768]
+//      = 0.89865 (3145685 + 1187280 + 729108) = 4549.03 kN.
+TEST(Type404, FrameAcrossThePlaneStatesTheAnglesTotal) {
+  struct Case {
+    int code;
+    const char* script;
+    const char* result_file;
+    const char* total;
+    const char* numbers;
+    const char* ratio;  // l0/b and phi, in the book's and the result's form
+    const char* ratio_result;
+    const char* nu;
+  };
+  const Case cases[] = {
+      {403,
+       "open 403\nset 1029 Z1\nset 1086 433\nset 1089 470\nset 1057 41\nset 1042 3111\nchoose 1035 18\n"
+       "choose 1036 4\nchoose 1037 1\nset 1007 1559\nset 1059 13\nradio 1112\ncheck 1060 0\nset 1015 800\n"
+       "set 1017 530\nset 1019 371\npress 1113\n",
+       "粘钢板偏压柱设计.OUT", "4467.7",
+       R"(\indent$=0.9\times1.0000[1.10\times14.3\times  203510.+360.\times   3118.0+0.9\times215.\times   4467.7]$\\[9pt])",
+       R"($l_0/b=  7.18,\ \varphi=1.0000,\ )", "l0/b=  7.18; φ=1.0000", "     4669.37"},
+      {404,
+       "open 404\nset 1029 Z1\nset 1086 404\nset 1089 495\nset 1057 44\nset 1042 3290\nchoose 1035 18\n"
+       "choose 1036 4\nchoose 1037 1\nset 1007 1649\nchoose 1039 18\ncheck 1060 0\nset 1015 800\n"
+       "set 1017 662.5\nset 1019 0.7\npress 1113\n",
+       kResult, "3768.0",
+       R"(\indent$=0.9\times0.9985[1.10\times14.3\times  199980.+360.\times   3298.0+0.9\times215.\times   3768.0]$\\[9pt])",
+       R"($l_0/b=  8.14,\ \varphi=0.9985,\ )", "l0/b=  8.14; φ=0.9985", "     4549.03"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.code);
+    Session s;
+    const Outcome r = s.run_script(c.script);
+    ASSERT_EQ(r.status, 0) << r.trace;
+    const std::string book = s.book("Z1", c.code), result = s.file(c.result_file);
+    expect_in_order(book, {
+        std::string(R"(全部角钢$A^,_{a,tot}=)") + c.total + R"(mm^2$\\[9pt])",
+        std::string(c.ratio) +
+            R"(N_{u\perp}=0.9\varphi[\psi_{sc}f_{c0}A_{c0}+f^,_{y0}A_{s0,tot}+\alpha_af^,_aA^,_{a,tot}]$\\[9pt])",
+        c.numbers,
+        std::string(R"(\indent$=)") + c.nu + R"(kN$\\[9pt])",
+    });
+    expect_in_order(result, {
+        std::string(" 全部角钢Aa,tot=") + c.total + "mm^2",
+        std::string(" 垂直于弯矩作用平面: ") + c.ratio_result + "; Nu⊥=0.9φ[ψsc×Fc0×Ac0+Fy0×As0+αa×Fa×Aa,tot]=" + c.nu +
+            "kN",
+    });
+    // (no line of the check reads a name with two values or substitutes
+    // one not stated)
+    int checked = 0;
+    std::vector<qov::e2e::LineFault> faults = qov::e2e::book_substitution_faults(book, checked);
+    for (auto* more : {&qov::e2e::book_name_faults}) {
+      const auto m = (*more)(book, checked);
+      faults.insert(faults.end(), m.begin(), m.end());
+    }
+    for (auto* more : {&qov::e2e::result_file_substitution_faults, &qov::e2e::result_file_name_faults}) {
+      const auto m = (*more)(result, checked);
+      faults.insert(faults.end(), m.begin(), m.end());
+    }
+    for (const qov::e2e::LineFault& f : faults)
+      EXPECT_TRUE(f.line.find("N_{u\\perp}") == std::string::npos && f.line.find("Nu⊥") == std::string::npos)
+          << f.label << ": " << f.line;
   }
 }

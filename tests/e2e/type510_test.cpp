@@ -600,3 +600,29 @@ TEST(Type510, FormulasSubstituteWhatIsStatedAndNamesKeepOneValue) {
       for (const std::string& label : c.labels) EXPECT_NE(f.label, label) << f.what << " | " << f.line;
   }
 }
+
+// The moments about N substitute the compression face's bars at f'_{y0},
+// f'_{y0}A'_{s0}: the input states each face's bars under its own name
+// (a chain A_{s0}=A'_{s0}=... states the first alone), and the check across
+// the bending plane names both faces' apart, A_{s0,tot} = 2 x 1247 = 2494.
+//   382 x 658 (a 40, h0 618), C30, HRB400, A_{s0} = A'_{s0} = 1247, Af 132
+//   at 2300; e = 688.2 + 329 - 40 = 977.2;
+//   C = -[2300 x 132 x (977.2 + 40) + 360 x 1247 x (618 - 40)]
+//     = -(308.82e6 + 259.48e6) = -568.30e6.
+TEST(Type511, StatesEachFacesBarsTheMomentsSubstitute) {
+  Session s;
+  const Outcome r = s.run_script(
+      "open 511\nset 1029 Z1\nset 1086 382\nset 1089 658\nset 1057 40\nchoose 1035 14\nchoose 1036 4\n"
+      "set 1042 5252\nset 1007 1247\nchoose 1051 1\ncheck 1103 0\nset 1015 525\nset 1017 132\nset 1019 0.75\n"
+      "press 1113\n");
+  ASSERT_EQ(r.status, 0) << r.trace;
+  const std::string book = s.book("Z1", 511), result = s.file(kResult511);
+  expect_in_order(book, {
+      R"(\>纵向钢筋截面积： \ $A_{s0}=  1247.0mm^2,\ A^,_{s0}=  1247.0mm^2$\\)",
+      R"(\hspace{2em}1、原钢筋抗拉、抗压强度$f_{y0}=360.N/mm^2,\ f^,_{y0}=360.N/mm^2$\\)",
+      R"($C=-[f_fA_f(e+a)+f^,_{y0}A^,_{s0}(h_0-a^,)]$\\[9pt])",
+      R"($=-[    2300.\times   132.0\times(    977.2+ 40)+   360.\times  1247.0\times( 618- 40)]=    -568299008.$\\[9pt])",
+      R"(全部原纵筋$A_{s0,tot}=2494.0mm^2$\\[9pt])",
+  });
+  for (const qov::e2e::LineFault& f : qov::e2e::line_faults(book, result)) ADD_FAILURE() << f.label << ": " << f.line;
+}

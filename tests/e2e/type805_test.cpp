@@ -719,3 +719,40 @@ TEST(Type805, CornerRadiusPastHalfTheSideIsStopped) {
   ASSERT_EQ(r.status, 0) << r.trace;
   EXPECT_EQ(ok.file(kResult).find("倒角半径"), std::string::npos);
 }
+
+// The check across the bending plane substitutes the existing section
+// A_{c0} (its concrete, and the ratio of all the bars to it): the book
+// states it among the coefficients, under that name (A alone is the small
+// eccentricity's variable), before either substitutes it.
+//   364 x 547: A_{c0} = 199108; l0/b = 4357 / 364 = 11.97, phi 0.9504;
+//   Nu = 0.9 x 0.9504 [14.3 x 199108 + 360 x 2406] = 0.85536 x 3713384
+//      = 3176.30 kN.
+//   400 x 500 with 33373.2 a face: A_{c0} = 200000; the ratio
+//   66746.4 / 200000 = 33.37 % > 3 %, the concrete net of the bars.
+TEST(Type805, AcrossThePlaneStatesTheExistingSection) {
+  struct Case {
+    const char* script;
+    const char* area;
+    const char* use;
+  };
+  const Case cases[] = {
+      {"open 805\nset 1029 P1\nset 1119 364\nset 1090 547\nset 1057 41\nset 1086 25\nchoose 1035 14\nchoose 1036 4\n"
+       "choose 1037 4\nset 1089 31\nset 1007 1203\nset 1042 4357\nset 1015 727.25\nset 1017 290.9\nset 1021 290.9\n"
+       "set 1019 400\ncheck 1060 0\ncheck 1103 0\npress 1113\n",
+       " 199108", R"(\indent$=0.9\times0.9504[14.3\times  199108.+360.\times   2406.0]$\\[9pt])"},
+      {"open 805\nset 1029 P1\nset 1119 400\nset 1090 500\nset 1057 40\nset 1086 25\nchoose 1035 14\nchoose 1036 4\n"
+       "choose 1037 4\nset 1089 30\nset 1007 33373.2\nset 1042 4000\nset 1015 862.9\nset 1017 345.16\n"
+       "set 1021 345.16\nset 1019 400\ncheck 1060 0\ncheck 1103 0\npress 1113\n",
+       " 200000",
+       R"(全部纵筋配筋率$\rho=A_{s,tot}/A_{c0}=66746.4/200000=33.37\%>3\%$,\ 截面积扣除钢筋面积再算(GB50010-2010第6.2.15条)\\[9pt])"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.area);
+    Session s;
+    const Outcome r = s.run_script(c.script);
+    ASSERT_EQ(r.status, 0) << r.trace;
+    const std::string book = s.book("P1", 805), result = s.file(kResult);
+    expect_in_order(book, {std::string(R"(\hspace{2em}4、原柱截面面积$A_{c0}=bh=)") + c.area + R"(mm^2$\\)", c.use});
+    for (const qov::e2e::LineFault& f : qov::e2e::line_faults(book, result)) ADD_FAILURE() << f.label << ": " << f.line;
+  }
+}

@@ -643,8 +643,10 @@ std::string perpendicular_axial_check(Report& rp, const PerpendicularColumn& c, 
     rp.book({R"(复核全部纵筋配筋率,\ 取$A^,_{s,tot}=A^,_{s,req}=)", basis::Ffit(p.need, 3, 1), R"(mm^2$\\[9pt])"});
     // (the result file states the existing total too: its lines before
     // name the existing bars As0 only)
-    rp.result({" 复核全部纵筋配筋率, As0,tot=", basis::Ffit(As0_total, 3, 1), "mm^2, 取A\"s,tot=A\"s,req=",
-               basis::Ffit(p.need, 3, 1), "mm^2"});
+    // (under the names its ratio sums, each with its value: the book's chain
+    // A"s,tot = A"s,req in words)
+    rp.result(" 复核全部纵筋配筋率, 新增纵筋总面积取垂直于弯矩作用平面所需值");
+    rp.result({" As0,tot=", basis::Ffit(As0_total, 3, 1), "mm^2; A\"s,tot=", basis::Ffit(p.need, 3, 1), "mm^2"});
   }
   const std::string too_many =
       basis::lines::bars_beyond_jacket(rp, bar_terms(As0_total, p.need, true), area_terms(c.Ac0, c.Ac));

@@ -53,10 +53,10 @@ void QOVC509(Report& rp, const std::string& NAME, EccentricFrpInput& in) {
   book::TEXFIGCG(rp, book::ColumnFigure::TensionPlate, 4, b, h);
 
   // Input.
-  // (the bars as one chain A_{s0}=A'_{s0}: the check across the bending
-  // plane below names the bars of both faces A'_{s0}, and one face's A'_{s0}
-  // stated beside it would give that name two values)
-  eccentric_frp_member(rp, in, "纵筋强度等级", false, false);
+  // (each face's bars under the name the moments about N substitute,
+  // A_{s0} and A'_{s0}; the check across the bending plane names the bars
+  // of both faces apart, A_{s0,tot})
+  eccentric_frp_member(rp, in, "纵筋强度等级");
   const float ff = eccentric_frp_sheet(rp, in, line({R"(\>纤维复合材截面积$A_f=)", F(Af, 9, 2), R"(mm^2$\\)"}));
   eccentric_frp_loads(rp, in);
   rp.book({seismic ? R"(\>偏心距$e_{0E}=)" : R"(\>偏心距$e_0=)", F(in.ZL, 9, 2), R"(mm$\\)"});

@@ -193,6 +193,9 @@ void QOVC805(Report& rp, const std::string& NAME, HpflColumnInput& in) {
   rp.book({R"(\hspace{2em}3、$\alpha_1=)", F(k.alpha1, 4, 2), R"($,\ $\beta_1=)", F(k.beta1, 4, 2), R"($,\ $\xi_b=)",
            F(xib, 5, 3), R"($,\ $k=0.3$,\ $\psi_0=)", F(k.psi0, 4, 2), R"($,\ $A^,_s=)", F(As0, 7, 1), R"(mm^2$,\ $a^,_s=)",
            I(a, 3), R"(mm$\\)"});
+  // (the existing section the check across the bending plane substitutes,
+  // under its name there: A alone is the small eccentricity's variable)
+  rp.book({R"(\hspace{2em}4、原柱截面面积$A_{c0}=bh=)", basis::Ifit(static_cast<long long>(b) * h, 7), R"(mm^2$\\)"});
   rp.result({" α1=", F(k.alpha1, 4, 2), "; ", fc_text, "=", basis::Fstr(fc, 4, 1), "N/mm^2"});
   rp.book(R"(六、计算\\)");
 
