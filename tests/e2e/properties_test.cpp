@@ -3342,7 +3342,6 @@ const Lines kSubstitutedToMend = {
     // 114
     // 116
     // the across-plane check's own lines
-    {116, "A\"s0"},  // 2512 substituted, stated 1256mm^2, in 0.9φ[fc0Ac0+f"y0A"s0]
     // 117
     // the across-plane check's own lines
     // 119
