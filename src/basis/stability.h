@@ -70,6 +70,11 @@ inline float chamfered_column_area(int b, int h, int r) {
 // radius past half the smaller side (a larger one leaves no rectangle to
 // round; its area above would be worked for a section that cannot be).
 inline bool corner_radius_fits(int b, int h, int r) { return 2 * r <= (b < h ? b : h); }
+// The stop of a radius that does not fit, naming it ("倒角半径" or the
+// type's own word for it, "圆角半径").
+inline std::string corner_radius_past_half(int r, const char* word = "倒角半径") {
+  return std::string("错误！") + word + "r=" + std::to_string(r) + "mm大于截面短边的一半，无法计算！";
+}
 // The name of the existing column's whole section in COLUMN0's lines: in the
 // book (its area line and the capacity's formulas) and in the result file.
 struct ColumnAreaName {

@@ -105,7 +105,7 @@ void QOVC505(Report& rp, const std::string& NAME, const ConfinedColumnInput& in)
   // A corner radius past half the rectangle's smaller side leaves no section
   // to round (the core's area and k_c take b - 2r and h - 2r).
   if (!circle && !basis::corner_radius_fits(b, h, r)) {
-    const std::string why = "错误！圆角半径r=" + std::to_string(r) + "mm大于截面短边的一半，无法计算！";
+    const std::string why = basis::corner_radius_past_half(r, "圆角半径");
     stop(rp, why, " " + why, why);
     return;
   }

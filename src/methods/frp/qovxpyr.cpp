@@ -324,7 +324,7 @@ void QOVXPYR(Report& rp, const std::string& NAME, WrappedRectangleInput& in) {
   // A corner radius past half the smaller side leaves no section to round
   // (the shape factors take r_c against b_min).
   if (!basis::corner_radius_fits(b, h, in.IRS))
-    return stop(rp, "错误！倒角半径r=" + std::to_string(in.IRS) + "mm大于截面短边的一半，无法计算！");
+    return stop(rp, basis::corner_radius_past_half(in.IRS));
 
   // 3. GB50011-2010 table 5.4.2: gamma_RE 0.75 below an axial-load ratio of
   // 0.15, 0.8 above; S <= R / gamma_RE (5.4.2): the section carries gamma_RE N

@@ -95,7 +95,7 @@ void QOVC803(Report& rp, const std::string& NAME, const AxialMemberInput& in) {
   // above 3 % of it); the same concrete as its share N1 below.
   // A corner radius past half the smaller side leaves no section to round.
   if (!circle && !basis::corner_radius_fits(b, D, r)) {
-    stop(rp, "错误！倒角半径r=" + std::to_string(r) + "mm大于截面短边的一半，无法计算！");
+    stop(rp, basis::corner_radius_past_half(r));
     return;
   }
   const float A = write_column_area(rp, circle ? 0 : b, D, r);

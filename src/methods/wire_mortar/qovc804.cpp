@@ -77,7 +77,7 @@ void QOVC804(Report& rp, const std::string& NAME, const AxialMemberInput& in) {
   // (GB50010-2010 6.2.15, the bars taken out only above 3 % of it).
   // A corner radius past half the smaller side leaves no section to round.
   if (!basis::corner_radius_fits(b, h, r)) {
-    stop(rp, "错误！倒角半径r=" + std::to_string(r) + "mm大于截面短边的一半，无法计算！");
+    stop(rp, basis::corner_radius_past_half(r));
     return;
   }
   const float A = write_column_area(rp, b, h, r);

@@ -152,7 +152,7 @@ void QOVC806(Report& rp, const std::string& NAME, HpflColumnInput& in) {
   // A corner radius past half the smaller side leaves no section to round
   // (the confined core and the jacket's corners take r).
   if (!basis::corner_radius_fits(b, h, r)) {
-    stop(rp, "错误！倒角半径r=" + std::to_string(r) + "mm大于截面短边的一半，无法计算！");
+    stop(rp, basis::corner_radius_past_half(r));
     return;
   }
 

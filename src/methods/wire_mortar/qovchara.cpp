@@ -114,7 +114,7 @@ void QOVCHARA(Report& rp, const std::string& NAME, const WireWindingInput& in) {
     // A corner radius past half the smaller side leaves no section to round:
     // the winding's length takes b/2 - r and h/2 - r.
     if (!basis::corner_radius_fits(b, h, r)) {
-      stop(rp, "错误！倒角半径r=" + std::to_string(r) + "mm大于截面短边的一半，无法计算！");
+      stop(rp, basis::corner_radius_past_half(r));
       return;
     }
     Acs = basis::chamfered_column_area(b, h, r);
