@@ -606,16 +606,7 @@ void QOVC0116(Report& rp, const int& CODE, const std::string& NAME,
              " N/mm^2; ξb=",
              F(xib, 5, 3)});
   rp.book(R"(五、计算系数\\)");
-  if (fyc0 == fy0)
-    rp.book({R"(\hspace{2em}1、原钢筋抗拉、抗压强度$f_{y0}=f^,_{y0}=)", F(fy0, 4, 0), R"(N/mm^2$\\)"});
-  else
-    rp.book({R"(\hspace{2em}1、原钢筋抗拉强度$f_{y0}=)", F(fy0, 4, 0), R"(N/mm^2$,\ 抗压强度$f^,_{y0}=)", F(fyc0, 4, 0),
-             R"(N/mm^2$\\)"});
-  if (fyc == fy)
-    rp.book({R"(\hspace{3.5em}加固用钢筋抗拉、抗压强度$f_y=f^,_y=)", F(fy, 4, 0), R"(N/mm^2$\\)"});
-  else
-    rp.book({R"(\hspace{3.5em}加固用钢筋抗拉强度$f_y=)", F(fy, 4, 0), R"(N/mm^2$,\ 抗压强度$f^,_y=)", F(fyc, 4, 0),
-             R"(N/mm^2$\\)"});
+  book_jacket_bar_strengths(rp, fy0, fyc0, fy, fyc);
   rp.book({older ? R"(\hspace{2em}2、原混凝土弯曲抗压强度$f_{cm}=)" : R"(\hspace{2em}2、原混凝土轴心抗压强度$f_{c0}=)",
            basis::Fstr(fc0, 4, 1), R"(N/mm^2$\\)"});
   // The new concrete's axial strength f_c, stated before the lines that

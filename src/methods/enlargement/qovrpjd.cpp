@@ -156,7 +156,7 @@ void QOVRPJD(Report& rp, const std::string& NAME, const EccentricColumnInput& in
   seismic_factor(rp, m, N);
   result_column_coefficients(rp, m, m.fc);
   result_older_concrete(rp, m);
-  book_column_coefficients(rp, type, m);
+  book_column_coefficients(rp, m);
 
   // 4. Seismic design: gamma_Ra S <= R (GB50011-2010 5.4.2), N and the
   // moments times gamma_Ra together; the static equations follow (with the

@@ -108,7 +108,7 @@ void QOVRPJSN(Report& rp, const std::string& NAME, const EccentricColumnInput& i
   // combined fcc on the next line under its own name)
   result_column_coefficients(rp, m, m.fc);
   result_fcc(rp, m);
-  book_column_coefficients(rp, type, m);
+  book_column_coefficients(rp, m);
   if (N < 0.0f) {
     rp.book(R"(压力应填正数！\\[9pt])");
     fail_column(rp, "压力应填正数！");

@@ -350,7 +350,7 @@ void QOVZDCC(Report& rp, const std::string& NAME, const EccentricColumnInput& in
                           F(low.gra, 6, 4), "=", F(NuE, 12, 2), R"(kN$\\[9pt])"})});
     result_column_coefficients(rp, m, m.fc);
     result_fcc(rp, m);
-    book_column_coefficients(rp, type, m);
+    book_column_coefficients(rp, m);
   } else {
     // (the ratio's strength: f_{cc}, in an A- or B-class appraisal the
     // f_{cc,a} the ratio takes; a seismic design states it before the force)
@@ -366,7 +366,7 @@ void QOVZDCC(Report& rp, const std::string& NAME, const EccentricColumnInput& in
     }
     result_column_coefficients(rp, m, m.fc);
     result_fcc(rp, m);
-    book_column_coefficients(rp, type, m);
+    book_column_coefficients(rp, m);
     if (!m.seismic) rp.book(assumed);
   }
 

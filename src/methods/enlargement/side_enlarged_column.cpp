@@ -182,23 +182,25 @@ void result_fcc(Report& rp, const SideEnlargedColumn& m) {
   rp.result({" 新旧混凝土组合截面的轴心抗压强度Fcc", fcc_formula_result(m), fcc_text(m), "N/mm^2"});
 }
 
-void book_column_coefficients(Report& rp, const EccentricColumnType& type,
-                              const SideEnlargedColumn& m) {
-  rp.book(R"(五、计算系数\\)");
+void book_jacket_bar_strengths(Report& rp, float fy0, float fyc0, float fy, float fyc) {
   // (the compressive strength f'y of GB50010-2010 4.2.3: the tensile one,
   // 400 N/mm2 for HRB500)
-  if (m.fyc0 == m.fy0)
-    rp.book({R"(\hspace{2em}1、原钢筋抗拉、抗压强度$f_{y0}=f^,_{y0}=)", F(m.fy0, 4, 0), R"(N/mm^2$\\)"});
+  if (fyc0 == fy0)
+    rp.book({R"(\hspace{2em}1、原钢筋抗拉、抗压强度$f_{y0}=f^,_{y0}=)", F(fy0, 4, 0), R"(N/mm^2$\\)"});
   else
-    rp.book({R"(\hspace{2em}1、原钢筋抗拉强度$f_{y0}=)", F(m.fy0, 4, 0), R"(N/mm^2$,\ 抗压强度$f^,_{y0}=)",
-             F(m.fyc0, 4, 0), R"(N/mm^2$\\)"});
-  if (m.fyc == m.fy)
-    rp.book({R"(\hspace{3.5em}加固用钢筋抗拉、抗压强度$f_y=f^,_y=)", F(m.fy, 4, 0), R"(N/mm^2$\\)"});
+    rp.book({R"(\hspace{2em}1、原钢筋抗拉强度$f_{y0}=)", F(fy0, 4, 0), R"(N/mm^2$,\ 抗压强度$f^,_{y0}=)",
+             F(fyc0, 4, 0), R"(N/mm^2$\\)"});
+  if (fyc == fy)
+    rp.book({R"(\hspace{3.5em}加固用钢筋抗拉、抗压强度$f_y=f^,_y=)", F(fy, 4, 0), R"(N/mm^2$\\)"});
   else
-    rp.book({R"(\hspace{3.5em}加固用钢筋抗拉强度$f_y=)", F(m.fy, 4, 0), R"(N/mm^2$,\ 抗压强度$f^,_y=)",
-             F(m.fyc, 4, 0), R"(N/mm^2$\\)"});
+    rp.book({R"(\hspace{3.5em}加固用钢筋抗拉强度$f_y=)", F(fy, 4, 0), R"(N/mm^2$,\ 抗压强度$f^,_y=)",
+             F(fyc, 4, 0), R"(N/mm^2$\\)"});
+}
+
+void book_column_coefficients(Report& rp, const SideEnlargedColumn& m) {
+  rp.book(R"(五、计算系数\\)");
+  book_jacket_bar_strengths(rp, m.fy0, m.fyc0, m.fy, m.fyc);
   // (the moduli of the plane-section stresses of every type, 112's too)
-  (void)type;
   rp.book({R"(\hspace{3.5em}原钢筋弹性模量$E_{s0}=)", F(m.Es0, 9, 0), R"(N/mm^2$\\)"});
   rp.book({R"(\hspace{3.5em}加固用钢筋弹性模量$E_s=)", F(m.Es, 9, 0), R"(N/mm^2$\\)"});
   // (an A- or B-class appraisal: the older code's flexural fcm, under the

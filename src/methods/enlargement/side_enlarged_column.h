@@ -74,8 +74,12 @@ void result_fcc(Report& rp, const SideEnlargedColumn& m);
 // head of "六、计算" (called by book_column_coefficients).
 void book_column_geometry(Report& rp, const SideEnlargedColumn& m);
 
-void book_column_coefficients(Report& rp, const EccentricColumnType& type,
-                              const SideEnlargedColumn& m);
+void book_column_coefficients(Report& rp, const SideEnlargedColumn& m);
+// Book: the coefficients' lines "1、原钢筋..." and "加固用钢筋..." of the
+// existing bars (f_y0 in tension, f'_y0 in compression) and the added ones
+// (f_y, f'_y), N/mm2; one line "抗拉、抗压强度 f=f'=" where the two are one
+// (below HRB500, GB50010-2010 4.2.3).
+void book_jacket_bar_strengths(Report& rp, float fy0, float fyc0, float fy, float fyc);
 // ISDEFL (symmetric jacket, psi = 1.2) and e = ei + 0.5h - a with its book
 // line (and its result-file line when `result_line`); returns e. `stop`
 // gets ISDEFL's stop ("" when none; nothing more is written then). The
