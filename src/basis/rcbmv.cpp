@@ -56,7 +56,7 @@ float DEFVSCALE(Report& rp, const int& b, const int& hw) {
 bool below_least_beam_stirrup(int h, int n, int d) { return h > 800 && n > 0 && d < 8; }
 
 void WUGBMVC(Report& rp, const int& b, const int& h, const int& t, const int& grade,
-             const int& stirrup_grade, const int& a_s, int& d, const int& n,
+             const int& stirrup_grade, const int& a_s, const int& d, const int& n,
              const int& load_case, const int& kdz, const int& kgb, const int& bent_grade,
              const int& bent_d, const int& bent_n, const int& bent_angle, const int& a,
              const int& s, const float& V, float& Vu0, bool older, BeamShearNames names) {
@@ -103,7 +103,7 @@ void under_names(Report& rp, bool existing, const Write& write) {
 }  // namespace
 
 void existing_beam_shear(Report& rp, bool v103, int b, int h, int t, int grade, int stirrup_grade,
-                         int a_s, int& d, int n, int load_case, int kdz, int kgb, int bent_grade,
+                         int a_s, int d, int n, int load_case, int kdz, int kgb, int bent_grade,
                          int bent_d, int bent_n, int bent_angle, int a, int s, float gamma,
                          float Vd, float& V1, float& Vu0, bool older, BeamShearNames names) {
   const bool existing = names == BeamShearNames::existing;

@@ -29,8 +29,8 @@ StirrupRatioAsked beam_least_stirrup_ratio_asked(bool seismic, float V, float Vc
 enum class BeamShearNames { own, existing };
 
 // b, h, t (compression-flange thickness), concrete grade, stirrup grade, a_s,
-// stirrup diameter d (7 = 6.5 mm; raised to 8 for h > 800 with stirrups, and
-// written back), n legs, load case (0 general, 1 concentrated load), seismic
+// stirrup diameter d (7 = 6.5 mm; taken as entered, below_least_beam_stirrup
+// reporting one too thin for its depth), n legs, load case (0 general, 1 concentrated load), seismic
 // flag, span-to-depth selector (seismic only: 1 above 2.5), bent-up bar grade,
 // diameter, count and angle (degrees), a (distance of the concentrated load),
 // s (stirrup spacing), V the design shear (N) of a design (kNoDesignShear
@@ -47,7 +47,7 @@ enum class BeamShearNames { own, existing };
 bool below_least_beam_stirrup(int h, int n, int d);
 
 void WUGBMVC(Report& rp, const int& b, const int& h, const int& t, const int& grade,
-             const int& stirrup_grade, const int& a_s, int& d, const int& n,
+             const int& stirrup_grade, const int& a_s, const int& d, const int& n,
              const int& load_case, const int& kdz, const int& kgb, const int& bent_grade,
              const int& bent_d, const int& bent_n, const int& bent_angle, const int& a,
              const int& s, const float& V, float& Vu0, bool older = false,
@@ -68,7 +68,7 @@ namespace detail {
 // GETFTA, beta_c 1.0), the strengths every line of its calculation takes.
 // `names`: the symbols under the beam's own names or the existing beam's.
 void existing_beam_shear(Report& rp, bool v103, int b, int h, int t, int grade, int stirrup_grade,
-                         int a_s, int& d, int n, int load_case, int kdz, int kgb, int bent_grade,
+                         int a_s, int d, int n, int load_case, int kdz, int kgb, int bent_grade,
                          int bent_d, int bent_n, int bent_angle, int a, int s, float gamma,
                          float V, float& V1, float& Vu0, bool older = false,
                          BeamShearNames names = BeamShearNames::own);
