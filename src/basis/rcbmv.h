@@ -29,8 +29,8 @@ StirrupRatioAsked beam_least_stirrup_ratio_asked(bool seismic, float V, float Vc
 enum class BeamShearNames { own, existing };
 
 // b, h, t (compression-flange thickness), concrete grade, stirrup grade, a_s,
-// stirrup diameter d (7 = 6.5 mm; below 8 in a beam deeper than 800 mm the
-// shortfall is reported and d taken as it is), n legs, load case (0 general, 1 concentrated load), seismic
+// stirrup diameter d (7 = 6.5 mm; taken as entered, below_least_beam_stirrup
+// reporting one too thin for its depth), n legs, load case (0 general, 1 concentrated load), seismic
 // flag, span-to-depth selector (seismic only: 1 above 2.5), bent-up bar grade,
 // diameter, count and angle (degrees), a (distance of the concentrated load),
 // s (stirrup spacing), V the design shear (N) of a design (kNoDesignShear

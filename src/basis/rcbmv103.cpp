@@ -4,7 +4,7 @@
 
 namespace qov::basis {
 
-void RCBV103(Report& rp, const ExistingBeamShear& beam, int& d, const float& gamma_ra, float& V1,
+void RCBV103(Report& rp, const ExistingBeamShear& beam, int d, const float& gamma_ra, float& V1,
              float& Vu0, BeamShearNames names) {
   const ExistingBeamShear& m = beam;
   detail::existing_beam_shear(rp, true, m.b, m.h, m.t, m.grade, m.stirrup_grade, m.a_s, d, m.n,

@@ -29,11 +29,11 @@ struct ExistingBeamShear {
 };
 
 // The beam as WUGBMVC (rcbmv.h) takes it, d the stirrup diameter (mm, 7
-// stands for 6.5; raised to 8 for a beam deeper than 800 mm); gamma_ra
+// stands for 6.5; taken as entered, as WUGBMVC takes it); gamma_ra
 // replaces the fixed 0.85 of every seismic formula; V1 is the section-limit
 // shear [V1] (N) and Vu0 the smaller of the capacity and [V1] (N); `names`
 // the symbols' names (BeamShearNames).
-void RCBV103(Report& rp, const ExistingBeamShear& beam, int& d, const float& gamma_ra, float& V1,
+void RCBV103(Report& rp, const ExistingBeamShear& beam, int d, const float& gamma_ra, float& V1,
              float& Vu0, BeamShearNames names = BeamShearNames::own);
 
 }  // namespace qov::basis

@@ -100,7 +100,7 @@ bool COLUMN0(Report& caller, const int& b, const int& h, const int& fcu, const i
   const std::string A = area.book, Ar = area.result;
   // (an axially compressed column: grade 500 bars at 400 N/mm2, as the
   // callers state f'y0)
-  const float fy = bar_compression_strength(GETFY(grade));
+  const float fy = GETFYC(grade);
   const float fyk = static_cast<float>(grade);  // characteristic yield strength
   float bhmin = static_cast<float>(std::min(b, h));
   // (phi as the axial designs take it, phi_as_printed, and printed so in
