@@ -14,10 +14,15 @@ basis::SecondOrderMethod column_second_order(const ColumnMaterials& m, basis::Se
   // (in an A- or B-class appraisal zeta_c at the older code's fcm, and the
   // axial-load ratio of GB50010-2010 6.2.3 at its axial fca, the strength
   // the book states for the axial ratio)
+  // (else f_{c0}; and the section's area A_{c0}, Ac0: the existing
+  // concrete and section as the coefficients and the input block state them)
   if (m.older) {
     how.strength = "f_{cm}", how.strength_text = "Fcm";
     how.axial_fc = m.fca, how.axial_strength = "f_{ca}", how.axial_strength_text = "Fca";
+  } else {
+    how.strength = "f_{c0}", how.strength_text = "Fc0";
   }
+  how.area = "A_{c0}", how.area_text = "Ac0";
   return how;
 }
 

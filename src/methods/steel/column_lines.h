@@ -48,7 +48,8 @@ ColumnMaterials column_materials(Report& rp, const EccentricColumn& x, bool olde
 // still those of this frame, whose psi_sc they bring.
 // The second-order steps (GB50010-2010 6.2.4) of a column of these
 // materials: zeta_c = 0.5 fc A / N with its strength under the name the
-// coefficients give it, f_{cm} (Fcm in the result file) at the older code's.
+// coefficients give it, f_{c0} (Fc0 in the result file), f_{cm} (Fcm) at the
+// older code's, and the section's area under the input block's A_{c0} (Ac0).
 basis::SecondOrderMethod column_second_order(const ColumnMaterials& m, basis::SecondOrderMethod how = {});
 
 basis::PerpendicularColumn steel_frame_across_column(int b, int h, int lc, int fcu0, float fy0, float fa,

@@ -196,10 +196,6 @@ void QOV403(Report& rp, const std::string& NAME, const EccentricColumn& in) {
     // gamma_Ra fc A)
     SecondOrderMethod how = column_second_order(m);
     how.load_factor = gra;
-    // (the existing section's concrete and area as the coefficients and
-    // the input block state them)
-    if (!m.older) how.strength = "f_{c0}", how.strength_text = "Fc0";
-    how.area = "A_{c0}", how.area_text = "Ac0";
     float Cm = 1.0f, ei = 0, eta = 1.0f;
     {
       // (the depth of eta_ns that to the existing bars, h - a_s0, under the

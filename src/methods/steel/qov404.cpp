@@ -23,11 +23,10 @@ using namespace qov::basis;
 
 namespace {
 
-// State of the tension-side steel after a depth: 0 both elastic, 1 the
-// angles at their strength, 2 the bars yielding.
+// The tension-side steel's stresses after a depth, each held within its
+// strengths.
 struct Stresses {
   float sigs0 = 0, siga = 0;
-  int state = 0;
 };
 
 }  // namespace
@@ -129,10 +128,6 @@ void QOV404(Report& rp, const std::string& NAME, const EccentricColumn& in) {
     // gamma_Ra fc A)
     SecondOrderMethod how = column_second_order(m);
     how.load_factor = gra;
-    // (the existing section's concrete and area as the coefficients and
-    // the input block state them)
-    if (!m.older) how.strength = "f_{c0}", how.strength_text = "Fc0";
-    how.area = "A_{c0}", how.area_text = "Ac0";
     float Cm = 1.0f, ei = 0, eta = 1.0f;
     {
       // (the depth of eta_ns that to the existing bars, h - a_s0, under the
@@ -184,7 +179,7 @@ void QOV404(Report& rp, const std::string& NAME, const EccentricColumn& in) {
       rp.book({R"($\sigma_{s0}=(\frac{0.8h_{01}}{x}-1)E_{s0}\epsilon_{cu})", R"(=(\frac{0.8\times)", I(h01, 4), "}{",
                depth_text(depth, 7), R"(}-1)\times)", F(Es, 9, 0), R"(\times0.0033=)", basis::Ffit(s.sigs0, 7, 1), R"($\\[9pt])"});
       if (s.sigs0 > fy) {
-        s.sigs0 = fy, s.state = 2;
+        s.sigs0 = fy;
         rp.book(R"($\sigma_{s0}>f_{y0}$,\ 取$\sigma_{s0}=f_{y0}$\\[9pt])");
       } else if (s.sigs0 < -fyc) {
         // (-f'y0 <= sigma_s0, GB50010-2010 6.2.8: in compression the bars at
@@ -198,7 +193,6 @@ void QOV404(Report& rp, const std::string& NAME, const EccentricColumn& in) {
                R"($\\[9pt])"});
       if (s.siga > fa) {
         s.siga = fa;
-        if (s.state != 2) s.state = 1;
         rp.book(R"($\sigma_a>f_a$,\ 取$\sigma_a=f_a$\\[9pt])");
       } else if (s.siga < -fa) {
         // (-f'a <= sigma_a, as the bars)
@@ -320,7 +314,7 @@ void QOV404(Report& rp, const std::string& NAME, const EccentricColumn& in) {
     if (x > 0.0f)
       s = stresses(x);
     else
-      s = Stresses{fy, fa, 2};  // no zone: the tension side strained past yield
+      s = Stresses{fy, fa};  // no zone: the tension side strained past yield
     // x < 2a' (GB50010-2010 6.2.17 with 6.2.14, GB50367-2013 9.3.2): the
     // compression bars do not yield; moments about them, N e' against the
     // tension bars at h01 and the tension angles at h0:

@@ -146,8 +146,6 @@ void QOVC409(Report& rp, const std::string& NAME, const EccentricColumn& in) {
     // coefficients and the input block state them.
     rp.result({" Ac0=", F(fb * fh, 9, 0), " mm^2; N=", F(N, 10, 2), " kN"});
     SecondOrderMethod how = column_second_order(m, SecondOrderMethod{"N", false});
-    if (!m.older) how.strength = "f_{c0}", how.strength_text = "Fc0";
-    how.area = "A_{c0}", how.area_text = "Ac0";
     basis::SecondOrder so;
     if (std::string stop = basis::write_second_order(
             rp, how, basis::rectangle_section(as, b, h),
