@@ -124,7 +124,7 @@ void QOVB103(Report& rp, const int& CODE, const std::string& NAME, BeamShearInpu
     basis::NamedReport named(rp, basis::BarNames::plain);
     RCBV103(named, existing, IDG, gra, V1, Vu0, basis::BeamShearNames::existing);
   }
-  const float Asv1 = FASGJ(rp, IDG);  // one leg, after the kernel's 8 mm rule
+  const float Asv1 = FASGJ(rp, IDG);  // one leg, as entered
 
   std::string BRIEFLINE;
   auto finish = [&] { finish_calculation(rp, BRIEFLINE); };

@@ -15,8 +15,8 @@ namespace qov::enlargement {
 
 // The input of dialog 106 (units there). IH0 comes in equal to IH01
 // and returns the adopted height h0 (whole mm, rounded up); IDG is the
-// existing stirrup diameter (7 stands for 6.5 mm), raised to 8 by the
-// existing-beam kernel for a beam deeper than 800 mm. ISS is not used.
+// existing stirrup diameter (7 stands for 6.5 mm), taken as entered (one
+// below 8 mm in a beam deeper than 800 mm is reported). ISS is not used.
 // The report's result file and book are closed on return, and the
 // summary goes to its status line.
 void QOVB103(Report& rp, const int& CODE, const std::string& NAME, BeamShearInput& in);

@@ -67,7 +67,7 @@ void put_beam_shear_input(const BeamShearInput& in, Pool& v) {
 }
 
 // A calculation routine of dialog 106 on the pool's input; what it changes
-// (h0 found by 103, a stirrup diameter raised to 8 mm) goes back to the pool.
+// (h0 found by 103) goes back to the pool.
 template <typename Routine>
 CalcRoutine beam_shear_calc(Routine routine) {
   return [routine](Report& rp, int& CODE, std::string& NAME, int& NERR, Pool& v) {

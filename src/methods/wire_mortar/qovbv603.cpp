@@ -136,7 +136,7 @@ void QOVBV603(Report& rp, const ShearType& type, const std::string& NAME,
 
   // 6. The existing beam (no bent-up bars); 603 stops when it carries V.
   rp.book(R"(一、原构件截面受剪承载力计算\\[9pt])");
-  int d = in.IDG;  // raised to 8 mm for a beam above 800 mm, as Asv1 is
+  int d = in.IDG;  // as entered, as Asv1 is
   float Vu0 = 0.0f;
   // A- and B-class buildings: the one capacity of the appraisal's forms
   // (GB50023-2009 E.0.3), which the mesh below adds to.
