@@ -284,7 +284,7 @@ TEST(Type204, LinesStateWhatTheySubstitute) {
   expect_in_order(s.book("P1", 204), {
       R"(\>柱端弯矩设计值$M_m=   350.00kN\bullet m$,\ $M_n=   210.00kN\bullet m$\\)",
       R"(\>荷载偏心距$e_0=M_m/N=    500.0mm$\\)",
-      R"(\hspace{2em}1、钢筋抗拉、抗压强度$f_y=f^,_y=360.N/mm^2$\\)",
+      R"(\hspace{2em}1、钢筋抗拉、抗压强度$f_y=360.N/mm^2$,\ $f^,_y=360.N/mm^2$\\)",
       R"(\hspace{2em}3、受压区混凝土矩形应力图系数$\alpha_1=1.00$\\)",
       R"(化为标准二次方程$x^2+B_1x+C_1=0$\\[9pt])",
       R"(二、加固计算: 按置换后截面重新计算,\ 求混凝土置换深度\\[9pt])",

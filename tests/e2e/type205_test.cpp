@@ -74,7 +74,7 @@ TEST(Type205, ZoneBelowTheReplacedBand) {
       R"(\>荷载偏心距$e_0=      500.00mm$\\)",
       // (f_y and f'_y, 360 both, each under its own name: N_u's line
       // substitutes f'_y A'_s and f_y A_s)
-      R"(\hspace{2em}1、钢筋抗拉、抗压强度$f_y=f^,_y=360.N/mm^2$\\)",
+      R"(\hspace{2em}1、钢筋抗拉、抗压强度$f_y=360.N/mm^2$,\ $f^,_y=360.N/mm^2$\\)",
       R"($h_{0n}=h-a_s-0.5h_n=  600- 40-0.5\times 150= 485.0mm$\\[9pt])",
       R"(\indent$=1.00\times 9.6\times 300\times 240.1+360.\times( 1256.0- 1256.0)=  691.45kN$\\[9pt])",
       R"($x_n>h_n$,\ 重新求$x_n$\\[9pt])",

@@ -39,11 +39,6 @@ void book_existing_column(Report& rp, const ReplacedColumnInput& in) {
 
 void book_bar_strengths(Report& rp, float fy, float fyc) {
   using basis::lines::F;
-  // (one value where the bars take one strength both ways)
-  if (fyc == fy) {
-    rp.book({R"(\hspace{2em}1、钢筋抗拉、抗压强度$f_y=f^,_y=)", F(fy, 4, 0), R"(N/mm^2$\\)"});
-    return;
-  }
   rp.book({R"(\hspace{2em}1、钢筋抗拉、抗压强度$f_y=)", F(fy, 4, 0), R"(N/mm^2$,\ $f^,_y=)", F(fyc, 4, 0),
            R"(N/mm^2$\\)"});
 }
