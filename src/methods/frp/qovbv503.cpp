@@ -162,12 +162,10 @@ void QOVBV503(Report& rp, const StripShearType& type, const std::string& NAME,
   int d = in.IDG;
   const int no_grade = 0, bent_d = 6, no_bars = 0, angle = 45;
   const float Asv1 = FASGJ(rp, in.IDG);
-  // (the stirrups' area the ratio and the capacities substitute)
-  // (the area of the stirrups the beam's shear takes: as entered)
-  const float Asv1_taken = Asv1;
-  rp.book({R"($A_{sv}=)", I(n, 2), R"(\times)", F(Asv1_taken, 6, 1), "=", F(fl(n) * Asv1_taken, 7, 1),
+  // (the stirrups' area, as entered, the ratio and the capacities substitute)
+  rp.book({R"($A_{sv}=)", I(n, 2), R"(\times)", F(Asv1, 6, 1), "=", F(fl(n) * Asv1, 7, 1),
            R"(mm^2$\\[9pt])"});
-  rp.result({" Asv=", I(n, 2), "×", F(Asv1_taken, 6, 1), "=", F(fl(n) * Asv1_taken, 7, 1), "mm^2"});
+  rp.result({" Asv=", I(n, 2), "×", F(Asv1, 6, 1), "=", F(fl(n) * Asv1, 7, 1), "mm^2"});
   // The existing beam's kernels under this book's names of its one concrete
   // (f_c0, f_t0, beta_c0) and of its width b; in the result file the flange
   // under the name the head's record gives it, hf.
@@ -235,7 +233,7 @@ void QOVBV503(Report& rp, const StripShearType& type, const std::string& NAME,
   rp.book(R"(2、确定加固前梁的抗剪承载力\\[9pt])");
   // (the stirrups A_sv states and the existing beam's kernel counts)
   if (!seismic)
-    BMVB0(existing, in.JIZONG, s, n, in.LDIS, t, Asv1_taken, b, fl(h0), grade, fyv, Vb0, Vlim);
+    BMVB0(existing, in.JIZONG, s, n, in.LDIS, t, Asv1, b, fl(h0), grade, fyv, Vb0, Vlim);
   else if (older)
     write_existing_beam_share_kept(rp, Vb0);  // and [V] as section 1 worked it
   else {
@@ -249,7 +247,7 @@ void QOVBV503(Report& rp, const StripShearType& type, const std::string& NAME,
       return names;
     }();
     basis::NamedReport shares(rp, basis::BarNames::plain, &kSeismicShares);
-    BMVB0E(shares, in.JIZONG, s, n, in.KGB, in.LDIS, Asv1_taken, b, fl(h0), grade, fyv, Vb0, Vlim);
+    BMVB0E(shares, in.JIZONG, s, n, in.KGB, in.LDIS, Asv1, b, fl(h0), grade, fyv, Vb0, Vlim);
   }
 
   // 11. Strengthening needed?
