@@ -26,8 +26,7 @@ const EccentricFrpType& eccentric_frp_type(int code) {
   return basis::row_of(kTypes, code);
 }
 
-void eccentric_frp_member(Report& rp, const EccentricFrpInput& in, const char* bar_label, bool tension,
-                          bool faces_apart) {
+void eccentric_frp_member(Report& rp, const EccentricFrpInput& in, const char* bar_label, bool tension) {
   rp.book(R"(四、输入信息\\)");
   rp.book(R"(1、原构件信息\\)");
   rp.book(R"(\begin{tabbing})");
@@ -44,13 +43,11 @@ void eccentric_frp_member(Report& rp, const EccentricFrpInput& in, const char* b
   if (tension) {
     rp.book({R"(\>纵向受拉钢筋截面积： \ $A_{s0}=)", F(in.AS0, 8, 1), R"(mm^2$\\)"});
     rp.book({R"(\>纵向受压钢筋截面积： \ $A^,_{s0}=)", F(in.ASB, 8, 1), R"(mm^2$\\)"});
-  } else if (faces_apart) {
+  } else {
     // (each face's bars under the name the formulas substitute: a chain
     // A_{s0}=A'_{s0}=... would state the first alone)
     rp.book({R"(\>纵向钢筋截面积： \ $A_{s0}=)", F(in.AS0, 8, 1), R"(mm^2,\ A^,_{s0}=)", F(in.AS0, 8, 1),
              R"(mm^2$\\)"});
-  } else {
-    rp.book({R"(\>纵向钢筋截面积： \ $A_{s0}=A^,_{s0}=)", F(in.AS0, 8, 1), R"(mm^2$\\)"});
   }
   rp.book(R"(\end{tabbing})");
 }

@@ -64,11 +64,10 @@ std::string detailing_sheet(Report& rp);
 
 // "四、输入信息" and "1、原构件信息" of a column with symmetric bars: section,
 // a, grades (the bar-grade line under `bar_label`), lc and As0 and A's0 (of
-// one value: `faces_apart` false states them as one chain, As0 = A's0,
-// which names A's0 with no value of its own); of a tension member (512,
-// 513) a = a' and the two faces' bars As0 and A's0.
+// one value, each under its own name); of a tension member (512, 513) a = a'
+// and the two faces' bars As0 and A's0.
 void eccentric_frp_member(Report& rp, const EccentricFrpInput& in, const char* bar_label,
-                          bool tension = false, bool faces_apart = true);
+                          bool tension = false);
 
 // "2、加固信息": the sheet kind and its design strength (WRITEFB), then
 // `extra` when given; the result file's importance-and-kind line. Returns ff,

@@ -162,7 +162,7 @@ void QOVBV503(Report& rp, const StripShearType& type, const std::string& NAME,
   int d = in.IDG;
   const int no_grade = 0, bent_d = 6, no_bars = 0, angle = 45;
   const float Asv1 = FASGJ(rp, in.IDG);
-  // (the stirrups' area the ratio and the capacities substitute)
+  // (the stirrups' area, as entered, the ratio and the capacities substitute)
   rp.book({R"($A_{sv}=)", I(n, 2), R"(\times)", F(Asv1, 6, 1), "=", F(fl(n) * Asv1, 7, 1),
            R"(mm^2$\\[9pt])"});
   rp.result({" Asv=", I(n, 2), "×", F(Asv1, 6, 1), "=", F(fl(n) * Asv1, 7, 1), "mm^2"});
