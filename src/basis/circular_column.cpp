@@ -169,29 +169,34 @@ std::string CCIRCFH(Report& rp, const int& a, const int& D, const int& lc, const
                     float fyc) {
   // The bar area is converted by the radius of the bar circle: with C =
   // 0.86/(rs/r) the area taken is As0/C = As0 (rs/r)/0.86.
-  const int r = D / 2;
-  const int rs = r - a;
+  // (r = D/2 as the moment formula takes it: half a millimetre of an odd
+  // diameter kept, printed to one place there)
+  const bool odd = D % 2 != 0;
+  const float r = 0.5f * static_cast<float>(D);
+  const float rs = r - static_cast<float>(a);
+  auto radius = [odd](float v, int width) { return odd ? F(v, width + 2, 1) : I(static_cast<int>(v), width); };
   // A column narrower than twice the cover puts the bars on a circle of
   // negative radius: the ring of GB50010-2010 E.0.4 would get a negative
   // area and lever arm.
   if (rs < 0) {
-    const std::string why = "错误！纵筋所在圆周半径rs=r-a=" + std::to_string(rs) + "mm<0，无法计算！";
+    const std::string why = "错误！纵筋所在圆周半径rs=r-a=" + (odd ? Ffit(rs, 1, 1) : std::to_string(static_cast<int>(rs))) +
+                            "mm<0，无法计算！";
     lines::stop_lines(rp, why);
     M2max = 0.0f;
     return why;
   }
-  const float q = static_cast<float>(rs) / static_cast<float>(r);
+  const float q = rs / r;
   // (C stated: the line ends with its value)
   // (a circle of bars at the centre, rs = 0, has no C to state)
   const std::string C = q > 0.0f ? "=" + Ffit(0.86f / q, 6, 3) : std::string();
   // (the radii and the bars under the names C and the area substitute,
   // stated first; r_1, r_{s1} as the moment formula of RCCPJDD names them)
   const float As0 = As;
-  rp.book({"$r_1=D_1/2=", I(r, 4), "mm,\\ r_{s1}=r_1-a_1=", I(rs, 4), "mm,\\ ", bars.tex, "=", F(As0, 9, 1),
+  rp.book({"$r_1=D_1/2=", radius(r, 4), "mm,\\ r_{s1}=r_1-a_1=", radius(rs, 4), "mm,\\ ", bars.tex, "=", F(As0, 9, 1),
            "mm^2$\\\\[9pt]"});
-  rp.result({" D1=", I(D, 4), "mm, Fc1=", Fstr(fc, 4, 1), "N/mm^2, r1=D1/2=", I(r, 4), "mm, rs1=r1-a1=", I(rs, 4), "mm, ", bars.text, "=", F(As0, 9, 1), "mm^2"});
-  rp.book({"折减系数$C=0.86/(r_{s1}/r_1)=0.86/(", I(rs, 6), "/", I(r, 6), ")=0.86/", F(q, 12, 3), C, "$\\\\[9pt]"});
-  rp.result({" 折减系数C=0.86/(rs1/r1)=0.86/(", I(rs, 6), "/", I(r, 6), ")=0.86/", F(q, 5, 3), C});
+  rp.result({" D1=", I(D, 4), "mm, Fc1=", Fstr(fc, 4, 1), "N/mm^2, r1=D1/2=", radius(r, 4), "mm, rs1=r1-a1=", radius(rs, 4), "mm, ", bars.text, "=", F(As0, 9, 1), "mm^2"});
+  rp.book({"折减系数$C=0.86/(r_{s1}/r_1)=0.86/(", radius(rs, 6), "/", radius(r, 6), ")=0.86/", F(q, 12, 3), C, "$\\\\[9pt]"});
+  rp.result({" 折减系数C=0.86/(rs1/r1)=0.86/(", radius(rs, 6), "/", radius(r, 6), ")=0.86/", F(q, 5, 3), C});
   As = As0 * q / 0.86f;
   rp.book({"折减前纵筋面积$A_{s1}=", bars.tex, "/C=", F(As0, 12, 1), "\\times", F(q, 7, 3), "/0.86=",
            F(As, 12, 1), "mm^2$\\\\[9pt]"});

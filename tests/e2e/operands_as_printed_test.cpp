@@ -90,13 +90,15 @@ const std::vector<Case>& cases() {
   // 0.04140 to five places, the 0.02 % a sine is printed to (half a unit of
   // the fourth is 0.12 % of it; to three, 0.041, the moment fell 1 %), r = 282.5
   // and rs = 245.5 to the half millimetre the formula takes: (0.667 x 9.60 x
-  // 250719 x 282.5 x 0.0414^3 + 270 x 2157.3 x 245.5 x 0.0414)/3.1416 =
-  // (32181 + 5920059)/3.1416 = 1.8947e6 N mm: 1.89 kN m.
+  // 250719 x 282.5 x 0.0414^3 + 270 x 2157.9 x 245.5 x 0.0414)/3.1416 =
+  // (32181 + 5921707)/3.1416 = 1.8952e6 N mm: 1.90 kN m (As1 = 2135.5 x
+  // (245.5/282.5)/0.86 = 2157.9, the bars' circle at the same half
+  // millimetre; whole millimetres, 245/282, gave 2157.3 and 1.89).
       {"M_120", 120,
        "choose 1035 12\nchoose 1036 2\nchoose 1037 2\nchoose 1039 3\nchoose 1040 1\ncheck 1060 0\nset 1042 565\nset 1057 37\nset 1059 2769\nset 1015 2981.71\nset 1019 557.38\nset 1021 401.54\nset 1017 2135.5\nset 1086 829\nset 1089 41\n",
        "偏压圆柱增大设计.OUT",
-       {" =(0.667×1.00× 9.60×     250719.× 282.5× 0.04140^3+ 270.×   2157.3× 245.5× 0.04140)/3.1416",
-        " M=        1.89kN·m"}},
+       {" =(0.667×1.00× 9.60×     250719.× 282.5× 0.04140^3+ 270.×   2157.9× 245.5× 0.04140)/3.1416",
+        " M=        1.90kN·m"}},
   // 120, the same circle: the angles printed to the places their sines
   // need. alpha = 0.98682 (five places: a unit of alpha moves sin(pi alpha)
   // by pi cos(pi alpha) = -3.14, and the sine, 0.04140, is allowed 0.5 % of
@@ -104,7 +106,9 @@ const std::vector<Case>& cases() {
   // 0.04140 (with "0.9868" and "3.100", 0.04145 and 0.04158, 0.4 % off).
   // N_R at it takes the circle as printed, 0.7854 x 565^2 = 250719.3 (0.59
   // above 0.25 x 3.1415926 x 565^2): 0.98682 x 9.6 x (1 - sin(2 pi alpha)/
-  // (2 pi alpha) = 1.01334) x 0.59 = 5.7 N above the 2981665 it gave, 2981671.
+  // (2 pi alpha) = 1.01334) x 0.59 = 5.7 N more than the exact circle gives:
+  // 2981824, 114 N above N, within the 200 N the iteration stops at (with
+  // the bars' area As1 = 2157.9 of the half-millimetre radii).
   // The strengthened section at N 1304.26 kN: alpha = 0.4932, alpha_t1 =
   // 1.25 - 2 x 0.4932 = 0.2636 (0.2637 from the unrounded alpha), printed to
   // four places: sin(pi 0.2637) = 0.73688, 0.7368 printed (with "0.264",
@@ -112,9 +116,9 @@ const std::vector<Case>& cases() {
       {"sines_120", 120,
        "choose 1035 12\nchoose 1036 2\nchoose 1037 2\nchoose 1039 3\nchoose 1040 1\ncheck 1060 0\nset 1042 565\nset 1057 37\nset 1059 2769\nset 1015 2981.71\nset 1019 557.38\nset 1021 401.54\nset 1017 2135.5\nset 1086 829\nset 1089 41\n",
        nullptr,
-       {R"(求解得$\alpha=    0.98682,\ N_R=    2981671.N$\\[9pt])",
+       {R"(求解得$\alpha=    0.98682,\ N_R=    2981824.N$\\[9pt])",
         R"($\pi\alpha= 3.10018,\ sin\pi\alpha= 0.04140,\ \alpha_{t1}=0$\\[9pt])",
-        R"(求解得$\alpha=    0.4932,\ N_R=    1304286.N$\\[9pt])",
+        R"(求解得$\alpha=    0.4932,\ N_R=    1304322.N$\\[9pt])",
         R"($\pi\alpha= 1.549,\ sin\pi\alpha= 0.9998,\ \alpha_{t1}=1.25-2\alpha= 0.2637,\ sin\pi\alpha_{t1}= 0.7368$\\[9pt])"}},
   // 417: alpha = 12880.5/(69480 + 54978) = 0.10349, printed to the four
   // places xi takes it with: xi = 0.1035 x 215.0/13.80 = 1.6125, 1.613 (with
